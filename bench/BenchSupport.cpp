@@ -1,0 +1,105 @@
+#include "bench/BenchSupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace benchsupport {
+namespace {
+QString g_pageFile;
+
+QString generatePage(qsizetype bytes)
+{
+    QRandomGenerator rng(42);
+    QString out;
+    out.reserve(bytes + 4096);
+    out += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                          "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                          "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
+                          "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n<title>Benchmark page</title>\r\n"
+                          "<style type=\"text/css\">\r\nbody { color: black; }\r\n</style>\r\n</head>\r\n<body>\r\n");
+    static const char* const words[] = {"lorem", "ipsum", "dolor", "sit", "amet", "web", "page", "editor"};
+    int section = 0;
+    while (out.size() < bytes) {
+        switch (section++ % 8) {
+        case 0:
+            out += QStringLiteral("<!-- section %1 -->\r\n").arg(section);
+            break;
+        case 1:
+            out += QStringLiteral("<table border=\"1\" width=\"100%\">\r\n");
+            for (int r = 0; r < 4; ++r)
+                out += QStringLiteral("\t<tr><td>%1</td><td><b>%2</b></td></tr>\r\n").arg(r).arg(QLatin1String(words[r]));
+            out += QStringLiteral("</table>\r\n");
+            break;
+        case 2:
+            out += QStringLiteral("<p>Go to <a href=\"page%1.htm\">page %1</a> or <img src=\"pic.gif\" alt=\"x\" /></p>\r\n").arg(section);
+            break;
+        case 3:
+            out += QStringLiteral("<script type=\"text/javascript\">\r\nvar a = 1 < 2 ? \"<b>\" : 'x';\r\n</script>\r\n");
+            break;
+        case 4:
+            out += QStringLiteral("<% Response.Write(\"hello\") %>\r\n");
+            break;
+        case 5:
+            out += QStringLiteral("<iframe src=\"f.htm\"></iframe><frame src=\"x.htm\" />\r\n");
+            break;
+        default: {
+            out += QStringLiteral("<p>");
+            for (int w = 0; w < 12; ++w) {
+                out += QLatin1String(words[rng.bounded(8)]);
+                out += w % 4 == 3 ? QStringLiteral(" <i>x</i> ") : QStringLiteral(" ");
+            }
+            out += QStringLiteral("</p>\r\n");
+        }
+        }
+    }
+    out += QStringLiteral("</body>\r\n</html>\r\n");
+    return out;
+}
+} // namespace
+
+QString pageFile() { return g_pageFile; }
+
+QString pageText(qsizetype bytes)
+{
+    if (!g_pageFile.isEmpty()) {
+        QFile f(g_pageFile);
+        if (f.open(QIODevice::ReadOnly)) {
+            QString text = QString::fromUtf8(f.readAll());
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+            return text;
+        }
+    }
+    return generatePage(bytes);
+}
+
+int runBenchmarks(int argc, char** argv)
+{
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--page" && i + 1 < argc) {
+            g_pageFile = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        if (a.startsWith("--page=")) {
+            g_pageFile = QString::fromLocal8Bit(a.mid(7));
+            continue;
+        }
+        args.push_back(argv[i]);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int n = int(args.size());
+    QApplication app(n, args.data());
+    benchmark::Initialize(&n, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+} // namespace benchsupport

@@ -1,0 +1,24 @@
+#pragma once
+// Helpers shared by the benchmark programs. Each program accepts
+// `--page FILE` to measure a page of the user's choice; without it a
+// generated XHTML page is used.
+#include <QString>
+
+namespace benchsupport {
+
+// The page to measure, with CR LF line ends: the --page file, or a generated
+// XHTML page of about `bytes` bytes (tables, links, comments, scripts, styles
+// and server blocks, about one tag every ten characters).
+QString pageText(qsizetype bytes = 5 * 1024 * 1024);
+
+// The --page file, or "" when none was given.
+QString pageFile();
+
+// Runs the registered benchmarks with a QApplication on the offscreen
+// platform; strips --page from the arguments first.
+int runBenchmarks(int argc, char** argv);
+
+} // namespace benchsupport
+
+#define LORVANE_BENCHMARK_MAIN() \
+    int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -1,0 +1,67 @@
+#pragma once
+// The per-user settings store: text values addressed by application, section
+// and key, names compared without regard to case. One file per application in
+// the user's config folder ($XDG_CONFIG_HOME/lorvane, or LORVANE_CONFIG_DIR),
+// rewritten atomically on every change and readable by the user alone (it
+// holds the FTP password).
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+class SettingsStore {
+public:
+    // The folder the store's files live in.
+    static QString folder();
+
+    static QString get(const QString& app, const QString& section, const QString& key,
+                       const QString& defaultValue = QString());
+    // False when the store could not be written; the old file stays whole.
+    static bool save(const QString& app, const QString& section, const QString& key,
+                     const QString& value);
+    // Removing what is not there returns false (an error to the caller).
+    static bool deleteApp(const QString& app);
+    static bool deleteSection(const QString& app, const QString& section);
+    static bool deleteKey(const QString& app, const QString& section, const QString& key);
+
+    static bool hasKey(const QString& app, const QString& section, const QString& key);
+
+    // Forgets what was read, so the next read goes to the files (tests that
+    // change LORVANE_CONFIG_DIR call it).
+    static void reset();
+};
+
+// A list kept in one section as "Count" plus keys "0" .. Count-1. An absent
+// Count (read as "-1") means the list was never saved: the caller keeps its
+// built-in list, so std::nullopt-like behaviour is given by `saved`.
+struct SettingList {
+    bool saved = false;     // Count was present (Count "0" is a saved empty list)
+    QStringList entries;    // entries whose keys are missing read as "-1"
+
+    static SettingList read(const QString& app, const QString& section);
+    static bool write(const QString& app, const QString& section, const QStringList& entries);
+};
+
+} // namespace platform
+
+// The names the program's code uses, as the settings functions of its
+// original platform were called.
+inline QString GetSetting(const QString& app, const QString& section, const QString& key,
+                          const QString& defaultValue = QString())
+{
+    return platform::SettingsStore::get(app, section, key, defaultValue);
+}
+inline bool SaveSetting(const QString& app, const QString& section, const QString& key,
+                        const QString& value)
+{
+    return platform::SettingsStore::save(app, section, key, value);
+}
+inline bool DeleteSetting(const QString& app) { return platform::SettingsStore::deleteApp(app); }
+inline bool DeleteSetting(const QString& app, const QString& section)
+{
+    return platform::SettingsStore::deleteSection(app, section);
+}
+inline bool DeleteSetting(const QString& app, const QString& section, const QString& key)
+{
+    return platform::SettingsStore::deleteKey(app, section, key);
+}

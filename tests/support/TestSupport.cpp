@@ -1,0 +1,57 @@
+#include "tests/support/TestSupport.h"
+
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+namespace {
+std::vector<std::unique_ptr<QTemporaryDir>>& temps()
+{
+    static std::vector<std::unique_ptr<QTemporaryDir>> t;
+    return t;
+}
+} // namespace
+
+QString dataPath(const QString& relative)
+{
+    return QStringLiteral(LORVANE_TEST_DATA_DIR) + QLatin1Char('/') + relative;
+}
+
+QString programFolder() { return QStringLiteral(LORVANE_BUILD_DATA_DIR); }
+
+QString makeTempFolder()
+{
+    temps().push_back(std::make_unique<QTemporaryDir>());
+    return temps().back()->path();
+}
+
+void clearSettings()
+{
+    QDir dir(platform::SettingsStore::folder());
+    dir.removeRecursively();
+    platform::SettingsStore::reset();
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace testsupport
