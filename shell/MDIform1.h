@@ -1,0 +1,81 @@
+#pragma once
+// The main window: the multiple-document frame that every part of the program
+// meets in. It holds the live preferences as public variables, offers the
+// text, colouring, completion, document and reference-tree services, and owns
+// the controls other parts read. One instance per run: MDIform1::instance().
+//
+// The services are defined in the files of the subsystem they belong to
+// (shell/, document/, reference/); this header is their one declaration.
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class DocumentWindow;
+
+class MDIform1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MDIform1(QWidget* parent = nullptr);
+    ~MDIform1() override;
+
+    // The one main window of the run (nullptr before it is made).
+    static MDIform1* instance();
+
+    // ---- live preferences (loaded by MDIForm_Load, replaced by the settings dialog)
+    quint32 Color1 = 8388736;   // table tags
+    quint32 Color2 = 192;       // frame tags
+    quint32 Color3 = 8388608;   // link tags
+    quint32 Color4 = 8421504;   // comments, script and style bodies
+    quint32 Color5 = 32768;     // all other tags
+    quint32 Color6 = 6776628;   // server-script blocks
+    QString Fonter = QStringLiteral("8.5");
+    QString FonterName = QStringLiteral("Courier New");
+    int16_t XMLQuotes = 0;
+    int16_t XMLEmptySlash = 1;
+    int16_t XMLCase = 1;
+    int16_t XMLEndTags = 1;
+    int16_t XMLEndTags_Highlight = 1;
+    int16_t XMLEndTags_WhiteSpace = 1;
+    bool UseIE = true;
+    int16_t RefreshRate = 7;
+    QString InitNav;
+
+    // ---- colouring range: (start from 0, length); length 0 = whole document
+    qsizetype TextStart = 0;
+    qsizetype TextLength = 0;
+
+    // ---- bookkeeping
+    int NewNum = 0;
+    bool Canceler = false;
+    QString ServerLanguage = QStringLiteral("ASP");
+    double lngToolBarX = 0;
+    double lngToolBarY = 0;
+
+    // ---- the active document window (nullptr when none is open)
+    DocumentWindow* ActiveForm() const;
+
+    // ---- services (Overview's list; each defined where its subsystem lives)
+    void MDIForm_Load();
+    void NewForm(const QString& strPath = QStringLiteral("New"), const QString& strPage = QStringLiteral("Manual"));
+    void PortableColor(const QString& Stringer);
+    void Addstuff(const QString& FirstTag, const QString& LastTag);
+    void Smartcolor();
+    QString GetPosInfo(const QString& Mainstring, qsizetype intPosition);
+    QString GetStrAtt(qsizetype TagStart);
+    bool isScript();
+    void ShowAttr(qsizetype TagStart);
+    void InsertAttr(const QString& attrText);
+    void HideAttr();
+    void LoadPage(const QString& Controller);
+    void AddTags();
+    void AddRecentFile(const QString& TheFile);
+    void PushColorCache(const QString& strFile);
+    void PopColorCache(const QString& strFile);
+    void RefreshColorCache();
+    QString getDocTypes() const;
+    void setDocTypes(const QString& strTypes);
+
+private:
+    static MDIform1* s_instance;
+};
