@@ -1,0 +1,55 @@
+#pragma once
+// The contract both document window classes (Form16 with the preview pane,
+// Form26 without) expose to the rest of the program. Nothing keeps a pointer
+// to a document window: code reaches the document being worked on through
+// MDIform1::instance()->ActiveForm() and uses these members by name.
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class QListWidget;
+namespace platform { class RichEditor; }
+
+class DocumentWindow : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    ~DocumentWindow() override = default;
+
+    // ---- public variables of the contract
+    QString MyPath;           // Form16: path the preview tab strip wrote last
+    bool Saver = false;       // true while there are no unsaved changes
+    bool Vertical = false;    // Form16: editor and preview side by side
+    bool usingKeys = false;   // inside a typing run
+    bool WordWrapper = false;
+    int16_t Shifter = 0;      // shift bits of the last key down
+    QString strAtt;           // partial name typed for the popup
+    QString TagStart;         // last caret context: 1-based position of its "<", "-1" in text
+    QString TagType;          // last caret context code; "" = stale
+    int16_t KeyPass = 0;      // last character typed; -3 for none since the last key down
+
+    // ---- controls
+    platform::RichEditor* Text1 = nullptr;  // the source editor
+    QWidget* picAttr = nullptr;             // the completion popup
+    QListWidget* cmbTags = nullptr;
+    QListWidget* cmbattr = nullptr;
+
+    // True for the class with the preview pane.
+    virtual bool isForm16() const = 0;
+
+    // The document's caption: its full path, or "New n" until the first save.
+    virtual QString caption() const = 0;
+    virtual void setCaption(const QString& caption) = 0;
+
+    // ---- procedures of the contract
+    virtual void PositionAttr() = 0;
+    virtual void ResetRedo() = 0;
+    // Form16 empties the redo stack unless Intent is 1; Form26 ignores Intent.
+    virtual void ProcessUndo(int16_t Intent = 0) = 0;
+    virtual void ProcessRedo() = 0;
+    virtual void HandleUndo() = 0;
+    virtual void HandleRedo() = 0;
+    virtual void ResizeMe() = 0;
+    virtual void cmbattr_DblClick() = 0;
+    virtual void cmbTags_DblClick() = 0;
+};
