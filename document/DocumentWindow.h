@@ -43,13 +43,16 @@ public:
 
     // ---- procedures of the contract
     virtual void PositionAttr() = 0;
-    virtual void ResetRedo() = 0;
-    // Form16 empties the redo stack unless Intent is 1; Form26 ignores Intent.
-    virtual void ProcessUndo(int16_t Intent = 0) = 0;
-    virtual void ProcessRedo() = 0;
-    virtual void HandleUndo() = 0;
-    virtual void HandleRedo() = 0;
     virtual void ResizeMe() = 0;
+
+    // Undo and redo are the same for both classes but for the redo rule of
+    // ProcessUndo: Form16 empties the redo stack unless Intent is 1, Form26
+    // never touches it. Defined in DocumentWindow.cpp.
+    virtual void ResetRedo();
+    virtual void ProcessUndo(int16_t Intent = 0);
+    virtual void ProcessRedo();
+    virtual void HandleUndo();
+    virtual void HandleRedo();
     virtual void cmbattr_DblClick() = 0;
     virtual void cmbTags_DblClick() = 0;
 };
