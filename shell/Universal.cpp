@@ -26,7 +26,8 @@ bool MoveEditToCell(QWidget& textBox, QTableWidget& grid)
     // grid in the grid's parent.
     const QPoint topLeft = grid.viewport()->mapTo(&grid, cell.topLeft()) + grid.pos();
     textBox.move(topLeft);
-    textBox.resize(cell.width(), textBox.height());
+    // The column's width, not the visual rectangle, which leaves out the grid line.
+    textBox.resize(grid.columnWidth(current.column()), textBox.height());
     textBox.setVisible(true);
     return true;
 }
