@@ -1,11 +1,66 @@
 #include "shell/MDIform1.h"
 
+#include "platform/Paths.h"
+#include "platform/Twips.h"
+#include "platform/Vb.h"
+#include "shell/CommandLine.h"
+#include "shell/SettingsKeys.h"
+#include "shell/Start.h"
+#include "shell/StartupSettings.h"
+#include "shell/StatusBar.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QVBoxLayout>
+
 MDIform1* MDIform1::s_instance = nullptr;
 
 MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
 {
     s_instance = this;
     setWindowTitle(QStringLiteral("Lorvane"));
+
+    MDIArea = new QMdiArea(this);
+    setCentralWidget(MDIArea);
+
+    StatusBar1 = new StatusBar(this);
+    setStatusBar(StatusBar1);
+
+    Picture11 = new QDockWidget(this);
+    Picture11->setObjectName(QStringLiteral("Picture11"));
+    Picture11->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    Picture11->setTitleBarWidget(new QWidget(Picture11));
+    auto* panel = new QWidget(Picture11);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(4, 4, 4, 4);
+    TreeArea = new QWidget(panel);
+    TreeArea->setLayout(new QVBoxLayout);
+    TreeArea->layout()->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(TreeArea, 1);
+    Picture11->setWidget(panel);
+    addDockWidget(Qt::RightDockWidgetArea, Picture11);
+
+    Text5 = new QLineEdit(QStringLiteral("0"), this);
+    Text5->hide();
+
+    List4 = startup::builtInImageExtensions();
+    RecentFiles = QStringList(settings::state::RecentFileCount, QString());
+    for (int r = 0; r < 6; ++r)
+        TabStrip2Captions << settings::prefs::customCaptionDefault(r);
+    DocTypeList = startup::builtInDocumentExtensions();
+    File2.Path = platform::programFolder();
+
+    createMenus();
+    connect(Text5, &QLineEdit::textChanged, this, &MDIform1::Text5_Change);
+    Text5_Change();
 }
 
 MDIform1::~MDIform1()
@@ -18,8 +73,164 @@ MDIform1* MDIform1::instance() { return s_instance; }
 
 DocumentWindow* MDIform1::ActiveForm() const { return nullptr; }
 
-void MDIform1::MDIForm_Load() {}
-void MDIform1::AddRecentFile(const QString&) {}
-QString MDIform1::getDocTypes() const { return {}; }
-void MDIform1::setDocTypes(const QString&) {}
+void MDIform1::MDIForm_Load()
+{
+    using namespace settings;
+    StatusBar1->setPanelText(4, QStringLiteral("Getting Data From Computer"));
+
+    List6 = QFontDatabase::families();
+
+    // Window placement: position and size count only for a normal window.
+    const int state = startup::windowStateSetting();
+    if (state == 0) {
+        move(platform::twipsToPixels(startup::twipsSetting(state::Left)),
+             platform::twipsToPixels(startup::twipsSetting(state::Top)));
+        resize(std::max(1, platform::twipsToPixels(startup::twipsSetting(state::Width))),
+               std::max(1, platform::twipsToPixels(startup::twipsSetting(state::Height))));
+    }
+
+    ColorBarSetup();
+
+    Fonter = startup::fontSizeSetting();
+    FonterName = read(prefs::Fontname);
+    if (FonterName.trimmed().isEmpty())
+        FonterName = QString(prefs::Fontname.defaultValue);
+
+    Color1 = startup::colorSetting(prefs::Tables);
+    Color2 = startup::colorSetting(prefs::Frames);
+    Color3 = startup::colorSetting(prefs::Links);
+    Color4 = startup::colorSetting(prefs::Comments);
+    Color5 = startup::colorSetting(prefs::Other);
+    Color6 = startup::colorSetting(prefs::Asp);
+
+    RefreshRate = startup::refreshRateSetting();
+
+    mnuWrapItem->setChecked(vb::Val(read(prefs::WordWrap)) == 1);
+
+    XMLQuotes = startup::int16Setting(prefs::AutoQuote);
+    XMLEmptySlash = startup::int16Setting(prefs::AutoEmptySlash);
+    XMLCase = startup::int16Setting(prefs::AutoCase);
+    XMLEndTags = startup::int16Setting(prefs::AutoEndTag);
+    XMLEndTags_Highlight = startup::int16Setting(prefs::AutoEndTagHighlight);
+    XMLEndTags_WhiteSpace = startup::int16Setting(prefs::AutoEndTagWhiteSpace);
+
+    List4 = startup::imageExtensions();
+    DocTypeList = startup::documentExtensions();
+
+    for (int r = 0; r < 6; ++r)
+        TabStrip2Captions[r] = GetSetting(PreferencesApp, CustomSection, prefs::customCaptionKey(r),
+                                          prefs::customCaptionDefault(r));
+
+    // Website manager panel: dock side and size, then its own layout.
+    const bool bottom = vb::Val(read(state::Pic11Align)) == 2;
+    removeDockWidget(Picture11);
+    addDockWidget(bottom ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea, Picture11);
+    Picture11->show();
+    const double panelTwips = startup::twipsSetting(bottom ? state::Pic11Height : state::Pic11Width);
+    resizeDocks({Picture11}, {std::max(1, platform::twipsToPixels(panelTwips))},
+                bottom ? Qt::Vertical : Qt::Horizontal);
+    Picture11_Resize();
+
+    const bool panelVisible = read(state::Picture11) != QLatin1String("False");
+    Picture11->setVisible(panelVisible);
+    mnuViewItem[5]->setChecked(panelVisible);
+
+    // The floating toolbars are not built yet; their View ticks follow the
+    // stored visibility so the next run writes back what this one read.
+    for (int i = 0; i < 4; ++i)
+        mnuViewItem[i]->setChecked(GetSetting(StateApp, PreviousSection, state::toolbarKey(i, "Vis"),
+                                              state::toolbarVisDefault())
+                                   != QLatin1String("False"));
+
+    for (int i = 0; i < state::RecentFileCount; ++i)
+        RecentFiles[i] = GetSetting(StateApp, RecentFilesSection, state::recentFileKey(i), QString());
+    ShowRecentFiles();
+
+    const QString folder = GetSetting(PreferencesApp, DirectSection, prefs::FilePathKey, platform::programFolder());
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        File2.Path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+
+    AddTags();
+
+    if (Start* start = Start::instance()) {
+        start->hide();
+        start->deleteLater();
+    }
+    if (state == 0)
+        showNormal();
+    else
+        showMaximized();
+
+    NewNum = 0;
+    const QString line = shell::commandLine();
+    const bool opened = line.isEmpty() ? NewForm() : NewForm(line);
+    if (opened)
+        if (QMdiSubWindow* sub = MDIArea->currentSubWindow())
+            sub->showMaximized();
+
+    TextLength = 0;
+    TextStart = 0;
+
+    fillOnlineReferences();
+
+    StatusBar1->setPanelText(4, QString());
+    Smartcolor();
+    if (activeDocumentIsEmpty())
+        startup();
+}
+
+void MDIform1::fillOnlineReferences()
+{
+    QFile file(platform::joinPath(platform::programFolder(), QStringLiteral("documentation/sites.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const auto refs = startup::parseSitesList(file.readAll());
+    // With no usable line the design item stays.
+    if (refs.isEmpty())
+        return;
+    while (mnuOnlineRefItem.size() > refs.size())
+        delete mnuOnlineRefItem.takeLast();
+    for (int i = 0; i < refs.size(); ++i) {
+        if (i >= mnuOnlineRefItem.size()) {
+            QAction* item = mnuOnlineRef->addAction(QString());
+            connect(item, &QAction::triggered, this, [this, i] { mnuOnlineRefItem_Click(i); });
+            mnuOnlineRefItem.push_back(item);
+        }
+        mnuOnlineRefItem[i]->setText(refs[i].caption);
+        mnuOnlineRefItem[i]->setData(refs[i].address);
+    }
+}
+
+void MDIform1::mnuOnlineRefItem_Click(int Index)
+{
+    if (Index >= 0 && Index < mnuOnlineRefItem.size())
+        LoadPage(mnuOnlineRefItem[Index]->data().toString());
+}
+
+void MDIform1::Text5_Change()
+{
+    const bool enabled = Text5->text() != QLatin1String("0");
+    mnuEdit->menuAction()->setEnabled(enabled);
+    mnuHTMLbasic->menuAction()->setEnabled(enabled);
+    mnuPrintItem->setEnabled(enabled);
+    mnuSaveregItem->setEnabled(enabled);
+    mnuSaveItem->setEnabled(enabled);
+    mnuWebsiteLinkItem->setEnabled(enabled);
+    mnuImport2->setEnabled(enabled);
+    mnuImport3->setEnabled(enabled);
+    mnuSettingsItem->setEnabled(enabled);
+    mnuTools->menuAction()->setEnabled(enabled);
+    mnuClose->setEnabled(enabled);
+    mnuCloseAll->setEnabled(enabled);
+    mnuTutorialItem->menuAction()->setEnabled(enabled);
+    mnuBugReportItem->setEnabled(enabled);
+}
+
+QString MDIform1::getDocTypes() const { return DocTypeList.join(QLatin1Char('\t')); }
+
+void MDIform1::setDocTypes(const QString& strTypes)
+{
+    DocTypeList = strTypes.isEmpty() ? QStringList() : strTypes.split(QLatin1Char('\t'));
+}
+
 void MDIform1::LoadPage(const QString&) {}

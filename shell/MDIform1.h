@@ -6,12 +6,20 @@
 //
 // The services are defined in the files of the subsystem they belong to
 // (shell/, document/, reference/); this header is their one declaration.
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
 class DocumentWindow;
+class QAction;
+class QDockWidget;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class StatusBar;
 
 class MDIform1 : public QMainWindow {
     Q_OBJECT
@@ -55,9 +63,63 @@ public:
     // ---- the active document window (nullptr when none is open)
     DocumentWindow* ActiveForm() const;
 
+    // ---- controls other parts read
+    QMdiArea* MDIArea = nullptr;          // the document windows' area
+    StatusBar* StatusBar1 = nullptr;      // panels 1..6: 2 size, 4 hints, 6 line
+    QLineEdit* Text5 = nullptr;           // hidden open-document counter, decimal text
+    QStringList List6;                    // screen fonts
+    QStringList List4;                    // image file extensions
+    QStringList RecentFiles;              // four entries, 0 the newest, "" an empty slot
+    QStringList TabStrip2Captions;        // captions of the custom bar's tabs 2 to 7
+    struct FileList {
+        QString Path;                     // the website manager's folder, start of every file picker
+    } File2;
+    // The website manager panel; TreeArea is where the reference tree goes.
+    QDockWidget* Picture11 = nullptr;
+    QWidget* TreeArea = nullptr;
+
+    // ---- menus
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuView = nullptr;
+    QMenu* mnuHTMLbasic = nullptr;
+    QMenu* mnuTools = nullptr;
+    QMenu* mnuMSApps = nullptr;
+    QMenu* mnuWindow = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QMenu* mnuRecentFile = nullptr;
+    QMenu* mnuImport = nullptr;
+    QMenu* mnuTutorialItem = nullptr;
+    QMenu* mnuOnlineRef = nullptr;
+    QMenu* mnuPop = nullptr;              // the editor's context menu
+    QMenu* mnuWebsite = nullptr;          // the website manager's file-list menu
+    QAction* mnuNewItem = nullptr;
+    QAction* mnuOpenItem = nullptr;
+    QAction* mnuClose = nullptr;
+    QAction* mnuCloseAll = nullptr;
+    QAction* mnuSaveregItem = nullptr;    // "&Save"
+    QAction* mnuSaveItem = nullptr;       // "Save &As..."
+    QAction* mnuPrintItem = nullptr;
+    QAction* mnuImport1 = nullptr;
+    QAction* mnuImport2 = nullptr;
+    QAction* mnuImport3 = nullptr;
+    QAction* mnuInternetItem = nullptr;
+    QAction* mnuExitItem = nullptr;
+    QAction* mnuWrapItem = nullptr;
+    QAction* mnuSettingsItem = nullptr;
+    QAction* mnuBugReportItem = nullptr;
+    QAction* mnuWebsiteLinkItem = nullptr;
+    QList<QAction*> mnuRecents;           // 0..3
+    QList<QAction*> mnuViewItem;          // 0..6
+    QList<QAction*> mnuWindowItem;        // 0..3
+    QList<QAction*> mnuLessonItem;        // 0..5
+    QList<QAction*> mnuOnlineRefItem;     // the address is the action's data()
+    QList<QAction*> mnuPopItem;           // 0..15, separators included
+
     // ---- services (Overview's list; each defined where its subsystem lives)
     void MDIForm_Load();
-    void NewForm(const QString& strPath = QStringLiteral("New"), const QString& strPage = QStringLiteral("Manual"));
+    // False when the file could not be loaded; no window stays open then.
+    bool NewForm(const QString& strPath = QStringLiteral("New"), const QString& strPage = QStringLiteral("Manual"));
     void PortableColor(const QString& Stringer);
     void Addstuff(const QString& FirstTag, const QString& LastTag);
     void Smartcolor();
@@ -75,7 +137,19 @@ public:
     void RefreshColorCache();
     QString getDocTypes() const;
     void setDocTypes(const QString& strTypes);
+    void ShowRecentFiles();
+    void mnuRecents_Click(int Index);
+    void mnuOnlineRefItem_Click(int Index);
+    void Text5_Change();
+    void startup();           // the tips at start-up
+    void ColorBarSetup();     // paints the colour bar
+    void Picture11_Resize();  // the website manager panel's own layout
 
 private:
+    void createMenus();
+    void fillOnlineReferences();
+    bool activeDocumentIsEmpty() const;
+
+    QStringList DocTypeList;
     static MDIform1* s_instance;
 };

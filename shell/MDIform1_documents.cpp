@@ -1,4 +1,48 @@
-// Document creation and opening.
+// Document creation: a plain editor window per document until the document
+// windows arrive.
 #include "shell/MDIform1.h"
 
-void MDIform1::NewForm(const QString&, const QString&) {}
+#include "platform/Paths.h"
+#include "platform/Vb.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+
+bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
+{
+    auto* editor = new QPlainTextEdit;
+    if (strPath != QLatin1String("New")) {
+        QFile file(strPath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            delete editor;
+            return false;
+        }
+        editor->setPlainText(QString::fromUtf8(file.readAll()));
+    }
+    QMdiSubWindow* sub = MDIArea->addSubWindow(editor);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (UseIE)
+        InitNav = strPage == QLatin1String("Manual")
+            ? platform::joinPath(platform::programFolder(), QStringLiteral("documentation/manual.htm"))
+            : strPage;
+    if (strPath != QLatin1String("New"))
+        sub->setWindowTitle(strPath);
+    else
+        sub->setWindowTitle(QStringLiteral("New ") + QString::number(++NewNum));
+    sub->show();
+    MDIArea->setActiveSubWindow(sub);
+    Text5->setText(QString::number(qint64(vb::Val(Text5->text())) + 1));
+    connect(sub, &QObject::destroyed, Text5,
+            [counter = Text5] { counter->setText(QString::number(qint64(vb::Val(counter->text())) - 1)); });
+    return true;
+}
+
+bool MDIform1::activeDocumentIsEmpty() const
+{
+    QMdiSubWindow* sub = MDIArea->currentSubWindow();
+    auto* editor = sub ? qobject_cast<QPlainTextEdit*>(sub->widget()) : nullptr;
+    return editor && editor->document()->isEmpty();
+}

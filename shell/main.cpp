@@ -1,11 +1,22 @@
+#include "shell/CommandLine.h"
+#include "shell/Start.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Lorvane"));
-    w.show();
+    // Per-user folders resolve under "lorvane" (~/.local/share/lorvane ...).
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QStringLiteral("lorvane"));
+    // The run ends when the main window closes. Between the start screen
+    // hiding and the main window showing only the preview question is on
+    // screen, and closing it must not end the run.
+    app.setQuitOnLastWindowClosed(false);
+    shell::setCommandLine(shell::joinCommandLine(QCoreApplication::arguments()));
+
+    auto* start = new Start;
+    start->setAttribute(Qt::WA_DeleteOnClose);
+    start->Form_Load();
     return app.exec();
 }

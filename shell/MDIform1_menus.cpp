@@ -1,0 +1,161 @@
+// The main window's menus as designed. Items whose windows other parts of the
+// program bring are present and do nothing yet.
+#include "shell/MDIform1.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenuBar>
+
+namespace {
+QList<QAction*> addItems(QMenu* menu, std::initializer_list<const char*> captions)
+{
+    QList<QAction*> items;
+    for (const char* caption : captions)
+        items << menu->addAction(QString::fromUtf8(caption));
+    return items;
+}
+
+QAction* addItem(QMenu* menu, const char* caption, const QKeySequence& key = {})
+{
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    return a;
+}
+} // namespace
+
+void MDIform1::createMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    // ---- File
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuNewItem = addItem(mnuFile, "&New...");
+    mnuOpenItem = addItem(mnuFile, "&Open...");
+    mnuRecentFile = mnuFile->addMenu(QStringLiteral("Open &Recent File"));
+    for (int i = 0; i < 4; ++i) {
+        QAction* item = mnuRecentFile->addAction(QString());
+        connect(item, &QAction::triggered, this, [this, i] { mnuRecents_Click(i); });
+        mnuRecents << item;
+    }
+    mnuInternetItem = addItem(mnuFile, "Open From Internet...");
+    mnuFile->addSeparator();
+    mnuClose = addItem(mnuFile, "&Close");
+    mnuCloseAll = addItem(mnuFile, "Close All");
+    mnuFile->addSeparator();
+    mnuSaveregItem = addItem(mnuFile, "&Save");
+    mnuSaveItem = addItem(mnuFile, "Save &As...");
+    mnuFile->addSeparator();
+    mnuImport = mnuFile->addMenu(QStringLiteral("&Import"));
+    mnuImport1 = addItem(mnuImport, "Import Text to New File...");
+    mnuImport2 = addItem(mnuImport, "Import Text To Current Document...");
+    mnuImport3 = addItem(mnuImport, "Import Table Into Current Document...");
+    mnuFile->addSeparator();
+    mnuPrintItem = addItem(mnuFile, "&Print");
+    mnuFile->addSeparator();
+    addItems(mnuFile, {"Find File...", "FTP File Transfer...", "Tesk PIM..."});
+    mnuFile->addSeparator();
+    mnuExitItem = addItem(mnuFile, "E&xit");
+    connect(mnuExitItem, &QAction::triggered, this, &QWidget::close);
+
+    // ---- Edit
+    mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+    addItem(mnuEdit, "&Undo", QKeySequence(QStringLiteral("Ctrl+Z")));
+    addItem(mnuEdit, "Redo", QKeySequence(QStringLiteral("Ctrl+R")));
+    mnuEdit->addSeparator();
+    addItem(mnuEdit, "&Cut", QKeySequence(QStringLiteral("Ctrl+X")));
+    addItem(mnuEdit, "Cop&y", QKeySequence(QStringLiteral("Ctrl+C")));
+    addItem(mnuEdit, "&Paste", QKeySequence(QStringLiteral("Ctrl+V")));
+    addItem(mnuEdit, "&Delete");
+    addItem(mnuEdit, "Select All");
+    mnuEdit->addSeparator();
+    addItem(mnuEdit, "&Find...", QKeySequence(Qt::Key_F3));
+    addItem(mnuEdit, "&Replace...", QKeySequence(Qt::Key_F4));
+    addItem(mnuEdit, "&Multi-File Replace...", QKeySequence(Qt::Key_F5));
+    mnuEdit->addSeparator();
+    addItems(mnuEdit, {"UpperCase All Tags", "LowerCase All Tags"});
+    mnuEdit->addSeparator();
+    mnuWrapItem = addItem(mnuEdit, "Word Wrap");
+    mnuWrapItem->setCheckable(true);
+    addItem(mnuEdit, "Goto Line...", QKeySequence(QStringLiteral("Ctrl+L")));
+
+    // ---- View
+    mnuView = bar->addMenu(QStringLiteral("&View"));
+    mnuViewItem = addItems(mnuView, {"&XHTML Bar", "&Color Bar", "Custom &Bar", "F&ile Bar", "Reset toolbars",
+                                     "&Website Manager", "Swap Website Manager Position"});
+    for (int i : {0, 1, 2, 3, 5}) {
+        mnuViewItem[i]->setCheckable(true);
+        mnuViewItem[i]->setChecked(true);
+    }
+    mnuView->addSeparator();
+    mnuSettingsItem = addItem(mnuView, "Settin&gs...");
+
+    // ---- XHTML
+    mnuHTMLbasic = bar->addMenu(QStringLiteral("&XHTML"));
+    addItems(mnuHTMLbasic, {"&Paragraph <p></p>", "&Line Break <br />", "Horizontal &Rule <hr />",
+                            "&Center <center></center>", "&Bold Text <b></b>", "&Italized <i></i>",
+                            "&Underline <u></u>"});
+    QMenu* headings = mnuHTMLbasic->addMenu(QStringLiteral("&Headings"));
+    for (int i = 1; i <= 6; ++i)
+        headings->addAction(QStringLiteral("Heading &%1 <h%1></h%1>").arg(i));
+    QMenu* lists = mnuHTMLbasic->addMenu(QStringLiteral("Lists"));
+    addItems(lists, {"&Directory List <dir></dir>", "&Itemized List <menu></menu>", "&Ordered List <ol></ol>",
+                     "&Unordered List <ul></ul>", "&List Item <li></li>", "Definition List <dl></dl>",
+                     "Defintion List Term <dt></dt>", "Definition List Definition <dd></dd>"});
+
+    // ---- Tools
+    mnuTools = bar->addMenu(QStringLiteral("&Tools"));
+    QMenu* aToJ = mnuTools->addMenu(QStringLiteral("A - J"));
+    addItems(aToJ, {"&Anchor...", "A&SP...", "AutoForm...", "&Background Sound...", "Floating Frame...",
+                    "&Frame Builder...", "Font &Wizard...", "Form Wizard...", "Form Input...",
+                    "&Horizontal Rule...", "&Image, Animation...", "Image Map Builder...",
+                    "Inline Style Sheet...", "In-tag Script...", "In-tag Style...", "&Java Applet..."});
+    QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
+    addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
+                    "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
+                    "Search Engines...", "Special Effects...", "Style Sheet...", "Table Builder...",
+                    "&VRML Zivorev..."});
+    mnuTools->addSeparator();
+    addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
+
+    // ---- MS Apps
+    mnuMSApps = bar->addMenu(QStringLiteral("&MS Apps"));
+    addItems(mnuMSApps, {"&Calculator...", "Character &Map...", "Clipboard &Viewer..."});
+
+    // ---- Window
+    mnuWindow = bar->addMenu(QStringLiteral("&Window"));
+    mnuWindowItem = addItems(mnuWindow, {"&Cascade Child Forms", "&Tile Child Forms Horizontally",
+                                         "Tile Child Forms &Vertically", "&Arrange Icons"});
+
+    // ---- Help
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    addItem(mnuHelp, "&Online Manual");
+    mnuTutorialItem = mnuHelp->addMenu(QStringLiteral("XHTML Tutorial"));
+    mnuLessonItem = addItems(mnuTutorialItem, {"Lesson 1 (The Structure)", "Lesson 2 (The Basic Tags)",
+                                               "Lesson 3 (Formatting Tags)", "Lesson 4 (Anchors)",
+                                               "Lesson 5 (Images and Sound)", "Lesson 6 (Tables)"});
+    mnuOnlineRef = mnuHelp->addMenu(QStringLiteral("Online References"));
+    QAction* reference = mnuOnlineRef->addAction(QStringLiteral("W3C &XHTML Reference"));
+    reference->setData(QStringLiteral("https://www.w3.org/TR/xhtml1/"));
+    connect(reference, &QAction::triggered, this, [this] { mnuOnlineRefItem_Click(0); });
+    mnuOnlineRefItem << reference;
+    addItem(mnuHelp, "&Did you know?");
+    mnuBugReportItem = addItem(mnuHelp, "Send Us a Comment Or Bug Report");
+    mnuHelp->addSeparator();
+    addItem(mnuHelp, "&About...");
+
+    // ---- hidden popups: the editor's context menu and the file list's menu
+    mnuPop = new QMenu(QStringLiteral("Pop"), this);
+    mnuPopItem = addItems(mnuPop, {"Undo", "Redo"});
+    mnuPopItem << mnuPop->addSeparator();
+    mnuPopItem << addItems(mnuPop, {"&Cut", "Cop&y", "&Paste", "&Delete"});
+    mnuPopItem << mnuPop->addSeparator();
+    mnuPopItem << addItems(mnuPop, {"Center Text <center></center>", "&Line Break <br />", "Paragraph Tag <p></p>"});
+    mnuPopItem << mnuPop->addSeparator();
+    mnuPopItem << addItems(mnuPop, {"&Bold Text <b></b>", "&Italic Text <i></i>", "&Strikethru Text <strike></strike>",
+                                    "&Underline Text <u></u>"});
+
+    mnuWebsite = new QMenu(QStringLiteral("Website"), this);
+    mnuWebsiteLinkItem = addItem(mnuWebsite, "&Create a Link To File...");
+    addItems(mnuWebsite, {"&Rename File...", "&Delete File", "&Properties..."});
+}

@@ -1,0 +1,45 @@
+// The four recent files and their File menu items.
+#include "shell/MDIform1.h"
+
+#include "platform/Dialogs.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+void MDIform1::AddRecentFile(const QString& TheFile)
+{
+    // A path already listed keeps its place; the comparison is exact, so a
+    // path differing only in letter case is another file here.
+    if (RecentFiles.contains(TheFile))
+        return;
+    RecentFiles.prepend(TheFile);
+    RecentFiles.resize(4);
+    ShowRecentFiles();
+}
+
+void MDIform1::ShowRecentFiles()
+{
+    mnuRecentFile->menuAction()->setEnabled(false);
+    for (int i = 0; i < mnuRecents.size(); ++i) {
+        const QString entry = i < RecentFiles.size() ? RecentFiles[i] : QString();
+        // "&" in a path is a character of the path, not a menu mnemonic.
+        mnuRecents[i]->setText(QString(entry).replace(QLatin1Char('&'), QLatin1String("&&")));
+        mnuRecents[i]->setVisible(!entry.isEmpty());
+        if (!entry.isEmpty())
+            mnuRecentFile->menuAction()->setEnabled(true);
+    }
+}
+
+void MDIform1::mnuRecents_Click(int Index)
+{
+    if (Index < 0 || Index >= RecentFiles.size())
+        return;
+    const QString path = RecentFiles[Index];
+    if (!QFileInfo(path).isFile()) {
+        MsgBox(QStringLiteral("File Does Not Exist."));
+        return;
+    }
+    if (!NewForm(path))
+        MsgBox(QStringLiteral("File Unavailable."));
+}

@@ -1,0 +1,159 @@
+#include "shell/Start.h"
+
+#include "platform/Twips.h"
+#include "shell/FirstRun.h"
+#include "shell/MDIform1.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+Start* s_start = nullptr;
+
+QFont titleFont(int points)
+{
+    QFont f(QStringLiteral("Serif"), points, QFont::Bold);
+    f.setStyleHint(QFont::Serif);
+    return f;
+}
+
+void moveByTwips(QLabel* label, int dxTwips, int dyTwips)
+{
+    label->move(label->pos() + QPoint(platform::twipsToPixels(dxTwips), platform::twipsToPixels(dyTwips)));
+}
+} // namespace
+
+Start::Start(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    s_start = this;
+    setWindowTitle(QStringLiteral("Lorvane"));
+    setFixedSize(420, 180);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    lblmessage = new QLabel(QStringLiteral("Lorvane"), this);
+    lblmessage->setFont(titleFont(36));
+    lblmessage->setGeometry(30, 40, 260, 70);
+
+    // The shadow first, so the coloured edition label is drawn above it.
+    lblX2 = new QLabel(QString(), this);
+    lblX = new QLabel(QString(), this);
+    for (QLabel* l : {lblX, lblX2}) {
+        l->setFont(titleFont(36));
+        l->resize(110, 70);
+    }
+    lblX->move(290, 40);
+    lblX2->move(lblX->pos() + QPoint(platform::twipsToPixels(-30), platform::twipsToPixels(30)));
+    QPalette coloured = lblX->palette();
+    coloured.setColor(QPalette::WindowText, QColor(0x80, 0, 0x80));
+    lblX->setPalette(coloured);
+    QPalette grey = lblX2->palette();
+    grey.setColor(QPalette::WindowText, Qt::gray);
+    lblX2->setPalette(grey);
+
+    lblmessage->installEventFilter(this);
+    lblX->installEventFilter(this);
+
+    timAnimation.setInterval(50);
+    Timer2.setInterval(100);
+    connect(&timAnimation, &QTimer::timeout, this, &Start::timAnimation_Timer);
+    connect(&Timer2, &QTimer::timeout, this, &Start::Timer2_Timer);
+}
+
+Start::~Start()
+{
+    if (s_start == this)
+        s_start = nullptr;
+}
+
+Start* Start::instance() { return s_start; }
+
+void Start::Form_Load()
+{
+    tickCounter_ = 0;
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    timAnimation.start();
+}
+
+void Start::timAnimation_Timer()
+{
+    const int t = tickCounter_;
+    if (t == 0)
+        RegisterShellEdit();
+    else if (t >= 5 && t < 10) {
+        if (lblX->text() != QLatin1String("X")) {
+            lblX->setText(QStringLiteral("X"));
+            lblX2->setText(QStringLiteral("X"));
+        }
+    } else if (t >= 10 && t < 15) {
+        if (lblX->text() != QLatin1String("XI")) {
+            lblX->setText(QStringLiteral("XI"));
+            lblX2->setText(QStringLiteral("XI"));
+        }
+    } else if (t >= 15 && t < 20)
+        moveByTwips(lblX2, 15, -15);
+    else if (t >= 20 && t < 25)
+        moveByTwips(lblX2, -15, 15);
+    else if (t == 28)
+        timAnimation.stop();
+    ++tickCounter_;
+}
+
+void Start::RegisterShellEdit()
+{
+    if (!registered_) {
+        registered_ = true;
+        // Best effort: a folder that cannot be written leaves "RegAdded" as it
+        // was, and the next start tries again.
+        firstrun::RegisterShellEdit(QCoreApplication::applicationFilePath());
+    }
+    // At tick 0 the animation timer is already running; after an early click
+    // it stays stopped, so only the hand-over timer is started.
+    Timer2.start();
+}
+
+void Start::endAnimation()
+{
+    timAnimation.stop();
+    // A click before the first tick stops the animation before tick 0 could
+    // start the hand-over timer: register and start it here instead, or the
+    // run would stay on the start screen for ever.
+    if (!Timer2.isActive() && !handedOver_)
+        RegisterShellEdit();
+}
+
+void Start::lblmessage_Click() { endAnimation(); }
+void Start::lblX_Click() { endAnimation(); }
+
+void Start::Timer2_Timer()
+{
+    if (timAnimation.isActive() || handedOver_)
+        return;
+    handedOver_ = true;
+    hide();
+    Timer2.stop();
+    const bool useIE = firstrun::settlePreviewChoice();
+    mainWindow_ = new MDIform1;
+    mainWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    mainWindow_->UseIE = useIE;
+    connect(mainWindow_, &QObject::destroyed, qApp, &QCoreApplication::quit);
+    mainWindow_->MDIForm_Load();
+}
+
+bool Start::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == lblmessage)
+            lblmessage_Click();
+        else if (watched == lblX)
+            lblX_Click();
+    }
+    return QWidget::eventFilter(watched, event);
+}

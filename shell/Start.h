@@ -1,0 +1,48 @@
+#pragma once
+// The start screen: the product name with a short title animation, the
+// one-time desktop entry, the preview choice, then the main window.
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+class MDIform1;
+
+class Start : public QWidget {
+    Q_OBJECT
+public:
+    explicit Start(QWidget* parent = nullptr);
+    ~Start() override;
+
+    // The start screen of the run while it exists (the main window's start-up
+    // unloads it).
+    static Start* instance();
+
+    void Form_Load();
+    void timAnimation_Timer();
+    void lblmessage_Click();
+    void lblX_Click();
+    void Timer2_Timer();
+    void RegisterShellEdit();
+
+    // The main window this screen handed over to; nullptr before.
+    MDIform1* mainWindow() const { return mainWindow_; }
+    int16_t tickCount() const { return tickCounter_; }
+
+    QLabel* lblmessage = nullptr;
+    QLabel* lblX = nullptr;
+    QLabel* lblX2 = nullptr;
+    QTimer timAnimation;  // 50 ms, the title animation
+    QTimer Timer2;        // 100 ms, waits for the animation's end, then hands over
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void endAnimation();
+
+    int16_t tickCounter_ = 0;
+    bool registered_ = false;
+    bool handedOver_ = false;
+    MDIform1* mainWindow_ = nullptr;
+};

@@ -1,0 +1,296 @@
+#include "shell/MDIform1.h"
+#include "shell/CommandLine.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StatusBar.h"
+#include "platform/Dialogs.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A fresh start of the main window: an empty or prepared store, no command
+// line unless given, the scripted dialogs of the test program.
+std::unique_ptr<MDIform1> startMainWindow(const QString& commandLine = QString())
+{
+    shell::setCommandLine(commandLine);
+    auto w = std::make_unique<MDIform1>();
+    w->MDIForm_Load();
+    return w;
+}
+
+QStringList captions(const QList<QAction*>& actions)
+{
+    QStringList out;
+    for (QAction* a : actions)
+        out << a->text();
+    return out;
+}
+
+QStringList menuBarCaptions(MDIform1& w) { return captions(w.menuBar()->actions()); }
+
+// Points the program folder somewhere else for one test.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const QString& folder) : old_(qgetenv("LORVANE_DATA_DIR"))
+    {
+        qputenv("LORVANE_DATA_DIR", folder.toLocal8Bit());
+    }
+    ~ProgramFolder() { qputenv("LORVANE_DATA_DIR", old_); }
+
+private:
+    QByteArray old_;
+};
+
+void storeEverywhere(const QString& value)
+{
+    using namespace settings;
+    for (const Key& k : {prefs::RefreshRate, prefs::WordWrap, prefs::Fontsize, prefs::Fontname, prefs::Tables,
+                         prefs::Frames, prefs::Links, prefs::Comments, prefs::Other, prefs::Asp, prefs::AutoQuote,
+                         prefs::AutoEmptySlash, prefs::AutoCase, prefs::AutoEndTag, prefs::AutoEndTagHighlight,
+                         prefs::AutoEndTagWhiteSpace, state::WindowState, state::Top, state::Left, state::Width,
+                         state::Height, state::Pic11Align, state::Pic11Height, state::Pic11Width, state::DirWidth,
+                         state::FileWidth, state::DirHeight, state::FileHeight, state::Picture11})
+        write(k, value);
+    for (const QLatin1String section : {GraphicsSection, DocTypesSection})
+        SaveSetting(PreferencesApp, section, QStringLiteral("Count"), value);
+    for (int i = 0; i < 4; ++i) {
+        for (const char* what : {"Vis", "Left", "Top"})
+            SaveSetting(StateApp, PreviousSection, state::toolbarKey(i, what), value);
+        SaveSetting(StateApp, RecentFilesSection, state::recentFileKey(i), value);
+    }
+    SaveSetting(PreferencesApp, DirectSection, prefs::FilePathKey, value);
+}
+
+} // namespace
+
+TEST(MDIform1, FirstStartShowsNewOneMenusAndStatusBar)
+{
+    testsupport::clearSettings();
+    auto w = startMainWindow();
+
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isMaximized());
+    const auto subs = w->MDIArea->subWindowList();
+    ASSERT_EQ(subs.size(), 1);
+    EXPECT_EQ(subs[0]->windowTitle(), QStringLiteral("New 1"));
+    EXPECT_TRUE(subs[0]->isMaximized());
+    EXPECT_EQ(w->Text5->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->NewNum, 1);
+
+    EXPECT_EQ(menuBarCaptions(*w), (QStringList{"&File", "&Edit", "&View", "&XHTML", "&Tools", "&MS Apps",
+                                                 "&Window", "&Help"}));
+    EXPECT_EQ(captions(w->mnuViewItem),
+              (QStringList{"&XHTML Bar", "&Color Bar", "Custom &Bar", "F&ile Bar", "Reset toolbars",
+                           "&Website Manager", "Swap Website Manager Position"}));
+    EXPECT_EQ(captions(w->mnuLessonItem).first(), QStringLiteral("Lesson 1 (The Structure)"));
+    EXPECT_EQ(w->mnuPopItem.size(), 16);
+    // A document is open, so the document commands are on.
+    EXPECT_TRUE(w->mnuTools->menuAction()->isEnabled());
+    EXPECT_TRUE(w->mnuSaveregItem->isEnabled());
+
+    ASSERT_NE(w->StatusBar1, nullptr);
+    EXPECT_EQ(w->StatusBar1->panelText(4), QString());
+
+    // The shipped references list fills the Help menu.
+    ASSERT_GE(w->mnuOnlineRefItem.size(), 3);
+    for (QAction* item : w->mnuOnlineRefItem)
+        EXPECT_TRUE(item->data().toString().startsWith(QStringLiteral("http"))) << item->text().toStdString();
+
+    // Untitled documents count on; closing one lowers the counter.
+    ASSERT_TRUE(w->NewForm());
+    EXPECT_EQ(w->MDIArea->subWindowList().last()->windowTitle(), QStringLiteral("New 2"));
+    EXPECT_EQ(w->Text5->text(), QStringLiteral("2"));
+    delete w->MDIArea->subWindowList().last();
+    EXPECT_EQ(w->Text5->text(), QStringLiteral("1"));
+}
+
+TEST(MDIform1, EmptyStoreGivesEveryDefault)
+{
+    testsupport::clearSettings();
+    auto w = startMainWindow();
+    EXPECT_EQ(w->Fonter, QStringLiteral("8.5"));
+    EXPECT_EQ(w->FonterName, QStringLiteral("Courier New"));
+    EXPECT_EQ((QList<quint32>{w->Color1, w->Color2, w->Color3, w->Color4, w->Color5, w->Color6}),
+              (QList<quint32>{8388736, 192, 8388608, 8421504, 32768, 6776628}));
+    EXPECT_EQ(w->RefreshRate, 7);
+    EXPECT_FALSE(w->mnuWrapItem->isChecked());
+    EXPECT_EQ((QList<int>{w->XMLQuotes, w->XMLEmptySlash, w->XMLCase, w->XMLEndTags, w->XMLEndTags_Highlight,
+                          w->XMLEndTags_WhiteSpace}),
+              (QList<int>{0, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(w->List4, (QStringList{".bmp", ".jpg", ".gif", ".png", ".wrl"}));
+    EXPECT_EQ(w->getDocTypes(),
+              QStringLiteral(".asa\t.asp\t.css\t.hta\t.htm\t.html\t.inc\t.js\t.jsp\t.php\t.smil\t.txt\t.vbs\t.xml"));
+    EXPECT_EQ(w->TabStrip2Captions,
+              (QStringList{"Custom1", "Custom2", "Custom3", "Custom4", "Custom5", "Custom6"}));
+    EXPECT_EQ(w->RecentFiles, QStringList(4, QString()));
+    EXPECT_FALSE(w->mnuRecentFile->menuAction()->isEnabled());
+    EXPECT_EQ(w->File2.Path, testsupport::programFolder());
+    EXPECT_TRUE(w->Picture11->isVisible());
+    EXPECT_EQ(w->dockWidgetArea(w->Picture11), Qt::RightDockWidgetArea);
+    for (int i : {0, 1, 2, 3, 5})
+        EXPECT_TRUE(w->mnuViewItem[i]->isChecked()) << i;
+    EXPECT_FALSE(w->List6.isEmpty());
+}
+
+TEST(MDIform1, StoredValuesAreRestored)
+{
+    testsupport::clearSettings();
+    using namespace settings;
+    write(prefs::Fontname, QStringLiteral("DejaVu Sans Mono"));
+    write(prefs::Fontsize, QStringLiteral("12"));
+    write(prefs::Links, QStringLiteral("255"));
+    write(prefs::WordWrap, QStringLiteral("1"));
+    SaveSetting(PreferencesApp, XmlSection, QStringLiteral("AutoEndTagHighlight"), QStringLiteral("0"));
+    write(state::Pic11Align, QStringLiteral("2"));
+    write(state::Picture11, QStringLiteral("False"));
+    SaveSetting(StateApp, PreviousSection, state::toolbarKey(1, "Vis"), QStringLiteral("False"));
+    SaveSetting(PreferencesApp, CustomSection, QStringLiteral("03"), QStringLiteral("Mine"));
+    SaveSetting(StateApp, RecentFilesSection, QStringLiteral("0"), QStringLiteral("/tmp/a&b.htm"));
+    platform::SettingList::write(PreferencesApp, DocTypesSection, {});
+    const QString site = testsupport::makeTempFolder();
+    SaveSetting(PreferencesApp, DirectSection, prefs::FilePathKey, site);
+
+    auto w = startMainWindow();
+    EXPECT_EQ(w->FonterName, QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(w->Fonter, QStringLiteral("12"));
+    EXPECT_EQ(w->Color3, 255u);
+    EXPECT_TRUE(w->mnuWrapItem->isChecked());
+    EXPECT_EQ(w->XMLEndTags_Highlight, 0);
+    EXPECT_EQ(w->dockWidgetArea(w->Picture11), Qt::BottomDockWidgetArea);
+    EXPECT_FALSE(w->Picture11->isVisible());
+    EXPECT_FALSE(w->mnuViewItem[5]->isChecked());
+    EXPECT_FALSE(w->mnuViewItem[1]->isChecked());
+    EXPECT_TRUE(w->mnuViewItem[2]->isChecked());
+    EXPECT_EQ(w->TabStrip2Captions[3], QStringLiteral("Mine"));
+    EXPECT_EQ(w->RecentFiles[0], QStringLiteral("/tmp/a&b.htm"));
+    EXPECT_EQ(w->mnuRecents[0]->text(), QStringLiteral("/tmp/a&&b.htm"));
+    EXPECT_TRUE(w->mnuRecents[0]->isVisible());
+    EXPECT_FALSE(w->mnuRecents[1]->isVisible());
+    EXPECT_TRUE(w->mnuRecentFile->menuAction()->isEnabled());
+    // A saved empty list is one empty entry, exchanged as "".
+    EXPECT_EQ(w->getDocTypes(), QString());
+    EXPECT_EQ(w->File2.Path, site);
+}
+
+TEST(MDIform1, GarbageInEveryKeyStartsWithDefaults)
+{
+    for (const char* garbage : {"garbage", "-1", "99999999999", "1e308", "", "\t"}) {
+        testsupport::clearSettings();
+        storeEverywhere(QString::fromLatin1(garbage));
+        // No references list in this program folder.
+        ProgramFolder folder(testsupport::makeTempFolder());
+        auto w = startMainWindow();
+        ASSERT_EQ(w->MDIArea->subWindowList().size(), 1) << garbage;
+        EXPECT_EQ(w->Fonter, QStringLiteral("8.5")) << garbage;
+        EXPECT_EQ(w->Color1, 8388736u) << garbage;
+        EXPECT_GE(w->RefreshRate, 1) << garbage;
+        EXPECT_LE(w->RefreshRate, 30) << garbage;
+        EXPECT_TRUE(w->isMaximized()) << garbage;
+        EXPECT_EQ(w->mnuOnlineRefItem.size(), 1) << garbage;
+        EXPECT_EQ(w->mnuOnlineRefItem[0]->text(), QStringLiteral("W3C &XHTML Reference"));
+    }
+}
+
+TEST(MDIform1, SitesListWithBadLinesKeepsTheGoodOnes)
+{
+    testsupport::clearSettings();
+    const QString folder = testsupport::makeTempFolder();
+    testsupport::writeFile(folder + QStringLiteral("/documentation/sites.txt"),
+                           "First\thttp://one\r\nno tab\r\n\r\nSecond\thttp://two");
+    ProgramFolder program(folder);
+    auto w = startMainWindow();
+    EXPECT_EQ(captions(w->mnuOnlineRefItem), (QStringList{"First", "Second"}));
+    EXPECT_EQ(w->mnuOnlineRefItem[1]->data().toString(), QStringLiteral("http://two"));
+}
+
+TEST(MDIform1, SecondStartRestoresThePlacementTheFirstStored)
+{
+    testsupport::clearSettings();
+    {
+        auto first = startMainWindow();
+        EXPECT_TRUE(first->isMaximized());
+        // What the shut-down writes for a normal window at 100,50 of 600 x 400 pixels.
+        using namespace settings;
+        write(state::WindowState, QStringLiteral("0"));
+        write(state::Left, QStringLiteral("1500"));
+        write(state::Top, QStringLiteral("750"));
+        write(state::Width, QStringLiteral("9000"));
+        write(state::Height, QStringLiteral("6000"));
+    }
+    auto second = startMainWindow();
+    EXPECT_FALSE(second->isMaximized());
+    EXPECT_EQ(second->pos(), QPoint(100, 50));
+    EXPECT_EQ(second->size(), QSize(600, 400));
+
+    // A stored 1 (minimized) starts maximized.
+    second.reset();
+    settings::write(settings::state::WindowState, QStringLiteral("1"));
+    EXPECT_TRUE(startMainWindow()->isMaximized());
+}
+
+TEST(MDIform1, CommandLineOpensTheFileWholeAndAMissingOneOpensNothing)
+{
+    testsupport::clearSettings();
+    const QString path = testsupport::makeTempFolder() + QStringLiteral("/my page.htm");
+    testsupport::writeFile(path, "<p>hi</p>");
+    auto w = startMainWindow(path);
+    auto subs = w->MDIArea->subWindowList();
+    ASSERT_EQ(subs.size(), 1);
+    EXPECT_EQ(subs[0]->windowTitle(), path);
+    EXPECT_TRUE(subs[0]->isMaximized());
+    EXPECT_EQ(w->NewNum, 0);
+
+    w = startMainWindow(path + QStringLiteral(".gone"));
+    EXPECT_TRUE(w->MDIArea->subWindowList().isEmpty());
+    EXPECT_EQ(w->Text5->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w->mnuTools->menuAction()->isEnabled());
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST(MDIform1, RecentFilesKeepListedPathsAndDropTheOldest)
+{
+    testsupport::clearSettings();
+    auto w = startMainWindow();
+    for (const char* p : {"/a", "/b", "/c", "/d"})
+        w->AddRecentFile(QString::fromLatin1(p));
+    EXPECT_EQ(w->RecentFiles, (QStringList{"/d", "/c", "/b", "/a"}));
+    w->AddRecentFile(QStringLiteral("/b"));  // listed: keeps its place
+    EXPECT_EQ(w->RecentFiles, (QStringList{"/d", "/c", "/b", "/a"}));
+    w->AddRecentFile(QStringLiteral("/B"));  // another file by case
+    EXPECT_EQ(w->RecentFiles, (QStringList{"/B", "/d", "/c", "/b"}));
+    EXPECT_EQ(captions(w->mnuRecents), (QStringList{"/B", "/d", "/c", "/b"}));
+
+    platform::ScriptedDialogs dialogs;
+    w->mnuRecents_Click(0);
+    EXPECT_EQ(dialogs.messages(), QStringList{"File Does Not Exist."});
+    const QString real = testsupport::makeTempFolder() + QStringLiteral("/r.htm");
+    testsupport::writeFile(real, "x");
+    w->AddRecentFile(real);
+    w->mnuRecents_Click(0);
+    EXPECT_EQ(w->MDIArea->subWindowList().last()->windowTitle(), real);
+}
+
+TEST(MDIform1, DocTypesExchange)
+{
+    testsupport::clearSettings();
+    auto w = startMainWindow();
+    const QString builtIn = w->getDocTypes();
+    EXPECT_EQ(builtIn.count(QLatin1Char('\t')), 13);
+    w->setDocTypes(QStringLiteral(".a\t\t.b"));
+    EXPECT_EQ(w->getDocTypes(), QStringLiteral(".a\t\t.b"));
+    w->setDocTypes(QString());
+    EXPECT_EQ(w->getDocTypes(), QString());
+    w->setDocTypes(builtIn);
+    EXPECT_EQ(w->getDocTypes(), builtIn);
+}

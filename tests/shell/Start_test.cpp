@@ -1,0 +1,188 @@
+#include "shell/FirstRun.h"
+#include "shell/MDIform1.h"
+#include "shell/SettingsKeys.h"
+#include "shell/Start.h"
+#include "platform/Dialogs.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using platform::Answer;
+
+namespace {
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Runs the start screen's timers by hand until it hands over (or gives up).
+MDIform1* runStartScreen(Start& start, int maxTicks = 60)
+{
+    for (int i = 0; i < maxTicks && !start.mainWindow(); ++i) {
+        if (start.timAnimation.isActive())
+            start.timAnimation_Timer();
+        if (start.Timer2.isActive())
+            start.Timer2_Timer();
+    }
+    return start.mainWindow();
+}
+} // namespace
+
+TEST(FirstRun, PreviewChoiceFromStoreOrQuestion)
+{
+    const struct {
+        const char* name;
+        const char* stored;  // nullptr: key absent
+        QList<Answer> answers;
+        bool useIE;
+        bool asked;
+        const char* storedAfter;
+    } cases[] = {
+        {"first start, Yes", nullptr, {Answer::Yes}, true, true, "Yes"},
+        {"first start, No", nullptr, {Answer::No}, false, true, "No"},
+        {"first start, box closed", nullptr, {Answer::Cancel}, false, true, ""},
+        {"stored Yes", "Yes", {}, true, false, "Yes"},
+        {"stored No", "No", {}, false, false, "No"},
+        {"stored empty", "", {Answer::Yes}, true, true, "Yes"},
+        {"other case asks again", "yes", {Answer::No}, false, true, "No"},
+        {"garbage asks again", "maybe", {Answer::Yes}, true, true, "Yes"},
+    };
+    for (const auto& c : cases) {
+        testsupport::clearSettings();
+        if (c.stored)
+            settings::write(settings::state::UseIE, QString::fromLatin1(c.stored));
+        platform::ScriptedDialogs dialogs;
+        dialogs.answers = c.answers;
+        EXPECT_EQ(firstrun::settlePreviewChoice(), c.useIE) << c.name;
+        ASSERT_EQ(dialogs.shown.size(), c.asked ? 1 : 0) << c.name;
+        if (c.asked) {
+            EXPECT_EQ(dialogs.shown[0].kind, QStringLiteral("yesNo"));
+            EXPECT_EQ(dialogs.shown[0].text,
+                      QStringLiteral("Do you wish to use the built-in browser for internal previewing?"));
+            EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Important"));
+        }
+        EXPECT_EQ(settings::read(settings::state::UseIE), QString::fromLatin1(c.storedAfter)) << c.name;
+    }
+}
+
+TEST(FirstRun, DesktopEntryIsWrittenOnceAndRecordedOnlyAfterwards)
+{
+    testsupport::clearSettings();
+    const QString entry = firstrun::desktopEntryPath();
+    QFile::remove(entry);
+
+    ASSERT_TRUE(firstrun::RegisterShellEdit(QStringLiteral("/opt/my apps/lorvane")));
+    EXPECT_EQ(settings::read(settings::state::RegAdded), QStringLiteral("True"));
+    const QString text = QString::fromUtf8(testsupport::readFile(entry));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"/opt/my apps/lorvane\" %f\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nMimeType=text/html;application/xhtml+xml;\n")));
+
+    // Recorded: a second start does not write again.
+    QFile::remove(entry);
+    EXPECT_FALSE(firstrun::RegisterShellEdit(QStringLiteral("/opt/lorvane")));
+    EXPECT_FALSE(QFile::exists(entry));
+
+    // Only the exact text "False" registers.
+    settings::write(settings::state::RegAdded, QStringLiteral("false"));
+    EXPECT_FALSE(firstrun::RegisterShellEdit(QStringLiteral("/opt/lorvane")));
+    EXPECT_FALSE(QFile::exists(entry));
+}
+
+TEST(FirstRun, UnwritableFolderLeavesRegistrationForTheNextStart)
+{
+    testsupport::clearSettings();
+    const QString entry = firstrun::desktopEntryPath();
+    const QString folder = QFileInfo(entry).absolutePath();
+    QDir(folder).removeRecursively();
+    // A plain file where the folder should be: unwritable even for root.
+    testsupport::writeFile(folder, "not a folder");
+
+    EXPECT_FALSE(firstrun::RegisterShellEdit(QStringLiteral("/opt/lorvane")));
+    EXPECT_EQ(settings::read(settings::state::RegAdded), QStringLiteral("False"));
+    EXPECT_FALSE(platform::SettingsStore::hasKey(settings::StateApp, settings::ExtrasSection,
+                                                 QStringLiteral("RegAdded")));
+
+    QFile::remove(folder);
+    EXPECT_TRUE(firstrun::RegisterShellEdit(QStringLiteral("/opt/lorvane")));
+    EXPECT_EQ(settings::read(settings::state::RegAdded), QStringLiteral("True"));
+}
+
+TEST(FirstRun, ExecLineEscapesReservedCharacters)
+{
+    const QString text = firstrun::desktopEntryText(QStringLiteral("/opt/a\"b$c`d\\e%f/lorvane"));
+    // Quoted-argument escapes, then the string escape of "\" and "%" doubled.
+    EXPECT_TRUE(text.contains(QStringLiteral("Exec=\"/opt/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e%%f/lorvane\" %f\n")))
+        << text.toStdString();
+    EXPECT_FALSE(firstrun::writeDesktopEntry(testsupport::makeTempFolder() + QStringLiteral("/x.desktop"),
+                                             QStringLiteral("/opt/bad\nname")));
+}
+
+TEST(Start, AnimationEndsAfterTwentyNineTicksWithTheShadowBackInPlace)
+{
+    testsupport::clearSettings();
+    auto* start = new Start;
+    start->Form_Load();
+    const QPoint shadow = start->lblX2->pos();
+    std::optional<QPoint> raised;
+    int ticks = 0;
+    while (start->timAnimation.isActive() && ticks < 100) {
+        start->timAnimation_Timer();
+        ++ticks;
+        if (ticks == 20)
+            raised = start->lblX2->pos();
+    }
+    EXPECT_EQ(ticks, 29);
+    EXPECT_EQ(start->lblX->text(), QStringLiteral("XI"));
+    EXPECT_EQ(start->lblX2->text(), QStringLiteral("XI"));
+    EXPECT_EQ(*raised, shadow + QPoint(5, -5));
+    EXPECT_EQ(start->lblX2->pos(), shadow);
+    // Tick 0 registered the entry and started the hand-over.
+    EXPECT_TRUE(start->Timer2.isActive());
+    EXPECT_EQ(settings::read(settings::state::RegAdded), QStringLiteral("True"));
+    delete start;
+}
+
+TEST(Start, ClickBeforeTheFirstTickStillHandsOver)
+{
+    testsupport::clearSettings();
+    settings::write(settings::state::UseIE, QStringLiteral("No"));
+    auto* start = new Start;
+    start->Form_Load();
+    start->lblmessage_Click();
+    EXPECT_FALSE(start->timAnimation.isActive());
+    EXPECT_TRUE(start->Timer2.isActive());
+
+    MDIform1* main = runStartScreen(*start);
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->UseIE);
+    EXPECT_TRUE(main->isVisible());
+    flushDeletes();
+    EXPECT_EQ(Start::instance(), nullptr); // the main window's start-up unloaded it
+    delete main;
+}
+
+TEST(Start, FirstStartAsksAfterTheAnimationAndLoadsTheMainWindow)
+{
+    testsupport::clearSettings();
+    platform::ScriptedDialogs dialogs;
+    dialogs.answers = {Answer::Yes};
+    auto* start = new Start;
+    start->Form_Load();
+    // While the animation runs the hand-over waits.
+    start->timAnimation_Timer();
+    start->Timer2_Timer();
+    EXPECT_EQ(start->mainWindow(), nullptr);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    MDIform1* main = runStartScreen(*start);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->UseIE);
+    EXPECT_EQ(settings::read(settings::state::UseIE), QStringLiteral("Yes"));
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    flushDeletes();
+    delete main;
+}
