@@ -1,5 +1,7 @@
 #include "document/TextImport.h"
 
+#include "shell/Universal.h"
+
 #include "platform/RichText.h"
 #include "platform/Vb.h"
 #include "shell/MDIform1.h"
@@ -208,20 +210,6 @@ QString TextToXHTML(const QString& text)
 
 namespace {
 
-// "#RRGGBB" from a colour with red in the low byte. Only the 24 colour bits
-// count: a stray high byte would otherwise make more than six digits.
-QString htmlColor(quint32 color)
-{
-    static constexpr char hex[] = "0123456789ABCDEF";
-    const quint8 bytes[3] = {quint8(color), quint8(color >> 8), quint8(color >> 16)};
-    QChar digits[7] = {u'#'};
-    for (int k = 0; k < 3; ++k) {
-        digits[1 + 2 * k] = QLatin1Char(hex[bytes[k] >> 4]);
-        digits[2 + 2 * k] = QLatin1Char(hex[bytes[k] & 0xF]);
-    }
-    return QString(digits, 7);
-}
-
 // A character format with the document's defaults filled in.
 struct Format {
     bool bold = false;
@@ -373,7 +361,9 @@ private:
         out_ += u"<span>";
     }
 
-    void appendColor(quint32 color) { out_ += htmlColor(color); }
+    // Only the 24 colour bits count: a stray high byte would otherwise make
+    // more than six digits.
+    void appendColor(quint32 color) { out_ += *Universal::ColorToHTML(color & 0xFFFFFF); }
 
     void closeItem()
     {

@@ -56,7 +56,7 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
     for (int r = 0; r < 6; ++r)
         TabStrip2Captions << settings::prefs::customCaptionDefault(r);
     DocTypeList = startup::builtInDocumentExtensions();
-    File2.Path = platform::programFolder();
+    File2.Path = platform::homeFolder();
 
     createMenus();
     connect(Text5, &QLineEdit::textChanged, this, &MDIform1::Text5_Change);
@@ -146,7 +146,7 @@ void MDIform1::MDIForm_Load()
         RecentFiles[i] = GetSetting(StateApp, RecentFilesSection, state::recentFileKey(i), QString());
     ShowRecentFiles();
 
-    const QString folder = GetSetting(PreferencesApp, DirectSection, prefs::FilePathKey, platform::programFolder());
+    const QString folder = GetSetting(PreferencesApp, DirectSection, prefs::FilePathKey, platform::homeFolder());
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         File2.Path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 

@@ -90,8 +90,9 @@ inline constexpr Key AutoEndTagWhiteSpace{PreferencesApp, XmlSection, QLatin1Str
 inline constexpr Key FtpUrl{PreferencesApp, DirectSection, QLatin1String("FTPURL"), QLatin1String("")};
 inline constexpr Key FtpUserName{PreferencesApp, DirectSection, QLatin1String("FTPUserName"), QLatin1String("")};
 inline constexpr Key FtpPassword{PreferencesApp, DirectSection, QLatin1String("FTPPassword"), QLatin1String("")};
-// The three folder keys default to the program folder, known only at run
-// time: readers pass platform::programFolder() themselves.
+// The folder keys default to the user's home (the installed program folder is
+// read-only, and the preview hand-over file is written into this folder),
+// known only at run time: readers pass platform::homeFolder() themselves.
 inline constexpr QLatin1String FilePathKey("FilePath");
 inline constexpr QLatin1String DriveKey("Drive");
 inline constexpr QLatin1String DirectorKey("Director");

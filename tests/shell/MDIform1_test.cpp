@@ -1,3 +1,4 @@
+#include <QDir>
 #include "shell/MDIform1.h"
 #include "shell/CommandLine.h"
 #include "shell/SettingsKeys.h"
@@ -135,7 +136,7 @@ TEST(MDIform1, EmptyStoreGivesEveryDefault)
               (QStringList{"Custom1", "Custom2", "Custom3", "Custom4", "Custom5", "Custom6"}));
     EXPECT_EQ(w->RecentFiles, QStringList(4, QString()));
     EXPECT_FALSE(w->mnuRecentFile->menuAction()->isEnabled());
-    EXPECT_EQ(w->File2.Path, testsupport::programFolder());
+    EXPECT_EQ(w->File2.Path, QDir::homePath());
     EXPECT_TRUE(w->Picture11->isVisible());
     EXPECT_EQ(w->dockWidgetArea(w->Picture11), Qt::RightDockWidgetArea);
     for (int i : {0, 1, 2, 3, 5})
