@@ -80,7 +80,6 @@ void BrowserView::prepareEngine()
 
 struct WebBrowserView::Private {
     RefusingWebView* view = nullptr;
-    int scrollY = 0;
 };
 
 WebBrowserView::WebBrowserView(QWidget* parent) : BrowserView(parent), d_(std::make_unique<Private>())
@@ -92,13 +91,6 @@ WebBrowserView::WebBrowserView(QWidget* parent) : BrowserView(parent), d_(std::m
     setFocusProxy(d_->view);
 
     d_->view->onRefused = [this] { emit newWindowRefused(); };
-    QWebEnginePage* page = d_->view->page();
-    // The offset is kept as the page reports it, so reading it before a
-    // refresh needs no round trip into the page's script.
-    connect(page, &QWebEnginePage::scrollPositionChanged, this, [this](const QPointF& p) {
-        d_->scrollY = static_cast<int>(std::lround(std::clamp(p.y(), 0.0, 2147483647.0)));
-    });
-    connect(page, &QWebEnginePage::loadStarted, this, [this] { d_->scrollY = 0; });
     connect(d_->view, &QWebEngineView::loadFinished, this,
             [this](bool ok) { emit navigateComplete(location(), ok); });
 }
@@ -111,7 +103,13 @@ QString WebBrowserView::location() const { return d_->view->url().toString(); }
 
 QString WebBrowserView::title() const { return d_->view->title(); }
 
-int WebBrowserView::scrollY() const { return d_->scrollY; }
+int WebBrowserView::scrollY() const
+{
+    // The engine keeps the offset as the page last reported it, so reading it
+    // before a refresh needs no round trip into the page's script.
+    const double y = d_->view->page()->scrollPosition().y();
+    return static_cast<int>(std::lround(std::clamp(y, 0.0, 2147483647.0)));
+}
 
 void WebBrowserView::setScrollY(int y)
 {
