@@ -34,8 +34,9 @@ public:
     // The address of the page shown (or being loaded); "" before the first.
     virtual QString location() const = 0;
     virtual QString title() const = 0;
-    // The page's vertical scroll offset in CSS pixels, as last reported by
-    // the page (0 when there is no page).
+    // The page's vertical scroll offset in CSS pixels, as the page last
+    // reported it (0 when there is no page). Just after a navigation it may
+    // still be the previous page's, until the new page reports its own.
     virtual int scrollY() const = 0;
     // Scrolls the shown page to (0, y); the page reports the new offset
     // shortly after, not at once.
