@@ -13,5 +13,9 @@ function(lorvane_folder_library name)
   target_link_libraries(lorvane_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
   if(NOT name STREQUAL "platform")
     target_link_libraries(lorvane_${name} PUBLIC lorvane_platform)
+  else()
+    # Private: only platform/ sees the web engine's headers; the others get
+    # its libraries on their link line and never pay its compile cost.
+    target_link_libraries(lorvane_${name} PRIVATE Qt6::WebEngineWidgets)
   endif()
 endfunction()

@@ -1,0 +1,110 @@
+#include "document/PreviewCopy.h"
+
+#include "platform/Paths.h"
+
+#include <QSaveFile>
+
+namespace PreviewCopy {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString fileNameOf(const QString& caption)
+{
+    const qsizetype slash = caption.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? caption : caption.mid(slash + 1);
+}
+
+// The extension with its dot, or "" for a name without one. A leading dot
+// marks a hidden file, not an extension; a trailing dot is no extension.
+QString extensionOf(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == fileName.size() - 1)
+        return {};
+    return fileName.mid(dot);
+}
+
+} // namespace
+
+bool isUntitled(const QString& caption) { return caption.startsWith(QLatin1String("New")); }
+
+QString copyName(const QString& caption)
+{
+    if (isUntitled(caption))
+        return QStringLiteral("caching.htm");
+    const QString fileName = fileNameOf(caption);
+    QString extension = extensionOf(fileName);
+    if (extension.isEmpty())
+        extension = QStringLiteral(".htm");
+    const QString name = QLatin1String("caching") + extension;
+    // Compared without case: on a case-blind volume the two names are one file.
+    if (name.compare(fileName, Qt::CaseInsensitive) == 0)
+        return QLatin1String("caching1") + extension;
+    return name;
+}
+
+QString copyPath(const QString& caption, const QString& websiteFolder)
+{
+    if (isUntitled(caption))
+        return platform::joinPath(websiteFolder, copyName(caption));
+    const qsizetype slash = caption.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QString() : caption.left(slash + 1);
+    return folder + copyName(caption);
+}
+
+bool takesScrollScript(const QString& copyName)
+{
+    return copyName.contains(QLatin1String(".htm"), Qt::CaseInsensitive);
+}
+
+QString scrollScript(Trigger trigger, qint64 n)
+{
+    const QString scrollLine = QLatin1String("window.scrollTo(0,") + QString::number(n) + QLatin1String(")");
+    if (trigger == Trigger::Tab1)
+        return QLatin1String("<script language=\"Javascript\">") + kCrLf
+            + QLatin1String("setTimeout('ScrollStart()',5)") + kCrLf
+            + QLatin1String("function ScrollStart() {") + kCrLf
+            + scrollLine + kCrLf
+            + QLatin1String("}") + kCrLf
+            + QLatin1String("</script>") + kCrLf;
+    return QLatin1String("<SCRIPT language=\"Javascript\">") + kCrLf
+        + QLatin1String("setTimeout('ScrollStart()',5)") + kCrLf
+        + QLatin1String("function ScrollStart() {") + kCrLf
+        + scrollLine + kCrLf
+        + QLatin1String("}</SCRIPT>") + kCrLf;
+}
+
+qint64 restoreOffset(const QString& shownTitle, qint64 scrollY)
+{
+    if (shownTitle == QLatin1String("Lorvane XI Manual"))
+        return 0;
+    return scrollY;
+}
+
+Copy make(const QString& caption, const QString& websiteFolder, const QString& editorText,
+          Trigger trigger, qint64 n)
+{
+    Copy copy;
+    copy.path = copyPath(caption, websiteFolder);
+    const bool script = takesScrollScript(copyName(caption));
+    const QString tail = script ? scrollScript(trigger, n) : QString();
+    copy.content.reserve(editorText.size() + kCrLf.size() + tail.size());
+    copy.content += editorText;
+    copy.content += kCrLf;
+    copy.content += tail;
+    return copy;
+}
+
+bool write(const Copy& copy)
+{
+    QSaveFile file(copy.path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = copy.content.toUtf8();
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+} // namespace PreviewCopy

@@ -1,0 +1,51 @@
+#pragma once
+// The preview copy: the editor's text written beside the document (in the
+// website manager's folder for an untitled one) for the preview pane to show,
+// with a script that scrolls the refreshed page back to where the previous
+// one was.
+#include <QString>
+
+namespace PreviewCopy {
+
+// What asked for the preview: tab 1 of the preview tab strip, or the
+// automatic preview's timer. Each writes its own form of the scroll script.
+enum class Trigger { Tab1, Timer };
+
+// "caching" plus the document's extension, ".htm" when it has none. A
+// document that is itself named so gets "caching1" plus the extension, so
+// that a preview never overwrites the document it shows.
+QString copyName(const QString& caption);
+
+// True for a caption that names no file yet ("New 3").
+bool isUntitled(const QString& caption);
+
+// Where the copy goes: beside a titled document, in the website manager's
+// folder for an untitled one.
+QString copyPath(const QString& caption, const QString& websiteFolder);
+
+// Only pages of the ".htm" kind take the scroll script; a style sheet or a
+// script file would show it as text.
+bool takesScrollScript(const QString& copyName);
+
+// The scroll-restore script for vertical offset `n`, each line ended by CR LF.
+QString scrollScript(Trigger trigger, qint64 n);
+
+// The offset a refresh restores: the shown page's vertical offset, except 0
+// for the program's own manual.
+qint64 restoreOffset(const QString& shownTitle, qint64 scrollY);
+
+struct Copy {
+    QString path;
+    QString content; // CR LF line ends
+};
+
+// The copy a preview writes: the editor's text, CR LF, and the trigger's
+// scroll script when the copy's name takes one.
+Copy make(const QString& caption, const QString& websiteFolder, const QString& editorText,
+          Trigger trigger, qint64 n);
+
+// Writes the copy atomically as UTF-8; false when it could not be written
+// (an existing copy then stays whole).
+bool write(const Copy& copy);
+
+} // namespace PreviewCopy
