@@ -1,3 +1,4 @@
+#include "platform/BrowserView.h"
 #include "shell/CommandLine.h"
 #include "shell/Start.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::BrowserView::prepareEngine();
     QApplication app(argc, argv);
     // Per-user folders resolve under "lorvane" (~/.local/share/lorvane ...).
     QCoreApplication::setOrganizationName(QString());
