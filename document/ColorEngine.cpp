@@ -4,6 +4,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Vb.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -31,9 +32,14 @@ qsizetype findChar(QStringView t, char16_t c, qsizetype from)
     return from >= t.size() ? -1 : t.indexOf(QChar(c), from);
 }
 
-// "<" + symbol starting at or after `from`. The symbol is far rarer than "<".
-qsizetype findOpener(QStringView t, QChar sym, qsizetype from)
+// "<" + symbol starting at or after `from` and before `limit`. The symbol is
+// far rarer than "<".
+qsizetype findOpener(QStringView t, QChar sym, qsizetype from, qsizetype limit)
 {
+    // Partial mode looks no further than its range: past it the search would
+    // cross the rest of the page on every keystroke.
+    if (limit < t.size())
+        t = t.first(limit + 1);
     for (qsizetype i = findChar(t, sym.unicode(), from + 1); i >= 0; i = findChar(t, sym.unicode(), i + 1))
         if (t[i - 1] == u'<')
             return i - 1;
@@ -46,6 +52,20 @@ qsizetype findCloser(QStringView t, QChar sym, qsizetype from)
     for (qsizetype i = findChar(t, sym.unicode(), from); i >= 0; i = findChar(t, sym.unicode(), i + 1))
         if (i + 1 < t.size() && t[i + 1] == u'>')
             return i;
+    return -1;
+}
+
+bool commentOpensAt(QStringView t, qsizetype i)
+{
+    return i + 3 < t.size() && t[i] == u'<' && t[i + 1] == u'!' && t[i + 2] == u'-' && t[i + 3] == u'-';
+}
+
+// The first "-->" starting at or after `from`.
+qsizetype findCommentClose(QStringView t, qsizetype from)
+{
+    for (qsizetype i = findChar(t, u'>', from + 2); i >= 0; i = findChar(t, u'>', i + 1))
+        if (t[i - 1] == u'-' && t[i - 2] == u'-')
+            return i - 2;
     return -1;
 }
 
@@ -369,8 +389,8 @@ private:
             if (e >= 0)
                 ++e;
             serverTag = true;
-        } else if (t_.sliced(l).startsWith(u"<!--")) {
-            e = t_.indexOf(u"-->", l + 1);
+        } else if (commentOpensAt(t_, l)) {
+            e = findCommentClose(t_, l + 1);
             if (e >= 0)
                 e += 2;
         } else {
@@ -392,10 +412,10 @@ private:
             const QChar c = tag[i];
             if ((c == u' ' || c == u'\t' || c == u'\r') && nameEnd == tag.size() - 1)
                 nameEnd = i;
-            if (c == u'<' && tag.sliced(i).startsWith(u"<!--"))
+            if (c == u'<' && commentOpensAt(tag, i))
                 comment = true;
         }
-        if (comment || tag.startsWith(u"<!--")) {
+        if (comment || commentOpensAt(tag, 0)) {
             push(l, e + 1, s_.Color4);
             return;
         }
@@ -452,7 +472,7 @@ public:
     {
         if (done_ || n_ >= t_.size())
             return false;
-        const qsizetype s = findOpener(t_, sym_, n_);
+        const qsizetype s = findOpener(t_, sym_, n_, limit_);
         const qsizetype e = s < 0 || s >= limit_ ? -1 : findCloser(t_, sym_, s + 1);
         if (e < 0 || e >= limit_) {
             done_ = true;
@@ -499,6 +519,11 @@ public:
     // Colour and weight at x, and where they may next change.
     void at(qsizetype x, quint32& color, bool& bold, qsizetype& end)
     {
+        if (i_ == 0) {  // partial mode starts mid-page: skip there at once
+            i_ = std::partition_point(runs_.begin(), runs_.end(),
+                                      [x](const platform::ColorRun& r) { return r.start + r.length <= x; })
+                 - runs_.begin();
+        }
         while (i_ < runs_.size() && runs_[i_].start + runs_[i_].length <= x)
             ++i_;
         if (i_ < runs_.size() && runs_[i_].start <= x) {
@@ -543,7 +568,7 @@ void sweep(QStringView t, const ColorSettings& s, bool partial, qsizetype from, 
     Present present(current, s.ForeColor);
     const qsizetype total = t.size();
     if (!partial)
-        result.runs.reserve(total / 16);
+        result.runs.reserve(total / 8);
 
     qsizetype x = from;
     for (;;) {
