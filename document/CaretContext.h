@@ -1,0 +1,31 @@
+#pragma once
+// Where a position of the document text stands: plain text, a tag, a comment,
+// a script or style body, or a server-script block. Plain functions on the
+// CR LF text, so the typing assistance, the insertion service and the popup
+// share one answer and tests need no window.
+#include <QString>
+#include <QStringView>
+
+namespace CaretContext {
+
+// "%" for ASP, "?" for every other server language (also while none is set).
+QChar serverSymbol(const QString& serverLanguage);
+
+// True when the character at 1-based `intPosition` lies inside a server block
+// opened by "<" + symbol and closed by symbol + ">". With `intStart` >= 1 only
+// the text from that position on is examined, and the character just before
+// `intPosition` is the one judged.
+bool isInServer(QStringView Mainstring, qsizetype intPosition, QChar Symbol, qsizetype intStart = 0);
+
+// The caret-context code for 1-based `intPosition` (the character just after
+// the caret): "0\t-1", "1\t<pos>\t<offset>", "2\t<pos>", "3\t<pos>" or
+// "4\t<pos>", positions 1-based in the whole text. Past character 40,000 only a
+// window of the text is examined; the third field of a "1" result is that
+// window's offset.
+QString GetPosInfo(QStringView Mainstring, qsizetype intPosition, const QString& serverLanguage);
+
+// Script, style-sheet and plain-text documents are left uncoloured: true when
+// the window caption (a path, or "New n") ends in .js, .txt, .css or .vbs.
+bool isScriptCaption(const QString& caption);
+
+} // namespace CaretContext

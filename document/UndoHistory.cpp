@@ -1,0 +1,58 @@
+#include "document/UndoHistory.h"
+
+#include <algorithm>
+
+UndoHistory::UndoHistory(Window kind) : kind_(kind) {}
+
+void UndoHistory::push(Stack& stack, const UndoSnapshot& snapshot)
+{
+    std::move_backward(stack.begin(), stack.end() - 1, stack.end());
+    stack[0] = snapshot;
+}
+
+UndoSnapshot UndoHistory::pop(Stack& stack)
+{
+    UndoSnapshot top = std::move(*stack[0]);
+    std::move(stack.begin() + 1, stack.end(), stack.begin());
+    // The vacated deepest slot is emptied: kept, it would be restored again
+    // and again past 31 steps, each time pushing the newest text off the
+    // other stack.
+    stack[Depth - 1].reset();
+    return top;
+}
+
+void UndoHistory::ProcessUndo(const UndoSnapshot& current, int16_t Intent)
+{
+    if (kind_ == Window::Form16 && Intent != 1)
+        ResetRedo();
+    push(undo_, current);
+}
+
+void UndoHistory::ResetRedo()
+{
+    redo_[0].reset();
+}
+
+void UndoHistory::ProcessRedo(const UndoSnapshot& current)
+{
+    push(redo_, current);
+}
+
+std::optional<UndoSnapshot> UndoHistory::HandleUndo(const UndoSnapshot& current)
+{
+    if (!canUndo())
+        return std::nullopt;
+    ProcessRedo(current);
+    return pop(undo_);
+}
+
+std::optional<UndoSnapshot> UndoHistory::HandleRedo(const UndoSnapshot& current)
+{
+    if (!canRedo())
+        return std::nullopt;
+    if (kind_ == Window::Form16)
+        ProcessUndo(current, 1);
+    else
+        ProcessUndo(current);
+    return pop(redo_);
+}

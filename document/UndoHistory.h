@@ -1,0 +1,56 @@
+#pragma once
+// A document window's linear undo and redo history: two stacks of 31 whole
+// snapshots, newest first. The window takes snapshots from its editor and
+// restores the one a step hands back; this class only keeps them.
+#include "platform/RichText.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+struct UndoSnapshot {
+    QString text;              // implicitly shared: a snapshot costs no copy
+    platform::ColorRuns runs;  // the colouring, so it comes back with the text
+    qsizetype caret = 0;       // selection start; the selection length is not kept
+};
+
+class UndoHistory {
+public:
+    static constexpr int Depth = 31;
+
+    // Form16 (with preview pane) empties the redo stack on every new step;
+    // Form26 leaves that to ResetRedo.
+    enum class Window { Form16, Form26 };
+
+    explicit UndoHistory(Window kind);
+
+    // A new step: the state about to change. Form16 empties the redo stack
+    // first unless Intent is 1 (its own redo passes 1).
+    void ProcessUndo(const UndoSnapshot& current, int16_t Intent = 0);
+    // Empties the redo stack by clearing its newest slot only. The older
+    // snapshots stay below it but are out of reach: Redo stops at an empty
+    // newest slot, and later pushes go on top of it.
+    void ResetRedo();
+    void ProcessRedo(const UndoSnapshot& current);
+
+    // Undo and Redo: the snapshot to restore, or nothing when the stack is
+    // empty. `current` (the editor's state now) goes onto the other stack.
+    std::optional<UndoSnapshot> HandleUndo(const UndoSnapshot& current);
+    std::optional<UndoSnapshot> HandleRedo(const UndoSnapshot& current);
+
+    bool canUndo() const { return undo_[0].has_value(); }
+    bool canRedo() const { return redo_[0].has_value(); }
+
+private:
+    // nullopt is an empty undo slot, and in the redo stack the empty-redo
+    // marker, which a document's own text can never be mistaken for.
+    using Stack = std::array<std::optional<UndoSnapshot>, Depth>;
+    static void push(Stack& stack, const UndoSnapshot& snapshot);
+    static UndoSnapshot pop(Stack& stack);
+
+    Window kind_;
+    Stack undo_;
+    Stack redo_;
+};
