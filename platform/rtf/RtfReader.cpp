@@ -324,6 +324,18 @@ void Parser::word(std::string_view name, bool hasParam, int param)
             m_p += qMin(qint64(m_end - m_p), qint64(param));
         return;
     }
+    // Font names may be spelled in \u too.
+    if (w == Word::U) {
+        if (hasParam) {
+            emitChar(char16_t(param < 0 ? param + 65536 : param));
+            m_ucSkip = g.uc;
+        }
+        return;
+    }
+    if (w == Word::Uc) {
+        g.uc = qBound(0, param, 16);
+        return;
+    }
     switch (g.dest) {
     case Dest::FontTable:
         if (w == Word::F) {
@@ -406,13 +418,6 @@ void Parser::word(std::string_view name, bool hasParam, int param)
     case Word::Emspace: emitChar(0x2003); break;
     case Word::Enspace: emitChar(0x2002); break;
     case Word::Qmspace: emitChar(0x2005); break;
-    case Word::U:
-        if (hasParam) {
-            emitChar(char16_t(param < 0 ? param + 65536 : param));
-            m_ucSkip = g.uc;
-        }
-        break;
-    case Word::Uc: g.uc = qBound(0, param, 16); break;
     default: break;
     }
 }

@@ -41,6 +41,12 @@ public:
         out += s;
         m_open = false;
     }
+    // Raw RTF that ends in a control word.
+    void rawWords(const char* s)
+    {
+        out += s;
+        m_open = true;
+    }
 
     void size(int twips)
     {
@@ -214,7 +220,7 @@ void writeParagraphStart(RtfOut& w, const ParagraphFormat& format, const Paragra
         case Alignment::Justify: w.word("\\qj"); break;
         }
         if (format.bullet)
-            w.raw("{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li360");
+            w.rawWords("{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li360");
     }
     if (format.bullet)
         w.raw("{\\pntext\\'b7\\tab}");
@@ -296,7 +302,7 @@ QByteArray writeColorRtf(const QString& text, const ColorRuns& runs, const QStri
     RtfOut w;
     w.out.reserve(text.size() + runs.size() * 8 + 1024);
     writeHeader(w, QStringList{fontName}, colors.colors, sizeTwips(fontSize));
-    w.raw("\\pard");
+    w.word("\\pard");
 
     auto onPar = [] {};
     int curColor = 0;
