@@ -1,0 +1,125 @@
+#include "platform/rtf/RtfCodePages_p.h"
+
+#include <QMutex>
+#include <QStringDecoder>
+
+#include <map>
+#include <memory>
+
+namespace platform::rtfdetail {
+namespace {
+
+// The 0x80–0x9F row of Windows-1252; 0 marks the five undefined bytes.
+constexpr char16_t k1252High[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+std::unique_ptr<CodePage> make1252()
+{
+    auto page = std::make_unique<CodePage>();
+    for (int b = 0; b < 256; ++b)
+        page->table[b] = char16_t(b);
+    for (int b = 0x80; b < 0xA0; ++b)
+        if (k1252High[b - 0x80])
+            page->table[b] = k1252High[b - 0x80];
+    page->decoderName = "windows-1252";
+    return page;
+}
+
+bool isMultiByte(int number)
+{
+    switch (number) {
+    case 932: case 936: case 949: case 950: case 54936: case 65001:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QByteArray decoderNameFor(int number)
+{
+    if (number == 65001)
+        return "UTF-8";
+    if (number == 54936)
+        return "GB18030";
+    const QByteArray candidates[] = {"windows-" + QByteArray::number(number), "cp" + QByteArray::number(number)};
+    for (const QByteArray& name : candidates) {
+        QStringDecoder decoder(name.constData());
+        if (decoder.isValid())
+            return name;
+    }
+    return {};
+}
+
+std::unique_ptr<CodePage> makePage(int number)
+{
+    const QByteArray name = decoderNameFor(number);
+    if (name.isEmpty())
+        return nullptr;
+    auto page = std::make_unique<CodePage>();
+    page->number = number;
+    page->decoderName = name;
+    page->multiByte = isMultiByte(number);
+    if (page->multiByte)
+        return page;
+    for (int b = 0; b < 256; ++b) {
+        QStringDecoder decoder(name.constData());
+        const char byte = char(b);
+        const QString s = decoder.decode(QByteArrayView(&byte, 1));
+        page->table[b] = (s.size() == 1 && s.at(0) != QChar::ReplacementCharacter) ? s.at(0).unicode() : char16_t(b);
+    }
+    return page;
+}
+
+} // namespace
+
+const CodePage& codePage(int number)
+{
+    static const std::unique_ptr<CodePage> cp1252 = make1252();
+    if (number == 1252 || number <= 0)
+        return *cp1252;
+    static QMutex mutex;
+    static std::map<int, std::unique_ptr<CodePage>> pages;
+    QMutexLocker lock(&mutex);
+    auto it = pages.find(number);
+    if (it == pages.end())
+        it = pages.emplace(number, makePage(number)).first;
+    return it->second ? *it->second : *cp1252;
+}
+
+int codePageForCharset(int charset)
+{
+    switch (charset) {
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 255: return 437;
+    default: return 0;
+    }
+}
+
+quint8 encode1252(char16_t unit)
+{
+    if (unit >= 0xA0 && unit <= 0xFF)
+        return quint8(unit);
+    for (int i = 0; i < 32; ++i)
+        if (k1252High[i] == unit && unit != 0)
+            return quint8(0x80 + i);
+    return 0;
+}
+
+} // namespace platform::rtfdetail

@@ -1,0 +1,215 @@
+#include "platform/rtf/RtfReader.h"
+
+#include "tests/platform/RtfChecks.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using platform::Alignment;
+using platform::CharFormat;
+using platform::ParagraphFormat;
+using platform::RichDocument;
+using platform::readRtf;
+
+namespace {
+
+RichDocument readFixture(const char* name)
+{
+    return readRtf(testsupport::readFile(testsupport::dataPath(QStringLiteral("rtf/") + QLatin1String(name))));
+}
+
+RichDocument readBody(const char* body)
+{
+    return readRtf(QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Courier;}}"
+                              "{\\colortbl;\\red255\\green0\\blue0;}") + body + "}");
+}
+
+QStringList lines(const RichDocument& doc) { return doc.text.split(QStringLiteral("\r\n")); }
+
+// The format of the first character of `needle` in the document's text.
+CharFormat formatOf(const RichDocument& doc, const QString& needle)
+{
+    const qsizetype at = doc.text.indexOf(needle);
+    EXPECT_GE(at, 0) << needle.toStdString();
+    for (const auto& run : doc.runs)
+        if (at >= run.start && at < run.start + run.length)
+            return run.format;
+    ADD_FAILURE() << "no run at " << at;
+    return {};
+}
+
+CharFormat fmt(quint32 color, bool b, bool i, bool u, bool s, const char* font, double size)
+{
+    return CharFormat{color, b, i, u, s, QString::fromUtf8(font), size};
+}
+
+} // namespace
+
+TEST(RtfReader, WordPadDocument)
+{
+    const RichDocument doc = readFixture("wordpad.rtf");
+    ASSERT_TRUE(rtfchecks::keepsInvariants(doc));
+    EXPECT_EQ(lines(doc), QStringList({"Plain bold and italic and under and struck.", "Centred red 14", "First item",
+                                       "Second green", QString::fromUtf8("Caf\u00e9 \u201cquoted\u201d\tend"), ""}));
+    EXPECT_EQ(doc.defaultFontName, "Arial");
+    EXPECT_EQ(doc.defaultFontSize, 12.0);
+
+    const struct { const char* text; CharFormat format; } cases[] = {
+        {"Plain", fmt(0, false, false, false, false, "", 10)},
+        {"bold", fmt(0, true, false, false, false, "", 10)},
+        {"italic", fmt(0, false, true, false, false, "", 10)},
+        {"under", fmt(0, false, false, true, false, "", 10)},
+        {"struck", fmt(0, false, false, false, true, "", 10)},
+        {"Centred", fmt(0x0000FF, false, false, false, false, "", 14)},
+        {"green", fmt(0x008000, false, false, false, false, "", 10)},
+        {"Caf", fmt(0, false, false, false, false, "Times New Roman", 10)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatOf(doc, QString::fromUtf8(c.text)), c.format) << c.text;
+
+    const QVector<ParagraphFormat> paragraphs{
+        {Alignment::Left, false}, {Alignment::Center, false}, {Alignment::Left, true},
+        {Alignment::Left, true},  {Alignment::Right, false},  {Alignment::Right, false},
+    };
+    EXPECT_EQ(doc.paragraphs, paragraphs);
+}
+
+TEST(RtfReader, WordProcessorDocument)
+{
+    const RichDocument doc = readFixture("word.rtf");
+    ASSERT_TRUE(rtfchecks::keepsInvariants(doc));
+    // Header, style sheet, list table, info, field instruction and picture
+    // bytes (braces included) stay out of the text; list text too.
+    EXPECT_EQ(lines(doc), QStringList({"Heading Big nested deep back", "Apple", "Pear",
+                                       QString::fromUtf8("Unicode: \u54c8\u20ac and \u2014 done"), "link after text",
+                                       QString::fromUtf8("\u041f\u0440\u0438\u0432\u0435\u0442"), ""}));
+    EXPECT_EQ(doc.defaultFontName, "Times New Roman");
+    EXPECT_EQ(doc.defaultFontSize, 11.0);
+
+    const struct { const char* text; CharFormat format; } cases[] = {
+        {"Heading", fmt(0, false, false, false, false, "Arial", 12)},
+        {"Big", fmt(0, true, false, false, false, "Arial", 16)},
+        {"nested", fmt(0, false, true, false, false, "Arial", 12)},
+        {"deep", fmt(0, false, true, true, false, "Arial", 12)},
+        {"back", fmt(0, false, true, false, false, "Arial", 12)},
+        {"Apple", fmt(0, false, false, false, false, "", 0)},
+        {"link", fmt(0xFF0000, false, false, true, false, "", 0)},
+        {"after", fmt(0, false, false, false, false, "", 0)},
+        {"\u041f", fmt(0, false, false, false, false, "Arial Cyr", 10)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatOf(doc, QString::fromUtf8(c.text)), c.format) << c.text;
+
+    const QVector<ParagraphFormat> paragraphs{
+        {Alignment::Left, false}, {Alignment::Left, true},  {Alignment::Left, true},    {Alignment::Justify, false},
+        {Alignment::Left, false}, {Alignment::Left, false}, {Alignment::Left, false},
+    };
+    EXPECT_EQ(doc.paragraphs, paragraphs);
+}
+
+TEST(RtfReader, CodePageFromAnsicpg)
+{
+    const RichDocument doc = readFixture("cp1251.rtf");
+    EXPECT_EQ(lines(doc), QStringList({QString::fromUtf8("\u041f\u0440\u0438\u0432\u0435\u0442, "
+                                                         "\u043c\u0438\u0440! \u0410"),
+                                       ""}));
+    EXPECT_EQ(doc.defaultFontName, "Courier New");
+}
+
+TEST(RtfReader, GroupsSaveAndRestoreCharacterState)
+{
+    const RichDocument doc = readFixture("nested.rtf");
+    ASSERT_TRUE(rtfchecks::keepsInvariants(doc));
+    EXPECT_EQ(doc.text, "abcdefghij");
+    const struct { const char* text; CharFormat format; } cases[] = {
+        {"a", fmt(0, false, false, false, false, "", 0)},
+        {"b", fmt(0, true, false, false, false, "", 0)},
+        {"c", fmt(0, true, true, false, false, "", 0)},
+        {"d", fmt(0x0000FF, true, true, false, false, "Courier", 15)},
+        {"e", fmt(0, true, true, false, false, "", 0)},
+        {"f", fmt(0, true, false, false, false, "", 0)},
+        {"g", fmt(0, false, false, false, false, "", 0)},
+        {"h", fmt(0, true, true, true, false, "", 0)},
+        {"i", fmt(0, false, false, false, false, "", 0)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatOf(doc, QString::fromUtf8(c.text)), c.format) << c.text;
+}
+
+TEST(RtfReader, ControlWordsAndSymbols)
+{
+    const struct { const char* body; const char* text; } cases[] = {
+        {"a\\emdash b\\endash c", "a\u2014b\u2013c"},
+        {"\\bullet\\lquote x\\rquote\\ldblquote y\\rdblquote", "\u2022\u2018x\u2019\u201cy\u201d"},
+        {"a\\~b\\-c\\_d", "a\u00a0bc\u2011d"},
+        {"a\\tab b\\line c", "a\tb\r\nc"},
+        {"\\{\\}\\\\", "{}\\"},
+        {"a\\\r\nb", "a\r\nb"},                         // backslash before a line end is \par
+        {"a\r\nb\rc\nd", "abcd"},                        // raw line ends are not text
+        {"\\u8364?\\u-10179\\'3f\\u-8704?", "\u20ac\U0001F600"},
+        {"\\uc0\\u8364 x", "\u20acx"},
+        {"\\uc2\\u8364 ab c", "\u20ac c"},
+        {"\\u8364{x}", "\u20acx"},                       // a group ends the fallback early
+        {"\\u8364\\'80\\'80", "\u20ac\u20ac"},
+        {"\\u8364\\emdash x", "\u20acx"},                // a control word counts as one fallback character
+        {"\\'0d\\'0a\\'0d", "\r\n\r"},
+        {"\\'e9\\'E9\\'zz\\'4", "\u00e9\u00e9zz4"},
+        {"\\bin3 {}\\x", "x"},
+        {"a\\cell b\\row c", "a\tb\r\nc"},
+        {"{\\*\\bkmkstart x}a{\\*\\unknown {b}c}d", "ad"},
+        {"\\b1 a\\b0 b\\strike1 c", "abc"},
+        {"x\\ThisIsNotAWord99 y\\fs-5 z", "xyz"},
+    };
+    for (const auto& c : cases) {
+        const RichDocument doc = readBody(c.body);
+        EXPECT_EQ(doc.text, QString::fromUtf8(c.text)) << c.body;
+        EXPECT_TRUE(rtfchecks::keepsInvariants(doc)) << c.body;
+    }
+}
+
+TEST(RtfReader, ParagraphFormats)
+{
+    const RichDocument doc = readBody("\\qc a\\par b\\par\\pard c\\qr\\par\\pard\\qj d\\par{\\pn\\pnlvlblt}e\\par"
+                                      "\\pard\\ls2 f\\par\\pard g");
+    const QVector<ParagraphFormat> expected{
+        {Alignment::Center, false}, {Alignment::Center, false}, {Alignment::Right, false},
+        {Alignment::Justify, false}, {Alignment::Justify, true}, {Alignment::Left, true}, {Alignment::Left, false},
+    };
+    EXPECT_EQ(lines(doc), QStringList({"a", "b", "c", "d", "e", "f", "g"}));
+    EXPECT_EQ(doc.paragraphs, expected);
+}
+
+TEST(RtfReader, ColourAndFontReferences)
+{
+    // Out-of-range colours and unknown fonts fall back to the defaults.
+    const RichDocument doc = readBody("\\cf1 a\\cf9 b\\cf-1 c\\f1 d\\f7 e\\f0 f\\plain\\cf1\\fs17 g");
+    const struct { const char* text; CharFormat format; } cases[] = {
+        {"a", fmt(0x0000FF, false, false, false, false, "", 0)},
+        {"b", fmt(0, false, false, false, false, "", 0)},
+        {"c", fmt(0, false, false, false, false, "", 0)},
+        {"d", fmt(0, false, false, false, false, "Courier", 0)},
+        {"e", fmt(0, false, false, false, false, "", 0)},
+        {"f", fmt(0, false, false, false, false, "", 0)},
+        {"g", fmt(0x0000FF, false, false, false, false, "", 8.5)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatOf(doc, QString::fromUtf8(c.text)), c.format) << c.text;
+}
+
+TEST(RtfReader, FontCharsetDecidesTheCodePage)
+{
+    const RichDocument doc = readRtf("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial Cyr;}"
+                                     "{\\f2\\fcharset128 MS Mincho;}{\\f3\\fcharset161 Greek;}}"
+                                     "\\'e0{\\f1\\'e0}{\\f2\\'82\\'a0}{\\f3\\'e1}\\'e0}");
+    EXPECT_EQ(doc.text, QString::fromUtf8("\u00e0\u0430\u3042\u03b1\u00e0"));
+}
+
+TEST(RtfReader, TextWithoutRtfHeaderOrClosingBrace)
+{
+    EXPECT_EQ(readRtf("").text, "");
+    EXPECT_EQ(readRtf("").paragraphs.size(), 1);
+    EXPECT_EQ(readRtf("plain words").text, "plain words");
+    EXPECT_EQ(readRtf("{\\rtf1 cut off here\\par and").text, "cut off here\r\nand");
+    EXPECT_EQ(readRtf("{\\rtf1 done} ignored after the end").text, "done");
+    EXPECT_EQ(readRtf("}}{\\rtf1 a}").text, "a");
+}
