@@ -175,6 +175,11 @@ void KeyAdapter::keyPress(QKeyEvent* e)
         e->accept();
         return;
     }
+    if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier)) {
+        // Alt with a key belongs to the menus and types nothing.
+        e->ignore();
+        return;
+    }
     const int typed = characterCode(e);
     int ascii = typed;
     if (typed != 0 && m_keyPress) {
