@@ -1,0 +1,52 @@
+#pragma once
+// The document's source editor: a plain-text editing widget that is also a
+// rich-text box. Its keys go through a KeyAdapter when one is attached.
+#include "platform/TextDocumentBox.h"
+
+#include <QPlainTextEdit>
+
+namespace platform {
+
+class KeyAdapter;
+
+class RichEditor : public QPlainTextEdit, public TextDocumentBox {
+    Q_OBJECT
+public:
+    explicit RichEditor(QWidget* parent = nullptr);
+    ~RichEditor() override;
+
+    int firstVisibleLine() const override;
+    void setFirstVisibleLine(int line) override;
+    QRect caretRect() const override;
+    int RightMargin() const override { return m_rightMargin; }
+    void setRightMargin(int twips) override;
+
+    // The editor's own handling of a key, bypassing the adapter.
+    void defaultKeyPress(QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); }
+    void defaultKeyRelease(QKeyEvent* e) { QPlainTextEdit::keyReleaseEvent(e); }
+    void defaultInputMethod(QInputMethodEvent* e) { QPlainTextEdit::inputMethodEvent(e); }
+
+signals:
+    // The text itself changed (never for colour or other format changes).
+    void textModified();
+
+protected:
+    QTextCursor cursor() const override { return textCursor(); }
+    void setCursor(const QTextCursor& c) override { setTextCursor(c); }
+    void insertionFormatChanged(const QTextCharFormat& f) override;
+    void defaultFormatChanged() override;
+    void textChanged() override { emit textModified(); }
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    friend class KeyAdapter;
+    KeyAdapter* m_keys = nullptr;
+    int m_rightMargin = noWrapMargin;
+};
+
+} // namespace platform

@@ -1,0 +1,115 @@
+#pragma once
+// The rich-text edit box as the program uses it: the document's source editor
+// and the hidden buffers that imports, the colour cache and the text
+// conversions work in. Positions count in a text whose line ends are CR LF,
+// two characters each; a position that falls between the CR and the LF of a
+// line end is taken as the position of the CR.
+#include "platform/RichText.h"
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+class RichTextBox {
+public:
+    virtual ~RichTextBox();
+
+    // The whole text, CR LF line ends. Cheap: kept current as the text changes.
+    virtual QString Text() const = 0;
+    // Any of CR LF, CR or LF in `text` becomes one line end.
+    virtual void setText(const QString& text) = 0;
+    virtual qsizetype length() const = 0;
+
+    // Setting SelStart collapses the selection there; SelLength extends it
+    // from SelStart. Both are clamped to the text.
+    virtual qsizetype SelStart() const = 0;
+    virtual void setSelStart(qsizetype pos) = 0;
+    virtual qsizetype SelLength() const = 0;
+    virtual void setSelLength(qsizetype len) = 0;
+    virtual void select(qsizetype start, qsizetype len) = 0;
+    virtual QString SelText() const = 0;
+    // Replaces the selection (or inserts at the caret) and leaves the caret
+    // after the new text, nothing selected.
+    virtual void setSelText(const QString& text) = 0;
+
+    // Character formats of the selection: no value when the selection mixes
+    // several. With nothing selected they read the insertion format: one set
+    // since the caret last moved, else that of the character before the caret
+    // (of the first character at position 0). Setting them with nothing
+    // selected sets the insertion format.
+    virtual std::optional<quint32> SelColor() const = 0;  // 0x00BBGGRR
+    virtual void setSelColor(quint32 color) = 0;
+    virtual std::optional<bool> SelBold() const = 0;
+    virtual void setSelBold(bool bold) = 0;
+    virtual std::optional<bool> SelItalic() const = 0;
+    virtual void setSelItalic(bool on) = 0;
+    virtual std::optional<bool> SelUnderline() const = 0;
+    virtual void setSelUnderline(bool on) = 0;
+    virtual std::optional<bool> SelStrike() const = 0;
+    virtual void setSelStrike(bool on) = 0;
+    virtual std::optional<QString> SelFontName() const = 0;
+    virtual void setSelFontName(const QString& name) = 0;
+    virtual std::optional<double> SelFontSize() const = 0;  // points
+    virtual void setSelFontSize(double points) = 0;
+    // Paragraph formats of the lines the selection touches.
+    virtual std::optional<Alignment> SelAlignment() const = 0;
+    virtual void setSelAlignment(Alignment alignment) = 0;
+    virtual std::optional<bool> SelBullet() const = 0;
+    virtual void setSelBullet(bool on) = 0;
+
+    // Searches [start, end) (end -1: to the end of the text); selects the match
+    // and returns its position, or returns -1 and leaves the selection.
+    virtual qsizetype Find(const QString& text, qsizetype start, qsizetype end = -1,
+                           bool matchCase = false) = 0;
+
+    // Logical lines, counted from 0; word wrap does not count.
+    virtual qsizetype GetLineFromChar(qsizetype pos) const = 0;
+    virtual qsizetype lineCount() const = 0;
+    virtual qsizetype lineStart(qsizetype line) const = 0;
+    // The position of the line's CR (the text's end for the last line).
+    virtual qsizetype lineEnd(qsizetype line) const = 0;
+
+    virtual int firstVisibleLine() const = 0;
+    virtual void setFirstVisibleLine(int line) = 0;
+    // The caret's rectangle in the box's client pixels (empty without a view).
+    virtual QRect caretRect() const = 0;
+    // Twips; lines wrap only when the margin is below noWrapMargin.
+    virtual int RightMargin() const = 0;
+    virtual void setRightMargin(int twips) = 0;
+    static constexpr int noWrapMargin = 1000000;
+
+    // Plain or rich text: a file that starts with "{\rtf" goes to the rich-text
+    // reader (see setRtfReader); anything else is read as text (UTF-8 or
+    // Windows-1252, any line ends). False leaves the box as it was.
+    virtual bool LoadFile(const QString& path);
+    // The text as UTF-8 with CR LF line ends, written atomically.
+    virtual bool SaveFile(const QString& path) const;
+
+    // The seam for the rich-text reader: it fills the box from RTF bytes and
+    // returns false when it cannot. Without one, RTF files do not load.
+    using RtfReader = std::function<bool(RichTextBox& box, const QByteArray& rtf)>;
+    static void setRtfReader(RtfReader reader);
+    static const RtfReader& rtfReader();
+
+    // Colour and weight of the whole text as merged runs covering it.
+    virtual ColorRuns colorRuns() const = 0;
+    // Applies the runs (in one step); only stretches whose colour or weight
+    // differ from the text's are touched. Never counts as a text change.
+    virtual void applyColorRuns(const ColorRuns& runs) = 0;
+    virtual void setDefaultFormat(const QString& fontName, double sizePt, quint32 foreColor,
+                                  quint32 backColor) = 0;
+    virtual quint32 defaultForeColor() const = 0;
+
+    virtual RichDocument richDocument() const = 0;
+    virtual void setRichDocument(const RichDocument& doc) = 0;
+
+    // Called after every change of the text itself, never for format changes.
+    virtual void setTextChangedHandler(std::function<void()> handler) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,116 @@
+#pragma once
+// The rich-text box over a QTextDocument, shared by the editor and the
+// widget-free buffer. Qt counts a line end as one character; the box keeps a
+// CR LF copy of the text current from the document's change notices, so that
+// reading the text costs nothing and positions map in logarithmic time.
+#include "platform/RichTextBox.h"
+
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QObject>
+
+class QTextDocument;
+
+namespace platform {
+
+class TextDocumentBox : public RichTextBox {
+public:
+    ~TextDocumentBox() override;
+
+    QTextDocument* document() const { return m_doc; }
+
+    // Position conversions between the CR LF text and the document.
+    qsizetype toBoxPosition(int qtPos) const;
+    int toQtPosition(qsizetype pos) const;  // clamps; inside a CR LF: the CR
+
+    QString Text() const override { return m_text; }
+    void setText(const QString& text) override;
+    qsizetype length() const override { return m_text.size(); }
+
+    qsizetype SelStart() const override;
+    void setSelStart(qsizetype pos) override;
+    qsizetype SelLength() const override;
+    void setSelLength(qsizetype len) override;
+    void select(qsizetype start, qsizetype len) override;
+    QString SelText() const override;
+    void setSelText(const QString& text) override;
+
+    std::optional<quint32> SelColor() const override;
+    void setSelColor(quint32 color) override;
+    std::optional<bool> SelBold() const override;
+    void setSelBold(bool bold) override;
+    std::optional<bool> SelItalic() const override;
+    void setSelItalic(bool on) override;
+    std::optional<bool> SelUnderline() const override;
+    void setSelUnderline(bool on) override;
+    std::optional<bool> SelStrike() const override;
+    void setSelStrike(bool on) override;
+    std::optional<QString> SelFontName() const override;
+    void setSelFontName(const QString& name) override;
+    std::optional<double> SelFontSize() const override;
+    void setSelFontSize(double points) override;
+    std::optional<Alignment> SelAlignment() const override;
+    void setSelAlignment(Alignment alignment) override;
+    std::optional<bool> SelBullet() const override;
+    void setSelBullet(bool on) override;
+
+    qsizetype Find(const QString& text, qsizetype start, qsizetype end = -1,
+                   bool matchCase = false) override;
+
+    qsizetype GetLineFromChar(qsizetype pos) const override;
+    qsizetype lineCount() const override;
+    qsizetype lineStart(qsizetype line) const override;
+    qsizetype lineEnd(qsizetype line) const override;
+
+    ColorRuns colorRuns() const override;
+    void applyColorRuns(const ColorRuns& runs) override;
+    void setDefaultFormat(const QString& fontName, double sizePt, quint32 foreColor,
+                          quint32 backColor) override;
+    quint32 defaultForeColor() const override { return m_defaultFore; }
+    quint32 defaultBackColor() const { return m_defaultBack; }
+
+    RichDocument richDocument() const override;
+    void setRichDocument(const RichDocument& doc) override;
+
+    void setTextChangedHandler(std::function<void()> handler) override;
+
+protected:
+    // The document is not owned; it must outlive the box.
+    explicit TextDocumentBox(QTextDocument* doc);
+
+    virtual QTextCursor cursor() const = 0;
+    virtual void setCursor(const QTextCursor& c) = 0;
+    // Views react here: a pending insertion format, new default colours, a
+    // changed text.
+    virtual void insertionFormatChanged(const QTextCharFormat&) {}
+    virtual void defaultFormatChanged() {}
+    virtual void textChanged() {}
+
+    // The caret moved: a pending insertion format no longer applies.
+    void caretMoved();
+
+private:
+    void onContentsChange(int position, int removed, int added);
+    QTextCharFormat insertionFormat() const;
+    QTextCharFormat charFormatAt(int qtPos) const;
+    void changeCharFormat(const QTextCharFormat& change);
+    template <class T, class Get>
+    std::optional<T> uniformCharValue(Get get) const;
+    template <class T, class Get>
+    std::optional<T> uniformBlockValue(Get get) const;
+    quint32 colorOf(const QTextCharFormat& f) const;
+    void notifyTextChanged();
+
+    QTextDocument* m_doc;
+    QMetaObject::Connection m_connection;
+    QString m_text;  // CR LF copy of the document's text
+    QTextCharFormat m_pending;
+    quint32 m_defaultFore = 0;
+    quint32 m_defaultBack = 0xFFFFFF;
+    QString m_defaultFontName = QStringLiteral("Courier New");
+    double m_defaultFontSize = 8.5;
+    int m_formatOnly = 0;  // >0 while the box itself changes formats or the whole text
+    std::function<void()> m_onTextChanged;
+};
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// Text files as the editor opens and saves them: the encoding and line-end
+// style a file was read with are kept so that a save writes it back the same.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+enum class TextEncoding { Utf8, Utf8Bom, Windows1252 };
+enum class LineEnds { CRLF, LF, CR };
+
+struct TextFileContent {
+    bool ok = false;
+    QString error;                 // why reading failed
+    QString text;                  // CR LF line ends
+    TextEncoding encoding = TextEncoding::Utf8;
+    LineEnds lineEnds = LineEnds::CRLF;
+};
+
+class TextFile {
+public:
+    static TextFileContent read(const QString& path);
+    // UTF-8 when valid or marked by a BOM, else Windows-1252. The line-end
+    // style is that of the first line end (CR LF when there is none); every
+    // line end, whatever its kind, becomes CR LF in the text.
+    static TextFileContent decode(const QByteArray& bytes);
+
+    // The text's line ends (any kind) written as `lineEnds`; characters the
+    // encoding lacks become "?" (ask with canEncode first).
+    static QByteArray encode(const QString& text, TextEncoding encoding, LineEnds lineEnds);
+    // Atomic: on failure the old file stays whole and false is returned.
+    static bool write(const QString& path, const QString& text, TextEncoding encoding,
+                      LineEnds lineEnds);
+    static bool canEncode(const QString& text, TextEncoding encoding);
+};
+
+// Any line ends turned into CR LF: CR LF, lone CR and lone LF each give one.
+QString normalizeLineEnds(const QString& text);
+
+// A data file (document type definitions, lists) as text with CR LF line
+// ends; "" when it cannot be read.
+QString readDataFile(const QString& path);
+
+} // namespace platform

@@ -1,0 +1,372 @@
+// One table of behaviour, run on the editor and on the widget-free buffer.
+#include "platform/RichBuffer.h"
+#include "platform/RichEditor.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+constexpr quint32 Red = 0x0000FF;
+constexpr quint32 Blue = 0xFF0000;
+constexpr quint32 Green = 0x008000;
+
+template <class Box>
+class RichTextBoxTest : public ::testing::Test {
+protected:
+    RichTextBoxTest() : box(std::make_unique<Box>()) {}
+    TextDocumentBox& b() { return *box; }
+    std::unique_ptr<Box> box;
+};
+
+using Boxes = ::testing::Types<RichBuffer, RichEditor>;
+TYPED_TEST_SUITE(RichTextBoxTest, Boxes);
+
+TYPED_TEST(RichTextBoxTest, TextKeepsCrLfAndMakesEveryLineEndOne)
+{
+    struct Case { const char* name; QString in; QString out; };
+    const Case cases[] = {
+        {"crlf", "a\r\nb", "a\r\nb"},
+        {"lf", "a\nb\n", "a\r\nb\r\n"},
+        {"lone cr", "a\rb", "a\r\nb"},
+        {"mixed", "a\r\n\nb\r", "a\r\n\r\nb\r\n"},
+        {"empty", "", ""},
+        {"paragraph separator", QString::fromUtf16(u"a\u2029b"), "a\r\nb"},
+    };
+    for (const Case& c : cases) {
+        this->b().setText(c.in);
+        EXPECT_EQ(this->b().Text(), c.out) << c.name;
+        EXPECT_EQ(this->b().length(), c.out.size()) << c.name;
+        EXPECT_EQ(this->b().SelStart(), 0) << c.name;
+    }
+}
+
+TYPED_TEST(RichTextBoxTest, PositionsCountCrLfAsTwoAndSnapToTheCr)
+{
+    auto& b = this->b();
+    b.setText("ab\r\ncd\r\n\r\nef");
+    struct Case { qsizetype set; qsizetype read; QString sel1; };
+    const Case cases[] = {
+        {0, 0, "a"}, {2, 2, ""}, {3, 2, ""}, {4, 4, "c"}, {7, 6, "\r\n"},
+        {8, 8, "\r\n"}, {10, 10, "e"}, {12, 12, ""}, {99, 12, ""}, {-5, 0, "a"},
+    };
+    for (const Case& c : cases) {
+        b.setSelStart(c.set);
+        EXPECT_EQ(b.SelStart(), c.read) << c.set;
+        EXPECT_EQ(b.SelLength(), 0) << c.set;
+        b.setSelLength(c.sel1 == "\r\n" ? 2 : 1);
+        EXPECT_EQ(b.SelText(), c.sel1) << c.set;
+    }
+    // A selection ending inside a line end stops before it.
+    b.select(0, 3);
+    EXPECT_EQ(b.SelLength(), 2);
+    b.select(1, 100);
+    EXPECT_EQ(b.SelLength(), 11);
+    EXPECT_EQ(b.SelText(), "b\r\ncd\r\n\r\nef");
+    b.select(1, -4);
+    EXPECT_EQ(b.SelLength(), 0);
+}
+
+TYPED_TEST(RichTextBoxTest, SelTextReplacesSelectionOrInsertsAtCaret)
+{
+    auto& b = this->b();
+    b.setText("hello world");
+    b.select(6, 5);
+    b.setSelText("there\r\nnow");
+    EXPECT_EQ(b.Text(), "hello there\r\nnow");
+    EXPECT_EQ(b.SelStart(), 16);
+    EXPECT_EQ(b.SelLength(), 0);
+    b.setSelStart(5);
+    b.setSelText(",");
+    EXPECT_EQ(b.Text(), "hello, there\r\nnow");
+    EXPECT_EQ(b.SelStart(), 6);
+    // Replacing a whole line end, and inserting a lone LF, keep the CR LF model.
+    b.select(12, 2);
+    b.setSelText(" ");
+    EXPECT_EQ(b.Text(), "hello, there now");
+    b.setSelStart(0);
+    b.setSelText("x\ny");
+    EXPECT_EQ(b.Text(), "x\r\nyhello, there now");
+    EXPECT_EQ(b.SelStart(), 4);
+}
+
+TYPED_TEST(RichTextBoxTest, FindHonoursCaseRangeAndSelectsTheMatch)
+{
+    auto& b = this->b();
+    b.setText("Alpha beta\r\nALPHA gamma alpha");
+    struct Case { const char* what; qsizetype start; qsizetype end; bool matchCase; qsizetype found; };
+    const Case cases[] = {
+        {"alpha", 0, -1, false, 0},
+        {"alpha", 0, -1, true, 24},
+        {"alpha", 1, -1, false, 12},
+        {"ALPHA", 0, -1, true, 12},
+        {"alpha", 13, 28, false, -1},  // the match would end past the range
+        {"alpha", 13, 29, false, 24},
+        {"beta\r\nALPHA", 0, -1, false, 6},
+        {"delta", 0, -1, false, -1},
+        {"", 0, -1, false, -1},
+        {"alpha", 100, -1, false, -1},
+    };
+    for (const Case& c : cases) {
+        b.select(2, 1);
+        const qsizetype at = b.Find(c.what, c.start, c.end, c.matchCase);
+        EXPECT_EQ(at, c.found) << c.what << " from " << c.start;
+        if (at >= 0) {
+            EXPECT_EQ(b.SelStart(), at);
+            EXPECT_EQ(b.SelLength(), QString(c.what).size());
+        } else {
+            EXPECT_EQ(b.SelStart(), 2) << "a failed search keeps the selection";
+            EXPECT_EQ(b.SelLength(), 1);
+        }
+    }
+}
+
+TYPED_TEST(RichTextBoxTest, LinesAreLogicalLines)
+{
+    auto& b = this->b();
+    const QString longLine(5000, QLatin1Char('w'));
+    b.setText("one\r\n" + longLine + " x\r\n\r\nlast");
+    b.setRightMargin(2000);  // word wrap on in the editor
+    EXPECT_EQ(b.lineCount(), 4);
+    struct Case { qsizetype pos; qsizetype line; };
+    const qsizetype l2 = 5 + longLine.size() + 4;
+    const Case cases[] = {{0, 0}, {3, 0}, {4, 0}, {5, 1}, {5 + 4000, 1}, {l2, 2}, {l2 + 2, 3}, {l2 + 6, 3}, {l2 + 60, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(b.GetLineFromChar(c.pos), c.line) << c.pos;
+    EXPECT_EQ(b.lineStart(1), 5);
+    EXPECT_EQ(b.lineEnd(1), 5 + longLine.size() + 2);
+    EXPECT_EQ(b.lineStart(2), l2);
+    EXPECT_EQ(b.lineEnd(2), l2);
+    EXPECT_EQ(b.lineEnd(3), b.length());
+}
+
+TYPED_TEST(RichTextBoxTest, SelColorReadsMixedAndTheInsertionColour)
+{
+    auto& b = this->b();
+    b.setDefaultFormat("Courier New", 10, 0, 0xFFFFFF);
+    b.setText("abcd\r\nef");
+    b.select(1, 2);
+    b.setSelColor(Red);
+    b.setSelBold(true);
+    // "a" black, "bc" red bold, "d" and the rest black.
+    b.select(0, 2);
+    EXPECT_EQ(b.SelColor(), std::nullopt);
+    EXPECT_EQ(b.SelBold(), std::nullopt);
+    b.select(1, 2);
+    EXPECT_EQ(b.SelColor(), Red);
+    EXPECT_EQ(b.SelBold(), true);
+
+    struct Case { qsizetype caret; quint32 color; };
+    const Case cases[] = {{0, 0}, {1, 0}, {2, Red}, {3, Red}, {4, 0}};
+    for (const Case& c : cases) {
+        b.setSelStart(c.caret);
+        EXPECT_EQ(b.SelColor(), c.color) << c.caret;
+    }
+    // At 0 the first character counts.
+    b.select(0, 1);
+    b.setSelColor(Green);
+    b.setSelStart(0);
+    EXPECT_EQ(b.SelColor(), Green);
+
+    // A colour set at the caret holds until the caret moves, and what is
+    // inserted there takes it.
+    b.setSelStart(4);
+    b.setSelColor(Blue);
+    EXPECT_EQ(b.SelColor(), Blue);
+    b.setSelText("XY");
+    b.select(4, 2);
+    EXPECT_EQ(b.SelColor(), Blue);
+    b.setSelStart(1);
+    b.setSelColor(Blue);
+    b.setSelStart(1);
+    EXPECT_EQ(b.SelColor(), Green) << "moving the caret forgets the insertion colour";
+}
+
+TYPED_TEST(RichTextBoxTest, ColorRunsRoundTripAndFormatChangesAreNoTextChanges)
+{
+    auto& b = this->b();
+    b.setDefaultFormat("Courier New", 10, 0, 0xFFFFFF);
+    b.setText("<p>x</p>\r\n<b>\r\n");
+    int changes = 0;
+    b.setTextChangedHandler([&] { ++changes; });
+    const ColorRuns runs = {
+        {0, 3, Blue, true}, {3, 1, 0, false}, {4, 4, Blue, false}, {8, 2, Green, false},
+        {10, 3, Red, true}, {13, 2, 0, false},
+    };
+    b.applyColorRuns(runs);
+    EXPECT_EQ(b.colorRuns(), runs);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(b.Text(), "<p>x</p>\r\n<b>\r\n");
+
+    // Applying the same runs again changes nothing; a partial set leaves the rest.
+    b.applyColorRuns(runs);
+    b.applyColorRuns({{4, 1, Red, false}});
+    ColorRuns expected = runs;
+    expected[2] = {4, 1, Red, false};
+    expected.insert(3, {5, 3, Blue, false});
+    EXPECT_EQ(b.colorRuns(), expected);
+
+    b.select(0, 1);
+    b.setSelColor(Green);
+    b.setSelItalic(true);
+    b.setSelAlignment(Alignment::Center);
+    EXPECT_EQ(changes, 0);
+    b.setSelText("y");
+    EXPECT_EQ(changes, 1);
+}
+
+TYPED_TEST(RichTextBoxTest, RichDocumentRoundTrip)
+{
+    auto& b = this->b();
+    RichDocument d;
+    d.text = "Title\r\n\titem one\r\nplain";
+    d.defaultFontName = "Arial";
+    d.defaultFontSize = 12;
+    CharFormat title{Red, true, false, true, false, "Times New Roman", 18};
+    CharFormat item{0, false, true, false, true, "", 0};
+    CharFormat plain{};
+    d.runs = {{0, 7, title}, {7, 11, item}, {18, 5, plain}};
+    d.paragraphs = {{Alignment::Center, false}, {Alignment::Left, true}, {Alignment::Right, false}};
+    b.setRichDocument(d);
+    const RichDocument back = b.richDocument();
+    EXPECT_EQ(back.text, d.text);
+    EXPECT_EQ(back.runs, d.runs);
+    EXPECT_EQ(back.paragraphs, d.paragraphs);
+    EXPECT_EQ(back.defaultFontName, "Arial");
+
+    b.select(8, 3);
+    EXPECT_EQ(b.SelItalic(), true);
+    EXPECT_EQ(b.SelStrike(), true);
+    EXPECT_EQ(b.SelUnderline(), false);
+    EXPECT_EQ(b.SelFontName(), QString("Arial"));
+    EXPECT_EQ(b.SelFontSize(), 12.0);
+    EXPECT_EQ(b.SelBullet(), true);
+    b.select(0, 3);
+    EXPECT_EQ(b.SelFontName(), QString("Times New Roman"));
+    EXPECT_EQ(b.SelFontSize(), 18.0);
+    EXPECT_EQ(b.SelAlignment(), Alignment::Center);
+    b.select(0, 10);
+    EXPECT_EQ(b.SelAlignment(), std::nullopt);
+    EXPECT_EQ(b.SelBullet(), std::nullopt);
+    EXPECT_EQ(b.SelFontSize(), std::nullopt);
+}
+
+TYPED_TEST(RichTextBoxTest, LoadAndSaveFiles)
+{
+    auto& b = this->b();
+    QTemporaryDir dir;
+    const QString text = dir.filePath("a.txt");
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("caf\xE9\nline");  // Windows-1252, LF
+    f.close();
+    ASSERT_TRUE(b.LoadFile(text));
+    EXPECT_EQ(b.Text(), QString::fromUtf16(u"caf\u00E9\r\nline"));
+
+    // RTF goes to the rich-text reader; without one nothing loads.
+    const QString rtf = dir.filePath("a.rtf");
+    QFile r(rtf);
+    ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+    r.write("{\\rtf1 hello}");
+    r.close();
+    EXPECT_FALSE(b.LoadFile(rtf));
+    EXPECT_EQ(b.Text(), QString::fromUtf16(u"caf\u00E9\r\nline"));
+    RichTextBox::setRtfReader([](RichTextBox& box, const QByteArray& bytes) {
+        box.setText(QString::fromLatin1(bytes.mid(7, 5)));
+        return true;
+    });
+    EXPECT_TRUE(b.LoadFile(rtf));
+    EXPECT_EQ(b.Text(), "hello");
+    RichTextBox::setRtfReader({});
+
+    EXPECT_FALSE(b.LoadFile(dir.filePath("missing.txt")));
+    b.setText(QString::fromUtf16(u"\u00E9\r\n"));
+    ASSERT_TRUE(b.SaveFile(dir.filePath("out.txt")));
+    QFile o(dir.filePath("out.txt"));
+    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+    EXPECT_EQ(o.readAll(), QByteArray("\xC3\xA9\r\n"));
+    EXPECT_FALSE(b.SaveFile(dir.filePath("no/such/folder/out.txt")));
+}
+
+// Random edits through the box and straight on the document (as typing does)
+// must keep the CR LF copy equal to a text rebuilt by hand.
+TYPED_TEST(RichTextBoxTest, RandomEditsKeepTheCrLfTextExact)
+{
+    auto& b = this->b();
+    QRandomGenerator rng(20261212);
+    QString model = "start\r\n";
+    b.setText(model);
+    const QString pieces[] = {"a", "xy", "\r\n", "<p>\r\n</p>", "\r\n\r\n", "z\r\nq", "\n", "\r"};
+    int changes = 0;
+    b.setTextChangedHandler([&] { ++changes; });
+    for (int i = 0; i < 3000; ++i) {
+        const qsizetype n = model.size();
+        qsizetype start = rng.bounded(int(n + 1));
+        qsizetype len = rng.bounded(std::min<int>(8, int(n - start) + 1));
+        // Never split a CR LF: the box snaps such positions to the CR.
+        if (start > 0 && start < n && model[start] == u'\n' && model[start - 1] == u'\r')
+            --start;
+        qsizetype end = start + len;
+        if (end > 0 && end < n && model[end] == u'\n' && model[end - 1] == u'\r')
+            --end;
+        len = end - start;
+        QString piece = pieces[rng.bounded(int(std::size(pieces)))];
+        if (rng.bounded(3) == 0)
+            piece.clear();
+        QString normalized = piece;
+        normalized.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
+        const int before = changes;
+        if (rng.bounded(2) == 0) {
+            b.select(start, len);
+            b.setSelText(piece);
+        } else {
+            QTextCursor c(b.document());
+            c.setPosition(b.toQtPosition(start));
+            c.setPosition(b.toQtPosition(end), QTextCursor::KeepAnchor);
+            QString docText = normalized;
+            c.insertText(docText.replace("\r\n", "\n"));
+        }
+        const QString old = model;
+        model.replace(start, len, normalized);
+        ASSERT_EQ(b.Text(), model) << "edit " << i;
+        ASSERT_EQ(changes, before + (model != old ? 1 : 0)) << "edit " << i;
+    }
+    QString rebuilt = b.document()->toRawText();
+    rebuilt.replace(QChar::ParagraphSeparator, "\r\n");
+    EXPECT_EQ(rebuilt, model);
+}
+
+TEST(RichEditorTest, ViewMembers)
+{
+    RichEditor e;
+    e.resize(400, 300);
+    e.show();
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += QString("line %1\r\n").arg(i);
+    e.setText(text);
+    EXPECT_EQ(e.firstVisibleLine(), 0);
+    e.setFirstVisibleLine(50);
+    EXPECT_EQ(e.firstVisibleLine(), 50);
+    e.setSelStart(e.lineStart(52));
+    const QRect r = e.caretRect();
+    EXPECT_GE(r.top(), 0);
+    EXPECT_LT(r.top(), e.viewport()->height());
+    EXPECT_EQ(e.RightMargin(), RichTextBox::noWrapMargin);
+    e.setRightMargin(5000);
+    EXPECT_EQ(e.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    e.setRightMargin(RichTextBox::noWrapMargin);
+    EXPECT_EQ(e.lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_FALSE(e.isUndoRedoEnabled());
+    EXPECT_FALSE(e.acceptDrops());
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "platform/TextFile.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+TEST(TextFileTest, ReadsAndWritesBackByteForByte)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        TextEncoding encoding;
+        LineEnds lineEnds;
+        QString text;
+    };
+    const Case cases[] = {
+        {"utf-8 crlf", "<p>\xC3\xA9t\xC3\xA9</p>\r\nx\r\n", TextEncoding::Utf8, LineEnds::CRLF,
+         QString::fromUtf16(u"<p>\u00E9t\u00E9</p>\r\nx\r\n")},
+        {"utf-8 bom lf", "\xEF\xBB\xBF" "a\n\xE2\x82\xAC\n", TextEncoding::Utf8Bom, LineEnds::LF,
+         QString::fromUtf16(u"a\r\n\u20AC\r\n")},
+        {"windows-1252", "caf\xE9 \x80 \x93quoted\x94\r\n", TextEncoding::Windows1252, LineEnds::CRLF,
+         QString::fromUtf16(u"caf\u00E9 \u20AC \u201Cquoted\u201D\r\n")},
+        {"1252 undefined bytes", "\x81\x8D\x8F\x90\x9D\n", TextEncoding::Windows1252, LineEnds::LF,
+         QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D\r\n")},
+        {"lf only", "one\ntwo\n\nthree", TextEncoding::Utf8, LineEnds::LF, "one\r\ntwo\r\n\r\nthree"},
+        {"cr only", "one\rtwo\r", TextEncoding::Utf8, LineEnds::CR, "one\r\ntwo\r\n"},
+        {"no line end", "x", TextEncoding::Utf8, LineEnds::CRLF, "x"},
+        {"empty", "", TextEncoding::Utf8, LineEnds::CRLF, ""},
+    };
+    const QString folder = testsupport::makeTempFolder();
+    for (const Case& c : cases) {
+        const QString path = testsupport::writeFile(folder + "/in.txt", c.bytes);
+        const TextFileContent read = TextFile::read(path);
+        ASSERT_TRUE(read.ok) << c.name;
+        EXPECT_EQ(read.encoding, c.encoding) << c.name;
+        EXPECT_EQ(read.lineEnds, c.lineEnds) << c.name;
+        EXPECT_EQ(read.text, c.text) << c.name;
+        const QString out = folder + "/out.txt";
+        ASSERT_TRUE(TextFile::write(out, read.text, read.encoding, read.lineEnds)) << c.name;
+        EXPECT_EQ(testsupport::readFile(out), c.bytes) << c.name;
+    }
+}
+
+TEST(TextFileTest, MixedLineEndsBecomeCrLfAndTheFirstOneNamesTheStyle)
+{
+    const TextFileContent c = TextFile::decode("a\nb\r\nc\rd");
+    EXPECT_EQ(c.text, "a\r\nb\r\nc\r\nd");
+    EXPECT_EQ(c.lineEnds, LineEnds::LF);
+    EXPECT_EQ(normalizeLineEnds("x\r\r\ny\n\r"), "x\r\n\r\ny\r\n\r\n");
+}
+
+TEST(TextFileTest, CanEncodeTellsWhatWindows1252Lacks)
+{
+    struct Case { QString text; TextEncoding encoding; bool ok; };
+    const Case cases[] = {
+        {QString::fromUtf16(u"caf\u00E9 \u20AC"), TextEncoding::Windows1252, true},
+        {QString::fromUtf16(u"\u0081"), TextEncoding::Windows1252, true},
+        {QString::fromUtf16(u"\u4E2D"), TextEncoding::Windows1252, false},
+        {QString::fromUtf16(u"\u4E2D"), TextEncoding::Utf8, true},
+        {QString::fromUtf16(u"\U0001F600"), TextEncoding::Utf8Bom, true},
+        {QString(QChar(0xD800)), TextEncoding::Utf8, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextFile::canEncode(c.text, c.encoding), c.ok) << c.text.toStdString();
+    EXPECT_EQ(TextFile::encode(QString::fromUtf16(u"a\u4E2Db"), TextEncoding::Windows1252, LineEnds::CRLF),
+              QByteArray("a?b"));
+}
+
+TEST(TextFileTest, FailedWriteKeepsTheOldFileAndReportsIt)
+{
+    const QString folder = testsupport::makeTempFolder();
+    EXPECT_FALSE(TextFile::write(folder + "/missing/x.txt", "x", TextEncoding::Utf8, LineEnds::CRLF));
+
+    const QString path = testsupport::writeFile(folder + "/old.txt", "old");
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool writable = QFileInfo(folder).isWritable();  // root writes anyway
+    if (!writable) {
+        EXPECT_FALSE(TextFile::write(path, "new", TextEncoding::Utf8, LineEnds::CRLF));
+        EXPECT_EQ(testsupport::readFile(path), QByteArray("old"));
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(TextFile::read(folder + "/none.txt").ok);
+    EXPECT_FALSE(TextFile::read(folder + "/none.txt").error.isEmpty());
+}
+
+TEST(TextFileTest, DataFilesReadWithCrLf)
+{
+    const QString folder = testsupport::makeTempFolder();
+    const QString path = testsupport::writeFile(folder + "/x.dtd", "<!ELEMENT a - - (b)>\n<!ENTITY % c \"d\">\r");
+    EXPECT_EQ(readDataFile(path), "<!ELEMENT a - - (b)>\r\n<!ENTITY % c \"d\">\r\n");
+    EXPECT_EQ(readDataFile(folder + "/none.dtd"), "");
+}
+
+} // namespace
