@@ -16,10 +16,10 @@ namespace {
 // A parameter entity that refers to itself, directly or through others, would
 // otherwise be expanded without end; real DTDs need a few dozen steps for one
 // declaration.
-constexpr int MaxExpansions = 1000;
+constexpr int MaxExpansions = 200;
 // Mutually doubling entities grow the text exponentially long before the
 // step count is reached.
-constexpr qsizetype MaxTextLength = 16 * 1024 * 1024;
+constexpr qsizetype MaxTextLength = 1024 * 1024;
 // External files pulled in, all nestings together.
 constexpr int MaxSplices = 32;
 
@@ -89,7 +89,7 @@ Expansion expandDeclaration(QString& decl, QString& text, qsizetype& e)
 // name; an undeclared one becomes "ErrorNotFound".
 void expandAttributeList(QString& list, const QString& text)
 {
-    for (int steps = 0; steps < MaxExpansions && list.size() <= MaxTextLength; ++steps) {
+    for (int steps = 0;; ++steps) {
         const qsizetype r = list.indexOf(u'%');
         if (r < 0)
             return;
@@ -99,6 +99,12 @@ void expandAttributeList(QString& list, const QString& text)
         if (semi < 0)
             return;
         const QString ref = list.mid(r, semi - r + 1);
+        if (steps >= MaxExpansions || list.size() > MaxTextLength) {
+            // A reference that never resolves stands for nothing rather than
+            // for an attribute named after it.
+            list.replace(ref, QString());
+            continue;
+        }
         const QString name = ref.mid(1, ref.size() - 2);
         const qsizetype d = text.indexOf(PeMarker + name);
         if (d < 0) {
@@ -229,8 +235,6 @@ DtdResult parseDtd(QString text, const QString& folder)
         // the text, and the old end could lie inside the next declaration.
         const qsizetype end = text.indexOf(u'>', e);
         pos = end < 0 ? text.size() : end;
-        if (x == Expansion::Capped)
-            continue;
 
         const qsizetype start = ElementMarker.size();
         qsizetype stop = decl.indexOf(u' ', start);
@@ -240,6 +244,9 @@ DtdResult parseDtd(QString text, const QString& folder)
         if (stop < 0)
             stop = decl.size() - 1;   // "<!ELEMENT name>": the name ends at the ">"
         const QString name = decl.mid(start, stop - start);
+        // An expansion stopped at its bound may leave the name unresolved.
+        if (x == Expansion::Capped && name.contains(u'%'))
+            continue;
         if (!name.isEmpty() && !seen.contains(name)) {
             seen.insert(name);
             names << name;
@@ -283,9 +290,14 @@ DtdResult parseDtd(QString text, const QString& folder)
             }
             if (s >= list.size())
                 break;
-            const qsizetype b = list.indexOf(u' ', s);
+            // A name alone on its line ends at the line end; it must not take
+            // in the next line's name up to that line's first blank.
+            qsizetype b = list.indexOf(u' ', s);
             if (b < 0)
                 break;
+            const qsizetype cr = list.indexOf(u'\r', s);
+            if (cr >= 0 && cr < b)
+                b = cr;
             result.nodes[element - 1].sorted = true;
             const QString attribute = list.mid(s, b - s);
             if (attribute != QStringLiteral(">")) {
