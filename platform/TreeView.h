@@ -157,3 +157,5 @@ private:
 };
 
 } // namespace platform
+
+Q_DECLARE_METATYPE(platform::TreeNode)
