@@ -20,6 +20,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class StatusBar;
+namespace platform { class TreeView; }
 
 class MDIform1 : public QMainWindow {
     Q_OBJECT
@@ -59,6 +60,9 @@ public:
     QString ServerLanguage = QStringLiteral("ASP");
     double lngToolBarX = 0;
     double lngToolBarY = 0;
+
+    // ---- the reference tree (made by AddTags when the panel has not made it)
+    platform::TreeView* TreeView1 = nullptr;
 
     // ---- the active document window (nullptr when none is open)
     DocumentWindow* ActiveForm() const;

@@ -1,0 +1,82 @@
+// The scanner on the W3C files the program folder carries.
+#include "reference/DataFile.h"
+#include "reference/DtdParser.h"
+#include "tests/reference/QtPrinters.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace reference;
+
+namespace {
+
+QString dtdFolder() { return QDir(testsupport::programFolder()).filePath(QStringLiteral("Dtd")); }
+
+DtdResult parseReal(const QString& name)
+{
+    return parseDtd(readDataFile(QDir(dtdFolder()).filePath(name)), dtdFolder());
+}
+
+QStringList elements(const DtdResult& r)
+{
+    QStringList out;
+    for (const DtdNode& n : r.nodes)
+        if (n.parent == 0)
+            out << n.text;
+    return out;
+}
+
+} // namespace
+
+TEST(RealDtd, XhtmlTransitionalGivesTheCompletionListItsEntries)
+{
+    const DtdResult r = parseReal(QStringLiteral("xhtml1-transitional.dtd"));
+    ASSERT_FALSE(r.failed);
+    const QStringList e = elements(r);
+    // "!--", every entry, and "/" with every element that is not EMPTY
+    int tagList = 1;
+    for (const QString& t : e)
+        tagList += t.endsWith(EmptyMarker) ? 1 : 2;
+    EXPECT_EQ(tagList, 168);
+    EXPECT_EQ(e.size(), 90);
+    EXPECT_TRUE(e.first().startsWith(QStringLiteral("!DOCTYPE PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"")));
+    EXPECT_TRUE(e.contains(QStringLiteral("br") + EmptyMarker));
+    EXPECT_TRUE(e.contains(QStringLiteral("img") + EmptyMarker));
+    EXPECT_TRUE(e.contains(QStringLiteral("iframe")));
+}
+
+TEST(RealDtd, EveryShippedDtdGivesItsElements)
+{
+    struct Case { const char* file; QStringList mustHave; };
+    const Case cases[] = {
+        {"xhtml1-strict.dtd", {"html", "p", "br      EMPTY"}},
+        {"xhtml1-frameset.dtd", {"frameset", "frame      EMPTY", "noframes"}},
+        {"smil.dtd", {"smil", "par", "seq", "audio", "video", "region      EMPTY"}},
+        {"svg.dtd", {"svg", "g", "path", "rect", "animateTransform", "foreignObject"}},
+        // the datatypes are declared in a second file beside it
+        {"XMLSchema.dtd", {"xs:schema", "xs:element", "xs:simpleType", "xs:restriction"}},
+    };
+    for (const Case& c : cases) {
+        const DtdResult r = parseReal(QString::fromUtf8(c.file));
+        EXPECT_FALSE(r.failed) << c.file;
+        const QStringList e = elements(r);
+        for (const QString& name : c.mustHave)
+            EXPECT_TRUE(e.contains(name)) << c.file << " " << name.toStdString();
+    }
+}
+
+TEST(RealDtd, EntitySetsGiveOneNodePerCharacter)
+{
+    struct Case { const char* file; int count; const char* sample; };
+    const Case cases[] = {
+        {"xhtml-lat1.ent", 96, "&copy;      \u00A9"},
+        {"xhtml-symbol.ent", 124, "&alpha;     &#945;"},
+        {"xhtml-special.ent", 33, "&lt;        <"},
+    };
+    for (const Case& c : cases) {
+        const QStringList nodes = parseEntitySet(readDataFile(QDir(dtdFolder()).filePath(QString::fromUtf8(c.file))));
+        EXPECT_EQ(nodes.size(), c.count) << c.file;
+        EXPECT_TRUE(nodes.contains(QString::fromUtf8(c.sample))) << c.file;
+    }
+}
