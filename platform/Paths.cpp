@@ -20,6 +20,10 @@ QString programFolder()
     const QString installed = QDir::cleanPath(exeDir + QLatin1String("/../share/lorvane/data"));
     if (QFileInfo(installed).isDir())
         return installed;
+    // Test aids live one folder below the build tree's top.
+    const QString above = QDir::cleanPath(exeDir + QLatin1String("/../data"));
+    if (QFileInfo(above).isDir())
+        return above;
     return beside;
 }
 

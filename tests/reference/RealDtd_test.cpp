@@ -80,3 +80,33 @@ TEST(RealDtd, EntitySetsGiveOneNodePerCharacter)
         EXPECT_TRUE(nodes.contains(QString::fromUtf8(c.sample))) << c.file;
     }
 }
+
+TEST(RealDtd, ElementCountsOfTheShippedDtds)
+{
+    struct Case { const char* file; int elements; };
+    const Case cases[] = {
+        {"xhtml1-transitional.dtd", 89}, {"xhtml1-strict.dtd", 77}, {"xhtml1-frameset.dtd", 91},
+        {"svg.dtd", 81}, {"XMLSchema.dtd", 42},
+    };
+    for (const Case& c : cases) {
+        QStringList e = elements(parseReal(QString::fromUtf8(c.file)));
+        e.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("!DOCTYPE")); });
+        EXPECT_EQ(e.size(), c.elements) << c.file;
+    }
+}
+
+TEST(RealDtd, AttributesFollowTheirElement)
+{
+    const DtdResult r = parseReal(QStringLiteral("xhtml1-transitional.dtd"));
+    int anchor = -1;
+    for (int i = 0; i < r.nodes.size(); ++i)
+        if (r.nodes[i].parent == 0 && r.nodes[i].text == QStringLiteral("a"))
+            anchor = i;
+    ASSERT_GE(anchor, 0);
+    ASSERT_LT(anchor + 1, r.nodes.size());
+    EXPECT_EQ(r.nodes[anchor + 1].text, QStringLiteral("id="));
+    EXPECT_NE(r.nodes[anchor + 1].parent, 0);
+
+    const QStringList lat1 = parseEntitySet(readDataFile(QDir(dtdFolder()).filePath(QStringLiteral("xhtml-lat1.ent"))));
+    EXPECT_TRUE(lat1.contains(QStringLiteral("&nbsp;      \u00A0")));
+}
