@@ -1,5 +1,6 @@
 #include "shell/MDIform1.h"
 
+#include "document/DocumentWindow.h"
 #include "platform/Paths.h"
 #include "platform/Twips.h"
 #include "platform/Vb.h"
@@ -71,7 +72,11 @@ MDIform1::~MDIform1()
 
 MDIform1* MDIform1::instance() { return s_instance; }
 
-DocumentWindow* MDIform1::ActiveForm() const { return nullptr; }
+DocumentWindow* MDIform1::ActiveForm() const
+{
+    QMdiSubWindow* sub = MDIArea->currentSubWindow();
+    return sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr;
+}
 
 void MDIform1::MDIForm_Load()
 {

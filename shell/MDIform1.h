@@ -133,7 +133,8 @@ public:
     void AddTags();
     void AddRecentFile(const QString& TheFile);
     void PushColorCache(const QString& strFile);
-    void PopColorCache(const QString& strFile);
+    // False when the document file cannot be read; a cache failure never is.
+    bool PopColorCache(const QString& strFile);
     void RefreshColorCache();
     QString getDocTypes() const;
     void setDocTypes(const QString& strTypes);
