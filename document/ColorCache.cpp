@@ -105,6 +105,11 @@ bool write(const QString& documentPath, const QString& text, const platform::Col
     const QString path = cachePath(documentPath);
     if (path.isEmpty() || !ensureFolder(folder()))
         return false;
+    // A copy made read-only was made so on purpose; the atomic write would
+    // replace it all the same.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner))
+        return false;
     const QByteArray rtf = platform::writeColorRtf(text, runs, fontName, fontSize);
     // Written whole or not at all: a torn copy would only be thrown away on
     // the next open, but it would also have replaced a good one.

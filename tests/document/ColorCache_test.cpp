@@ -277,6 +277,18 @@ TEST_F(ColorCacheTest, UnwritableCacheFolderChangesNothingTheUserSees)
     QFile::setPermissions(ColorCache::folder(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
+    // A cache file made read-only is left as it is, and still used while fresh.
+    const QString cacheFile = ColorCache::folder() + QLatin1Char('/') + ColorCache::fileName(path);
+    ASSERT_TRUE(ColorCache::write(path, QString::fromLatin1(text), {{0, 5, CachedTag, false}}, "Courier New", 8.5));
+    QFile::setPermissions(cacheFile, QFileDevice::ReadOwner);
+    const QByteArray kept = testsupport::readFile(cacheFile);
+    closeWindow();
+    platform::RichEditor& again = open(path);
+    EXPECT_TRUE(showsCachedColours(again));
+    again.applyColorRuns({{0, 5, CachedText, true}});
+    main->PushColorCache(path);
+    EXPECT_EQ(testsupport::readFile(cacheFile), kept);
+
     // No document window: nothing to cache, nothing to load.
     closeWindow();
     main->PushColorCache(path);
