@@ -30,7 +30,8 @@ public:
     QString TagType;          // last caret context code; "" = stale
     int16_t KeyPass = 0;      // last character typed; -3 for none since the last key down
 
-    // How the document's file was read, so that a save writes it back alike.
+    // How the document's file was written (new documents: UTF-8, CR LF), so
+    // that saving writes it back the same way.
     platform::TextEncoding FileEncoding = platform::TextEncoding::Utf8;
     platform::LineEnds FileLineEnds = platform::LineEnds::CRLF;
 

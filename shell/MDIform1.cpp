@@ -1,6 +1,5 @@
 #include "shell/MDIform1.h"
 
-#include "document/DocumentWindow.h"
 #include "platform/Paths.h"
 #include "platform/Twips.h"
 #include "platform/Vb.h"
@@ -71,12 +70,6 @@ MDIform1::~MDIform1()
 }
 
 MDIform1* MDIform1::instance() { return s_instance; }
-
-DocumentWindow* MDIform1::ActiveForm() const
-{
-    QMdiSubWindow* sub = MDIArea->currentSubWindow();
-    return sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr;
-}
 
 void MDIform1::MDIForm_Load()
 {

@@ -133,7 +133,9 @@ public:
     void AddTags();
     void AddRecentFile(const QString& TheFile);
     void PushColorCache(const QString& strFile);
-    // False when the document file cannot be read; a cache failure never is.
+    // Loads the file into the active document's Text1 (from its colour cache
+    // when valid) and records the file's encoding and line ends on the
+    // window. False when neither could be read; the document is then as it was.
     bool PopColorCache(const QString& strFile);
     void RefreshColorCache();
     QString getDocTypes() const;
