@@ -1,6 +1,197 @@
-// The per-file colour cache.
+// The per-file colour cache, and the main window's services over it.
+#include "document/ColorCache.h"
+
+#include "document/DocumentWindow.h"
+#include "platform/Paths.h"
+#include "platform/RichEditor.h"
+#include "platform/TextFile.h"
+#include "platform/Vb.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
 #include "shell/MDIform1.h"
 
-void MDIform1::PushColorCache(const QString&) {}
-void MDIform1::PopColorCache(const QString&) {}
-void MDIform1::RefreshColorCache() {}
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace ColorCache {
+
+namespace {
+
+// File systems here allow names of 255 bytes in their encoded form; the
+// atomic write first makes a temporary file named after the cache file with
+// a suffix of its own (".XXXXXX"), which must fit as well.
+constexpr qsizetype maxNameBytes = 255 - 16;
+// An extension longer than this is no extension worth keeping in a cut name.
+constexpr qsizetype maxKeptExtensionBytes = 16;
+
+qsizetype encodedSize(QStringView s) { return QFile::encodeName(s.toString()).size(); }
+
+// The longest head of `name` whose encoded form fits in `budget` bytes,
+// never splitting a surrogate pair.
+QString headWithin(const QString& name, qsizetype budget)
+{
+    qsizetype bytes = 0;
+    qsizetype i = 0;
+    while (i < name.size()) {
+        const qsizetype step = (name[i].isHighSurrogate() && i + 1 < name.size()) ? 2 : 1;
+        const qsizetype more = encodedSize(QStringView(name).mid(i, step));
+        if (bytes + more > budget)
+            break;
+        bytes += more;
+        i += step;
+    }
+    return name.left(i);
+}
+
+// Creates the folder when it is missing. The cache holds copies of the
+// user's documents, so a folder we create is the user's alone.
+bool ensureFolder(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    if (!QDir().mkpath(path))
+        return false;
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+QString cachePath(const QString& documentPath)
+{
+    const QString name = fileName(documentPath);
+    return name.isEmpty() ? QString() : platform::joinPath(folder(), name);
+}
+
+} // namespace
+
+QString folder() { return platform::joinPath(platform::cacheFolder(), QStringLiteral("Color-Caching")); }
+
+QString fileName(const QString& documentPath)
+{
+    QString name = documentPath;
+    for (QChar& c : name)
+        if (c == u'/' || c == u'\\' || c == u':')
+            c = u'$';
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QChar(0)))
+        return {};
+    if (encodedSize(name) <= maxNameBytes)
+        return name;
+
+    const QByteArray hash =
+        QCryptographicHash::hash(documentPath.toUtf8(), QCryptographicHash::Sha1).toHex();
+    QString tail = QLatin1Char('~') + QString::fromLatin1(hash);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        const QString extension = name.mid(dot);
+        if (!extension.contains(QLatin1Char('$')) && encodedSize(extension) <= maxKeptExtensionBytes)
+            tail += extension;
+    }
+    return headWithin(name, maxNameBytes - encodedSize(tail)) + tail;
+}
+
+bool isFresh(const QString& cachedText, const QString& fileText)
+{
+    if (fileText.size() == cachedText.size())
+        return fileText == cachedText;
+    return fileText.size() == cachedText.size() + 2 && fileText.endsWith(QLatin1String("\r\n"))
+        && QStringView(fileText).first(cachedText.size()) == cachedText;
+}
+
+bool write(const QString& documentPath, const QString& text, const platform::ColorRuns& runs,
+           const QString& fontName, double fontSize)
+{
+    const QString path = cachePath(documentPath);
+    if (path.isEmpty() || !ensureFolder(folder()))
+        return false;
+    // A copy made read-only was made so on purpose; the atomic write would
+    // replace it all the same.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner))
+        return false;
+    const QByteArray rtf = platform::writeColorRtf(text, runs, fontName, fontSize);
+    // Written whole or not at all: a torn copy would only be thrown away on
+    // the next open, but it would also have replaced a good one.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(rtf) != rtf.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+std::optional<Entry> read(const QString& documentPath, const QString& fileText)
+{
+    const QString path = cachePath(documentPath);
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError || !bytes.startsWith("{\\rtf"))
+        return std::nullopt;
+    platform::ColorDocument doc = platform::readColorRtf(bytes);
+    // The text decides: a copy written for another document that flattens to
+    // the same name, for an older state of the file, or cut short on disk
+    // holds another text and is never shown.
+    if (!isFresh(doc.text, fileText))
+        return std::nullopt;
+    return Entry{std::move(doc.text), std::move(doc.runs)};
+}
+
+int pruneFilesOlderThan15Days(const QDateTime& now)
+{
+    const QDate today = now.date();
+    int deleted = 0;
+    const QFileInfoList files =
+        QDir(folder()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& file : files) {
+        const QDateTime changed = file.lastModified();
+        if (!changed.isValid() || std::abs(changed.date().daysTo(today)) <= 15)
+            continue;
+        // A read-only copy was made so on purpose; it is not forced.
+        if (!file.permissions().testFlag(QFileDevice::WriteOwner))
+            continue;
+        if (QFile::remove(file.filePath()))
+            ++deleted;
+    }
+    return deleted;
+}
+
+} // namespace ColorCache
+
+void MDIform1::PushColorCache(const QString& strFile)
+{
+    const DocumentWindow* doc = ActiveForm();
+    if (!doc || !doc->Text1)
+        return;
+    ColorCache::write(strFile, doc->Text1->Text(), doc->Text1->colorRuns(), FonterName, vb::Val(Fonter));
+}
+
+bool MDIform1::PopColorCache(const QString& strFile)
+{
+    DocumentWindow* doc = ActiveForm();
+    if (!doc || !doc->Text1)
+        return false;
+    const platform::TextFileContent file = platform::TextFile::read(strFile);
+    if (!file.ok)
+        return false;
+    doc->FileEncoding = file.encoding;
+    doc->FileLineEnds = file.lineEnds;
+    if (std::optional<ColorCache::Entry> cached = ColorCache::read(strFile, file.text)) {
+        doc->Text1->setText(cached->text);
+        doc->Text1->applyColorRuns(cached->runs);
+        return true;
+    }
+    doc->Text1->setText(file.text);
+    TextStart = 0;
+    TextLength = 0;
+    Smartcolor();
+    return true;
+}
+
+void MDIform1::RefreshColorCache() { ColorCache::pruneFilesOlderThan15Days(); }

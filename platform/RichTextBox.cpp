@@ -1,26 +1,45 @@
 #include "platform/RichTextBox.h"
 
 #include "platform/TextFile.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace platform {
 
 namespace {
+
+bool readOurRtf(RichTextBox& box, const QByteArray& rtf)
+{
+    box.setRichDocument(readRtf(rtf));
+    return true;
+}
+
+// Held in a function so that the reader is in place before any static
+// initialiser of another file could load a box, and so that no linker can
+// drop it from the static library.
 RichTextBox::RtfReader& rtfReaderSlot()
 {
-    static RichTextBox::RtfReader reader;
+    static RichTextBox::RtfReader reader = readOurRtf;
     return reader;
 }
+
+bool isRtf(const QByteArray& bytes) { return bytes.startsWith("{\\rtf"); }
+
 } // namespace
 
 RichTextBox::~RichTextBox() = default;
 
-void RichTextBox::setRtfReader(RtfReader reader) { rtfReaderSlot() = std::move(reader); }
+void RichTextBox::setRtfReader(RtfReader reader)
+{
+    rtfReaderSlot() = reader ? std::move(reader) : RtfReader(readOurRtf);
+}
 
 const RichTextBox::RtfReader& RichTextBox::rtfReader() { return rtfReaderSlot(); }
 
-bool RichTextBox::LoadFile(const QString& path)
+bool RichTextBox::LoadFile(const QString& path, FileFormat format)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -28,8 +47,11 @@ bool RichTextBox::LoadFile(const QString& path)
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return false;
-    if (bytes.startsWith("{\\rtf")) {
-        // Shown as plain text, RTF would put its markup into the document.
+    const bool rich = format == FileFormat::Rtf || (format == FileFormat::Auto && isRtf(bytes));
+    if (rich) {
+        // Shown as text, another kind of file would pass for a rich document.
+        if (!isRtf(bytes))
+            return false;
         const RtfReader& reader = rtfReader();
         return reader && reader(*this, bytes);
     }
@@ -37,9 +59,19 @@ bool RichTextBox::LoadFile(const QString& path)
     return true;
 }
 
-bool RichTextBox::SaveFile(const QString& path) const
+bool RichTextBox::SaveFile(const QString& path, FileFormat format) const
 {
-    return TextFile::write(path, Text(), TextEncoding::Utf8, LineEnds::CRLF);
+    if (format != FileFormat::Rtf)
+        return TextFile::write(path, Text(), TextEncoding::Utf8, LineEnds::CRLF);
+    const QByteArray rtf = writeRtf(richDocument());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(rtf) != rtf.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
 }
 
 } // namespace platform

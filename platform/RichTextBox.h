@@ -83,15 +83,21 @@ public:
     virtual void setRightMargin(int twips) = 0;
     static constexpr int noWrapMargin = 1000000;
 
-    // Plain or rich text: a file that starts with "{\rtf" goes to the rich-text
-    // reader (see setRtfReader); anything else is read as text (UTF-8 or
-    // Windows-1252, any line ends). False leaves the box as it was.
-    virtual bool LoadFile(const QString& path);
-    // The text as UTF-8 with CR LF line ends, written atomically.
-    virtual bool SaveFile(const QString& path) const;
+    // How a file is read or written. Auto reads a file that starts with
+    // "{\rtf" as rich text and anything else as text; for saving it means text.
+    enum class FileFormat { Auto, Text, Rtf };
+
+    // Text is decoded as UTF-8 or Windows-1252 with any line ends; rich text
+    // goes through the reader (see setRtfReader), and Rtf refuses a file that
+    // is not RTF. False leaves the box as it was.
+    virtual bool LoadFile(const QString& path, FileFormat format = FileFormat::Auto);
+    // Text: UTF-8 with CR LF line ends. Rtf: the text with its character and
+    // paragraph formats. Written atomically: on failure the old file stays.
+    virtual bool SaveFile(const QString& path, FileFormat format = FileFormat::Text) const;
 
     // The seam for the rich-text reader: it fills the box from RTF bytes and
-    // returns false when it cannot. Without one, RTF files do not load.
+    // returns false when it cannot. Our own reader is installed from the
+    // start; setting an empty one puts it back.
     using RtfReader = std::function<bool(RichTextBox& box, const QByteArray& rtf)>;
     static void setRtfReader(RtfReader reader);
     static const RtfReader& rtfReader();

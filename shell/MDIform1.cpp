@@ -71,8 +71,6 @@ MDIform1::~MDIform1()
 
 MDIform1* MDIform1::instance() { return s_instance; }
 
-DocumentWindow* MDIform1::ActiveForm() const { return nullptr; }
-
 void MDIform1::MDIForm_Load()
 {
     using namespace settings;

@@ -137,7 +137,10 @@ public:
     void AddTags();
     void AddRecentFile(const QString& TheFile);
     void PushColorCache(const QString& strFile);
-    void PopColorCache(const QString& strFile);
+    // Loads the file into the active document's Text1 (from its colour cache
+    // when valid) and records the file's encoding and line ends on the
+    // window. False when neither could be read; the document is then as it was.
+    bool PopColorCache(const QString& strFile);
     void RefreshColorCache();
     QString getDocTypes() const;
     void setDocTypes(const QString& strTypes);

@@ -2,6 +2,7 @@
 // windows arrive.
 #include "shell/MDIform1.h"
 
+#include "document/DocumentWindow.h"
 #include "platform/Paths.h"
 #include "platform/Vb.h"
 
@@ -38,6 +39,12 @@ bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
     connect(sub, &QObject::destroyed, Text5,
             [counter = Text5] { counter->setText(QString::number(qint64(vb::Val(counter->text())) - 1)); });
     return true;
+}
+
+DocumentWindow* MDIform1::ActiveForm() const
+{
+    QMdiSubWindow* sub = MDIArea->currentSubWindow();
+    return sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr;
 }
 
 bool MDIform1::activeDocumentIsEmpty() const

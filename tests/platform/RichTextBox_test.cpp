@@ -271,21 +271,24 @@ TYPED_TEST(RichTextBoxTest, LoadAndSaveFiles)
     ASSERT_TRUE(b.LoadFile(text));
     EXPECT_EQ(b.Text(), QString::fromUtf16(u"caf\u00E9\r\nline"));
 
-    // RTF goes to the rich-text reader; without one nothing loads.
+    // RTF goes to the rich-text reader: our own unless a test installs one.
     const QString rtf = dir.filePath("a.rtf");
     QFile r(rtf);
     ASSERT_TRUE(r.open(QIODevice::WriteOnly));
     r.write("{\\rtf1 hello}");
     r.close();
+    RichTextBox::setRtfReader([](RichTextBox&, const QByteArray&) { return false; });
     EXPECT_FALSE(b.LoadFile(rtf));
     EXPECT_EQ(b.Text(), QString::fromUtf16(u"caf\u00E9\r\nline"));
     RichTextBox::setRtfReader([](RichTextBox& box, const QByteArray& bytes) {
-        box.setText(QString::fromLatin1(bytes.mid(7, 5)));
+        box.setText(QString::fromLatin1(bytes.mid(7, 5)).toUpper());
         return true;
     });
     EXPECT_TRUE(b.LoadFile(rtf));
-    EXPECT_EQ(b.Text(), "hello");
+    EXPECT_EQ(b.Text(), "HELLO");
     RichTextBox::setRtfReader({});
+    EXPECT_TRUE(b.LoadFile(rtf));
+    EXPECT_EQ(b.Text(), "hello");
 
     EXPECT_FALSE(b.LoadFile(dir.filePath("missing.txt")));
     b.setText(QString::fromUtf16(u"\u00E9\r\n"));
@@ -294,6 +297,67 @@ TYPED_TEST(RichTextBoxTest, LoadAndSaveFiles)
     ASSERT_TRUE(o.open(QIODevice::ReadOnly));
     EXPECT_EQ(o.readAll(), QByteArray("\xC3\xA9\r\n"));
     EXPECT_FALSE(b.SaveFile(dir.filePath("no/such/folder/out.txt")));
+}
+
+// Where a caller names the kind of file, the name decides and not the bytes.
+TYPED_TEST(RichTextBoxTest, LoadFileAsTheKindTheCallerNames)
+{
+    auto& b = this->b();
+    QTemporaryDir dir;
+    const QString rtf = dir.filePath("notes.txt");
+    QFile r(rtf);
+    ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+    r.write("{\\rtf1 {\\b bold}\\par next}");
+    r.close();
+    const QString plain = dir.filePath("notes.rtf");
+    QFile p(plain);
+    ASSERT_TRUE(p.open(QIODevice::WriteOnly));
+    p.write("just text");
+    p.close();
+
+    struct Case { const char* name; QString path; RichTextBox::FileFormat format; bool ok; QString text; };
+    const Case cases[] = {
+        {"rtf by content", rtf, RichTextBox::FileFormat::Auto, true, "bold\r\nnext"},
+        {"rtf read as text", rtf, RichTextBox::FileFormat::Text, true, "{\\rtf1 {\\b bold}\\par next}"},
+        {"rtf asked for", rtf, RichTextBox::FileFormat::Rtf, true, "bold\r\nnext"},
+        {"text by content", plain, RichTextBox::FileFormat::Auto, true, "just text"},
+        {"text asked to be rtf", plain, RichTextBox::FileFormat::Rtf, false, "unchanged"},
+    };
+    for (const Case& c : cases) {
+        b.setText("unchanged");
+        EXPECT_EQ(b.LoadFile(c.path, c.format), c.ok) << c.name;
+        EXPECT_EQ(b.Text(), c.text) << c.name;
+    }
+}
+
+TYPED_TEST(RichTextBoxTest, SaveFileAsRtfKeepsFormatsAndLoadsBack)
+{
+    auto& b = this->b();
+    QTemporaryDir dir;
+    b.setText(QString::fromUtf16(u"Title \u20AC\r\nbody"));
+    b.select(0, 5);
+    b.setSelColor(Red);
+    b.setSelBold(true);
+    b.setSelAlignment(Alignment::Center);
+    b.select(10, 2);
+    b.setSelItalic(true);
+    const RichDocument before = b.richDocument();
+
+    const QString path = dir.filePath("out.rtf");
+    ASSERT_TRUE(b.SaveFile(path, RichTextBox::FileFormat::Rtf));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("{\\rtf"));
+
+    b.setText("something else");
+    ASSERT_TRUE(b.LoadFile(path));
+    const RichDocument after = b.richDocument();
+    EXPECT_EQ(after.text, before.text);
+    EXPECT_EQ(after.runs, before.runs);
+    EXPECT_EQ(after.paragraphs, before.paragraphs);
+
+    // A save that cannot be written says so.
+    EXPECT_FALSE(b.SaveFile(dir.filePath("no/such/folder/out.rtf"), RichTextBox::FileFormat::Rtf));
 }
 
 // Random edits through the box and straight on the document (as typing does)

@@ -1,0 +1,51 @@
+#pragma once
+// The per-file colour cache: a copy of each opened document's text with its
+// colours, so that a document opened again unchanged is shown coloured
+// without a colouring run.
+//
+// Best effort throughout: a cache that cannot be written, read or trusted
+// counts as missing, and no failure here ever fails an open, a save or the
+// quit. A cached copy is used only when its text is the file's text.
+#include "platform/RichText.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace ColorCache {
+
+// "Color-Caching" in the per-user cache folder.
+QString folder();
+
+// The cache file name of a document path: the path with every "/", "\" and
+// ":" made "$" (/web/index.htm gives $web$index.htm). A name longer than a
+// file name may be is cut and ends in a hash of the whole path and the
+// document's extension, so that two long paths never share a name. "" when
+// the path gives no usable name.
+QString fileName(const QString& documentPath);
+
+// Whether a cached text stands for a file's text: equal, or the file's text
+// is the cached one followed by one CR LF (the line end a save adds).
+bool isFresh(const QString& cachedText, const QString& fileText);
+
+struct Entry {
+    QString text;
+    platform::ColorRuns runs;
+};
+
+// Writes text and colours as the cache of documentPath, replacing an older
+// copy. False when it could not be written; nothing else changes then.
+bool write(const QString& documentPath, const QString& text, const platform::ColorRuns& runs,
+           const QString& fontName, double fontSize);
+
+// The cached copy of documentPath when one exists, reads and is fresh for
+// fileText; nothing otherwise.
+std::optional<Entry> read(const QString& documentPath, const QString& fileText);
+
+// Deletes the cache files whose last change lies more than 15 calendar days
+// from `now`, either way. Files that are read-only or cannot be deleted stay.
+// Returns how many were deleted.
+int pruneFilesOlderThan15Days(const QDateTime& now = QDateTime::currentDateTime());
+
+} // namespace ColorCache
