@@ -68,6 +68,8 @@ public:
                           quint32 backColor) override;
     quint32 defaultForeColor() const override { return m_defaultFore; }
     quint32 defaultBackColor() const { return m_defaultBack; }
+    QString defaultFontName() const { return m_defaultFontName; }
+    double defaultFontSize() const { return m_defaultFontSize; }
 
     RichDocument richDocument() const override;
     void setRichDocument(const RichDocument& doc) override;

@@ -1,5 +1,6 @@
 #include "shell/MDIform1.h"
 
+#include "document/DocumentWindow.h"
 #include "platform/Paths.h"
 #include "platform/Twips.h"
 #include "platform/Vb.h"
@@ -71,7 +72,15 @@ MDIform1::~MDIform1()
 
 MDIform1* MDIform1::instance() { return s_instance; }
 
-DocumentWindow* MDIform1::ActiveForm() const { return nullptr; }
+// The current sub-window, not the active one: while the main window itself is
+// not the active window (a modal dialog is up, or no window system at all)
+// Qt reports no active sub-window, yet the dialogs still write into the
+// document the user was working on.
+DocumentWindow* MDIform1::ActiveForm() const
+{
+    QMdiSubWindow* sub = MDIArea ? MDIArea->currentSubWindow() : nullptr;
+    return sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr;
+}
 
 void MDIform1::MDIForm_Load()
 {
