@@ -655,7 +655,8 @@ void TextDocumentBox::applyColorRuns(const ColorRuns& target)
 
     // The stretches where the target differs from the document, merged.
     ColorRuns changes;
-    qsizetype j = 0;
+    // A partial colouring starts in the middle: search for its first run.
+    qsizetype j = target.isEmpty() ? 0 : std::max<qsizetype>(0, runAfter(current, target.first().start));
     for (const ColorRun& t : target) {
         qsizetype pos = std::max<qsizetype>(t.start, 0);
         const qsizetype end = std::min<qsizetype>(t.start + t.length, n);
@@ -687,8 +688,8 @@ void TextDocumentBox::applyColorRuns(const ColorRuns& target)
 
     // Changes come in increasing order: walk the blocks along with them
     // instead of searching for every position.
-    QTextBlock block = m_doc->begin();
-    qsizetype number = 0;
+    QTextBlock block = m_doc->findBlock(toQtPosition(changes.first().start));
+    qsizetype number = block.blockNumber();
     auto map = [&](qsizetype pos) {
         if (pos < block.position() + number)
             return toQtPosition(pos);
