@@ -1,10 +1,119 @@
-// Colour coding and caret context of the active document.
+// Colour coding and caret context of the active document: the colours are
+// computed as plain data (ColorEngine) and laid onto the editor in one step.
 #include "document/CaretContext.h"
+#include "document/ColorEngine.h"
+#include "document/DocumentWindow.h"
+#include "platform/RichEditor.h"
+#include "platform/Vb.h"
 #include "shell/MDIform1.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StatusBar.h"
 
-void MDIform1::Smartcolor() {}
+#include <QApplication>
+
+#include <algorithm>
+
+namespace {
+
+// Pauses painting and shows the hourglass for the length of one colouring,
+// and undoes both on every way out.
+class PaintPause {
+public:
+    explicit PaintPause(QWidget* editor) : m_editor(editor), m_wasEnabled(editor->updatesEnabled())
+    {
+        m_editor->setUpdatesEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~PaintPause()
+    {
+        QApplication::restoreOverrideCursor();
+        m_editor->setUpdatesEnabled(m_wasEnabled);
+    }
+    PaintPause(const PaintPause&) = delete;
+    PaintPause& operator=(const PaintPause&) = delete;
+
+private:
+    QWidget* m_editor;
+    bool m_wasEnabled;
+};
+
+} // namespace
+
+void MDIform1::Smartcolor()
+{
+    // The range is single-use: whatever happens below, the next call starts
+    // from whole mode again.
+    const qsizetype rangeStart = TextStart;
+    const qsizetype rangeLength = TextLength;
+    TextStart = 0;
+    TextLength = 0;
+
+    DocumentWindow* form = ActiveForm();
+    if (!form || !form->Text1)
+        return;
+    platform::RichEditor* editor = form->Text1;
+
+    // Script, style-sheet and text files stay as they are, caret and view
+    // included.
+    if (isScript()) {
+        editor->setFocus();
+        return;
+    }
+
+    const bool partial = rangeLength != 0;
+    ColorEngine::ColorSettings s;
+    s.Color1 = Color1;
+    s.Color2 = Color2;
+    s.Color3 = Color3;
+    s.Color4 = Color4;
+    s.Color5 = Color5;
+    s.Color6 = Color6;
+    s.ServerLanguage = ServerLanguage;
+    s.readStoredColors();
+    if (partial) {
+        s.TextStart = std::max<qsizetype>(0, rangeStart);
+        s.TextLength = rangeLength;
+    }
+
+    const int firstLine = editor->firstVisibleLine();
+    {
+        PaintPause pause(editor);
+
+        const quint32 back = quint32(std::clamp<qint64>(
+            vb::CLngText(settings::read(settings::prefs::BackColor), 16777215), 0, 0xFFFFFF));
+        if (editor->defaultBackColor() != back)
+            editor->setDefaultFormat(editor->defaultFontName(), editor->defaultFontSize(),
+                                     editor->defaultForeColor(), back);
+
+        const qsizetype caret = editor->SelStart();
+        if (!partial)
+            StatusBar1->setPanelText(4, QStringLiteral("Color Coding"));
+
+        const ColorEngine::ColorResult result =
+            ColorEngine::computeColors(editor->Text(), s, editor->colorRuns());
+        editor->applyColorRuns(result.runs);
+
+        if (partial) {
+            editor->setSelStart(result.caret >= 0 ? result.caret : s.TextStart + s.TextLength);
+        } else {
+            editor->setSelStart(caret);
+            StatusBar1->setPanelText(4, QString());
+        }
+        // Putting the caret back scrolls it into view; the user's view is
+        // the one the colouring found.
+        if (!partial && editor->firstVisibleLine() != firstLine)
+            editor->setFirstVisibleLine(firstLine);
+    }
+    editor->setFocus();
+}
+
 QString MDIform1::GetPosInfo(const QString& Mainstring, qsizetype intPosition)
 {
     return CaretContext::GetPosInfo(Mainstring, intPosition, ServerLanguage);
 }
-bool MDIform1::isScript() { return false; }
+
+bool MDIform1::isScript()
+{
+    const DocumentWindow* form = ActiveForm();
+    return form && CaretContext::isScriptCaption(form->caption());
+}

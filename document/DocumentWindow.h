@@ -3,11 +3,13 @@
 // Form26 without) expose to the rest of the program. Nothing keeps a pointer
 // to a document window: code reaches the document being worked on through
 // MDIform1::instance()->ActiveForm() and uses these members by name.
+#include "document/UndoHistory.h"
 #include "platform/TextFile.h"
 
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QListWidget;
 namespace platform { class RichEditor; }
@@ -62,4 +64,12 @@ public:
     virtual void HandleRedo();
     virtual void cmbattr_DblClick() = 0;
     virtual void cmbTags_DblClick() = 0;
+
+private:
+    // Made on first use: the window's class (isForm16) is not known while the
+    // base is being constructed.
+    UndoHistory& history();
+    UndoSnapshot snapshot() const;
+    void restore(const UndoSnapshot& step);
+    std::unique_ptr<UndoHistory> m_history;
 };

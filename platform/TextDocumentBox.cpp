@@ -128,6 +128,79 @@ void forEachFormat(const QTextDocument* doc, int qs, int qe, Fn fn)
     }
 }
 
+void appendRun(ColorRuns& runs, qsizetype start, qsizetype length, quint32 color, bool bold)
+{
+    if (length <= 0)
+        return;
+    if (!runs.isEmpty()) {
+        ColorRun& last = runs.last();
+        if (last.color == color && last.bold == bold && last.start + last.length == start) {
+            last.length += length;
+            return;
+        }
+    }
+    runs.append(ColorRun{start, length, color, bold});
+}
+
+// The first run that ends after `pos`.
+qsizetype runAfter(const ColorRuns& runs, qsizetype pos)
+{
+    auto it = std::upper_bound(runs.begin(), runs.end(), pos,
+                               [](qsizetype p, const ColorRun& r) { return p < r.start + r.length; });
+    return it - runs.begin();
+}
+
+// `runs` with [start, oldEnd) replaced by `fresh` (covering [start, start +
+// its length)) and everything after shifted by `delta`.
+ColorRuns spliceRuns(const ColorRuns& runs, qsizetype start, qsizetype oldEnd, qsizetype delta,
+                     const ColorRuns& fresh)
+{
+    ColorRuns out;
+    out.reserve(runs.size() + fresh.size() + 2);
+    const qsizetype i = runAfter(runs, start);
+    out.append(runs.constBegin(), runs.constBegin() + i);
+    if (i < runs.size() && runs[i].start < start)
+        appendRun(out, runs[i].start, start - runs[i].start, runs[i].color, runs[i].bold);
+    for (const ColorRun& r : fresh)
+        appendRun(out, r.start, r.length, r.color, r.bold);
+    for (qsizetype k = runAfter(runs, oldEnd); k < runs.size(); ++k) {
+        const ColorRun& r = runs[k];
+        const qsizetype from = std::max(r.start, oldEnd);
+        appendRun(out, from + delta, r.start + r.length - from, r.color, r.bold);
+    }
+    return out;
+}
+
+// `base` with the stretches of `changes` (ordered, not overlapping) laid over it.
+ColorRuns overlayRuns(const ColorRuns& base, const ColorRuns& changes)
+{
+    if (changes.isEmpty())
+        return base;
+    const qsizetype from = changes.first().start;
+    const qsizetype to = changes.last().start + changes.last().length;
+    ColorRuns middle;
+    qsizetype c = 0;
+    for (qsizetype k = runAfter(base, from); k < base.size() && base[k].start < to; ++k) {
+        const ColorRun& r = base[k];
+        qsizetype pos = std::max(r.start, from);
+        const qsizetype end = std::min(r.start + r.length, to);
+        while (pos < end) {
+            while (c < changes.size() && changes[c].start + changes[c].length <= pos)
+                ++c;
+            if (c < changes.size() && changes[c].start <= pos) {
+                const qsizetype seg = std::min(end, changes[c].start + changes[c].length);
+                appendRun(middle, pos, seg - pos, changes[c].color, changes[c].bold);
+                pos = seg;
+            } else {
+                const qsizetype seg = c < changes.size() ? std::min(end, changes[c].start) : end;
+                appendRun(middle, pos, seg - pos, r.color, r.bold);
+                pos = seg;
+            }
+        }
+    }
+    return spliceRuns(base, from, to, 0, middle);
+}
+
 } // namespace
 
 TextDocumentBox::TextDocumentBox(QTextDocument* doc)
@@ -175,8 +248,12 @@ int TextDocumentBox::toQtPosition(qsizetype pos) const
 
 void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
 {
-    if (m_formatOnly > 0)
+    if (m_formatOnly > 0) {
+        if (!m_applyingRuns)
+            updateRuns(position, added, m_text.size());
         return;
+    }
+    const qsizetype oldSize = m_text.size();
     // Everything after position + added is unchanged, so the CR LF copy keeps
     // its tail and only the span in between is taken from the document.
     const int last = m_doc->characterCount() - 1;
@@ -193,13 +270,51 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
     if (oldLength < 0) {
         // A notice that does not fit the copy: take the whole text again.
         m_text = paragraphsToCrLf(m_doc->toRawText());
+        m_runsValid = false;
         notifyTextChanged();
         return;
     }
-    if (oldLength == span.size() && QStringView(m_text).mid(start, oldLength) == span)
+    if (oldLength == span.size() && QStringView(m_text).mid(start, oldLength) == span) {
+        updateRuns(position, added, oldSize);
         return;  // a format change
+    }
     m_text.replace(start, oldLength, span);
+    updateRuns(position, added, oldSize);
     notifyTextChanged();
+}
+
+ColorRuns TextDocumentBox::walkColorRuns(int qs, int qe) const
+{
+    ColorRuns runs;
+    forEachFormat(m_doc, qs, qe, [&](qsizetype pos, qsizetype len, const QTextCharFormat& f) {
+        appendRun(runs, pos, len, colorOf(f), isBold(f));
+    });
+    return runs;
+}
+
+// Takes the changed stretch afresh from the document, widened to whole lines
+// with the line ends on both sides (a line end's format belongs to the line
+// after it, which an edit may have changed), and splices it into the runs.
+void TextDocumentBox::updateRuns(int position, int added, qsizetype oldSize)
+{
+    if (!m_runsValid)
+        return;
+    const int last = m_doc->characterCount() - 1;
+    const int a = std::clamp(position, 0, last);
+    const int b = std::clamp(position + added, a, last);
+    const QTextBlock first = m_doc->findBlock(a);
+    const QTextBlock lastBlock = m_doc->findBlock(b);
+    const int qs = std::max(0, first.position() - 1);
+    const int qe = std::min(last, lastBlock.position() + lastBlock.length());
+    const qsizetype start = toBoxPosition(qs);
+    const qsizetype newEnd = toBoxPosition(qe);
+    const qsizetype delta = m_text.size() - oldSize;
+    const qsizetype oldEnd = newEnd - delta;
+    if (oldEnd < start || oldEnd > oldSize) {
+        m_runsValid = false;
+        return;
+    }
+    m_runs = spliceRuns(m_runs, start, oldEnd, delta, walkColorRuns(qs, qe));
 }
 
 void TextDocumentBox::notifyTextChanged()
@@ -217,6 +332,7 @@ void TextDocumentBox::setTextChangedHandler(std::function<void()> handler)
 void TextDocumentBox::setText(const QString& text)
 {
     const QString docText = toDocumentText(text);
+    m_runsValid = false;
     ++m_formatOnly;
     m_doc->setPlainText(docText);
     --m_formatOnly;
@@ -525,22 +641,11 @@ qsizetype TextDocumentBox::lineEnd(qsizetype line) const
 
 ColorRuns TextDocumentBox::colorRuns() const
 {
-    ColorRuns runs;
-    forEachFormat(m_doc, 0, m_doc->characterCount() - 1,
-                  [&](qsizetype pos, qsizetype len, const QTextCharFormat& f) {
-                      const quint32 color = colorOf(f);
-                      const bool bold = isBold(f);
-                      if (!runs.isEmpty()) {
-                          ColorRun& last = runs.last();
-                          if (last.color == color && last.bold == bold
-                              && last.start + last.length == pos) {
-                              last.length += len;
-                              return;
-                          }
-                      }
-                      runs.append(ColorRun{pos, len, color, bold});
-                  });
-    return runs;
+    if (!m_runsValid) {
+        m_runs = walkColorRuns(0, m_doc->characterCount() - 1);
+        m_runsValid = true;
+    }
+    return m_runs;
 }
 
 void TextDocumentBox::applyColorRuns(const ColorRuns& target)
@@ -550,7 +655,8 @@ void TextDocumentBox::applyColorRuns(const ColorRuns& target)
 
     // The stretches where the target differs from the document, merged.
     ColorRuns changes;
-    qsizetype j = 0;
+    // A partial colouring starts in the middle: search for its first run.
+    qsizetype j = target.isEmpty() ? 0 : std::max<qsizetype>(0, runAfter(current, target.first().start));
     for (const ColorRun& t : target) {
         qsizetype pos = std::max<qsizetype>(t.start, 0);
         const qsizetype end = std::min<qsizetype>(t.start + t.length, n);
@@ -582,8 +688,8 @@ void TextDocumentBox::applyColorRuns(const ColorRuns& target)
 
     // Changes come in increasing order: walk the blocks along with them
     // instead of searching for every position.
-    QTextBlock block = m_doc->begin();
-    qsizetype number = 0;
+    QTextBlock block = m_doc->findBlock(toQtPosition(changes.first().start));
+    qsizetype number = block.blockNumber();
     auto map = [&](qsizetype pos) {
         if (pos < block.position() + number)
             return toQtPosition(pos);
@@ -598,12 +704,21 @@ void TextDocumentBox::applyColorRuns(const ColorRuns& target)
 
     QTextCursor c(m_doc);
     ++m_formatOnly;
+    m_applyingRuns = true;
+    // A line end takes one format: a stretch that starts or ends between its
+    // CR and LF is taken from the CR, as the document applies it.
+    auto snap = [&](qsizetype pos) {
+        return pos > 0 && pos < n && m_text[pos] == u'\n' && m_text[pos - 1] == u'\r' ? pos - 1 : pos;
+    };
+    ColorRuns applied;
     c.beginEditBlock();
     for (const ColorRun& r : std::as_const(changes)) {
         const int qs = map(r.start);
         const int qe = map(r.start + r.length);
         if (qs >= qe)
             continue;
+        const qsizetype from = snap(r.start);
+        applied.append(ColorRun{from, snap(r.start + r.length) - from, r.color, r.bold});
         QTextCharFormat f;
         f.setForeground(toQColor(r.color));
         f.setFontWeight(r.bold ? QFont::Bold : QFont::Normal);
@@ -612,7 +727,10 @@ void TextDocumentBox::applyColorRuns(const ColorRuns& target)
         c.mergeCharFormat(f);
     }
     c.endEditBlock();
+    m_applyingRuns = false;
     --m_formatOnly;
+    m_runs = overlayRuns(current, applied);
+    m_runsValid = true;
 }
 
 void TextDocumentBox::setDefaultFormat(const QString& fontName, double sizePt, quint32 foreColor,
@@ -620,6 +738,9 @@ void TextDocumentBox::setDefaultFormat(const QString& fontName, double sizePt, q
 {
     m_defaultFontName = fontName;
     m_defaultFontSize = sizePt > 0 ? sizePt : 8.5;
+    // Characters without a colour of their own read as the default one.
+    if (m_defaultFore != foreColor)
+        m_runsValid = false;
     m_defaultFore = foreColor;
     m_defaultBack = backColor;
     QFont font(fontName);
@@ -661,6 +782,7 @@ RichDocument TextDocumentBox::richDocument() const
 
 void TextDocumentBox::setRichDocument(const RichDocument& d)
 {
+    m_runsValid = false;
     setDefaultFormat(d.defaultFontName, d.defaultFontSize, m_defaultFore, m_defaultBack);
     setText(d.text);
     QTextCursor c(m_doc);

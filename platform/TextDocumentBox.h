@@ -68,6 +68,8 @@ public:
                           quint32 backColor) override;
     quint32 defaultForeColor() const override { return m_defaultFore; }
     quint32 defaultBackColor() const { return m_defaultBack; }
+    QString defaultFontName() const { return m_defaultFontName; }
+    double defaultFontSize() const { return m_defaultFontSize; }
 
     RichDocument richDocument() const override;
     void setRichDocument(const RichDocument& doc) override;
@@ -100,6 +102,8 @@ private:
     std::optional<T> uniformBlockValue(Get get) const;
     quint32 colorOf(const QTextCharFormat& f) const;
     void notifyTextChanged();
+    ColorRuns walkColorRuns(int qs, int qe) const;
+    void updateRuns(int position, int added, qsizetype oldSize);
 
     QTextDocument* m_doc;
     QMetaObject::Connection m_connection;
@@ -111,6 +115,12 @@ private:
     double m_defaultFontSize = 8.5;
     int m_formatOnly = 0;  // >0 while the box itself changes formats or the whole text
     std::function<void()> m_onTextChanged;
+    // The colour runs of the whole text, kept current through every change
+    // notice so that undo steps and colouring never walk the whole document
+    // for them. Invalid until first asked for, and after whole-text loads.
+    mutable ColorRuns m_runs;
+    mutable bool m_runsValid = false;
+    bool m_applyingRuns = false;  // applyColorRuns updates m_runs itself
 };
 
 } // namespace platform

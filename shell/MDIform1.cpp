@@ -1,5 +1,6 @@
 #include "shell/MDIform1.h"
 
+#include "document/DocumentWindow.h"
 #include "platform/Paths.h"
 #include "platform/Twips.h"
 #include "platform/Vb.h"

@@ -124,8 +124,11 @@ public:
     void MDIForm_Load();
     // False when the file could not be loaded; no window stays open then.
     bool NewForm(const QString& strPath = QStringLiteral("New"), const QString& strPage = QStringLiteral("Manual"));
-    void PortableColor(const QString& Stringer);
+    // Returns the text as inserted (with the caret line's indentation added).
+    QString PortableColor(const QString& Stringer);
     void Addstuff(const QString& FirstTag, const QString& LastTag);
+    // Moder "UCase" or "LCase"; Maintext is converted in place and returned.
+    QString ChangeCase(const QString& Moder, QString& Maintext);
     void Smartcolor();
     QString GetPosInfo(const QString& Mainstring, qsizetype intPosition);
     QString GetStrAtt(qsizetype TagStart);

@@ -41,9 +41,13 @@ bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
     return true;
 }
 
+// The current sub-window, not the active one: while the main window itself is
+// not the active window (a modal dialog is up, or no window system at all)
+// Qt reports no active sub-window, yet the dialogs still write into the
+// document the user was working on.
 DocumentWindow* MDIform1::ActiveForm() const
 {
-    QMdiSubWindow* sub = MDIArea->currentSubWindow();
+    QMdiSubWindow* sub = MDIArea ? MDIArea->currentSubWindow() : nullptr;
     return sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr;
 }
 

@@ -434,3 +434,74 @@ TEST(RichEditorTest, ViewMembers)
 }
 
 } // namespace
+
+namespace {
+
+// The colour runs read afresh from the formatted document, bypassing the
+// runs the box keeps.
+ColorRuns freshColorRuns(const TextDocumentBox& b)
+{
+    ColorRuns runs;
+    for (const FormatRun& r : b.richDocument().runs) {
+        if (!runs.isEmpty() && runs.last().color == r.format.color && runs.last().bold == r.format.bold)
+            runs.last().length += r.length;
+        else
+            runs.append(ColorRun{r.start, r.length, r.format.color, r.format.bold});
+    }
+    return runs;
+}
+
+} // namespace
+
+// The runs are kept up to date through edits rather than read from the
+// document each time: after any mix of edits they must equal a fresh reading.
+TYPED_TEST(RichTextBoxTest, KeptColourRunsFollowEveryKindOfEdit)
+{
+    auto& b = this->b();
+    QRandomGenerator rng(4711);
+    b.setDefaultFormat("Courier New", 10, 0, 0xFFFFFF);
+    b.setText("<p>start</p>\r\n<b>x</b>\r\n");
+    const QString pieces[] = {"a", "<td>", "\r\n", "q\r\n\r\nz", ""};
+    const quint32 colors[] = {Red, Blue, Green, 0};
+    for (int i = 0; i < 1500; ++i) {
+        const qsizetype n = b.length();
+        const qsizetype start = rng.bounded(int(n + 1));
+        const qsizetype len = rng.bounded(std::min<int>(12, int(n - start) + 1));
+        switch (rng.bounded(6)) {
+        case 0:
+            b.select(start, len);
+            b.setSelText(pieces[rng.bounded(int(std::size(pieces)))]);
+            break;
+        case 1:
+            b.select(start, len);
+            b.setSelColor(colors[rng.bounded(4)]);
+            b.setSelText(pieces[rng.bounded(int(std::size(pieces)))]);
+            break;
+        case 2:
+            b.select(start, len);
+            b.setSelColor(colors[rng.bounded(4)]);
+            b.setSelBold(rng.bounded(2) == 0);
+            break;
+        case 3:
+            b.applyColorRuns({{start, len, colors[rng.bounded(4)], rng.bounded(2) == 0}});
+            break;
+        case 4: {
+            // An edit the box did not make, with a format of its own.
+            QTextCursor c(b.document());
+            c.setPosition(b.toQtPosition(start));
+            c.setPosition(b.toQtPosition(start + len), QTextCursor::KeepAnchor);
+            QTextCharFormat f;
+            f.setForeground(QColor(Qt::magenta));
+            c.insertText(rng.bounded(2) ? QStringLiteral("m\nn") : QStringLiteral("m"), f);
+            break;
+        }
+        default:
+            if (rng.bounded(20) == 0)
+                b.setText("<p>again</p>\r\n");
+            else
+                (void)b.colorRuns();
+            break;
+        }
+        ASSERT_EQ(b.colorRuns(), freshColorRuns(b)) << "edit " << i;
+    }
+}

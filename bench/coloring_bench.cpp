@@ -1,0 +1,132 @@
+// Colouring a document window's editor end to end, inserting through the
+// insertion service and taking undo steps, on the generated 5 MB page or
+// --page FILE. The editor is shown (offscreen platform), as a user has it.
+#include "bench/BenchSupport.h"
+#include "document/DocumentWindow.h"
+#include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class BenchWindow : public DocumentWindow {
+public:
+    BenchWindow()
+    {
+        auto* layout = new QVBoxLayout(this);
+        Text1 = new platform::RichEditor(this);
+        layout->addWidget(Text1);
+    }
+    bool isForm16() const override { return true; }
+    QString caption() const override { return QStringLiteral("New 1"); }
+    void setCaption(const QString&) override {}
+    void PositionAttr() override {}
+    void ResizeMe() override {}
+    void cmbattr_DblClick() override {}
+    void cmbTags_DblClick() override {}
+};
+
+const QString& page()
+{
+    static const QString text = benchsupport::pageText();
+    return text;
+}
+
+struct Session {
+    std::unique_ptr<MDIform1> main;
+    BenchWindow* form = nullptr;
+
+    Session()
+    {
+        main = std::make_unique<MDIform1>();
+        main->resize(1200, 900);
+        form = new BenchWindow;
+        QMdiSubWindow* sub = main->MDIArea->addSubWindow(form);
+        main->show();
+        sub->showMaximized();
+        main->MDIArea->setActiveSubWindow(sub);
+        form->Text1->setDefaultFormat(QStringLiteral("Courier New"), 10, 0, 0xFFFFFF);
+        QApplication::processEvents();
+    }
+    platform::RichEditor& ed() { return *form->Text1; }
+    // The page loaded and coloured once, the view painted.
+    void openColoured()
+    {
+        ed().setText(page());
+        main->Smartcolor();
+        QApplication::processEvents();
+    }
+};
+
+void BM_LoadPageText(benchmark::State& state)
+{
+    Session s;
+    for (auto _ : state) {
+        s.ed().setText(page());
+        QApplication::processEvents();
+    }
+    state.SetBytesProcessed(state.iterations() * page().size());
+}
+BENCHMARK(BM_LoadPageText)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OpenAndColourPage(benchmark::State& state)
+{
+    Session s;
+    for (auto _ : state) {
+        s.ed().setText(page());
+        s.main->Smartcolor();
+        QApplication::processEvents();
+    }
+    state.counters["runs"] = double(s.ed().colorRuns().size());
+    state.SetBytesProcessed(state.iterations() * page().size());
+}
+BENCHMARK(BM_OpenAndColourPage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ColourUnchangedPageAgain(benchmark::State& state)
+{
+    Session s;
+    s.openColoured();
+    for (auto _ : state) {
+        s.main->Smartcolor();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ColourUnchangedPageAgain)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A 10-line table into the middle of the page: undo step, insertion, partial
+// colouring.
+void BM_PortableColorTableIntoTheMiddle(benchmark::State& state)
+{
+    Session s;
+    s.openColoured();
+    const QString table = QStringLiteral(
+        "<table border=\"1\">\r\n<tr>\r\n<td>a</td>\r\n<td>b</td>\r\n</tr>\r\n<tr>\r\n"
+        "<td>c</td>\r\n<td>d</td>\r\n</tr>\r\n</table>\r\n");
+    const qsizetype middle = page().indexOf(QLatin1String("\r\n"), page().size() / 2) + 2;
+    for (auto _ : state) {
+        s.ed().setSelStart(middle);
+        s.main->PortableColor(table);
+    }
+}
+BENCHMARK(BM_PortableColorTableIntoTheMiddle)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_UndoSnapshot(benchmark::State& state)
+{
+    Session s;
+    s.openColoured();
+    for (auto _ : state)
+        s.form->ProcessUndo();
+}
+BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMicrosecond)->Iterations(40);
+
+} // namespace
+
+LORVANE_BENCHMARK_MAIN()

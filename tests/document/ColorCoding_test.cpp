@@ -1,0 +1,113 @@
+#include "tests/document/DocumentFixture.h"
+#include "shell/StatusBar.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using ColorCoding = DocumentFixture;
+
+const QString page = QStringLiteral(
+    "<html>\r\n<table><tr><td>cell</td></tr></table>\r\n<a href=\"x\">link</a>\r\n"
+    "<!-- note -->\r\n<%= server %>\r\ntext\r\n</html>");
+
+} // namespace
+
+TEST_F(ColorCoding, WholeModeGivesTagsTextAndServerBlocksTheirColours)
+{
+    open(page);
+    main->Smartcolor();
+    EXPECT_EQ(colorAt(at("<table>")), main->Color1);
+    EXPECT_EQ(colorAt(at("<a ")), main->Color3);
+    EXPECT_EQ(colorAt(at("<html>")), main->Color5);
+    EXPECT_EQ(colorAt(at("<!--") + 5), main->Color4);
+    EXPECT_EQ(colorAt(at("server")), main->Color6);
+    EXPECT_TRUE(boldAt(at("server")));
+    EXPECT_EQ(colorAt(at("cell")), 0u);
+    EXPECT_FALSE(boldAt(at("cell")));
+    EXPECT_EQ(main->StatusBar1->panelText(4), QString());
+}
+
+TEST_F(ColorCoding, ColouringAgainChangesNothingAndIsNoTextChangeNorUndoStep)
+{
+    open(page);
+    main->Smartcolor();
+    const platform::ColorRuns first = ed().colorRuns();
+    QSignalSpy textChanges(&ed(), &platform::RichEditor::textModified);
+    QSignalSpy qtTextChanges(&ed(), &QPlainTextEdit::textChanged);
+    main->Smartcolor();
+    EXPECT_EQ(ed().colorRuns(), first);
+    EXPECT_EQ(textChanges.count(), 0);
+    EXPECT_EQ(qtTextChanges.count(), 0);
+
+    // Colouring took no step: there is nothing to undo.
+    const QString text = ed().Text();
+    form->HandleUndo();
+    EXPECT_EQ(ed().Text(), text);
+    EXPECT_TRUE(form->Saver);
+}
+
+TEST_F(ColorCoding, PartialModeColoursOnlyInsideItsRangeAndResetsIt)
+{
+    open(QStringLiteral("<b>one</b> <i>two</i> <u>three</u>"));
+    const qsizetype start = at("<i>");
+    main->TextStart = start;
+    main->TextLength = at("</i>") + 4 - start;
+    main->Smartcolor();
+    EXPECT_EQ(colorAt(at("<i>")), main->Color5);
+    EXPECT_EQ(colorAt(at("</i>")), main->Color5);
+    EXPECT_EQ(colorAt(at("<b>")), 0u);
+    EXPECT_EQ(colorAt(at("<u>")), 0u);
+    EXPECT_EQ(main->TextStart, 0);
+    EXPECT_EQ(main->TextLength, 0);
+}
+
+TEST_F(ColorCoding, CaretAndFirstVisibleLineSurviveWholeColouring)
+{
+    open(numberedLines(300));
+    ed().setSelStart(ed().lineStart(120) + 3);
+    ed().setFirstVisibleLine(100);
+    ASSERT_EQ(ed().firstVisibleLine(), 100);
+    main->Smartcolor();
+    EXPECT_EQ(ed().SelStart(), ed().lineStart(120) + 3);
+    EXPECT_EQ(ed().SelLength(), 0);
+    EXPECT_EQ(ed().firstVisibleLine(), 100);
+    EXPECT_TRUE(ed().updatesEnabled());
+}
+
+TEST_F(ColorCoding, ScriptDocumentsStayUncolouredWithSelectionAndView)
+{
+    open(page, true, QStringLiteral("/site/code.JS"));
+    const platform::ColorRuns before = ed().colorRuns();
+    ed().select(10, 5);
+    main->TextStart = 3;
+    main->TextLength = 4;
+    main->Smartcolor();
+    EXPECT_EQ(ed().colorRuns(), before);
+    EXPECT_EQ(ed().SelStart(), 10);
+    EXPECT_EQ(ed().SelLength(), 5);
+    EXPECT_EQ(main->TextStart, 0);
+    EXPECT_EQ(main->TextLength, 0);
+}
+
+TEST_F(ColorCoding, StoredSettingsAreReadOnEveryCall)
+{
+    open(page);
+    setting(settings::prefs::ForeColor, QStringLiteral("255"));
+    setting(settings::prefs::BackColor, QStringLiteral("65535"));
+    setting(settings::prefs::AspBold, QStringLiteral("0"));
+    main->Smartcolor();
+    EXPECT_EQ(colorAt(at("cell")), 255u);
+    EXPECT_FALSE(boldAt(at("server")));
+    EXPECT_EQ(ed().defaultBackColor(), 65535u);
+
+    // Switched off: tags keep what they have, text and bold still follow.
+    setting(settings::prefs::OnOff, QStringLiteral("1"));
+    setting(settings::prefs::ForeColor, QStringLiteral("0"));
+    setting(settings::prefs::AspBold, QStringLiteral("1"));
+    main->Color1 = 123;
+    main->Smartcolor();
+    EXPECT_EQ(colorAt(at("<table>")), 8388736u);
+    EXPECT_EQ(colorAt(at("cell")), 0u);
+    EXPECT_TRUE(boldAt(at("server")));
+}
