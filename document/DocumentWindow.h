@@ -3,6 +3,8 @@
 // Form26 without) expose to the rest of the program. Nothing keeps a pointer
 // to a document window: code reaches the document being worked on through
 // MDIform1::instance()->ActiveForm() and uses these members by name.
+#include "platform/TextFile.h"
+
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -27,6 +29,11 @@ public:
     QString TagStart;         // last caret context: 1-based position of its "<", "-1" in text
     QString TagType;          // last caret context code; "" = stale
     int16_t KeyPass = 0;      // last character typed; -3 for none since the last key down
+
+    // How the document's file was written (new documents: UTF-8, CR LF), so
+    // that saving writes it back the same way.
+    platform::TextEncoding FileEncoding = platform::TextEncoding::Utf8;
+    platform::LineEnds FileLineEnds = platform::LineEnds::CRLF;
 
     // ---- controls
     platform::RichEditor* Text1 = nullptr;  // the source editor

@@ -59,6 +59,7 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
     File2.Path = platform::homeFolder();
 
     createMenus();
+    connectDocumentCommands();
     connect(Text5, &QLineEdit::textChanged, this, &MDIform1::Text5_Change);
     Text5_Change();
 }
@@ -70,8 +71,6 @@ MDIform1::~MDIform1()
 }
 
 MDIform1* MDIform1::instance() { return s_instance; }
-
-DocumentWindow* MDIform1::ActiveForm() const { return nullptr; }
 
 void MDIform1::MDIForm_Load()
 {
