@@ -137,6 +137,8 @@ void EditorWindow::applyRightMargin(double twips) { Text1->setRightMargin(int(tw
 void EditorWindow::Text1_Change()
 {
     setPanel(2, QString::number(Text1->length()) + QStringLiteral(" bytes"));
+    // Replacing the whole text moves the caret without a cursor notice.
+    Text1_SelChange();
     textChanged();
 }
 
