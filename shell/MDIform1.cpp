@@ -60,6 +60,7 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
     File2.Path = platform::homeFolder();
 
     createMenus();
+    connectDocumentCommands();
     connect(Text5, &QLineEdit::textChanged, this, &MDIform1::Text5_Change);
     Text5_Change();
 }

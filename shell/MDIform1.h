@@ -19,6 +19,9 @@ class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QMimeData;
+class QDragEnterEvent;
+class QDropEvent;
 class StatusBar;
 namespace platform { class TreeView; }
 
@@ -149,14 +152,24 @@ public:
     void setDocTypes(const QString& strTypes);
     void ShowRecentFiles();
     void mnuRecents_Click(int Index);
+    void mnuOpenItem_Click();
+    // A double click (or Enter) on `name` in the website manager's file list.
+    void File2_DblClick(const QString& name);
+    // Files dropped on the main window; data without local files is ignored.
+    void MDIForm_OLEDragDrop(const QMimeData* data);
     void mnuOnlineRefItem_Click(int Index);
     void Text5_Change();
     void startup();           // the tips at start-up
     void ColorBarSetup();     // paints the colour bar
     void Picture11_Resize();  // the website manager panel's own layout
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
 private:
     void createMenus();
+    void connectDocumentCommands();
     void fillOnlineReferences();
     bool activeDocumentIsEmpty() const;
 

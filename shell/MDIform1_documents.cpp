@@ -1,44 +1,47 @@
-// Document creation: a plain editor window per document until the document
-// windows arrive.
+// Document creation and opening: every road that brings a document into the
+// main window ends in NewForm.
 #include "shell/MDIform1.h"
 
-#include "document/DocumentWindow.h"
+#include "dialogs/frmGraphics.h"
+#include "dialogs/frmSound.h"
+#include "document/Form16.h"
+#include "document/Form26.h"
+#include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "platform/RichEditor.h"
 #include "platform/Vb.h"
+#include "shell/DocumentRouting.h"
 
-#include <QFile>
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
+#include <QMimeData>
+#include <QPixmap>
 
-bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
+namespace {
+
+// The hourglass for the length of one command, whichever way it ends.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+void MDIform1::connectDocumentCommands()
 {
-    auto* editor = new QPlainTextEdit;
-    if (strPath != QLatin1String("New")) {
-        QFile file(strPath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            delete editor;
-            return false;
-        }
-        editor->setPlainText(QString::fromUtf8(file.readAll()));
-    }
-    QMdiSubWindow* sub = MDIArea->addSubWindow(editor);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    if (UseIE)
-        InitNav = strPage == QLatin1String("Manual")
-            ? platform::joinPath(platform::programFolder(), QStringLiteral("documentation/manual.htm"))
-            : strPage;
-    if (strPath != QLatin1String("New"))
-        sub->setWindowTitle(strPath);
-    else
-        sub->setWindowTitle(QStringLiteral("New ") + QString::number(++NewNum));
-    sub->show();
-    MDIArea->setActiveSubWindow(sub);
-    Text5->setText(QString::number(qint64(vb::Val(Text5->text())) + 1));
-    connect(sub, &QObject::destroyed, Text5,
-            [counter = Text5] { counter->setText(QString::number(qint64(vb::Val(counter->text())) - 1)); });
-    return true;
+    setAcceptDrops(true);
+    connect(mnuOpenItem, &QAction::triggered, this, &MDIform1::mnuOpenItem_Click);
 }
 
 // The current sub-window, not the active one: while the main window itself is
@@ -47,13 +50,147 @@ bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
 // document the user was working on.
 DocumentWindow* MDIform1::ActiveForm() const
 {
-    QMdiSubWindow* sub = MDIArea ? MDIArea->currentSubWindow() : nullptr;
+    if (!MDIArea)
+        return nullptr;
+    QMdiSubWindow* sub = MDIArea->currentSubWindow();
+    if (!sub) {
+        // Without an active frame window Qt names no current child; the one
+        // activated last is still the document being worked on.
+        const auto history = MDIArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        if (!history.isEmpty())
+            sub = history.last();
+    }
     return sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr;
 }
 
 bool MDIform1::activeDocumentIsEmpty() const
 {
-    QMdiSubWindow* sub = MDIArea->currentSubWindow();
-    auto* editor = sub ? qobject_cast<QPlainTextEdit*>(sub->widget()) : nullptr;
-    return editor && editor->document()->isEmpty();
+    DocumentWindow* form = ActiveForm();
+    return form && form->Text1->length() == 0;
+}
+
+bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
+{
+    WaitCursor wait;
+    EditorWindow* form = nullptr;
+    if (UseIE) {
+        form = new Form16;
+    } else {
+        form = new Form26;
+    }
+    form->Form_Load();
+    form->setCaption(QStringLiteral("New"));
+    QMdiSubWindow* sub = MDIArea->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(MDIArea, &QMdiArea::subWindowActivated, form, [form, sub](QMdiSubWindow* active) {
+        if (active == sub)
+            form->Form_Activate();
+    });
+    sub->show();
+    MDIArea->setActiveSubWindow(sub);
+    if (UseIE)
+        InitNav = strPage == QLatin1String("Manual")
+            ? platform::joinPath(platform::programFolder(), QStringLiteral("documentation/manual.htm"))
+            : strPage;
+
+    if (strPath != QLatin1String("New")) {
+        if (!PopColorCache(strPath)) {
+            // A window that never got its file is not a document: it goes
+            // again uncounted, so the counter keeps equal to the windows.
+            delete sub;
+            return false;
+        }
+        PushColorCache(strPath);
+        form->Saver = true;
+        form->setCaption(strPath);
+        Smartcolor();
+    } else {
+        ++NewNum;
+        form->setCaption(form->caption() + QLatin1Char(' ') + QString::number(NewNum));
+    }
+    Text5->setText(QString::number(qint64(vb::Val(Text5->text())) + 1));
+    form->setCounted(this);
+    return true;
+}
+
+void MDIform1::mnuOpenItem_Click()
+{
+    platform::FileDialogOptions options;
+    options.title = QStringLiteral("Open");
+    options.filter = DocumentRouting::openFilter(DocTypeList);
+    options.folder = File2.Path;
+    options.multiSelect = true;
+    const QStringList files = platform::Dialogs::current().openFiles(options);
+    for (const QString& file : files)
+        if (!NewForm(file))
+            return;
+}
+
+void MDIform1::File2_DblClick(const QString& name)
+{
+    const QString path = platform::joinPath(File2.Path, name);
+    const qint64 open = qint64(vb::Val(Text5->text()));
+    switch (DocumentRouting::websiteFile(name, open, List4, DocTypeList)) {
+    case DocumentRouting::Route::Image: {
+        frmGraphics& dialog = frmGraphics::instance();
+        dialog.Text1->setText(name);
+        if (DocumentRouting::measuresImage(name)) {
+            QImageReader reader(path);
+            const QImage picture = reader.read();
+            if (!picture.isNull()) {
+                dialog.imgTest->setPixmap(QPixmap::fromImage(picture));
+                dialog.Text3->setText(QString::number(picture.width()));
+                dialog.Text2->setText(QString::number(picture.height()));
+            }
+        }
+        frmGraphics::showModalAndUnload();
+        break;
+    }
+    case DocumentRouting::Route::Sound:
+        frmSound::instance().Text1->setText(name);
+        frmSound::showModalAndUnload();
+        break;
+    case DocumentRouting::Route::CachingRefused:
+        MsgBox(QStringLiteral("Cannot Load Caching File."));
+        break;
+    case DocumentRouting::Route::Document:
+        if (!NewForm(path))
+            MsgBox(QStringLiteral("Unable to load file"));
+        break;
+    case DocumentRouting::Route::Nothing:
+        break;
+    }
+}
+
+void MDIform1::MDIForm_OLEDragDrop(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return;
+    WaitCursor wait;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        // The file's name decides, not its folder: a folder named "x.htm"
+        // does not make every file in it a document.
+        if (!DocumentRouting::isDocument(QFileInfo(path).fileName(), DocTypeList)) {
+            MsgBox(QStringLiteral("Invalid Document Type."));
+            continue;
+        }
+        // One unreadable file is reported; the rest of the drop still opens.
+        if (!NewForm(path))
+            MsgBox(QStringLiteral("Unable to load file"));
+    }
+}
+
+void MDIform1::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+}
+
+void MDIform1::dropEvent(QDropEvent* e)
+{
+    MDIForm_OLEDragDrop(e->mimeData());
+    e->acceptProposedAction();
 }

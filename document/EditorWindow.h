@@ -1,0 +1,71 @@
+#pragma once
+// What both document window classes share: the editor with its key and mouse
+// events, the completion popup's controls, the status texts and the close
+// prompt. Form16 adds the preview pane, Form26 is the editor alone.
+#include "document/DocumentWindow.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QCloseEvent;
+class MDIform1;
+class QMdiSubWindow;
+namespace platform { class KeyAdapter; }
+
+class EditorWindow : public DocumentWindow {
+    Q_OBJECT
+public:
+    explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    QString caption() const override;
+    void setCaption(const QString& caption) override;
+
+    void PositionAttr() override;
+    void cmbattr_DblClick() override;
+    void cmbTags_DblClick() override;
+
+    // Runs when NewForm creates the window, before the file is loaded.
+    virtual void Form_Load();
+    void Form_Activate();
+
+    // The window's outer size in twips: its sub-window's frame when it has one.
+    double outerWidth() const;
+    double outerHeight() const;
+
+    // Event handlers, public so the main window and tests can drive them.
+    void Text1_Change();
+    void Text1_SelChange();
+    void Text1_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
+    void Text1_MouseUp(Qt::MouseButton button);
+    void Text1_KeyDown(int& KeyCode, int Shift);
+    void Text1_KeyPress(int& KeyAscii);
+    void Text1_KeyUp(int KeyCode, int Shift);
+    void cmbattr_KeyUp(int KeyCode);
+    void cmbTags_KeyUp(int KeyCode);
+    // The close prompt; false keeps the window open.
+    bool Form_QueryUnload();
+
+    // NewForm counted this window in the open-document counter; closing it,
+    // or destroying it any other way, takes it off again (once).
+    void setCounted(MDIform1* main);
+
+protected:
+    // Form16 switches its automatic-preview timer on.
+    virtual void textChanged() {}
+    // Editor and popup geometry: picAttr left at 2000 twips.
+    void applyRightMargin(double twips);
+
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    bool saveAndClose(const QString& path);
+    void lowerCounter();
+
+    std::unique_ptr<platform::KeyAdapter> keys_;
+    QPointer<MDIform1> countedBy_;
+    QString lastContext_;  // the caret context Text1_MouseUp computed last
+};

@@ -1,0 +1,266 @@
+#include "document/Form16.h"
+
+#include "platform/BrowserView.h"
+#include "platform/RichBuffer.h"
+#include "platform/RichEditor.h"
+#include "platform/Twips.h"
+#include "platform/Vb.h"
+#include "shell/MDIform1.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StatusBar.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+using platform::pixelsToTwips;
+using platform::twipsToPixels;
+
+namespace {
+
+DocumentLayout::Box boxOf(const QWidget* w)
+{
+    return {pixelsToTwips(w->x()), pixelsToTwips(w->y()), pixelsToTwips(w->width()), pixelsToTwips(w->height())};
+}
+
+void place(QWidget* w, const DocumentLayout::Box& b)
+{
+    w->setGeometry(twipsToPixels(b.left), twipsToPixels(b.top), twipsToPixels(b.width), twipsToPixels(b.height));
+}
+
+// The stored editor share: a whole text that is a number from 0 to 100, as
+// the settings dialog stores it; anything else gives the default half.
+float editPercent()
+{
+    const QString text = settings::read(settings::prefs::EditPercent);
+    const double value = vb::Val(text);
+    if (!vb::IsNumeric(text) || value < 0 || value > 100)
+        return 0.5f;
+    return float(value / 100);
+}
+
+} // namespace
+
+Form16::Form16(QWidget* parent) : EditorWindow(parent)
+{
+    WebBrowser1 = platform::BrowserView::create(this);
+    connect(WebBrowser1, &platform::BrowserView::navigateComplete, this, &Form16::WebBrowser1_NavigateComplete2);
+    connect(WebBrowser1, &platform::BrowserView::newWindowRefused, this, &Form16::WebBrowser1_NewWindow2);
+
+    TabStrip1 = new QWidget(this);
+    const char* tips[] = {"Previews the HTML Document", "Opens Multi-Resolution Preview",
+                          "Launches Visual QV, a WYSIWYG editor.",
+                          "Shifts Between A Vertical and Horizontal Split of the Editing and Preview Panes."};
+    const char* captions[] = {"Preview", "Multi", "Visual", "Split"};
+    for (int i = 0; i < 4; ++i) {
+        auto* tab = new QToolButton(TabStrip1);
+        tab->setText(QString::fromUtf8(captions[i]));
+        tab->setToolTip(QString::fromUtf8(tips[i]));
+        tab->setAutoRaise(true);
+        tab->setFocusPolicy(Qt::NoFocus);
+        connect(tab, &QToolButton::clicked, this, [this, i] { TabStrip1_Click(i + 1); });
+        TabStrip1Tabs << tab;
+    }
+    arrangeTabs(false);
+
+    Check1 = new QCheckBox(this);
+    Check1->setToolTip(QStringLiteral("AutoPreview"));
+    Check1->resize(twipsToPixels(195), twipsToPixels(240));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(400);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &Form16::Timer1_Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(7000);
+    connect(Timer2, &QTimer::timeout, this, &Form16::Timer2_Timer);
+    Timer2->start();
+
+    RichTextBox2 = new platform::RichBuffer;
+
+    picSlider = new QWidget(this);
+    picSlider->setCursor(Qt::SplitHCursor);
+    picSlider->installEventFilter(this);
+    picSlider->hide();
+    // Over the gap the tab strip and the box stay clickable.
+    TabStrip1->raise();
+    Check1->raise();
+    picAttr->raise();
+}
+
+Form16::~Form16() { delete RichTextBox2; }
+
+void Form16::Form_Load()
+{
+    EditorWindow::Form_Load();
+    const QString vertical = settings::read(settings::prefs::VerticalMain);
+    Vertical = vertical == QLatin1String("True");
+    int rate = 7;
+    if (MDIform1* main = MDIform1::instance())
+        rate = main->RefreshRate;
+    // The interval was a 16-bit product of the rate: keep it within that.
+    Timer2->setInterval(std::clamp(rate * 1000, 1000, 32767));
+    Percentage = editPercent();
+    Timer1->start();
+}
+
+DocumentLayout::Panes Form16::panes() const
+{
+    DocumentLayout::Panes p;
+    p.Text1 = boxOf(Text1);
+    p.WebBrowser1 = boxOf(WebBrowser1);
+    p.TabStrip1 = boxOf(TabStrip1);
+    p.Check1 = boxOf(Check1);
+    p.picSlider = boxOf(picSlider);
+    p.sliderVisible = picSlider->isVisible();
+    return p;
+}
+
+bool Form16::minimized() const
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return sub ? sub->isMinimized() : isMinimized();
+}
+
+void Form16::arrangeTabs(bool column)
+{
+    delete TabStrip1->layout();
+    auto* layout = new QBoxLayout(column ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, TabStrip1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QToolButton* tab : TabStrip1Tabs)
+        layout->addWidget(tab);
+    layout->addStretch();
+}
+
+void Form16::apply(const DocumentLayout::Panes& p)
+{
+    place(Text1, p.Text1);
+    place(WebBrowser1, p.WebBrowser1);
+    place(TabStrip1, p.TabStrip1);
+    place(Check1, p.Check1);
+    place(picSlider, p.picSlider);
+    picSlider->setVisible(p.sliderVisible);
+    if (p.tabWidth > 0)
+        for (QToolButton* tab : TabStrip1Tabs)
+            tab->setFixedSize(twipsToPixels(p.tabWidth), twipsToPixels(p.tabHeight));
+}
+
+void Form16::Form_Resize()
+{
+    const qsizetype caret = Text1->SelStart();
+    DocumentLayout::Panes p = panes();
+    double margin = 0;
+    const bool done = DocumentLayout::form16Resize(p, outerWidth(), outerHeight(), Percentage, Vertical,
+                                                   minimized(), WordWrapper, margin);
+    arrangeTabs(Vertical);
+    picSlider->setCursor(Vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
+    apply(p);
+    if (done)
+        applyRightMargin(margin);
+    Text1->setSelStart(caret);
+}
+
+void Form16::Form_MouseMove(double x, double y)
+{
+    if (MDIform1* main = MDIform1::instance())
+        main->StatusBar1->setPanelText(4, QString());
+    DocumentLayout::Panes p = panes();
+    if (DocumentLayout::showSlider(p, Vertical, x, y, outerHeight()))
+        apply(p);
+}
+
+void Form16::picSlider_MouseDown(double x, double y)
+{
+    if (MDIform1* main = MDIform1::instance()) {
+        main->lngToolBarX = std::round(x);
+        main->lngToolBarY = std::round(y);
+    }
+}
+
+void Form16::picSlider_MouseMove(Qt::MouseButtons buttons, double x, double y)
+{
+    // Exactly the left button, as a drag with two buttons held is no drag.
+    if (buttons != Qt::LeftButton)
+        return;
+    MDIform1* main = MDIform1::instance();
+    const double grabX = main ? main->lngToolBarX : 0;
+    const double grabY = main ? main->lngToolBarY : 0;
+    DocumentLayout::Panes p = panes();
+    double margin = 0;
+    double share = Percentage;
+    const bool done = DocumentLayout::dragSlider(p, Vertical, x, y, grabX, grabY, outerWidth(), outerHeight(),
+                                                 share, WordWrapper, margin);
+    Percentage = float(share);
+    apply(p);
+    if (done)
+        applyRightMargin(margin);
+    Text1->setFocus();
+}
+
+void Form16::picSlider_MouseUp(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton) {
+        DocumentLayout::Panes p = panes();
+        DocumentLayout::releaseSlider(p, Vertical, outerWidth(), outerHeight());
+        apply(p);
+    } else if (button == Qt::RightButton) {
+        Vertical = !Vertical;
+        Form_Resize();
+    }
+}
+
+void Form16::textChanged()
+{
+    if (!Timer2->isActive())
+        Timer2->start();
+}
+
+// The preview commands, the first page and the automatic preview come with
+// the preview pane's own logic.
+void Form16::TabStrip1_Click(int) {}
+void Form16::Timer1_Timer() {}
+void Form16::Timer2_Timer() {}
+void Form16::WebBrowser1_NavigateComplete2(const QString&, bool) {}
+void Form16::WebBrowser1_NewWindow2() {}
+
+void Form16::resizeEvent(QResizeEvent* e)
+{
+    EditorWindow::resizeEvent(e);
+    Form_Resize();
+}
+
+void Form16::mouseMoveEvent(QMouseEvent* e)
+{
+    Form_MouseMove(pixelsToTwips(e->position().x()), pixelsToTwips(e->position().y()));
+    DocumentWindow::mouseMoveEvent(e);
+}
+
+bool Form16::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == picSlider) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            picSlider_MouseDown(pixelsToTwips(me->position().x()), pixelsToTwips(me->position().y()));
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            picSlider_MouseMove(me->buttons(), pixelsToTwips(me->position().x()), pixelsToTwips(me->position().y()));
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            picSlider_MouseUp(static_cast<QMouseEvent*>(e)->button());
+            return true;
+        default:
+            break;
+        }
+    }
+    return EditorWindow::eventFilter(watched, e);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The document window without a preview pane: the editor fills the window.
+#include "document/EditorWindow.h"
+
+class Form26 : public EditorWindow {
+    Q_OBJECT
+public:
+    explicit Form26(QWidget* parent = nullptr);
+
+    bool isForm16() const override { return false; }
+    void Form_Load() override;
+    void ResizeMe() override { Form_Resize(); }
+    void Form_Resize();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+};
