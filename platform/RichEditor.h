@@ -27,15 +27,16 @@ public:
     void defaultInputMethod(QInputMethodEvent* e) { QPlainTextEdit::inputMethodEvent(e); }
 
 signals:
-    // The text itself changed (never for colour or other format changes).
-    void textModified();
+    // The text itself changed; QPlainTextEdit::textChanged also fires for
+    // colour and other format changes.
+    void textEdited();
 
 protected:
     QTextCursor cursor() const override { return textCursor(); }
     void setCursor(const QTextCursor& c) override { setTextCursor(c); }
     void insertionFormatChanged(const QTextCharFormat& f) override;
     void defaultFormatChanged() override;
-    void textChanged() override { emit textModified(); }
+    void textModified() override { emit textEdited(); }
 
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;

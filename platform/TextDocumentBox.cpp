@@ -204,7 +204,7 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
 
 void TextDocumentBox::notifyTextChanged()
 {
-    textChanged();
+    textModified();
     if (m_onTextChanged)
         m_onTextChanged();
 }

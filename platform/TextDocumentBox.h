@@ -84,7 +84,7 @@ protected:
     // changed text.
     virtual void insertionFormatChanged(const QTextCharFormat&) {}
     virtual void defaultFormatChanged() {}
-    virtual void textChanged() {}
+    virtual void textModified() {}
 
     // The caret moved: a pending insertion format no longer applies.
     void caretMoved();

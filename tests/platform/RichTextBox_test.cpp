@@ -3,6 +3,7 @@
 #include "platform/RichEditor.h"
 
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -367,6 +368,19 @@ TEST(RichEditorTest, ViewMembers)
     EXPECT_EQ(e.lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_FALSE(e.isUndoRedoEnabled());
     EXPECT_FALSE(e.acceptDrops());
+}
+
+TEST(RichEditorTest, TextEditedIgnoresColouring)
+{
+    RichEditor e;
+    e.setText("<p>x</p>");
+    QSignalSpy edited(&e, &RichEditor::textEdited);
+    e.applyColorRuns({{0, 3, Blue, true}});
+    e.select(4, 1);
+    e.setSelBold(true);
+    EXPECT_EQ(edited.count(), 0);
+    e.setSelText("y");
+    EXPECT_EQ(edited.count(), 1);
 }
 
 } // namespace
