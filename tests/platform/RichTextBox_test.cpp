@@ -2,6 +2,8 @@
 #include "platform/RichBuffer.h"
 #include "platform/RichEditor.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -368,6 +370,16 @@ TEST(RichEditorTest, ViewMembers)
     EXPECT_EQ(e.lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_FALSE(e.isUndoRedoEnabled());
     EXPECT_FALSE(e.acceptDrops());
+}
+
+TEST(RichEditorTest, PastedLineEndsStayOneLineEndEach)
+{
+    RichEditor e;
+    e.setText("[]");
+    e.setSelStart(1);
+    QApplication::clipboard()->setText(QString::fromUtf16(u"a\r\nb\rc\nd"));
+    e.paste();
+    EXPECT_EQ(e.Text(), "[a\r\nb\r\nc\r\nd]");
 }
 
 TEST(RichEditorTest, TextEditedIgnoresColouring)
