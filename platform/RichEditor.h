@@ -15,6 +15,9 @@ public:
     explicit RichEditor(QWidget* parent = nullptr);
     ~RichEditor() override;
 
+    // One document serves both bases.
+    QTextDocument* document() const { return QPlainTextEdit::document(); }
+
     int firstVisibleLine() const override;
     void setFirstVisibleLine(int line) override;
     QRect caretRect() const override;
@@ -32,8 +35,8 @@ signals:
     void textEdited();
 
 protected:
-    QTextCursor cursor() const override { return textCursor(); }
-    void setCursor(const QTextCursor& c) override { setTextCursor(c); }
+    QTextCursor boxCursor() const override { return textCursor(); }
+    void setBoxCursor(const QTextCursor& c) override { setTextCursor(c); }
     void insertionFormatChanged(const QTextCharFormat& f) override;
     void defaultFormatChanged() override;
     void textModified() override { emit textEdited(); }

@@ -223,7 +223,7 @@ void TextDocumentBox::setText(const QString& text)
     m_text = paragraphsToCrLf(docText);
     QTextCursor c(m_doc);
     c.setPosition(0);
-    setCursor(c);
+    setBoxCursor(c);
     caretMoved();
     notifyTextChanged();
 }
@@ -237,12 +237,12 @@ void TextDocumentBox::caretMoved()
 
 qsizetype TextDocumentBox::SelStart() const
 {
-    return toBoxPosition(cursor().selectionStart());
+    return toBoxPosition(boxCursor().selectionStart());
 }
 
 qsizetype TextDocumentBox::SelLength() const
 {
-    const QTextCursor c = cursor();
+    const QTextCursor c = boxCursor();
     return toBoxPosition(c.selectionEnd()) - toBoxPosition(c.selectionStart());
 }
 
@@ -250,10 +250,10 @@ void TextDocumentBox::select(qsizetype start, qsizetype len)
 {
     start = std::clamp<qsizetype>(start, 0, m_text.size());
     const qsizetype end = start + std::clamp<qsizetype>(len, 0, m_text.size() - start);
-    QTextCursor c = cursor();
+    QTextCursor c = boxCursor();
     c.setPosition(toQtPosition(start));
     c.setPosition(toQtPosition(end), QTextCursor::KeepAnchor);
-    setCursor(c);
+    setBoxCursor(c);
     caretMoved();
 }
 
@@ -268,7 +268,7 @@ QString TextDocumentBox::SelText() const
 
 void TextDocumentBox::setSelText(const QString& text)
 {
-    QTextCursor c = cursor();
+    QTextCursor c = boxCursor();
     QTextCharFormat format;
     if (c.hasSelection()) {
         format = charFormatAt(c.selectionStart());
@@ -277,7 +277,7 @@ void TextDocumentBox::setSelText(const QString& text)
         format.merge(m_pending);
     }
     c.insertText(toDocumentText(text), format);
-    setCursor(c);
+    setBoxCursor(c);
     caretMoved();
 }
 
@@ -291,7 +291,7 @@ QTextCharFormat TextDocumentBox::charFormatAt(int qtPos) const
 
 QTextCharFormat TextDocumentBox::insertionFormat() const
 {
-    const int caret = cursor().position();
+    const int caret = boxCursor().position();
     if (caret > 0)
         return charFormatAt(caret - 1);
     if (m_doc->characterCount() > 1)
@@ -302,7 +302,7 @@ QTextCharFormat TextDocumentBox::insertionFormat() const
 template <class T, class Get>
 std::optional<T> TextDocumentBox::uniformCharValue(Get get) const
 {
-    const QTextCursor c = cursor();
+    const QTextCursor c = boxCursor();
     if (!c.hasSelection()) {
         QTextCharFormat f = insertionFormat();
         f.merge(m_pending);
@@ -328,7 +328,7 @@ std::optional<T> TextDocumentBox::uniformCharValue(Get get) const
 template <class T, class Get>
 std::optional<T> TextDocumentBox::uniformBlockValue(Get get) const
 {
-    const QTextCursor c = cursor();
+    const QTextCursor c = boxCursor();
     const int qs = c.selectionStart();
     const int qe = std::max(qs, c.selectionEnd() - 1);
     QTextBlock b = m_doc->findBlock(qs);
@@ -352,7 +352,7 @@ quint32 TextDocumentBox::colorOf(const QTextCharFormat& f) const
 
 void TextDocumentBox::changeCharFormat(const QTextCharFormat& change)
 {
-    QTextCursor c = cursor();
+    QTextCursor c = boxCursor();
     if (!c.hasSelection()) {
         m_pending.merge(change);
         insertionFormatChanged(m_pending);
@@ -465,7 +465,7 @@ void TextDocumentBox::setSelAlignment(Alignment alignment)
 {
     QTextBlockFormat f;
     f.setAlignment(toQtAlignment(alignment));
-    QTextCursor c = cursor();
+    QTextCursor c = boxCursor();
     ++m_formatOnly;
     c.mergeBlockFormat(f);
     --m_formatOnly;
@@ -481,7 +481,7 @@ void TextDocumentBox::setSelBullet(bool on)
 {
     QTextBlockFormat f;
     f.setProperty(BulletProperty, on);
-    QTextCursor c = cursor();
+    QTextCursor c = boxCursor();
     ++m_formatOnly;
     c.mergeBlockFormat(f);
     --m_formatOnly;

@@ -370,6 +370,8 @@ TEST(RichEditorTest, ViewMembers)
     EXPECT_EQ(e.lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_FALSE(e.isUndoRedoEnabled());
     EXPECT_FALSE(e.acceptDrops());
+    EXPECT_EQ(e.document(), e.QPlainTextEdit::document());
+    e.setCursor(Qt::IBeamCursor);  // the widget's mouse cursor stays reachable
 }
 
 TEST(RichEditorTest, PastedLineEndsStayOneLineEndEach)
