@@ -102,30 +102,47 @@ QString familyOf(const QTextCharFormat& f)
 // Visits the character formats of [qs, qe) in order: the text fragments of
 // each block and the paragraph separators between blocks. A separator's
 // format is the one QTextBlock::charFormat() reports for the following block.
-// fn(boxPos, boxLen, format): positions in the CR LF text, a separator being
-// two characters long.
+// fn(boxPos, boxLen, formatIndex): positions in the CR LF text, a separator
+// being two characters long; the index is one of QTextDocument::allFormats().
 template <class Fn>
-void forEachFormat(const QTextDocument* doc, int qs, int qe, Fn fn)
+void forEachFormatIndex(const QTextDocument* doc, int qs, int qe, Fn fn)
 {
     if (qs >= qe)
         return;
     QTextBlock b = doc->findBlock(qs);
     qsizetype number = b.blockNumber();
     while (b.isValid() && b.position() < qe) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
+        // Fragment positions cost a tree walk each; lengths add up instead.
+        int start = b.position();
+        for (auto it = b.begin(); !it.atEnd() && start < qe; ++it) {
             const QTextFragment frag = it.fragment();
-            const int fs = std::max(frag.position(), qs);
-            const int fe = std::min(frag.position() + frag.length(), qe);
+            const int end = start + frag.length();
+            const int fs = std::max(start, qs);
+            const int fe = std::min(end, qe);
             if (fs < fe)
-                fn(fs + number, qsizetype(fe - fs), frag.charFormat());
+                fn(fs + number, qsizetype(fe - fs), frag.charFormatIndex());
+            start = end;
         }
         const QTextBlock next = b.next();
         const int sep = b.position() + b.length() - 1;
         if (next.isValid() && sep >= qs && sep < qe)
-            fn(sep + number, qsizetype(2), next.charFormat());
+            fn(sep + number, qsizetype(2), next.charFormatIndex());
         b = next;
         ++number;
     }
+}
+
+// The same with the formats themselves. Building a QTextCharFormat per
+// fragment is the dominant cost on a whole page, so each distinct format is
+// converted once.
+template <class Fn>
+void forEachFormat(const QTextDocument* doc, int qs, int qe, Fn fn)
+{
+    const QList<QTextFormat> formats = doc->allFormats();
+    forEachFormatIndex(doc, qs, qe, [&](qsizetype pos, qsizetype len, int index) {
+        static const QTextCharFormat none;
+        fn(pos, len, index >= 0 && index < formats.size() ? formats[index].toCharFormat() : none);
+    });
 }
 
 } // namespace
@@ -526,20 +543,27 @@ qsizetype TextDocumentBox::lineEnd(qsizetype line) const
 ColorRuns TextDocumentBox::colorRuns() const
 {
     ColorRuns runs;
-    forEachFormat(m_doc, 0, m_doc->characterCount() - 1,
-                  [&](qsizetype pos, qsizetype len, const QTextCharFormat& f) {
-                      const quint32 color = colorOf(f);
-                      const bool bold = isBold(f);
-                      if (!runs.isEmpty()) {
-                          ColorRun& last = runs.last();
-                          if (last.color == color && last.bold == bold
-                              && last.start + last.length == pos) {
-                              last.length += len;
-                              return;
-                          }
-                      }
-                      runs.append(ColorRun{pos, len, color, bold});
-                  });
+    const QList<QTextFormat> formats = m_doc->allFormats();
+    QVector<std::optional<std::pair<quint32, bool>>> cache(formats.size());
+    forEachFormatIndex(m_doc, 0, m_doc->characterCount() - 1, [&](qsizetype pos, qsizetype len, int index) {
+        std::pair<quint32, bool> value{m_defaultFore, false};
+        if (index >= 0 && index < formats.size()) {
+            if (!cache[index]) {
+                const QTextCharFormat f = formats[index].toCharFormat();
+                cache[index] = std::pair{colorOf(f), isBold(f)};
+            }
+            value = *cache[index];
+        }
+        const auto [color, bold] = value;
+        if (!runs.isEmpty()) {
+            ColorRun& last = runs.last();
+            if (last.color == color && last.bold == bold && last.start + last.length == pos) {
+                last.length += len;
+                return;
+            }
+        }
+        runs.append(ColorRun{pos, len, color, bold});
+    });
     return runs;
 }
 
@@ -582,18 +606,24 @@ void TextDocumentBox::applyColorRuns(const ColorRuns& target)
 
     // Changes come in increasing order: walk the blocks along with them
     // instead of searching for every position.
+    // Block positions cost a tree walk each, so the walk adds up lengths.
     QTextBlock block = m_doc->begin();
     qsizetype number = 0;
+    int blockPos = 0;
     auto map = [&](qsizetype pos) {
-        if (pos < block.position() + number)
+        if (pos < blockPos + number)
             return toQtPosition(pos);
-        for (QTextBlock next = block.next(); next.isValid() && next.position() + number + 1 <= pos;
-             next = block.next()) {
+        for (;;) {
+            const int len = block.length();
+            const QTextBlock next = block.next();
+            if (!next.isValid() || blockPos + len + number + 1 > pos)
+                break;
+            blockPos += len;
             block = next;
             ++number;
         }
-        const qsizetype offset = std::min<qsizetype>(pos - (block.position() + number), block.length() - 1);
-        return block.position() + int(offset);
+        const qsizetype offset = std::min<qsizetype>(pos - (blockPos + number), block.length() - 1);
+        return blockPos + int(offset);
     };
 
     QTextCursor c(m_doc);
