@@ -58,7 +58,7 @@ EditorWindow::EditorWindow(QWidget* parent) : DocumentWindow(parent)
     Text1->viewport()->installEventFilter(this);
     // The right button shows the main window's own context menu instead.
     Text1->setContextMenuPolicy(Qt::PreventContextMenu);
-    connect(Text1, &platform::RichEditor::textModified, this, &EditorWindow::Text1_Change);
+    connect(Text1, &platform::RichEditor::textEdited, this, &EditorWindow::Text1_Change);
     connect(Text1, &QPlainTextEdit::cursorPositionChanged, this, &EditorWindow::Text1_SelChange);
 
     keys_ = std::make_unique<platform::KeyAdapter>(Text1);

@@ -19,8 +19,8 @@ public:
     void setRightMargin(int twips) override { m_rightMargin = twips; }
 
 protected:
-    QTextCursor cursor() const override { return m_cursor; }
-    void setCursor(const QTextCursor& c) override { m_cursor = c; }
+    QTextCursor boxCursor() const override { return m_cursor; }
+    void setBoxCursor(const QTextCursor& c) override { m_cursor = c; }
 
 private:
     RichBuffer(std::unique_ptr<QTextDocument> doc);

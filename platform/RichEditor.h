@@ -15,6 +15,9 @@ public:
     explicit RichEditor(QWidget* parent = nullptr);
     ~RichEditor() override;
 
+    // One document serves both bases.
+    QTextDocument* document() const { return QPlainTextEdit::document(); }
+
     int firstVisibleLine() const override;
     void setFirstVisibleLine(int line) override;
     QRect caretRect() const override;
@@ -27,15 +30,16 @@ public:
     void defaultInputMethod(QInputMethodEvent* e) { QPlainTextEdit::inputMethodEvent(e); }
 
 signals:
-    // The text itself changed (never for colour or other format changes).
-    void textModified();
+    // The text itself changed; QPlainTextEdit::textChanged also fires for
+    // colour and other format changes.
+    void textEdited();
 
 protected:
-    QTextCursor cursor() const override { return textCursor(); }
-    void setCursor(const QTextCursor& c) override { setTextCursor(c); }
+    QTextCursor boxCursor() const override { return textCursor(); }
+    void setBoxCursor(const QTextCursor& c) override { setTextCursor(c); }
     void insertionFormatChanged(const QTextCharFormat& f) override;
     void defaultFormatChanged() override;
-    void textChanged() override { emit textModified(); }
+    void textModified() override { emit textEdited(); }
 
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;

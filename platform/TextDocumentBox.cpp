@@ -102,27 +102,31 @@ QString familyOf(const QTextCharFormat& f)
 // Visits the character formats of [qs, qe) in order: the text fragments of
 // each block and the paragraph separators between blocks. A separator's
 // format is the one QTextBlock::charFormat() reports for the following block.
-// fn(boxPos, boxLen, format): positions in the CR LF text, a separator being
-// two characters long.
+// fn(boxPos, boxLen, formatIndex): positions in the CR LF text, a separator
+// being two characters long; the index is one of QTextDocument::allFormats().
 template <class Fn>
-void forEachFormat(const QTextDocument* doc, int qs, int qe, Fn fn)
+void forEachFormatIndex(const QTextDocument* doc, int qs, int qe, Fn fn)
 {
     if (qs >= qe)
         return;
     QTextBlock b = doc->findBlock(qs);
     qsizetype number = b.blockNumber();
     while (b.isValid() && b.position() < qe) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
+        // Fragment positions cost a tree walk each; lengths add up instead.
+        int start = b.position();
+        for (auto it = b.begin(); !it.atEnd() && start < qe; ++it) {
             const QTextFragment frag = it.fragment();
-            const int fs = std::max(frag.position(), qs);
-            const int fe = std::min(frag.position() + frag.length(), qe);
+            const int end = start + frag.length();
+            const int fs = std::max(start, qs);
+            const int fe = std::min(end, qe);
             if (fs < fe)
-                fn(fs + number, qsizetype(fe - fs), frag.charFormat());
+                fn(fs + number, qsizetype(fe - fs), frag.charFormatIndex());
+            start = end;
         }
         const QTextBlock next = b.next();
         const int sep = b.position() + b.length() - 1;
         if (next.isValid() && sep >= qs && sep < qe)
-            fn(sep + number, qsizetype(2), next.charFormat());
+            fn(sep + number, qsizetype(2), next.charFormatIndex());
         b = next;
         ++number;
     }
@@ -199,6 +203,19 @@ ColorRuns overlayRuns(const ColorRuns& base, const ColorRuns& changes)
         }
     }
     return spliceRuns(base, from, to, 0, middle);
+}
+
+// The same with the formats themselves. Building a QTextCharFormat per
+// fragment is the dominant cost on a whole page, so each distinct format is
+// converted once.
+template <class Fn>
+void forEachFormat(const QTextDocument* doc, int qs, int qe, Fn fn)
+{
+    const QList<QTextFormat> formats = doc->allFormats();
+    forEachFormatIndex(doc, qs, qe, [&](qsizetype pos, qsizetype len, int index) {
+        static const QTextCharFormat none;
+        fn(pos, len, index >= 0 && index < formats.size() ? formats[index].toCharFormat() : none);
+    });
 }
 
 } // namespace
@@ -285,9 +302,21 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
 
 ColorRuns TextDocumentBox::walkColorRuns(int qs, int qe) const
 {
+    // Converting a format per fragment dominates on a whole page: each
+    // distinct format is read once.
     ColorRuns runs;
-    forEachFormat(m_doc, qs, qe, [&](qsizetype pos, qsizetype len, const QTextCharFormat& f) {
-        appendRun(runs, pos, len, colorOf(f), isBold(f));
+    const QList<QTextFormat> formats = m_doc->allFormats();
+    QVector<std::optional<std::pair<quint32, bool>>> cache(formats.size());
+    forEachFormatIndex(m_doc, qs, qe, [&](qsizetype pos, qsizetype len, int index) {
+        std::pair<quint32, bool> value{m_defaultFore, false};
+        if (index >= 0 && index < formats.size()) {
+            if (!cache[index]) {
+                const QTextCharFormat f = formats[index].toCharFormat();
+                cache[index] = std::pair{colorOf(f), isBold(f)};
+            }
+            value = *cache[index];
+        }
+        appendRun(runs, pos, len, value.first, value.second);
     });
     return runs;
 }
@@ -319,7 +348,7 @@ void TextDocumentBox::updateRuns(int position, int added, qsizetype oldSize)
 
 void TextDocumentBox::notifyTextChanged()
 {
-    textChanged();
+    textModified();
     if (m_onTextChanged)
         m_onTextChanged();
 }
@@ -339,7 +368,7 @@ void TextDocumentBox::setText(const QString& text)
     m_text = paragraphsToCrLf(docText);
     QTextCursor c(m_doc);
     c.setPosition(0);
-    setCursor(c);
+    setBoxCursor(c);
     caretMoved();
     notifyTextChanged();
 }
@@ -353,12 +382,12 @@ void TextDocumentBox::caretMoved()
 
 qsizetype TextDocumentBox::SelStart() const
 {
-    return toBoxPosition(cursor().selectionStart());
+    return toBoxPosition(boxCursor().selectionStart());
 }
 
 qsizetype TextDocumentBox::SelLength() const
 {
-    const QTextCursor c = cursor();
+    const QTextCursor c = boxCursor();
     return toBoxPosition(c.selectionEnd()) - toBoxPosition(c.selectionStart());
 }
 
@@ -366,10 +395,10 @@ void TextDocumentBox::select(qsizetype start, qsizetype len)
 {
     start = std::clamp<qsizetype>(start, 0, m_text.size());
     const qsizetype end = start + std::clamp<qsizetype>(len, 0, m_text.size() - start);
-    QTextCursor c = cursor();
+    QTextCursor c = boxCursor();
     c.setPosition(toQtPosition(start));
     c.setPosition(toQtPosition(end), QTextCursor::KeepAnchor);
-    setCursor(c);
+    setBoxCursor(c);
     caretMoved();
 }
 
@@ -384,7 +413,7 @@ QString TextDocumentBox::SelText() const
 
 void TextDocumentBox::setSelText(const QString& text)
 {
-    QTextCursor c = cursor();
+    QTextCursor c = boxCursor();
     QTextCharFormat format;
     if (c.hasSelection()) {
         format = charFormatAt(c.selectionStart());
@@ -393,7 +422,7 @@ void TextDocumentBox::setSelText(const QString& text)
         format.merge(m_pending);
     }
     c.insertText(toDocumentText(text), format);
-    setCursor(c);
+    setBoxCursor(c);
     caretMoved();
 }
 
@@ -407,7 +436,7 @@ QTextCharFormat TextDocumentBox::charFormatAt(int qtPos) const
 
 QTextCharFormat TextDocumentBox::insertionFormat() const
 {
-    const int caret = cursor().position();
+    const int caret = boxCursor().position();
     if (caret > 0)
         return charFormatAt(caret - 1);
     if (m_doc->characterCount() > 1)
@@ -418,7 +447,7 @@ QTextCharFormat TextDocumentBox::insertionFormat() const
 template <class T, class Get>
 std::optional<T> TextDocumentBox::uniformCharValue(Get get) const
 {
-    const QTextCursor c = cursor();
+    const QTextCursor c = boxCursor();
     if (!c.hasSelection()) {
         QTextCharFormat f = insertionFormat();
         f.merge(m_pending);
@@ -444,7 +473,7 @@ std::optional<T> TextDocumentBox::uniformCharValue(Get get) const
 template <class T, class Get>
 std::optional<T> TextDocumentBox::uniformBlockValue(Get get) const
 {
-    const QTextCursor c = cursor();
+    const QTextCursor c = boxCursor();
     const int qs = c.selectionStart();
     const int qe = std::max(qs, c.selectionEnd() - 1);
     QTextBlock b = m_doc->findBlock(qs);
@@ -468,7 +497,7 @@ quint32 TextDocumentBox::colorOf(const QTextCharFormat& f) const
 
 void TextDocumentBox::changeCharFormat(const QTextCharFormat& change)
 {
-    QTextCursor c = cursor();
+    QTextCursor c = boxCursor();
     if (!c.hasSelection()) {
         m_pending.merge(change);
         insertionFormatChanged(m_pending);
@@ -581,7 +610,7 @@ void TextDocumentBox::setSelAlignment(Alignment alignment)
 {
     QTextBlockFormat f;
     f.setAlignment(toQtAlignment(alignment));
-    QTextCursor c = cursor();
+    QTextCursor c = boxCursor();
     ++m_formatOnly;
     c.mergeBlockFormat(f);
     --m_formatOnly;
@@ -597,7 +626,7 @@ void TextDocumentBox::setSelBullet(bool on)
 {
     QTextBlockFormat f;
     f.setProperty(BulletProperty, on);
-    QTextCursor c = cursor();
+    QTextCursor c = boxCursor();
     ++m_formatOnly;
     c.mergeBlockFormat(f);
     --m_formatOnly;
@@ -690,16 +719,21 @@ void TextDocumentBox::applyColorRuns(const ColorRuns& target)
     // instead of searching for every position.
     QTextBlock block = m_doc->findBlock(toQtPosition(changes.first().start));
     qsizetype number = block.blockNumber();
+    int blockPos = block.position();
     auto map = [&](qsizetype pos) {
-        if (pos < block.position() + number)
+        if (pos < blockPos + number)
             return toQtPosition(pos);
-        for (QTextBlock next = block.next(); next.isValid() && next.position() + number + 1 <= pos;
-             next = block.next()) {
+        for (;;) {
+            const int len = block.length();
+            const QTextBlock next = block.next();
+            if (!next.isValid() || blockPos + len + number + 1 > pos)
+                break;
+            blockPos += len;
             block = next;
             ++number;
         }
-        const qsizetype offset = std::min<qsizetype>(pos - (block.position() + number), block.length() - 1);
-        return block.position() + int(offset);
+        const qsizetype offset = std::min<qsizetype>(pos - (blockPos + number), block.length() - 1);
+        return blockPos + int(offset);
     };
 
     QTextCursor c(m_doc);

@@ -80,13 +80,13 @@ protected:
     // The document is not owned; it must outlive the box.
     explicit TextDocumentBox(QTextDocument* doc);
 
-    virtual QTextCursor cursor() const = 0;
-    virtual void setCursor(const QTextCursor& c) = 0;
+    virtual QTextCursor boxCursor() const = 0;
+    virtual void setBoxCursor(const QTextCursor& c) = 0;
     // Views react here: a pending insertion format, new default colours, a
     // changed text.
     virtual void insertionFormatChanged(const QTextCharFormat&) {}
     virtual void defaultFormatChanged() {}
-    virtual void textChanged() {}
+    virtual void textModified() {}
 
     // The caret moved: a pending insertion format no longer applies.
     void caretMoved();

@@ -33,7 +33,7 @@ TEST_F(ColorCoding, ColouringAgainChangesNothingAndIsNoTextChangeNorUndoStep)
     open(page);
     main->Smartcolor();
     const platform::ColorRuns first = ed().colorRuns();
-    QSignalSpy textChanges(&ed(), &platform::RichEditor::textModified);
+    QSignalSpy textChanges(&ed(), &platform::RichEditor::textEdited);
     QSignalSpy qtTextChanges(&ed(), &QPlainTextEdit::textChanged);
     main->Smartcolor();
     EXPECT_EQ(ed().colorRuns(), first);

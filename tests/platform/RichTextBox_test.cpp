@@ -2,7 +2,10 @@
 #include "platform/RichBuffer.h"
 #include "platform/RichEditor.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -223,6 +226,46 @@ TYPED_TEST(RichTextBoxTest, ColorRunsRoundTripAndFormatChangesAreNoTextChanges)
     EXPECT_EQ(changes, 1);
 }
 
+// Random runs with gaps over many lines, checked character by character. A
+// line end takes the colour given to its LF (the CR and LF are one character
+// to the document).
+TYPED_TEST(RichTextBoxTest, RandomColorRunsLandOnTheRightCharacters)
+{
+    auto& b = this->b();
+    b.setDefaultFormat("Courier New", 10, 0, 0xFFFFFF);
+    QString text;
+    for (int i = 0; i < 60; ++i)
+        text += QString(i % 7, QLatin1Char('a' + i % 26)) + "\r\n";
+    QRandomGenerator rng(7);
+    const quint32 palette[] = {0, Red, Blue, Green};
+    for (int round = 0; round < 20; ++round) {
+        b.setText(text);
+        QVector<std::pair<quint32, bool>> expected(text.size(), {0, false});
+        ColorRuns runs;
+        for (qsizetype pos = 0; pos < text.size();) {
+            const qsizetype len = 1 + rng.bounded(9);
+            const qsizetype end = std::min(text.size(), pos + len);
+            if (rng.bounded(4) != 0) {
+                const ColorRun r{pos, end - pos, palette[rng.bounded(4)], rng.bounded(2) == 1};
+                runs.append(r);
+                for (qsizetype i = pos; i < end; ++i)
+                    expected[i] = {r.color, r.bold};
+            }
+            pos = end;
+        }
+        for (qsizetype i = 0; i + 1 < text.size(); ++i)
+            if (text[i] == u'\r')
+                expected[i] = expected[i + 1];
+        b.applyColorRuns(runs);
+        QVector<std::pair<quint32, bool>> actual;
+        for (const ColorRun& r : b.colorRuns())
+            for (qsizetype i = 0; i < r.length; ++i)
+                actual.append({r.color, r.bold});
+        ASSERT_EQ(actual, expected) << "round " << round;
+        ASSERT_EQ(b.Text(), text);
+    }
+}
+
 TYPED_TEST(RichTextBoxTest, RichDocumentRoundTrip)
 {
     auto& b = this->b();
@@ -431,6 +474,31 @@ TEST(RichEditorTest, ViewMembers)
     EXPECT_EQ(e.lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_FALSE(e.isUndoRedoEnabled());
     EXPECT_FALSE(e.acceptDrops());
+    EXPECT_EQ(e.document(), e.QPlainTextEdit::document());
+    e.setCursor(Qt::IBeamCursor);  // the widget's mouse cursor stays reachable
+}
+
+TEST(RichEditorTest, PastedLineEndsStayOneLineEndEach)
+{
+    RichEditor e;
+    e.setText("[]");
+    e.setSelStart(1);
+    QApplication::clipboard()->setText(QString::fromUtf16(u"a\r\nb\rc\nd"));
+    e.paste();
+    EXPECT_EQ(e.Text(), "[a\r\nb\r\nc\r\nd]");
+}
+
+TEST(RichEditorTest, TextEditedIgnoresColouring)
+{
+    RichEditor e;
+    e.setText("<p>x</p>");
+    QSignalSpy edited(&e, &RichEditor::textEdited);
+    e.applyColorRuns({{0, 3, Blue, true}});
+    e.select(4, 1);
+    e.setSelBold(true);
+    EXPECT_EQ(edited.count(), 0);
+    e.setSelText("y");
+    EXPECT_EQ(edited.count(), 1);
 }
 
 } // namespace
