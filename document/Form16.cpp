@@ -279,7 +279,8 @@ void Form16::previewNow()
         PreviewCopy::make(caption(), websiteFolder(), Text1->Text(), PreviewCopy::Trigger::Tab1, n);
     MyPath = copy.path;
     if (!PreviewCopy::write(copy, FileEncoding)) {
-        MsgBox(QStringLiteral("Trouble with IE"));
+        // Named after the browser this program embeds.
+        MsgBox(QStringLiteral("Trouble with the built-in browser"));
         return;
     }
     WebBrowser1->navigate(MyPath);

@@ -126,7 +126,7 @@ TEST_F(PreviewPane, PreviewNowThatCannotWriteSaysSo)
     Form16* form = open("<p>x</p>");
     main->File2.Path = site + "/gone";
     form->TabStrip1_Click(1);
-    EXPECT_EQ(dialogs.messages(), QStringList{"Trouble with IE"});
+    EXPECT_EQ(dialogs.messages(), QStringList{"Trouble with the built-in browser"});
     EXPECT_TRUE(pane(form).navigations.isEmpty());
 }
 
