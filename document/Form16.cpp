@@ -1,6 +1,8 @@
 #include "document/Form16.h"
 
+#include "document/PreviewCopy.h"
 #include "platform/BrowserView.h"
+#include "platform/Dialogs.h"
 #include "platform/RichBuffer.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
@@ -51,6 +53,8 @@ Form16::Form16(QWidget* parent) : EditorWindow(parent)
     WebBrowser1 = platform::BrowserView::create(this);
     connect(WebBrowser1, &platform::BrowserView::navigateComplete, this, &Form16::WebBrowser1_NavigateComplete2);
     connect(WebBrowser1, &platform::BrowserView::newWindowRefused, this, &Form16::WebBrowser1_NewWindow2);
+    // Shown when its first page is asked for.
+    WebBrowser1->hide();
 
     TabStrip1 = new QWidget(this);
     const char* tips[] = {"Previews the HTML Document", "Opens Multi-Resolution Preview",
@@ -221,12 +225,101 @@ void Form16::textChanged()
         Timer2->start();
 }
 
-// The preview commands, the first page and the automatic preview come with
-// the preview pane's own logic.
-void Form16::TabStrip1_Click(int) {}
-void Form16::Timer1_Timer() {}
-void Form16::Timer2_Timer() {}
-void Form16::WebBrowser1_NavigateComplete2(const QString&, bool) {}
+void Form16::TabStrip1_Click(int index)
+{
+    // The tabs are command buttons that never stay down, so there is no
+    // selection to clear afterwards.
+    switch (index) {
+    case 1:
+        previewNow();
+        break;
+    case 2:
+    case 3:
+        // The multi-resolution preview and the visual editor are windows of
+        // their own that these tabs will open once they exist.
+        break;
+    case 4:
+        Vertical = !Vertical;
+        Form_Resize();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form16::Timer1_Timer()
+{
+    Timer1->stop();
+    MDIform1* main = MDIform1::instance();
+    const QString page = main ? main->InitNav : QString();
+    if (!page.isEmpty())
+        WebBrowser1->navigate(page);
+    WebBrowser1->show();
+}
+
+qint64 Form16::previewOffset() const
+{
+    return PreviewCopy::restoreOffset(WebBrowser1->title(), WebBrowser1->scrollY());
+}
+
+QString Form16::websiteFolder() const
+{
+    MDIform1* main = MDIform1::instance();
+    return main ? main->File2.Path : QString();
+}
+
+void Form16::previewNow()
+{
+    // A pending automatic refresh would only repeat this one.
+    Timer2->stop();
+    const qint64 n = previewOffset();
+    if (Text1->length() == 0)
+        return;
+    const PreviewCopy::Copy copy =
+        PreviewCopy::make(caption(), websiteFolder(), Text1->Text(), PreviewCopy::Trigger::Tab1, n);
+    MyPath = copy.path;
+    if (!PreviewCopy::write(copy, FileEncoding)) {
+        // Named after the browser this program embeds.
+        MsgBox(QStringLiteral("Trouble with the built-in browser"));
+        return;
+    }
+    WebBrowser1->navigate(MyPath);
+    WebBrowser1->show();
+}
+
+void Form16::Timer2_Timer()
+{
+    // Unticked or empty, the timer keeps running, so that ticking the box
+    // refreshes at the next tick without waiting for another change.
+    if (!Check1->isChecked())
+        return;
+    const qint64 n = previewOffset();
+    if (Text1->length() == 0)
+        return;
+    const PreviewCopy::Copy copy =
+        PreviewCopy::make(caption(), websiteFolder(), Text1->Text(), PreviewCopy::Trigger::Timer, n);
+    // A failed refresh is not reported: the next change tries again.
+    if (PreviewCopy::write(copy, FileEncoding)) {
+        WebBrowser1->navigate(copy.path);
+        WebBrowser1->show();
+    }
+    Timer2->stop();
+    focusEditor();
+}
+
+void Form16::focusEditor()
+{
+    // Only the document being worked on takes the focus: a page finishing in
+    // a window behind must not pull that window to the front.
+    MDIform1* main = MDIform1::instance();
+    if (main && main->ActiveForm() != this)
+        return;
+    Text1->setFocus();
+}
+
+void Form16::WebBrowser1_NavigateComplete2(const QString&, bool) { focusEditor(); }
+
+// The view has already refused the window; nothing else is to be done.
 void Form16::WebBrowser1_NewWindow2() {}
 
 void Form16::resizeEvent(QResizeEvent* e)

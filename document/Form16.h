@@ -61,6 +61,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Tab 1: the preview copy written and shown now.
+    void previewNow();
+    // The offset the refreshed page is scrolled back to.
+    qint64 previewOffset() const;
+    QString websiteFolder() const;
+    void focusEditor();
     void apply(const DocumentLayout::Panes& p);
     bool minimized() const;
     void arrangeTabs(bool column);

@@ -96,12 +96,15 @@ Copy make(const QString& caption, const QString& websiteFolder, const QString& e
     return copy;
 }
 
-bool write(const Copy& copy)
+bool write(const Copy& copy, platform::TextEncoding encoding)
 {
+    if (encoding == platform::TextEncoding::Windows1252
+        && !platform::TextFile::canEncode(copy.content, encoding))
+        encoding = platform::TextEncoding::Utf8;
     QSaveFile file(copy.path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = copy.content.toUtf8();
+    const QByteArray bytes = platform::TextFile::encode(copy.content, encoding, platform::LineEnds::CRLF);
     if (file.write(bytes) != bytes.size())
         return false;
     return file.commit();

@@ -3,6 +3,8 @@
 // website manager's folder for an untitled one) for the preview pane to show,
 // with a script that scrolls the refreshed page back to where the previous
 // one was.
+#include "platform/TextFile.h"
+
 #include <QString>
 
 namespace PreviewCopy {
@@ -44,8 +46,10 @@ struct Copy {
 Copy make(const QString& caption, const QString& websiteFolder, const QString& editorText,
           Trigger trigger, qint64 n);
 
-// Writes the copy atomically as UTF-8; false when it could not be written
-// (an existing copy then stays whole).
-bool write(const Copy& copy);
+// Writes the copy atomically in the document's own encoding, so that the
+// browser reads it as it would read the document; a text that encoding
+// cannot hold goes as UTF-8, as a save would. False when it could not be
+// written (an existing copy then stays whole).
+bool write(const Copy& copy, platform::TextEncoding encoding = platform::TextEncoding::Utf8);
 
 } // namespace PreviewCopy

@@ -232,5 +232,3 @@ void MDIform1::setDocTypes(const QString& strTypes)
 {
     DocTypeList = strTypes.isEmpty() ? QStringList() : strTypes.split(QLatin1Char('\t'));
 }
-
-void MDIform1::LoadPage(const QString&) {}

@@ -114,6 +114,7 @@ public:
     QAction* mnuExitItem = nullptr;
     QAction* mnuWrapItem = nullptr;
     QAction* mnuSettingsItem = nullptr;
+    QAction* mnuManualItem = nullptr;     // "&Online Manual"
     QAction* mnuBugReportItem = nullptr;
     QAction* mnuWebsiteLinkItem = nullptr;
     QList<QAction*> mnuRecents;           // 0..3
@@ -158,6 +159,9 @@ public:
     // Files dropped on the main window; data without local files is ignored.
     void MDIForm_OLEDragDrop(const QMimeData* data);
     void mnuOnlineRefItem_Click(int Index);
+    void mnuManualItem_Click();
+    void mnuLessonItem_Click(int Index);  // 0 to 5: lessons 1 to 6
+    void mnuBugReportItem_Click();
     void Text5_Change();
     void startup();           // the tips at start-up
     void ColorBarSetup();     // paints the colour bar

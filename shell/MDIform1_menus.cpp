@@ -129,11 +129,14 @@ void MDIform1::createMenus()
 
     // ---- Help
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    addItem(mnuHelp, "&Online Manual");
+    mnuManualItem = addItem(mnuHelp, "&Online Manual");
+    connect(mnuManualItem, &QAction::triggered, this, &MDIform1::mnuManualItem_Click);
     mnuTutorialItem = mnuHelp->addMenu(QStringLiteral("XHTML Tutorial"));
     mnuLessonItem = addItems(mnuTutorialItem, {"Lesson 1 (The Structure)", "Lesson 2 (The Basic Tags)",
                                                "Lesson 3 (Formatting Tags)", "Lesson 4 (Anchors)",
                                                "Lesson 5 (Images and Sound)", "Lesson 6 (Tables)"});
+    for (int i = 0; i < mnuLessonItem.size(); ++i)
+        connect(mnuLessonItem[i], &QAction::triggered, this, [this, i] { mnuLessonItem_Click(i); });
     mnuOnlineRef = mnuHelp->addMenu(QStringLiteral("Online References"));
     QAction* reference = mnuOnlineRef->addAction(QStringLiteral("W3C &XHTML Reference"));
     reference->setData(QStringLiteral("https://www.w3.org/TR/xhtml1/"));
@@ -141,6 +144,7 @@ void MDIform1::createMenus()
     mnuOnlineRefItem << reference;
     addItem(mnuHelp, "&Did you know?");
     mnuBugReportItem = addItem(mnuHelp, "Send Us a Comment Or Bug Report");
+    connect(mnuBugReportItem, &QAction::triggered, this, &MDIform1::mnuBugReportItem_Click);
     mnuHelp->addSeparator();
     addItem(mnuHelp, "&About...");
 

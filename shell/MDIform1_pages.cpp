@@ -1,0 +1,60 @@
+// Showing pages that are not documents being edited: the manual, the lessons,
+// the online references and the contact page, in the preview pane or in the
+// user's browser.
+#include "shell/MDIform1.h"
+
+#include "document/Form16.h"
+#include "platform/BrowserView.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "shell/Documentation.h"
+#include "shell/PageDisplay.h"
+#include "shell/SettingsKeys.h"
+
+#include <QLineEdit>
+
+void MDIform1::LoadPage(const QString& Controller)
+{
+    PageDisplay::Request request;
+    request.controller = Controller;
+    request.websiteFolder = File2.Path;
+    request.useIE = UseIE;
+    request.programFolder = platform::programFolder();
+    if (!UseIE)
+        request.browser1 = GetSetting(settings::prefs::Browser1.app, settings::prefs::Browser1.section,
+                                      settings::prefs::Browser1.key,
+                                      settings::prefs::Browser1PageDisplayDefault);
+    const PageDisplay::Plan plan = PageDisplay::plan(request);
+    if (PageDisplay::showOutside(plan))
+        return;
+
+    bool shown = false;
+    if (Text5->text() == QLatin1String("0")) {
+        // The new window's pane opens the page as its first.
+        shown = NewForm(QStringLiteral("New"), plan.page);
+    } else if (auto* form = qobject_cast<Form16*>(ActiveForm())) {
+        form->WebBrowser1->navigate(plan.page);
+        form->WebBrowser1->show();
+        shown = true;
+    }
+    // A document without a preview pane cannot show the page either.
+    if (!shown)
+        MsgBox(QStringLiteral("Unable to cache web page."));
+}
+
+void MDIform1::mnuManualItem_Click() { Documentation::ShowManual(); }
+
+void MDIform1::mnuLessonItem_Click(int Index)
+{
+    switch (Index) {
+    case 0: Documentation::ShowLesson1(); break;
+    case 1: Documentation::ShowLesson2(); break;
+    case 2: Documentation::ShowLesson3(); break;
+    case 3: Documentation::ShowLesson4(); break;
+    case 4: Documentation::ShowLesson5(); break;
+    case 5: Documentation::ShowLesson6(); break;
+    default: break;
+    }
+}
+
+void MDIform1::mnuBugReportItem_Click() { Documentation::ShowContactPage(); }

@@ -1,0 +1,62 @@
+// A document window's preview pane on the real web engine: what is typed
+// shows after the refresh delay, and a refresh keeps the place scrolled to.
+#include "document/Form16.h"
+#include "platform/BrowserView.h"
+#include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+QString tallPage(const char* title)
+{
+    return QStringLiteral("<html><head><title>%1</title></head>\r\n"
+                          "<body><div style=\"height:5000px\">top</div>bottom</body></html>")
+        .arg(QLatin1String(title));
+}
+
+TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
+{
+    testsupport::clearSettings();
+    auto main = std::make_unique<MDIform1>();
+    main->UseIE = true;
+    main->RefreshRate = 1;
+    main->File2.Path = testsupport::makeTempFolder();
+    main->resize(1000, 800);
+    main->show();
+    ASSERT_TRUE(main->NewForm());
+    auto* form = qobject_cast<Form16*>(main->ActiveForm());
+    ASSERT_NE(form, nullptr);
+    qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();
+    form->Timer1->stop();  // no manual first: only the typed page is shown
+    form->Check1->setChecked(true);
+
+    form->Text1->setText(tallPage("Typed first"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowser1->title() == "Typed first"; }, kWaitMs))
+        << form->WebBrowser1->title().toStdString();
+    EXPECT_TRUE(form->WebBrowser1->isVisible());
+    EXPECT_FALSE(form->Timer2->isActive());
+
+    form->WebBrowser1->setScrollY(700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowser1->scrollY() == 700; }, kWaitMs));
+
+    form->Text1->setText(tallPage("Typed again"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowser1->title() == "Typed again"; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->WebBrowser1->scrollY() == 700; }, kWaitMs))
+        << form->WebBrowser1->scrollY();
+    // The copy's own script brings it back, not the engine's memory of the page.
+    EXPECT_TRUE(testsupport::readFile(main->File2.Path + "/caching.htm").contains("window.scrollTo(0,700)"));
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+// The preview pane of a document window, over a browser that records what it
+// was asked to show: which copy is written where, with which script, and when.
+#include "document/Form16.h"
+#include "document/PreviewCopy.h"
+#include "platform/BrowserView.h"
+#include "platform/Dialogs.h"
+#include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using PreviewCopy::Trigger;
+
+class PreviewPane : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::clearSettings();
+        main = std::make_unique<MDIform1>();
+        main->UseIE = true;
+        main->File2.Path = site;
+        main->resize(900, 700);
+        main->show();
+    }
+
+    // An untitled document, or the file at `path`, with `text` typed in.
+    Form16* open(const QString& text, const QString& path = QStringLiteral("New"))
+    {
+        EXPECT_TRUE(main->NewForm(path));
+        auto* form = qobject_cast<Form16*>(main->ActiveForm());
+        EXPECT_NE(form, nullptr);
+        form->Timer1->stop();
+        form->Text1->setText(text);
+        return form;
+    }
+    static platform::FakeBrowserView& pane(Form16* form)
+    {
+        return *static_cast<platform::FakeBrowserView*>(form->WebBrowser1);
+    }
+    QStringList siteFiles() const { return QDir(site).entryList(QDir::Files); }
+
+    platform::ScriptedDialogs dialogs;
+    QString site = testsupport::makeTempFolder();
+    std::unique_ptr<MDIform1> main;
+};
+
+TEST_F(PreviewPane, TheFirstPageComesAfterTheDelayAndWritesNothing)
+{
+    ASSERT_TRUE(main->NewForm(QStringLiteral("New"), site + "/start page.htm"));
+    auto* form = qobject_cast<Form16*>(main->ActiveForm());
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->WebBrowser1->isVisibleTo(form));
+    EXPECT_TRUE(pane(form).navigations.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane(form).navigations.isEmpty(); }, 3000));
+    EXPECT_EQ(pane(form).navigations, QStringList{site + "/start page.htm"});
+    EXPECT_TRUE(form->WebBrowser1->isVisibleTo(form));
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_TRUE(siteFiles().isEmpty());
+}
+
+TEST_F(PreviewPane, PreviewNowWritesTheCopyAndShowsIt)
+{
+    struct Case {
+        const char* name;
+        QString document;  // "New" or a file name in the site folder
+        QString title;     // of the page shown before
+        int scrolled;
+        QString copy;      // expected copy, in the site folder
+        bool script;
+        int restored;
+    };
+    const Case cases[] = {
+        {"untitled", "New", "Page", 300, "caching.htm", true, 300},
+        {"html beside the document", "a.html", "Page", 120, "caching.html", true, 120},
+        {"the manual is not restored", "b.htm", "Lorvane XI Manual", 900, "caching.htm", true, 0},
+        {"style sheet without script", "style.css", "Page", 50, "caching.css", false, 0},
+        {"document named like its copy", "caching.htm", "Page", 0, "caching1.htm", true, 0},
+    };
+    const QString text = "<p>one</p>\r\n<p>two</p>";
+    for (const Case& c : cases) {
+        const QString path = c.document == "New" ? c.document : testsupport::writeFile(site + "/" + c.document, "x");
+        Form16* form = open(text, path);
+        pane(form).currentTitle = c.title;
+        pane(form).currentScrollY = c.scrolled;
+        form->TabStrip1_Click(1);
+
+        const QString copy = site + "/" + c.copy;
+        EXPECT_EQ(form->MyPath, copy) << c.name;
+        EXPECT_EQ(pane(form).navigations.value(0), copy) << c.name;
+        EXPECT_TRUE(form->WebBrowser1->isVisibleTo(form)) << c.name;
+        EXPECT_FALSE(form->Timer2->isActive()) << c.name;
+        const QString tail = c.script ? PreviewCopy::scrollScript(Trigger::Tab1, c.restored) : QString();
+        EXPECT_EQ(testsupport::readFile(copy), (text + "\r\n" + tail).toUtf8()) << c.name;
+        if (c.document != "New") {
+            EXPECT_EQ(testsupport::readFile(path), "x") << c.name;
+        }
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(PreviewPane, PreviewNowOfAnEmptyDocumentDoesNothingButStopTheTimer)
+{
+    Form16* form = open(QString());
+    ASSERT_TRUE(form->Timer2->isActive());
+    form->TabStrip1_Click(1);
+    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_TRUE(form->MyPath.isEmpty());
+    EXPECT_TRUE(pane(form).navigations.isEmpty());
+    EXPECT_TRUE(siteFiles().isEmpty());
+}
+
+TEST_F(PreviewPane, PreviewNowThatCannotWriteSaysSo)
+{
+    Form16* form = open("<p>x</p>");
+    main->File2.Path = site + "/gone";
+    form->TabStrip1_Click(1);
+    EXPECT_EQ(dialogs.messages(), QStringList{"Trouble with the built-in browser"});
+    EXPECT_TRUE(pane(form).navigations.isEmpty());
+}
+
+TEST_F(PreviewPane, AutomaticPreviewFollowsTheBoxAndTheText)
+{
+    Form16* form = open(QString());
+    const QString copy = site + "/caching.htm";
+
+    // Unticked, or with nothing to show: the timer ticks on without effect.
+    form->Timer2_Timer();
+    form->Check1->setChecked(true);
+    form->Timer2_Timer();
+    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_TRUE(siteFiles().isEmpty());
+
+    form->Check1->setChecked(false);
+    form->Text1->setText("<p>x</p>");
+    form->Timer2_Timer();
+    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_TRUE(siteFiles().isEmpty());
+
+    form->Check1->setChecked(true);
+    pane(form).currentScrollY = 75;
+    form->Timer2_Timer();
+    EXPECT_EQ(testsupport::readFile(copy), ("<p>x</p>\r\n" + PreviewCopy::scrollScript(Trigger::Timer, 75)).toUtf8());
+    EXPECT_EQ(pane(form).navigations, QStringList{copy});
+    EXPECT_TRUE(form->MyPath.isEmpty()) << "only tab 1 records its path";
+    EXPECT_FALSE(form->Timer2->isActive());
+
+    // The next change starts the delay again.
+    form->Text1->setText("<p>y</p>");
+    EXPECT_TRUE(form->Timer2->isActive());
+}
+
+TEST_F(PreviewPane, AFailedAutomaticPreviewIsSilentAndStopsTheTimer)
+{
+    Form16* form = open("<p>x</p>");
+    form->Check1->setChecked(true);
+    main->File2.Path = site + "/gone";
+    form->Timer2_Timer();
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(pane(form).navigations.isEmpty());
+    EXPECT_FALSE(form->Timer2->isActive());
+}
+
+TEST_F(PreviewPane, TheCopyIsWrittenInTheDocumentsEncoding)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;     // the document as stored
+        QString typed;       // appended to its text
+        QByteArray copy;     // the copy's text before its line end and script
+    };
+    const Case cases[] = {
+        {"windows-1252 stays so", "caf\xE9", "", "caf\xE9"},
+        {"utf-8 stays so", "caf\xC3\xA9", "", "caf\xC3\xA9"},
+        {"utf-8 with its mark", "\xEF\xBB\xBF" "caf\xC3\xA9", "", "\xEF\xBB\xBF" "caf\xC3\xA9"},
+        // A character the code page lacks would turn into "?": UTF-8 instead,
+        // as a save of the same text would write.
+        {"windows-1252 that cannot hold the text", "caf\xE9", QString(QChar(0x0151)), "caf\xC3\xA9\xC5\x91"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = testsupport::writeFile(site + QString("/doc%1.css").arg(n++), c.file);
+        ASSERT_TRUE(main->NewForm(path)) << c.name;
+        auto* form = qobject_cast<Form16*>(main->ActiveForm());
+        form->Timer1->stop();
+        form->Text1->setText(form->Text1->Text() + c.typed);
+        form->TabStrip1_Click(1);
+        EXPECT_EQ(testsupport::readFile(site + "/caching.css"), c.copy + "\r\n") << c.name;
+    }
+}
+
+TEST_F(PreviewPane, TheFourthTabSwapsTheArrangement)
+{
+    Form16* form = open("<p>x</p>");
+    qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();
+    form->Vertical = false;
+    form->Form_Resize();
+    const auto besideTheEditor = [form] { return form->WebBrowser1->x() > form->Text1->geometry().right(); };
+    const auto belowTheEditor = [form] { return form->WebBrowser1->y() > form->Text1->geometry().bottom(); };
+    ASSERT_TRUE(belowTheEditor());
+    form->TabStrip1_Click(4);
+    EXPECT_TRUE(form->Vertical);
+    EXPECT_TRUE(besideTheEditor());
+    form->TabStrip1_Click(4);
+    EXPECT_FALSE(form->Vertical);
+    EXPECT_TRUE(belowTheEditor());
+    EXPECT_TRUE(siteFiles().isEmpty());
+}
+
+TEST_F(PreviewPane, AFinishedPageGivesTheEditorTheFocusOfTheActiveDocumentOnly)
+{
+    QApplication::setActiveWindow(main.get());
+    Form16* behind = open("<p>behind</p>");
+    Form16* front = open("<p>front</p>");
+    ASSERT_EQ(main->ActiveForm(), front);
+    front->TabStrip1_Click(1);
+    pane(front).completeNavigation();
+    EXPECT_TRUE(front->Text1->hasFocus());
+
+    behind->WebBrowser1->navigate(site + "/x.htm");
+    pane(behind).completeNavigation();
+    EXPECT_EQ(main->ActiveForm(), front);
+    EXPECT_TRUE(front->Text1->hasFocus());
+}
+
+} // namespace
