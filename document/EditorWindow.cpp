@@ -70,9 +70,9 @@ EditorWindow::EditorWindow(QWidget* parent) : DocumentWindow(parent)
     picAttr->resize(twipsToPixels(PopupWidth), twipsToPixels(PopupHeight));
     cmbTags = makePopupList(picAttr);
     cmbattr = makePopupList(picAttr);
-    const int half = picAttr->width() / 2;
-    cmbTags->setGeometry(0, 0, half, picAttr->height());
-    cmbattr->setGeometry(half, 0, picAttr->width() - half, picAttr->height());
+    // One list is shown at a time, over the whole popup.
+    cmbTags->setGeometry(0, 0, picAttr->width(), picAttr->height());
+    cmbattr->setGeometry(0, 0, picAttr->width(), picAttr->height());
     cmbTags->installEventFilter(this);
     cmbattr->installEventFilter(this);
     connect(cmbTags, &QListWidget::itemDoubleClicked, this, [this] { cmbTags_DblClick(); });

@@ -1,0 +1,469 @@
+// The completion popup in a real document window: lists read from a reference
+// tree built from DTD files, their caches, the popup's states, the accepted
+// entries and the left click in the editor.
+#include "document/EditorWindow.h"
+#include "platform/RichEditor.h"
+#include "platform/TreeView.h"
+#include "reference/CompletionPopup.h"
+#include "reference/DtdTree.h"
+#include "reference/ReferenceTree.h"
+#include "shell/MDIform1.h"
+#include "shell/SettingsKeys.h"
+#include "tests/reference/QtPrinters.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using platform::TreeRelationship;
+
+namespace {
+
+QStringList items(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+QString fixture(const char* name) { return testsupport::dataPath(QStringLiteral("dtd/") + QLatin1String(name)); }
+
+class CompletionPopupWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::clearSettings();
+        main = std::make_unique<MDIform1>();
+        main->UseIE = false;
+        main->show();
+        ASSERT_TRUE(main->NewForm());
+        form = qobject_cast<EditorWindow*>(main->ActiveForm());
+        ASSERT_NE(form, nullptr);
+        main->TreeView1 = new platform::TreeView(main.get());
+    }
+    void TearDown() override
+    {
+        main.reset();
+        testsupport::clearSettings();
+    }
+
+    platform::TreeView& tree() { return *main->TreeView1; }
+
+    // Two small document types (the first current) and the entity sets.
+    void tinyTree()
+    {
+        reference::AddDtD(tree(), fixture("popup.dtd"), QStringLiteral("Popup 1.0"));
+        reference::AddDtD(tree(), fixture("popup-other.dtd"), QStringLiteral("Other 1.0"));
+        addCharacterSets();
+        tree().Nodes()(1).setBold(true);
+    }
+    int addCharacterSets()
+    {
+        const int sets = tree().Nodes().Add(0, TreeRelationship::Last, {}, QStringLiteral("Character Sets")).Index();
+        reference::AddEnt(tree(), fixture("set.ent"), sets, QStringLiteral("Latin Characters"));
+        tree().Nodes().Add(0, TreeRelationship::Last, {}, QStringLiteral("Custom List"));
+        return sets;
+    }
+    int topNamed(const QString& text)
+    {
+        for (platform::TreeNode n = tree().Nodes()(1); n; n = n.Next())
+            if (n.Text() == text)
+                return n.Index();
+        return 0;
+    }
+    void makeCurrent(const QString& docType)
+    {
+        for (platform::TreeNode n = tree().Nodes()(1); n; n = n.Next())
+            n.setBold(n.Text() == docType);
+    }
+
+    // The text with the caret where "|" stands.
+    void put(const QString& marked)
+    {
+        const qsizetype at = marked.indexOf(u'|');
+        form->Text1->setText(QString(marked).remove(at, 1));
+        form->Text1->setSelStart(at);
+    }
+    void show(qsizetype tagStart) { main->ShowAttr(tagStart); }
+    // Text and caret, the caret marked "|".
+    QString marked() const
+    {
+        return QString(form->Text1->Text()).insert(form->Text1->SelStart(), u'|');
+    }
+    void choose(QListWidget* list, const QString& entry)
+    {
+        const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << entry.toStdString();
+        list->setCurrentItem(found.first());
+    }
+
+    bool popupShown() const { return !form->picAttr->isHidden(); }
+    bool tagsShown() const { return !form->cmbTags->isHidden(); }
+    bool attributesShown() const { return !form->cmbattr->isHidden(); }
+    QString tag(const QListWidget* list) const { return CompletionPopup::listTag(list); }
+
+    std::unique_ptr<MDIform1> main;
+    EditorWindow* form = nullptr;
+};
+
+const QStringList TinyTagList = {"!--",
+                                 "!DOCTYPE PUBLIC \"-//Lorvane//DTD Popup 1.0//EN\"",
+                                 "br", "div", "hr", "p", "pre",
+                                 "/div", "/p", "/pre"};
+
+} // namespace
+
+TEST_F(CompletionPopupWindow, TagListAfterALessThan)
+{
+    tinyTree();
+    put("<p>x</p><|");
+    show(9);
+    EXPECT_TRUE(popupShown());
+    EXPECT_TRUE(tagsShown());
+    EXPECT_FALSE(attributesShown());
+    EXPECT_EQ(items(form->cmbTags), TinyTagList);
+    EXPECT_EQ(form->cmbTags->currentRow(), -1);
+    EXPECT_EQ(tag(form->cmbTags), "Popup 1.0");
+    // the popup never takes the focus from the editor
+    EXPECT_NE(QApplication::focusWidget(), form->cmbTags);
+    EXPECT_NE(QApplication::focusWidget(), form->cmbattr);
+
+    // Shown again: the list is read from its cache, not the tree.
+    form->cmbTags->addItem(QStringLiteral("cached"));
+    form->picAttr->hide();
+    show(9);
+    EXPECT_TRUE(popupShown());
+    EXPECT_EQ(items(form->cmbTags).last(), "cached");
+
+    // Another current document type rebuilds it.
+    makeCurrent(QStringLiteral("Other 1.0"));
+    show(9);
+    EXPECT_EQ(items(form->cmbTags), (QStringList{"!--", "p", "/p"}));
+    EXPECT_EQ(tag(form->cmbTags), "Other 1.0");
+}
+
+TEST_F(CompletionPopupWindow, TagListWithoutElements)
+{
+    // A current document type whose file gave no elements: the comment alone.
+    reference::AddDtD(tree(), fixture("missing.dtd"), QStringLiteral("Missing 1.0"));
+    addCharacterSets();
+    tree().Nodes()(1).setBold(true);
+    put("<|");
+    show(1);
+    EXPECT_TRUE(popupShown());
+    EXPECT_EQ(items(form->cmbTags), QStringList{"!--"});
+    // and no attribute list to find
+    put("<p |");
+    show(1);
+    EXPECT_EQ(form->cmbattr->count(), 0);
+    EXPECT_FALSE(attributesShown());
+}
+
+TEST_F(CompletionPopupWindow, NoDocumentTypeEnabledOffersTheCharacterSets)
+{
+    const int sets = addCharacterSets();
+    tree().Nodes()(sets).setBold(true);
+    put("<|");
+    show(1);
+    EXPECT_EQ(items(form->cmbTags), (QStringList{"!--", "Latin Characters", "/Latin Characters"}));
+}
+
+TEST_F(CompletionPopupWindow, NothingBoldNothingShown)
+{
+    // A tree without a current document type leaves the popup alone.
+    addCharacterSets();
+    put("<|");
+    show(1);
+    EXPECT_FALSE(popupShown());
+    put("<p |");
+    show(1);
+    EXPECT_FALSE(popupShown());
+}
+
+TEST_F(CompletionPopupWindow, AttributeListOfTheElementTyped)
+{
+    tinyTree();
+    struct Case {
+        const char* marked;
+        qsizetype tagStart;
+        bool shown;
+        QStringList attributes;
+    };
+    const Case cases[] = {
+        {"<p |", 1, true, {"id=", "class="}},
+        {"x <br |/>", 3, true, {"clear="}},   // found with its EMPTY marker
+        {"<div align=\"\" |>", 1, true, {"align="}},
+        {"<d |", 1, false, {}},                // a name that only begins one
+        {"<zz |", 1, false, {}},               // unknown
+        {"<P |", 1, false, {}},                // names compare in exact case
+        {"<di|v>", 1, false, {}},              // inside the name
+        {"<p class=\"|\">", 1, false, {}},     // inside a value
+    };
+    for (const Case& c : cases) {
+        main->HideAttr();
+        put(QString::fromUtf8(c.marked));
+        show(c.tagStart);
+        EXPECT_EQ(popupShown(), c.shown) << c.marked;
+        EXPECT_EQ(attributesShown(), c.shown) << c.marked;
+        EXPECT_FALSE(tagsShown()) << c.marked;
+        EXPECT_EQ(items(form->cmbattr), c.attributes) << c.marked;
+    }
+}
+
+TEST_F(CompletionPopupWindow, AttributeListCacheAndStates)
+{
+    tinyTree();
+    put("<|");
+    show(1);
+    ASSERT_TRUE(tagsShown());
+
+    put("<p |");
+    show(1);
+    EXPECT_TRUE(attributesShown());
+    EXPECT_FALSE(tagsShown());
+    const QString pKey = tag(form->cmbattr);
+    EXPECT_EQ(pKey, CompletionPopup::attributeListKey("Popup 1.0", "p"));
+
+    // The same element again: its list is not read anew.
+    form->cmbattr->addItem(QStringLiteral("cached="));
+    show(1);
+    EXPECT_TRUE(items(form->cmbattr).contains("cached="));
+
+    // An element without attributes empties the list but neither shows nor
+    // hides the popup.
+    put("<pre |");
+    show(1);
+    EXPECT_EQ(form->cmbattr->count(), 0);
+    EXPECT_TRUE(popupShown());
+    EXPECT_EQ(tag(form->cmbattr), CompletionPopup::attributeListKey("Popup 1.0", "pre"));
+
+    // HideAttr empties the attribute list and its key; the tag list stays.
+    main->HideAttr();
+    EXPECT_FALSE(popupShown());
+    EXPECT_FALSE(tagsShown());
+    EXPECT_FALSE(attributesShown());
+    EXPECT_EQ(form->cmbattr->count(), 0);
+    EXPECT_EQ(tag(form->cmbattr), "");
+    EXPECT_EQ(items(form->cmbTags), TinyTagList);
+    EXPECT_EQ(tag(form->cmbTags), "Popup 1.0");
+}
+
+TEST_F(CompletionPopupWindow, SameElementUnderAnotherDocumentType)
+{
+    // Keyed by the element alone, the list would keep the first type's
+    // attributes for the second type's p.
+    tinyTree();
+    put("<p |");
+    show(1);
+    EXPECT_EQ(items(form->cmbattr), (QStringList{"id=", "class="}));
+    makeCurrent(QStringLiteral("Other 1.0"));
+    show(1);
+    EXPECT_EQ(items(form->cmbattr), QStringList{"lang="});
+    EXPECT_TRUE(attributesShown());
+}
+
+TEST_F(CompletionPopupWindow, EntityListKeyIsNotAnElementsKey)
+{
+    tinyTree();
+    // the entity list as the key-up logic leaves it
+    form->cmbattr->addItem(QStringLiteral("&amp;    &"));
+    CompletionPopup::setListTag(form->cmbattr, QStringLiteral("Character Sets"));
+    put("<p |");
+    show(1);
+    EXPECT_EQ(items(form->cmbattr), (QStringList{"id=", "class="}));
+}
+
+TEST_F(CompletionPopupWindow, AcceptingTagListEntries)
+{
+    tinyTree();
+    struct Case {
+        const char* what;
+        const char* before;
+        qsizetype tagStart;
+        const char* strAtt;
+        const char* entry;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"element right after <", "x <|", 3, "", "div", "x <div |"},
+        {"element over its first letter", "<d|", 1, "d", "div", "<div |"},
+        {"EMPTY element", "<b|", 1, "b", "br", "<br |"},
+        {"end tag over </ and a letter", "<p>a</p|", 5, "/p", "/p", "<p>a</p>|"},
+        {"end tag right after <", "<div>a<|", 7, "", "/div", "<div>a</div>|"},
+        {"comment", "x <|", 3, "", "!--", "x <!--  |  -->"},
+    };
+    for (const Case& c : cases) {
+        main->HideAttr();
+        put(QString::fromUtf8(c.before));
+        show(c.tagStart);
+        // the caller's partial word, as the key-up logic keeps it
+        form->strAtt = main->GetStrAtt(c.tagStart);
+        EXPECT_EQ(form->strAtt, QString::fromUtf8(c.strAtt)) << c.what;
+        form->picAttr->show();
+        form->cmbTags->show();
+        form->cmbattr->hide();
+        choose(form->cmbTags, QString::fromUtf8(c.entry));
+        form->Saver = true;
+        form->cmbTags_DblClick();
+        EXPECT_EQ(marked(), QString::fromUtf8(c.after)) << c.what;
+        EXPECT_FALSE(popupShown()) << c.what;
+        // through the insertion service: an unsaved change with its undo step
+        EXPECT_FALSE(form->Saver) << c.what;
+        form->HandleUndo();
+        EXPECT_EQ(form->Text1->Text(), QString(QString::fromUtf8(c.before)).remove(u'|')) << c.what;
+    }
+}
+
+TEST_F(CompletionPopupWindow, AcceptingAttributes)
+{
+    tinyTree();
+    struct Case {
+        const char* what;
+        const char* before;
+        const char* entry;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"after a blank, at the end", "<p |", "class=", "<p class=\"|\""},
+        {"before >", "<p |>", "id=", "<p id=\"|\">"},
+        {"over its first letters", "<p cl|>", "class=", "<p class=\"|\">"},
+        {"after a value", "<p id=\"a\"|>", "class=", "<p id=\"a\" class=\"|\">"},
+        {"before another attribute", "<p | id=\"a\">", "class=", "<p class=\"|\" id=\"a\">"},
+        {"before text of the tag", "<p |x>", "class=", "<p class=\"|\" x>"},
+    };
+    for (const Case& c : cases) {
+        main->HideAttr();
+        put(QString::fromUtf8(c.before));
+        form->strAtt = main->GetStrAtt(1);
+        show(1);
+        ASSERT_TRUE(attributesShown()) << c.what;
+        choose(form->cmbattr, QString::fromUtf8(c.entry));
+        form->Saver = true;
+        form->usingKeys = true;
+        form->cmbattr_DblClick();
+        EXPECT_EQ(marked(), QString::fromUtf8(c.after)) << c.what;
+        EXPECT_FALSE(popupShown()) << c.what;
+        EXPECT_FALSE(form->usingKeys) << c.what;
+        // written straight into the editor, yet a change all the same
+        EXPECT_FALSE(form->Saver) << c.what;
+    }
+}
+
+TEST_F(CompletionPopupWindow, AttributeFromTheTreeAfterAnElementFromTheList)
+{
+    tinyTree();
+    put("<|");
+    show(1);
+    choose(form->cmbTags, QStringLiteral("div"));
+    form->cmbTags_DblClick();
+    ASSERT_EQ(marked(), "<div |");
+    // The tag list keeps its own flag while the popup is hidden; the
+    // attribute still lands as an attribute, the caret between its quotes.
+    main->InsertAttr(QStringLiteral("align=\"\""));
+    EXPECT_EQ(marked(), "<div align=\"|\"");
+}
+
+TEST_F(CompletionPopupWindow, LeftClickInTheEditor)
+{
+    tinyTree();
+    struct Case {
+        const char* what;
+        const char* popupTag;
+        const char* marked;
+        qsizetype selLength;
+        const char* tagType;
+        const char* tagStart;
+        const char* strAtt;
+        bool shown;
+        int currentRow;
+    };
+    const Case cases[] = {
+        {"inside a tag, a partial name", "1", "x <p cl|>", 0, "1", "3", "cl", true, 1},
+        {"inside a tag, no partial name", "1", "<p |>", 0, "1", "1", "", true, -1},
+        {"a partial name no entry begins with", "1", "<p zz|>", 0, "1", "1", "zz", true, -1},
+        {"popup turned off", "0", "<p cl|>", 0, "1", "1", "cl", false, -1},
+        {"outside a tag", "1", "<p>te|xt</p>", 0, "0", "-1", "", false, -1},
+        {"a drag selection", "1", "<p |class>", 2, "1", "1", "", false, -1},
+    };
+    for (const Case& c : cases) {
+        main->HideAttr();
+        form->strAtt.clear();
+        settings::write(settings::prefs::PopupTag, QString::fromUtf8(c.popupTag));
+        put(QString::fromUtf8(c.marked));
+        form->Text1->setSelLength(c.selLength);
+        form->Text1_MouseUp(Qt::LeftButton);
+        EXPECT_EQ(form->TagType, QString::fromUtf8(c.tagType)) << c.what;
+        EXPECT_EQ(form->TagStart, QString::fromUtf8(c.tagStart)) << c.what;
+        EXPECT_EQ(form->strAtt, QString::fromUtf8(c.strAtt)) << c.what;
+        EXPECT_EQ(popupShown(), c.shown) << c.what;
+        EXPECT_EQ(form->cmbattr->currentRow(), c.currentRow) << c.what;
+    }
+
+    // Other buttons, and script documents, change nothing.
+    settings::write(settings::prefs::PopupTag, QStringLiteral("1"));
+    main->HideAttr();
+    form->TagType.clear();
+    put("<p |>");
+    form->Text1_MouseUp(Qt::RightButton);
+    EXPECT_EQ(form->TagType, "");
+    form->setCaption(QStringLiteral("site/style.css"));
+    form->Text1_MouseUp(Qt::LeftButton);
+    EXPECT_EQ(form->TagType, "");
+    EXPECT_FALSE(popupShown());
+}
+
+TEST_F(CompletionPopupWindow, RealXhtmlTransitional)
+{
+    reference::ReferenceSettings defaults;
+    QString language = QStringLiteral("ASP");
+    reference::buildReferenceTree(tree(), defaults, testsupport::programFolder(), language);
+    ASSERT_EQ(tree().Nodes()(1).Text(), "XHTML1 Transitional");
+
+    put("<|");
+    show(1);
+    const QStringList tags = items(form->cmbTags);
+    EXPECT_EQ(tags.size(), 168);
+    EXPECT_EQ(tags.first(), "!--");
+    EXPECT_TRUE(tags[1].startsWith("!DOCTYPE"));
+    EXPECT_TRUE(tags.contains("img"));
+    EXPECT_TRUE(tags.contains("/table"));
+    EXPECT_FALSE(tags.contains("/br"));
+    EXPECT_EQ(tag(form->cmbTags), "XHTML1 Transitional");
+
+    struct Case {
+        const char* marked;
+        QStringList mustHave;
+        QStringList mustLack;
+    };
+    const Case cases[] = {
+        {"<img |", {"src=", "alt=", "width=", "id="}, {"href="}},
+        {"<a |", {"href=", "target=", "name="}, {"src="}},
+        {"<br |/>", {"clear=", "class="}, {"href="}},
+        {"<table |>", {"border=", "cellpadding=", "summary="}, {"src="}},
+    };
+    for (const Case& c : cases) {
+        put(QString::fromUtf8(c.marked));
+        show(1);
+        EXPECT_TRUE(attributesShown()) << c.marked;
+        const QStringList attributes = items(form->cmbattr);
+        for (const QString& a : c.mustHave)
+            EXPECT_TRUE(attributes.contains(a)) << c.marked << " " << a.toStdString();
+        for (const QString& a : c.mustLack)
+            EXPECT_FALSE(attributes.contains(a)) << c.marked << " " << a.toStdString();
+    }
+
+    // From the list to the text: "<", an element, an attribute.
+    put("<|");
+    show(1);
+    choose(form->cmbTags, QStringLiteral("img"));
+    form->cmbTags_DblClick();
+    form->strAtt = main->GetStrAtt(1);
+    show(1);
+    choose(form->cmbattr, QStringLiteral("src="));
+    form->cmbattr_DblClick();
+    EXPECT_EQ(marked(), "<img src=\"|\"");
+}
