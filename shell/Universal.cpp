@@ -137,25 +137,36 @@ bool PrintRichText(const platform::RichTextBox& box, qint32 left, qint32 top, qi
     // A page height makes the layout move a line that would cross the foot
     // of a page to the next one.
     doc.setPageSize(body.size());
-    const int pages = std::max(1, doc.pageCount());
+    // The layout runs lazily; every line needs its place before printing.
+    doc.pageCount();
 
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !printer.newPage())
-            break;
-        painter.save();
-        const QRectF view(0, page * body.height(), body.width(), body.height());
-        painter.translate(body.left(), body.top() - view.top());
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        doc.documentLayout()->draw(&painter, context);
-        painter.restore();
+    painter.setPen(Qt::black);
+    // Line by line rather than page by page through a clip: text that a clip
+    // only hides would still sit in a PDF and turn up twice in its text.
+    const double pageHeight = body.height();
+    int page = 0;
+    bool ok = true;
+    for (QTextBlock b = doc.begin(); b.isValid() && ok; b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        const QPointF origin = layout->position();
+        for (int i = 0; i < layout->lineCount() && ok; ++i) {
+            const QTextLine line = layout->lineAt(i);
+            // Half a device pixel of slack: a line moved to the next page
+            // starts on its boundary, which rounding may put just above.
+            const int linePage = std::max(page, int((origin.y() + line.y() + 0.5) / pageHeight));
+            while (page < linePage && ok)
+                ok = printer.newPage() && ++page;
+            painter.save();
+            painter.translate(body.left(), body.top() - page * pageHeight);
+            painter.setClipRect(QRectF(0, page * pageHeight, body.width(), pageHeight));
+            line.draw(&painter, origin);
+            painter.restore();
+        }
     }
-    return painter.end();
+    return painter.end() && ok;
 }
 
 std::unique_ptr<QPrinter> DefaultPrinter()
