@@ -11,9 +11,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class DocumentWindow;
 class QAction;
+class QCloseEvent;
 class QDockWidget;
 class QLineEdit;
 class QMdiArea;
@@ -163,20 +165,48 @@ public:
     void mnuLessonItem_Click(int Index);  // 0 to 5: lessons 1 to 6
     void mnuBugReportItem_Click();
     void Text5_Change();
+
+    // ---- saving and printing (true when the document was written)
+    bool mnuSaveregItem_Click();   // File > Save
+    bool mnuSaveItem_Click();      // File > Save As
+    void mnuPrintItem_Click();     // the default printer; no printer is reported
+
+    // ---- closing and quitting
+    void mnuClose_Click();
+    // True when every document window closed; false when one refused.
+    bool mnuCloseAll_Click();
+    void mnuExitItem_Click();
+    // Closes every document window (each asks about unsaved changes); when
+    // one is kept open Cancel is set and nothing is stored, else the layout,
+    // folders and recent files are stored, the colour cache pruned and the
+    // window hidden.
+    void MDIForm_QueryUnload(bool& Cancel);
+    void MDIForm_Unload();
+    // The desktop session is ending: asks like Quit when it may ask; when it
+    // may not, unsaved documents keep the session from ending. True when the
+    // program has stored its state and may end.
+    bool SessionEnding(bool mayAsk);
+    // What ending the program does; main() makes it leave the event loop.
+    static void setProgramEnd(std::function<void()> end);
     void startup();           // the tips at start-up
     void ColorBarSetup();     // paints the colour bar
     void Picture11_Resize();  // the website manager panel's own layout
 
 protected:
+    void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
 private:
     void createMenus();
     void connectDocumentCommands();
+    void connectFileCommands();
+    bool writeActiveDocument(const QString& path);
+    void storeState();
     void fillOnlineReferences();
     bool activeDocumentIsEmpty() const;
 
     QStringList DocTypeList;
+    bool unloaded_ = false;
     static MDIform1* s_instance;
 };

@@ -56,7 +56,7 @@ void MDIform1::createMenus()
     addItems(mnuFile, {"Find File...", "FTP File Transfer...", "Tesk PIM..."});
     mnuFile->addSeparator();
     mnuExitItem = addItem(mnuFile, "E&xit");
-    connect(mnuExitItem, &QAction::triggered, this, &QWidget::close);
+    connect(mnuExitItem, &QAction::triggered, this, &MDIform1::mnuExitItem_Click);
 
     // ---- Edit
     mnuEdit = bar->addMenu(QStringLiteral("&Edit"));

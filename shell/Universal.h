@@ -1,10 +1,13 @@
 #pragma once
 // Small stateless helpers that windows of every subsystem share.
 #include <QString>
+#include <memory>
 #include <optional>
 
+class QPrinter;
 class QTableWidget;
 class QWidget;
+namespace platform { class RichTextBox; }
 
 namespace Universal {
 
@@ -24,5 +27,16 @@ QString GetWindowsDir();
 // share the grid's parent. Returns false and leaves the box alone when the
 // grid has no current cell.
 bool MoveEditToCell(QWidget& textBox, QTableWidget& grid);
+
+// Prints the box's text with its colours and fonts on `printer`, page by
+// page: `left`, `top`, `right` and `bottom` are the margins in twips from the
+// paper's edges; long lines wrap at the right margin and a line never straddles
+// two pages. False when nothing was printed: the margins leave no room, or the
+// printer would not start.
+bool PrintRichText(const platform::RichTextBox& box, qint32 left, qint32 top, qint32 right, qint32 bottom,
+                   QPrinter& printer);
+
+// The system's default printer; nullptr when there is none.
+std::unique_ptr<QPrinter> DefaultPrinter();
 
 } // namespace Universal

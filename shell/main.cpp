@@ -1,5 +1,6 @@
 #include "platform/BrowserView.h"
 #include "shell/CommandLine.h"
+#include "shell/MDIform1.h"
 #include "shell/Start.h"
 
 #include <QApplication>
@@ -15,6 +16,11 @@ int main(int argc, char** argv)
     // hiding and the main window showing only the preview question is on
     // screen, and closing it must not end the run.
     app.setQuitOnLastWindowClosed(false);
+    // Closing the main window, File > Exit, QCoreApplication::quit() and the
+    // desktop session's end all pass through the main window's Quit, which
+    // ends the run only once every document has been asked about and the
+    // layout is stored.
+    MDIform1::setProgramEnd([] { QCoreApplication::exit(0); });
     shell::setCommandLine(shell::joinCommandLine(QCoreApplication::arguments()));
 
     auto* start = new Start;

@@ -1,0 +1,31 @@
+#include "shell/DocumentFile.h"
+
+namespace DocumentFile {
+
+QString textToSave(const QString& editorText)
+{
+    if (editorText.endsWith(u'\n') || editorText.endsWith(u'\r'))
+        return editorText;
+    return editorText + QLatin1String("\r\n");
+}
+
+bool write(const QString& path, const QString& editorText, platform::TextEncoding encoding,
+           platform::LineEnds lineEnds)
+{
+    if (path.isEmpty())
+        return false;
+    return platform::TextFile::write(path, textToSave(editorText), encoding, lineEnds);
+}
+
+QString replaceQuestion(const QString& path)
+{
+    return path + QStringLiteral(" already exists.\nDo you want to replace it?");
+}
+
+QString encodingQuestion()
+{
+    return QStringLiteral("This document holds characters that its file's encoding (Windows-1252) "
+                          "cannot hold.\nSave it as UTF-8 instead?");
+}
+
+} // namespace DocumentFile

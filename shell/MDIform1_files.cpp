@@ -1,0 +1,120 @@
+// File > Save, Save As and Print on the active document window.
+#include "shell/MDIform1.h"
+
+#include "document/DocumentWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/RichEditor.h"
+#include "shell/DocumentFile.h"
+#include "shell/DocumentRouting.h"
+#include "shell/Universal.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QPrinter>
+
+namespace {
+
+bool isUntitled(const QString& caption) { return caption.left(3) == QLatin1String("New"); }
+
+// The encoding the document goes out in: its file's own, unless that one
+// lacks a character of the text and the user agrees to UTF-8 instead.
+std::optional<platform::TextEncoding> encodingFor(const DocumentWindow& doc)
+{
+    const QString text = doc.Text1->Text();
+    if (platform::TextFile::canEncode(text, doc.FileEncoding))
+        return doc.FileEncoding;
+    if (platform::Dialogs::current().yesNo(DocumentFile::encodingQuestion()) != platform::Answer::Yes)
+        return std::nullopt;
+    return platform::TextEncoding::Utf8;
+}
+
+} // namespace
+
+void MDIform1::connectFileCommands()
+{
+    connect(mnuSaveregItem, &QAction::triggered, this, [this] { mnuSaveregItem_Click(); });
+    connect(mnuSaveItem, &QAction::triggered, this, [this] { mnuSaveItem_Click(); });
+    connect(mnuPrintItem, &QAction::triggered, this, &MDIform1::mnuPrintItem_Click);
+    connect(mnuClose, &QAction::triggered, this, &MDIform1::mnuClose_Click);
+    connect(mnuCloseAll, &QAction::triggered, this, [this] { mnuCloseAll_Click(); });
+    // The end of the desktop session asks about unsaved documents as Quit does.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!SessionEnding(manager.allowsInteraction()))
+            manager.cancel();
+        manager.release();
+    });
+}
+
+bool MDIform1::writeActiveDocument(const QString& path)
+{
+    DocumentWindow* doc = ActiveForm();
+    if (!doc || !doc->Text1)
+        return false;
+    const std::optional<platform::TextEncoding> encoding = encodingFor(*doc);
+    if (!encoding)
+        return false;
+    if (!DocumentFile::write(path, doc->Text1->Text(), *encoding, doc->FileLineEnds)) {
+        // The old file is whole and the document keeps counting as unsaved.
+        MsgBox(QString::fromLatin1(DocumentFile::CannotSave));
+        return false;
+    }
+    doc->FileEncoding = *encoding;
+    return true;
+}
+
+bool MDIform1::mnuSaveregItem_Click()
+{
+    DocumentWindow* doc = ActiveForm();
+    if (!doc)
+        return false;
+    const QString path = doc->caption();
+    if (isUntitled(path))
+        return mnuSaveItem_Click();
+    if (!writeActiveDocument(path))
+        return false;
+    // The colour cache is best effort: it never fails a save.
+    PushColorCache(path);
+    AddRecentFile(path);
+    doc->Saver = true;
+    return true;
+}
+
+bool MDIform1::mnuSaveItem_Click()
+{
+    DocumentWindow* doc = ActiveForm();
+    if (!doc)
+        return false;
+    platform::FileDialogOptions options;
+    options.title = QStringLiteral("Save As");
+    options.filter = DocumentRouting::openFilter(DocTypeList);
+    options.folder = File2.Path;
+    const QString path = platform::Dialogs::current().saveFile(options);
+    if (path.isEmpty())
+        return false;
+    // Replacing another file unasked would lose it.
+    if (QFileInfo::exists(path) && path != doc->caption()
+        && platform::Dialogs::current().yesNo(DocumentFile::replaceQuestion(path)) != platform::Answer::Yes)
+        return false;
+    if (!writeActiveDocument(path))
+        return false;
+    PushColorCache(path);
+    doc->setCaption(path);
+    doc->Saver = true;
+    AddRecentFile(path);
+    return true;
+}
+
+void MDIform1::mnuPrintItem_Click()
+{
+    DocumentWindow* doc = ActiveForm();
+    if (!doc || !doc->Text1)
+        return;
+    std::unique_ptr<QPrinter> printer = Universal::DefaultPrinter();
+    if (!printer) {
+        MsgBox(QStringLiteral("No printer is set up.  Add a printer and make it the default to print."));
+        return;
+    }
+    Universal::PrintRichText(*doc->Text1, 1440, 1440, 1440, 1440, *printer);
+}

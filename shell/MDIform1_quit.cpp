@@ -1,0 +1,199 @@
+// File > Close, Close All and Exit, and the way out of the program: every
+// document window asked about its changes, then the layout, folders and
+// recent files stored and the colour cache pruned.
+#include "shell/MDIform1.h"
+
+#include "document/DocumentWindow.h"
+#include "platform/RichEditor.h"
+#include "platform/Twips.h"
+#include "shell/SettingsKeys.h"
+#include "shell/ShutdownState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSessionManager>
+#include <QSet>
+#include <QStorageInfo>
+
+namespace {
+
+std::function<void()>& programEnd()
+{
+    static std::function<void()> end;
+    return end;
+}
+
+bool isDocument(const QMdiSubWindow* sub)
+{
+    // A closed window waits hidden for its deletion.
+    return sub && !sub->isHidden() && qobject_cast<DocumentWindow*>(sub->widget());
+}
+
+// The document window to close next: the active one, else the one active
+// most recently. Windows in `tried` were already asked.
+QMdiSubWindow* nextToClose(const QMdiArea& area, const QSet<QMdiSubWindow*>& tried)
+{
+    QMdiSubWindow* current = area.currentSubWindow();
+    if (isDocument(current) && !tried.contains(current))
+        return current;
+    const auto history = area.subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it)
+        if (isDocument(*it) && !tried.contains(*it))
+            return *it;
+    return nullptr;
+}
+
+bool hasUnsavedWork(const QMdiArea& area)
+{
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        if (!isDocument(sub))
+            continue;
+        const auto* doc = qobject_cast<DocumentWindow*>(sub->widget());
+        const bool emptyUntitled = doc->Text1->length() == 0 && doc->caption().left(3) == QLatin1String("New");
+        if (!doc->Saver && !emptyUntitled)
+            return true;
+    }
+    return false;
+}
+
+double stored(const settings::Key& key) { return settings::read(key).toDouble(); }
+
+double storedToolbar(int i, const char* what, const QString& fallback)
+{
+    return GetSetting(settings::StateApp, settings::PreviousSection, settings::state::toolbarKey(i, what), fallback)
+        .toDouble();
+}
+
+// The state the next start reads back. Lists and toolbars that this window
+// does not show yet keep the values the last run stored for them.
+Shutdown::State currentState(const MDIform1& w)
+{
+    using platform::pixelsToTwips;
+    using namespace settings::state;
+    Shutdown::State s;
+    s.panelVisible = !w.Picture11->isHidden();
+    s.panelAlign = w.dockWidgetArea(w.Picture11) == Qt::BottomDockWidgetArea ? 2 : 4;
+    s.panelHeight = pixelsToTwips(w.Picture11->height());
+    s.panelWidth = pixelsToTwips(w.Picture11->width());
+    s.dirHeight = stored(DirHeight);
+    s.dirWidth = stored(DirWidth);
+    s.fileHeight = stored(FileHeight);
+    s.fileWidth = stored(FileWidth);
+    for (int i = 0; i < int(s.toolbars.size()); ++i) {
+        s.toolbars[i].visible = i < w.mnuViewItem.size() ? w.mnuViewItem[i]->isChecked() : true;
+        s.toolbars[i].left = storedToolbar(i, "Left", toolbarLeftDefault());
+        s.toolbars[i].top = storedToolbar(i, "Top", toolbarTopDefault(i));
+    }
+    s.windowState = w.isMinimized() ? 1 : w.isMaximized() ? 2 : 0;
+    QRect frame(w.pos(), w.size());
+    if (s.windowState != 0 && w.normalGeometry().isValid())
+        frame = w.normalGeometry();
+    s.left = pixelsToTwips(frame.x());
+    s.top = pixelsToTwips(frame.y());
+    s.width = pixelsToTwips(frame.width());
+    s.height = pixelsToTwips(frame.height());
+    s.drive = QStorageInfo(w.File2.Path).rootPath();
+    s.director = w.File2.Path;
+    s.filePath = w.File2.Path;
+    s.recentFiles = w.RecentFiles;
+    return s;
+}
+
+} // namespace
+
+void MDIform1::setProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
+
+void MDIform1::mnuClose_Click()
+{
+    if (Text5->text() == QLatin1String("0"))
+        return;
+    if (QMdiSubWindow* sub = nextToClose(*MDIArea, {}))
+        sub->close();
+}
+
+bool MDIform1::mnuCloseAll_Click()
+{
+    Canceler = false;
+    // The real windows, not the counter: a counter out of step must neither
+    // stop the loop early nor keep it asking forever.
+    QSet<QMdiSubWindow*> tried;
+    while (QMdiSubWindow* sub = nextToClose(*MDIArea, tried)) {
+        tried.insert(sub);
+        const bool closed = sub->close();
+        if (Canceler || !closed)
+            return false;
+    }
+    return true;
+}
+
+void MDIform1::mnuExitItem_Click() { close(); }
+
+void MDIform1::MDIForm_QueryUnload(bool& Cancel)
+{
+    if (!mnuCloseAll_Click()) {
+        Cancel = true;
+        return;
+    }
+    storeState();
+    hide();
+}
+
+void MDIform1::storeState()
+{
+    const Shutdown::State state = currentState(*this);
+    QList<std::function<bool()>> steps;
+    auto add = [&steps](const QList<Shutdown::Write>& writes) {
+        for (const Shutdown::Write& w : writes)
+            steps << [w] { return SaveSetting(w.app, w.section, w.key, w.value); };
+    };
+    add(Shutdown::panelWrites(state));
+    steps << [this] {
+        RefreshColorCache();
+        return true;
+    };
+    add(Shutdown::remainingWrites(state));
+    // Each step on its own: one that fails leaves the others to be stored.
+    Shutdown::runEach(steps);
+}
+
+void MDIform1::MDIForm_Unload()
+{
+    unloaded_ = true;
+    if (programEnd())
+        programEnd()();
+}
+
+bool MDIform1::SessionEnding(bool mayAsk)
+{
+    if (unloaded_)
+        return true;
+    if (!mayAsk && hasUnsavedWork(*MDIArea))
+        return false;
+    bool cancel = false;
+    MDIForm_QueryUnload(cancel);
+    if (cancel)
+        return false;
+    MDIForm_Unload();
+    return true;
+}
+
+void MDIform1::closeEvent(QCloseEvent* e)
+{
+    if (unloaded_) {
+        e->accept();
+        return;
+    }
+    bool cancel = false;
+    MDIForm_QueryUnload(cancel);
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    MDIForm_Unload();
+}
