@@ -159,6 +159,11 @@ public:
     void MDIForm_OLEDragDrop(const QMimeData* data);
     void mnuOnlineRefItem_Click(int Index);
     void Text5_Change();
+    // Edit menu clipboard commands on the active document (also the
+    // keystroke logic's Ctrl+X/C/V, Shift+Delete, Ctrl+Insert, Shift+Insert).
+    void mnuCutItem_Click();
+    void mnuCopyItem_Click();
+    void mnuItemPaste_Click();
     void startup();           // the tips at start-up
     void ColorBarSetup();     // paints the colour bar
     void Picture11_Resize();  // the website manager panel's own layout
