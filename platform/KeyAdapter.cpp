@@ -17,6 +17,10 @@ int characterCode(const QKeyEvent* e)
     if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier) && e->key() >= Qt::Key_A
         && e->key() <= Qt::Key_Z)
         return e->key() - Qt::Key_A + 1;
+    // Shift+Tab arrives as its own key, often without text: it still types
+    // the Tab that the typing logic outdents with.
+    if (e->key() == Qt::Key_Backtab)
+        return 9;
     const QString text = e->text();
     if (text.size() != 1)
         return 0;  // nothing typed, or a character beyond 16 bits
@@ -162,7 +166,16 @@ KeyAdapter::~KeyAdapter()
 void KeyAdapter::keyPress(QKeyEvent* e)
 {
     int code = vbKeyCode(e->key(), e->modifiers());
-    const int shift = vbShift(e->modifiers());
+    int shift = vbShift(e->modifiers());
+    // X11 reports the modifiers held before the key, so a modifier key's own
+    // press lacks its bit; the typing logic tells Alt alone by it.
+    switch (e->key()) {
+    case Qt::Key_Shift: shift |= ShiftMask; break;
+    case Qt::Key_Control: shift |= CtrlMask; break;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: shift |= AltMask; break;
+    default: break;
+    }
     if (code != 0 && m_keyDown) {
         m_keyDown(code, shift);
         if (code == 0) {
@@ -189,7 +202,7 @@ void KeyAdapter::keyPress(QKeyEvent* e)
             return;
         }
     }
-    if (ascii == typed) {
+    if (ascii == typed && e->key() != Qt::Key_Backtab) {
         m_editor->defaultKeyPress(e);
         return;
     }

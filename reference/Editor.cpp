@@ -1,11 +1,620 @@
-// The keystroke logic. Until the typing assistance is in place every key
-// passes through untouched.
+// The keystroke logic: typing runs and shortcuts on key down, colours, tag
+// completion and indentation on key press, the caret context and the
+// completion popup on key up. The module keeps no state: everything lives in
+// the active document window and the main window.
 #include "reference/Editor.h"
+
+#include "document/CaretContext.h"
+#include "document/DocumentWindow.h"
+#include "document/TextImport.h"
+#include "platform/RichEditor.h"
+#include "platform/TreeView.h"
+#include "platform/Vb.h"
+#include "shell/MDIform1.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StatusBar.h"
+
+#include <QList>
+#include <QListWidget>
+
+#include <algorithm>
+#include <optional>
 
 namespace Editor {
 
-int EditorKeyDown(int KeyCode, int) { return KeyCode; }
-int EditorKeyPress(int KeyAscii) { return KeyAscii; }
-void EditorKeyUp(int, int) {}
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString CharacterSets = QStringLiteral("Character Sets");
+
+struct Active {
+    MDIform1* main = nullptr;
+    DocumentWindow* form = nullptr;
+    platform::RichEditor* ed = nullptr;
+    explicit operator bool() const { return ed != nullptr; }
+};
+
+Active active()
+{
+    Active a;
+    a.main = MDIform1::instance();
+    a.form = a.main ? a.main->ActiveForm() : nullptr;
+    a.ed = a.form ? a.form->Text1 : nullptr;
+    return a;
+}
+
+// "Visible" as the window's own property: an offscreen or not yet shown
+// window still reports what the logic set.
+bool shown(const QWidget* w) { return w && !w->isHidden(); }
+
+QString listTag(const QListWidget* list) { return list ? list->property("Tag").toString() : QString(); }
+
+quint32 colorSetting(const settings::Key& key)
+{
+    return quint32(std::clamp<double>(vb::Val(settings::read(key)), 0, 0xFFFFFF));
+}
+
+bool differs(const std::optional<quint32>& now, quint32 colour) { return !now || *now != colour; }
+
+// Pauses painting where the editor's selection wanders for a moment; hiding
+// the focused editor would move the focus.
+class PaintPause {
+public:
+    explicit PaintPause(QWidget* w) : m_w(w), m_was(w->updatesEnabled()) { m_w->setUpdatesEnabled(false); }
+    ~PaintPause() { m_w->setUpdatesEnabled(m_was); }
+    PaintPause(const PaintPause&) = delete;
+    PaintPause& operator=(const PaintPause&) = delete;
+
+private:
+    QWidget* m_w;
+    bool m_was;
+};
+
+// The caret context at the caret, stored on the window; returns its fields.
+QStringList refreshContext(const Active& a)
+{
+    const QStringList fields =
+        a.main->GetPosInfo(a.ed->Text(), a.ed->SelStart() + 1).split(QLatin1Char('\t'));
+    a.form->TagStart = fields.value(1);
+    a.form->TagType = fields.value(0);
+    return fields;
+}
+
+// Start of the line holding `pos`: just after the last CR LF lying wholly
+// before it.
+qsizetype lineStartBefore(const QString& text, qsizetype pos)
+{
+    if (pos < 2)
+        return 0;
+    const qsizetype p = text.lastIndexOf(CrLf, pos - 2);
+    return p < 0 ? 0 : p + 2;
+}
+
+void selectByPrefix(QListWidget* list, const QString& prefix)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text().startsWith(prefix, Qt::CaseSensitive)) {
+            list->setCurrentRow(i);
+            list->scrollToItem(list->item(i));
+            return;
+        }
+    }
+    list->setCurrentRow(-1);
+}
+
+// The bold top-level node of the reference tree: the current document type.
+platform::TreeNode currentDocumentType(platform::TreeView* tree)
+{
+    if (!tree)
+        return {};
+    platform::TreeNode node = tree->Nodes().Item(1);
+    while (node && !node.Bold()) {
+        if (node == node.LastSibling())
+            return {};
+        node = node.Next();
+    }
+    return node;
+}
+
+// ---------------------------------------------------------------- key down
+
+bool endsTypingRun(int code)
+{
+    switch (code) {
+    case 17: case 19: case 20: case 27:
+    case 33: case 34: case 35: case 36: case 38: case 40:
+    case 41: case 42: case 44: case 47:
+    case 144:
+        return true;
+    default:
+        return code >= 112 && code <= 123;
+    }
+}
+
+// Moves the popup list's selection by one for Up and Down; true when a move
+// applied.
+bool movePopup(DocumentWindow& form, int code)
+{
+    bool moved = false;
+    auto step = [&](QListWidget* list) {
+        if (!shown(list))
+            return;
+        const int row = list->currentRow();
+        int to = row;
+        if (code == 38 && row > 0)
+            to = row - 1;
+        else if (code == 40 && row < list->count() - 1)
+            to = row + 1;
+        if (to == row)
+            return;
+        list->setCurrentRow(to);
+        list->setFocus();
+        moved = true;
+    };
+    step(form.cmbattr);
+    step(form.cmbTags);
+    return moved;
+}
+
+// ---------------------------------------------------------------- key press
+
+// Tab over several lines: one Tab at the start of every selected line. The
+// Tabs go in one by one, from the last line up, so that the colours of the
+// lines stay as they are and the positions still to visit do not move.
+void blockIndent(platform::RichEditor& ed)
+{
+    const QString text = ed.Text();
+    const qsizetype end = ed.SelStart() + ed.SelLength();
+    const qsizetype blockStart = lineStartBefore(text, ed.SelStart());
+    QList<qsizetype> starts{blockStart};
+    // A line break right at the selection's end starts the line after the
+    // selection, which the user did not select: it stays as it is.
+    for (qsizetype found = text.indexOf(CrLf, blockStart); found >= 0 && found + 2 < end;
+         found = text.indexOf(CrLf, found + 2))
+        starts.append(found + 2);
+    for (qsizetype i = starts.size() - 1; i >= 0; --i) {
+        ed.select(starts[i], 0);
+        ed.setSelText(QStringLiteral("\t"));
+    }
+    ed.select(blockStart, end + starts.size() - blockStart);
+}
+
+// Shift+Tab: one leading Tab off every selected line (the caret's line when
+// nothing is selected).
+void blockOutdent(platform::RichEditor& ed)
+{
+    const QString selected = ed.SelText();
+    const QString text = ed.Text();
+    const qsizetype end = ed.SelStart() + ed.SelLength();
+    const qsizetype blockStart = lineStartBefore(text, ed.SelStart());
+    QList<qsizetype> tabs;
+    if (text.mid(blockStart, 1) == QLatin1String("\t"))
+        tabs.append(blockStart);
+    const QString lineBreakTab = CrLf + QLatin1Char('\t');
+    if (selected.contains(lineBreakTab)) {
+        // As for indenting, the line that starts at the selection's end is
+        // not part of the block.
+        for (qsizetype found = text.indexOf(lineBreakTab, blockStart + tabs.size());
+             found >= 0 && found + 2 < end; found = text.indexOf(lineBreakTab, found + 3))
+            tabs.append(found + 2);
+    }
+    for (qsizetype i = tabs.size() - 1; i >= 0; --i) {
+        ed.select(tabs[i], 1);
+        ed.setSelText(QString());
+    }
+    ed.select(blockStart, std::max(qsizetype(0), end - tabs.size() - blockStart));
+}
+
+// Enter: the new line starts with the Tabs that open the caret's line.
+void newLineWithIndent(platform::RichEditor& ed)
+{
+    const QString text = ed.Text();
+    const qsizetype caret = ed.SelStart();
+    qsizetype i = lineStartBefore(text, caret);
+    qsizetype tabs = 0;
+    while (i < caret && i < text.size() && text[i] == QLatin1Char('\t')) {
+        ++tabs;
+        ++i;
+    }
+    ed.setSelText(CrLf + QString(tabs, QLatin1Char('\t')));
+}
+
+// ">" that closes a tag: lower case, " />" or an end tag, coloured.
+int completeTag(const Active& a, const QString& code, qsizetype start, QChar marker)
+{
+    platform::RichEditor& ed = *a.ed;
+    MDIform1& main = *a.main;
+    const QString text = ed.Text();
+    const qsizetype caret = ed.SelStart();
+    const int numericCode = int(vb::Val(code));
+    if (start == -1 || caret < 2 || numericCode == 0 || numericCode == 3 || start < 1 || start - 1 > caret) {
+        ed.setFocus();
+        return '>';
+    }
+    if ((code == QLatin1String("2") && QStringView(text).mid(caret - 2, 2) != QLatin1String("--"))
+        || (code == QLatin1String("4") && text[caret - 1] != marker)) {
+        ed.setFocus();
+        return '>';
+    }
+    const QString next = text.mid(caret, 1);
+
+    PaintPause pause(a.ed);
+    const qsizetype tagPos = start - 1;
+    ed.select(tagPos, caret - tagPos);
+    QString tagText = ed.SelText() + QLatin1Char('>');
+
+    const platform::TreeNode first = main.TreeView1 ? main.TreeView1->Nodes().Item(1) : platform::TreeNode();
+    if (main.XMLCase == 1 && first && first.Bold() && !tagText.startsWith(QLatin1String("<!DOCTYPE")))
+        tagText = TextImport::ChangeTagCase(tagText, false, main.ServerLanguage);
+
+    qsizetype nameEnd = -1;
+    for (QChar c : {QChar(u' '), QChar(u'\t'), QChar(u'\r')}) {
+        const qsizetype p = tagText.indexOf(c);
+        if (p > 0 && (nameEnd < 0 || p < nameEnd))
+            nameEnd = p;
+    }
+    if (nameEnd < 0)
+        nameEnd = tagText.indexOf(QLatin1Char('>'));
+    QString name = tagText.mid(1, nameEnd - 1);
+    // "<br/" names br: a closing slash is no part of the element's name.
+    if (name.size() > 1 && name.endsWith(QLatin1Char('/')))
+        name.chop(1);
+
+    const bool empty = IsEmptyElement(name);
+    if (tagText.size() > 2 && main.XMLEmptySlash == 1 && empty && !tagText.endsWith(QLatin1String("/>"))) {
+        tagText.chop(1);
+        tagText += QStringLiteral(" />");
+    }
+    QString endTag;
+    const bool spaceAfter = next.isEmpty() || next == QLatin1String(" ") || next == QLatin1String("\t")
+                            || next == QLatin1String("\n") || next == QLatin1String("\r");
+    if (main.XMLEndTags == 1 && !empty && !name.isEmpty()
+        && !QStringLiteral("%?!/").contains(name[0])
+        && (main.XMLEndTags_WhiteSpace != 1 || spaceAfter)) {
+        endTag = QStringLiteral("</") + name + QLatin1Char('>');
+        tagText += endTag;
+    }
+
+    main.TextLength = tagText.size();
+    main.TextStart = ed.SelStart();
+    ed.setSelText(tagText);
+    main.Smartcolor();
+    if (!endTag.isEmpty() && main.XMLEndTags_Highlight == 1)
+        ed.setSelLength(endTag.size());
+    ed.setFocus();
+    return 0;
+}
+
+} // namespace
+
+int EditorKeyDown(int KeyCode, int Shift)
+{
+    const Active a = active();
+    if (!a)
+        return KeyCode;
+    DocumentWindow& form = *a.form;
+    form.Shifter = int16_t(Shift);
+    int result = KeyCode;
+    form.KeyPass = -3;
+    if (form.TagType.isEmpty())
+        refreshContext(a);
+
+    if (endsTypingRun(KeyCode)) {
+        form.usingKeys = false;
+        if (shown(form.picAttr) && !form.strAtt.isEmpty() && (KeyCode == 38 || KeyCode == 40)
+            && movePopup(form, KeyCode)) {
+            result = 0;
+            form.usingKeys = true;
+        }
+        return result;
+    }
+
+    const bool undo = (KeyCode == 90 && Shift == 2) || (KeyCode == 8 && Shift == 4);
+    const bool redo = (KeyCode == 82 && Shift == 2) || (KeyCode == 45 && Shift == 4);
+    const bool cut = (KeyCode == 88 && Shift == 2) || (KeyCode == 46 && Shift == 1);
+    const bool copy = (KeyCode == 67 && Shift == 2) || (KeyCode == 45 && Shift == 2);
+    const bool paste = (KeyCode == 86 && Shift == 2) || (KeyCode == 45 && Shift == 1);
+    if (undo || redo) {
+        if (undo)
+            form.HandleUndo();
+        else
+            form.HandleRedo();
+        a.main->HideAttr();
+        return 0;
+    }
+    if (cut) {
+        a.main->mnuCutItem_Click();
+        return 0;
+    }
+    if (copy) {
+        a.main->mnuCopyItem_Click();
+        return 0;
+    }
+    if (paste) {
+        a.main->mnuItemPaste_Click();
+        return 0;
+    }
+
+    if (Shift < 2) {
+        if (!form.usingKeys)
+            form.ProcessUndo();
+        form.usingKeys = true;
+    }
+    return result;
+}
+
+int EditorKeyPress(int KeyAscii)
+{
+    using namespace settings;
+    const Active a = active();
+    if (!a)
+        return KeyAscii;
+    MDIform1& main = *a.main;
+    DocumentWindow& form = *a.form;
+    platform::RichEditor& ed = *a.ed;
+
+    QString code = form.TagType;
+    QString startField = form.TagStart;
+    switch (KeyAscii) {
+    case '<': case '>': case '%': case '?': case '-': case 8: {
+        const QStringList fields = refreshContext(a);
+        code = fields.value(0);
+        startField = fields.value(1);
+        break;
+    }
+    default:
+        break;
+    }
+
+    const QChar marker = CaretContext::serverSymbol(main.ServerLanguage);
+    int result = KeyAscii;
+    const auto start = qsizetype(vb::Val(startField));
+    form.KeyPass = int16_t(KeyAscii);
+    const quint32 foreColor = colorSetting(prefs::ForeColor);
+    form.Saver = false;
+    const bool colouringOff = vb::CBoolText(read(prefs::OnOff));
+    const bool autoTab = vb::Val(read(prefs::AutoTab)) == 1;
+    const bool script = main.isScript();
+    const bool inPlainText = code == QLatin1String("0");
+
+    const bool indentBlock = KeyAscii == 9 && form.Shifter != 1 && autoTab && ed.SelText().contains(CrLf);
+    const bool outdentBlock = KeyAscii == 9 && form.Shifter == 1 && autoTab;
+
+    // Plain text. A selection about to be indented or outdented keeps its
+    // colours: painting it plain would strip the colour of every tag in it.
+    if (inPlainText && !(ed.SelLength() > 0 && (indentBlock || outdentBlock))) {
+        if (differs(ed.SelColor(), foreColor))
+            ed.setSelColor(foreColor);
+        if (ed.SelBold() != std::optional<bool>(false))
+            ed.setSelBold(false);
+    }
+
+    // Colour of the context the character lands in.
+    if (ed.SelLength() == 0 && !script) {
+        if (inPlainText && KeyAscii == 13 && shown(form.picAttr) && shown(form.cmbattr)
+            && listTag(form.cmbattr) == CharacterSets && form.cmbattr->currentRow() != -1) {
+            form.cmbattr_DblClick();
+            return 0;
+        }
+        if (code == QLatin1String("1")) {
+            const std::optional<quint32> now = ed.SelColor();
+            if (differs(now, main.Color1) && differs(now, main.Color2) && differs(now, main.Color3)
+                && differs(now, main.Color5)) {
+                // Text typed into a tag takes the tag's colour, read just after its "<".
+                PaintPause pause(a.ed);
+                const qsizetype caret = ed.SelStart();
+                ed.setSelStart(start);
+                const std::optional<quint32> tagColour = ed.SelColor();
+                ed.setSelStart(caret);
+                if (tagColour)
+                    ed.setSelColor(*tagColour);
+            }
+            if (KeyAscii == 13) {
+                if (shown(form.picAttr) && !form.strAtt.isEmpty() && form.cmbattr->currentRow() != -1) {
+                    form.cmbattr_DblClick();
+                    return 0;
+                }
+                if (shown(form.picAttr) && shown(form.cmbTags) && form.cmbTags->currentRow() != -1) {
+                    form.cmbTags_DblClick();
+                    return 0;
+                }
+            }
+            if (ed.SelBold() == std::optional<bool>(true))
+                ed.setSelBold(false);
+        } else if (code == QLatin1String("2") || code == QLatin1String("3")) {
+            if (!colouringOff && differs(ed.SelColor(), main.Color4))
+                ed.setSelColor(main.Color4);
+            if (ed.SelBold() == std::optional<bool>(true))
+                ed.setSelBold(false);
+        } else if (code == QLatin1String("4")) {
+            if (!colouringOff && differs(ed.SelColor(), main.Color6))
+                ed.setSelColor(main.Color6);
+            const bool bold = read(prefs::AspBold) == QLatin1String("1");
+            if (ed.SelBold() != std::optional<bool>(bold))
+                ed.setSelBold(bold);
+        }
+    }
+
+    if (indentBlock) {
+        blockIndent(ed);
+        ed.setFocus();
+        return 0;
+    }
+    if (outdentBlock) {
+        blockOutdent(ed);
+        ed.setFocus();
+        return 0;
+    }
+    if (KeyAscii == 13 && autoTab && ed.SelStart() != 0) {
+        newLineWithIndent(ed);
+        result = 0;
+    }
+
+    if (script)
+        return result;
+
+    const QString text = ed.Text();
+    const qsizetype caret = ed.SelStart();
+    const qsizetype selLength = ed.SelLength();
+
+    if (KeyAscii == '-' && caret > 2 && code != QLatin1String("3") && code != QLatin1String("4")
+        && QStringView(text).mid(caret - 3, 3) == QLatin1String("<!-")) {
+        ed.select(caret - 3, 3);
+        ed.setSelColor(main.Color4);
+        ed.select(caret, selLength);
+    }
+
+    if (KeyAscii == marker.unicode() && caret > 0 && text[caret - 1] == QLatin1Char('<')) {
+        PaintPause pause(a.ed);
+        ed.select(caret - 1, 1);
+        if (!colouringOff)
+            ed.setSelColor(main.Color6);
+        if (read(prefs::AspBold) == QLatin1String("1"))
+            ed.setSelBold(true);
+        ed.select(caret, selLength);
+    }
+
+    if (KeyAscii == '<' && inPlainText) {
+        if (!colouringOff)
+            ed.setSelColor(main.Color5);
+        ed.setSelBold(false);
+    }
+
+    if (KeyAscii == '=' && code == QLatin1String("1") && differs(ed.SelColor(), foreColor)
+        && main.XMLQuotes == 1 && start >= 1) {
+        const qsizetype typed = std::max(qsizetype(0), caret - start + 1);
+        if (QStringView(text).mid(start - 1, typed).count(QLatin1Char('"')) % 2 == 0) {
+            ed.setSelText(QStringLiteral("=\"\""));
+            ed.setSelStart(ed.SelStart() - 1);
+            main.ShowAttr(start);
+            return 0;
+        }
+    }
+
+    if (KeyAscii != '>') {
+        ed.setFocus();
+        return result;
+    }
+    return completeTag(a, code, start, marker);
+}
+
+void EditorKeyUp(int KeyCode, int)
+{
+    using namespace settings;
+    const Active a = active();
+    if (!a || a.main->isScript() || KeyCode == 16)
+        return;
+    MDIform1& main = *a.main;
+    DocumentWindow& form = *a.form;
+    platform::RichEditor& ed = *a.ed;
+
+    const int keyPass = form.KeyPass;
+    const QChar marker = CaretContext::serverSymbol(main.ServerLanguage);
+    QString code = form.TagType;
+    QString startField = form.TagStart;
+
+    switch (keyPass < 0 ? '>' : keyPass) {
+    case '<': case '>': case '%': case '?': case '-': case 8: case 13: case 10: {
+        const QStringList fields = refreshContext(a);
+        code = fields.value(0);
+        startField = fields.value(1);
+        break;
+    }
+    default:
+        break;
+    }
+
+    if (main.StatusBar1)
+        main.StatusBar1->setPanelText(6, QString::number(ed.GetLineFromChar(ed.SelStart()) + 1));
+
+    if (code != QLatin1String("1")) {
+        const bool terminator = keyPass == 32 || keyPass == 9 || keyPass == 13 || keyPass == 8
+                                || keyPass == 34 || keyPass == 62 || keyPass == 59 || keyPass == 45
+                                || keyPass == marker.unicode() || keyPass == -3;
+        if (terminator && shown(form.picAttr))
+            main.HideAttr();
+        if (!ed.SelText().isEmpty())
+            return;
+        if (code == QLatin1String("0"))
+            ed.setSelColor(colorSetting(prefs::ForeColor));
+        if (code == QLatin1String("0") && keyPass == '&') {
+            QListWidget* list = form.cmbattr;
+            list->clear();
+            // Without a document type "Character Sets" is the first root;
+            // looking from the first root keeps the list working then too.
+            platform::TreeView* tree = main.TreeView1;
+            platform::TreeNode sets = tree ? tree->Nodes().Item(1) : platform::TreeNode();
+            while (sets && sets.Text() != CharacterSets)
+                sets = sets.Next();
+            if (sets) {
+                const platform::TreeNode after = sets.Next();
+                const int last = after ? after.Index() : tree->Nodes().Count();
+                for (int i = sets.Index(); i <= last; ++i) {
+                    const QString entry = tree->Nodes().Item(i).Text();
+                    if (entry.startsWith(QLatin1Char('&')))
+                        list->addItem(entry);
+                }
+            }
+            form.PositionAttr();
+            form.cmbTags->hide();
+            list->show();
+            form.picAttr->show();
+            list->setProperty("Tag", CharacterSets);
+        }
+        if (listTag(form.cmbattr) == CharacterSets && shown(form.cmbattr)) {
+            const qsizetype caret = ed.SelStart();
+            const QString text = ed.Text();
+            const qsizetype amp = caret > 0 ? text.lastIndexOf(QLatin1Char('&'), caret - 1) : -1;
+            if (amp >= 0)
+                form.strAtt = text.mid(amp, caret - amp);
+            selectByPrefix(form.cmbattr, form.strAtt);
+        }
+    } else {
+        const auto start = qsizetype(vb::Val(startField));
+        form.strAtt = main.GetStrAtt(start);
+        if (!ed.SelText().isEmpty()) {
+            main.HideAttr();
+            return;
+        }
+        const bool reopening = keyPass == 32 || keyPass == 9 || keyPass == 13 || keyPass == 8
+                               || keyPass == 34 || keyPass == 62 || keyPass == 60 || keyPass == -3;
+        if (reopening && vb::Val(read(prefs::PopupTag)) == 1)
+            main.ShowAttr(start);
+        if (!form.strAtt.isEmpty()) {
+            if (form.cmbattr->count() > 0 && shown(form.cmbattr))
+                selectByPrefix(form.cmbattr, form.strAtt);
+            if (form.cmbTags->count() > 0 && shown(form.cmbTags))
+                selectByPrefix(form.cmbTags, form.strAtt);
+        } else {
+            form.cmbattr->setCurrentRow(-1);
+            form.cmbTags->setCurrentRow(-1);
+        }
+    }
+
+    if (shown(form.picAttr))
+        form.PositionAttr();
+}
+
+bool IsEmptyElement(const QString& name)
+{
+    const QString padded = QLatin1Char(' ') + name + QLatin1Char(' ');
+    if (name.isEmpty())
+        return false;
+    // The DOCTYPE node carries the EMPTY marker too; a declaration must never
+    // be closed like an element ("<!DOCTYPE … />").
+    if (name.startsWith(QLatin1Char('!')))
+        return false;
+    const MDIform1* main = MDIform1::instance();
+    const platform::TreeNode dtd = currentDocumentType(main ? main->TreeView1 : nullptr);
+    if (!dtd || dtd.Children() == 0)
+        return false;
+    for (platform::TreeNode child = dtd.Child(); child; child = child.Next()) {
+        const QString text = child.Text();
+        if ((QLatin1Char(' ') + text + QLatin1Char(' ')).contains(padded)
+            && text.contains(QLatin1String("EMPTY")))
+            return true;
+    }
+    return false;
+}
 
 } // namespace Editor

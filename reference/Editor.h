@@ -2,11 +2,17 @@
 // The keystroke logic of the document editor. Each document window forwards
 // its editor's key events here; the procedures work on the active document.
 // Key down and key press return the code to let the key through, 0 to cancel.
+#include <QString>
 
 namespace Editor {
 
 int EditorKeyDown(int KeyCode, int Shift);
 int EditorKeyPress(int KeyAscii);
 void EditorKeyUp(int KeyCode, int Shift);
+
+// True when the current document type (the bold root of the reference tree)
+// declares `name` EMPTY. Exact case; names of declarations ("!DOCTYPE") never
+// count as EMPTY.
+bool IsEmptyElement(const QString& name);
 
 } // namespace Editor

@@ -188,6 +188,11 @@ public:
     bool SessionEnding(bool mayAsk);
     // What ending the program does; main() makes it leave the event loop.
     static void setProgramEnd(std::function<void()> end);
+    // Edit menu clipboard commands on the active document (also the
+    // keystroke logic's Ctrl+X/C/V, Shift+Delete, Ctrl+Insert, Shift+Insert).
+    void mnuCutItem_Click();
+    void mnuCopyItem_Click();
+    void mnuItemPaste_Click();
     void startup();           // the tips at start-up
     void ColorBarSetup();     // paints the colour bar
     void Picture11_Resize();  // the website manager panel's own layout

@@ -121,10 +121,11 @@ TEST(DocumentWindow, KeysReachTheEditorAndAreRecorded)
     int key = 'A';
     form->Text1_KeyDown(key, 0);
     EXPECT_EQ(key, 'A');
-    int ascii = '>';
+    // A letter passes; ">" would complete the tag (the keystroke logic's own tests).
+    int ascii = 'q';
     form->Text1_KeyPress(ascii);
-    EXPECT_EQ(ascii, '>');
-    EXPECT_EQ(form->KeyPass, '>');
+    EXPECT_EQ(ascii, 'q');
+    EXPECT_EQ(form->KeyPass, 'q');
 }
 
 TEST(DocumentWindow, LeftClickEndsTheTypingRun)

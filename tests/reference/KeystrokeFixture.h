@@ -1,0 +1,83 @@
+#pragma once
+// A main window with its reference tree and one real document window, typed
+// into with QTest key events as a person would.
+#include "document/EditorWindow.h"
+#include "platform/RichEditor.h"
+#include "platform/TreeView.h"
+#include "shell/MDIform1.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StatusBar.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+class KeystrokeFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::clearSettings();
+        main = std::make_unique<MDIform1>();
+        main->UseIE = false;
+        main->AddTags();
+        main->resize(900, 700);
+        main->show();
+        ASSERT_TRUE(main->NewForm());
+        form = qobject_cast<EditorWindow*>(main->ActiveForm());
+        ASSERT_NE(form, nullptr);
+        form->Text1->setFocus();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        testsupport::clearSettings();
+    }
+
+    platform::RichEditor& ed() { return *form->Text1; }
+
+    // A fresh text, coloured, with the caret at `caret`, as after a click.
+    void load(const QString& text, qsizetype caret = -1)
+    {
+        ed().setText(text);
+        main->Smartcolor();
+        ed().setSelStart(caret < 0 ? text.size() : caret);
+        form->Text1_MouseDown(Qt::LeftButton, {});
+        form->TagType.clear();
+    }
+
+    void type(const QString& keys) { QTest::keyClicks(form->Text1, keys); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(form->Text1, k, m); }
+
+    // Makes the top-level node whose text is `root` the current document type.
+    void makeCurrent(const QString& root)
+    {
+        for (platform::TreeNode n = main->TreeView1->Nodes().Item(1); n; n = n.Next())
+            n.setBold(n.Text() == root);
+    }
+
+    quint32 colorAt(qsizetype pos)
+    {
+        for (const platform::ColorRun& r : ed().colorRuns())
+            if (pos >= r.start && pos < r.start + r.length)
+                return r.color;
+        ADD_FAILURE() << "no run at " << pos;
+        return 0xFFFFFFFF;
+    }
+    bool boldAt(qsizetype pos)
+    {
+        for (const platform::ColorRun& r : ed().colorRuns())
+            if (pos >= r.start && pos < r.start + r.length)
+                return r.bold;
+        ADD_FAILURE() << "no run at " << pos;
+        return false;
+    }
+
+    static bool shown(const QWidget* w) { return !w->isHidden(); }
+
+    std::unique_ptr<MDIform1> main;
+    EditorWindow* form = nullptr;
+};
