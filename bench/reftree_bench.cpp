@@ -2,7 +2,7 @@
 // server lists, with and without the widget showing the tree.
 #include "bench/BenchSupport.h"
 #include "platform/TreeView.h"
-#include "reference/DataFile.h"
+#include "platform/TextFile.h"
 #include "reference/DtdParser.h"
 #include "reference/ReferenceTree.h"
 

@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include "platform/Cp1252.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -7,42 +9,6 @@
 namespace platform {
 
 namespace {
-
-// Windows-1252 at 0x80..0x9F; 0 marks the five bytes the code page leaves
-// undefined, which read as the Latin-1 control character of the same value.
-constexpr char16_t cp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-QString decode1252(const QByteArray& bytes)
-{
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar* d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        char16_t c = b;
-        if (b >= 0x80 && b < 0xA0 && cp1252High[b - 0x80] != 0)
-            c = cp1252High[b - 0x80];
-        d[i] = QChar(c);
-    }
-    return out;
-}
-
-// The byte for a character in Windows-1252, or -1.
-int encode1252(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return c;
-    if (c >= 0x80 && c < 0xA0)
-        return cp1252High[c - 0x80] == 0 ? int(c) : -1;
-    for (int i = 0; i < 32; ++i)
-        if (cp1252High[i] == c)
-            return 0x80 + i;
-    return -1;
-}
 
 QString withLineEnds(const QString& crlfText, LineEnds lineEnds)
 {
@@ -100,7 +66,7 @@ TextFileContent TextFile::decode(const QByteArray& bytes)
         text = utf8(bytes);
         if (utf8.hasError()) {
             r.encoding = TextEncoding::Windows1252;
-            text = decode1252(bytes);
+            text = decodeCp1252(bytes);
         } else {
             r.encoding = TextEncoding::Utf8;
         }
@@ -141,7 +107,7 @@ QByteArray TextFile::encode(const QString& text, TextEncoding encoding, LineEnds
     case TextEncoding::Windows1252: {
         QByteArray out(t.size(), Qt::Uninitialized);
         for (qsizetype i = 0; i < t.size(); ++i) {
-            const int b = encode1252(t[i].unicode());
+            const int b = cp1252FromChar(t[i].unicode());
             out[i] = b < 0 ? '?' : char(b);
         }
         return out;
@@ -164,7 +130,7 @@ bool TextFile::canEncode(const QString& text, TextEncoding encoding)
         return true;
     }
     for (const QChar c : text)
-        if (encode1252(c.unicode()) < 0)
+        if (cp1252FromChar(c.unicode()) < 0)
             return false;
     return true;
 }
@@ -183,9 +149,11 @@ bool TextFile::write(const QString& path, const QString& text, TextEncoding enco
     return f.commit();
 }
 
-QString readDataFile(const QString& path)
+QString readDataFile(const QString& path, bool* ok)
 {
     const TextFileContent c = TextFile::read(path);
+    if (ok)
+        *ok = c.ok;
     return c.ok ? c.text : QString();
 }
 

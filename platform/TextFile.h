@@ -38,7 +38,7 @@ public:
 QString normalizeLineEnds(const QString& text);
 
 // A data file (document type definitions, lists) as text with CR LF line
-// ends; "" when it cannot be read.
-QString readDataFile(const QString& path);
+// ends; "" (and `ok` false) when it cannot be read.
+QString readDataFile(const QString& path, bool* ok = nullptr);
 
 } // namespace platform

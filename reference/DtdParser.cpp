@@ -1,6 +1,7 @@
 #include "reference/DtdParser.h"
 
-#include "reference/DataFile.h"
+#include "platform/Cp1252.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -157,7 +158,7 @@ void spliceExternalEntities(QString& text, const QString& folder)
             done.insert(name);
             if (!u.hasMatch())
                 continue;
-            QString inserted = readDataFile(path);
+            QString inserted = platform::readDataFile(path);
             inserted.replace(u'\t', u' ');
             if (text.size() + inserted.size() > MaxTextLength)
                 continue;
@@ -346,7 +347,7 @@ QStringList parseEntitySet(const QString& text)
                 bool ok = false;
                 const qlonglong v = digits.left(std::min<qsizetype>(n, 12)).toLongLong(&ok);
                 if (ok && v < 256)
-                    character = charFromCp1252(int(v));
+                    character = platform::charFromCp1252(static_cast<unsigned char>(v));
             }
             if (name == QStringLiteral("lt"))
                 character = QStringLiteral("<");

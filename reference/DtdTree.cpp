@@ -1,7 +1,8 @@
 #include "reference/DtdTree.h"
 
 #include "platform/TreeView.h"
-#include "reference/DataFile.h"
+#include "platform/Cp1252.h"
+#include "platform/TextFile.h"
 #include "reference/DtdParser.h"
 
 #include <QFileInfo>
@@ -17,7 +18,7 @@ int AddDtD(platform::TreeView& tree, const QString& strFile, const QString& strT
     root.setSorted(true);
     root.setTag(QStringLiteral("DTD"));
     bool ok = false;
-    const QString text = readDataFile(strFile, &ok);
+    const QString text = platform::readDataFile(strFile, &ok);
     if (!ok)
         return root.Index();
     const DtdResult parsed = parseDtd(text, QFileInfo(strFile).absolutePath());
@@ -38,7 +39,7 @@ int AddEnt(platform::TreeView& tree, const QString& strFile, int intParent, cons
 {
     const int set = tree.Nodes().Add(intParent, TreeRelationship::Child, QString(), strTitle).Index();
     bool read = false;
-    const QString text = readDataFile(strFile, &read);
+    const QString text = platform::readDataFile(strFile, &read);
     if (ok)
         *ok = read;
     if (!read)

@@ -4,7 +4,8 @@
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "platform/TreeView.h"
-#include "reference/DataFile.h"
+#include "platform/Cp1252.h"
+#include "platform/TextFile.h"
 #include "reference/DtdTree.h"
 #include "shell/MDIform1.h"
 
@@ -166,7 +167,7 @@ int AddASP(TreeView& tree, const QString& strFile, const QString& storedLanguage
         root.setBold(true);
     }
     bool ok = false;
-    const QStringList lines = readDataFile(strFile, &ok).split(QStringLiteral("\r\n"));
+    const QStringList lines = platform::readDataFile(strFile, &ok).split(QStringLiteral("\r\n"));
     if (!ok)
         return root.Index();
     // Members before the first object have nothing to belong to; they go
@@ -197,7 +198,7 @@ int AddPHP(TreeView& tree, const QString& strFile, const QString& storedLanguage
         root.setBold(true);
     }
     bool ok = false;
-    const QStringList lines = readDataFile(strFile, &ok).split(QStringLiteral("\r\n"));
+    const QStringList lines = platform::readDataFile(strFile, &ok).split(QStringLiteral("\r\n"));
     if (!ok)
         return root.Index();
     for (const QString& line : lines)

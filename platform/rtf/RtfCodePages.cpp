@@ -1,5 +1,7 @@
 #include "platform/rtf/RtfCodePages_p.h"
 
+#include "platform/Cp1252.h"
+
 #include <QMutex>
 #include <QStringDecoder>
 
@@ -9,22 +11,11 @@
 namespace platform::rtfdetail {
 namespace {
 
-// The 0x80–0x9F row of Windows-1252; 0 marks the five undefined bytes.
-constexpr char16_t k1252High[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
-};
-
 std::unique_ptr<CodePage> make1252()
 {
     auto page = std::make_unique<CodePage>();
     for (int b = 0; b < 256; ++b)
-        page->table[b] = char16_t(b);
-    for (int b = 0x80; b < 0xA0; ++b)
-        if (k1252High[b - 0x80])
-            page->table[b] = k1252High[b - 0x80];
+        page->table[b] = charFromCp1252(static_cast<unsigned char>(b)).unicode();
     page->decoderName = "windows-1252";
     return page;
 }
@@ -114,11 +105,11 @@ int codePageForCharset(int charset)
 
 quint8 encode1252(char16_t unit)
 {
-    if (unit >= 0xA0 && unit <= 0xFF)
-        return quint8(unit);
-    for (int i = 0; i < 32; ++i)
-        if (k1252High[i] == unit && unit != 0)
-            return quint8(0x80 + i);
+    // Only the bytes that stand for a character of their own: ASCII and the
+    // undefined control bytes are written another way.
+    const int b = cp1252FromChar(unit);
+    if (b >= 0xA0 || (b >= 0x80 && charFromCp1252(quint8(b)) != QChar(char16_t(b))))
+        return quint8(b);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The DTD scanner on small fixtures: what node texts it gives, in what order.
-#include "reference/DataFile.h"
+#include "platform/Cp1252.h"
+#include "platform/TextFile.h"
 #include "reference/DtdParser.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
@@ -16,10 +17,10 @@ QString fixture(const QString& name) { return testsupport::dataPath(QStringLiter
 DtdResult parseFixture(const QString& name, bool withFolder = true)
 {
     const QString path = fixture(name);
-    return parseDtd(readDataFile(path), withFolder ? QFileInfo(path).absolutePath() : QString());
+    return parseDtd(platform::readDataFile(path), withFolder ? QFileInfo(path).absolutePath() : QString());
 }
 
-DtdResult parseText(const char* text) { return parseDtd(normaliseLineEnds(QString::fromUtf8(text))); }
+DtdResult parseText(const char* text) { return parseDtd(platform::normalizeLineEnds(QString::fromUtf8(text))); }
 
 QStringList elements(const DtdResult& r)
 {
@@ -171,7 +172,7 @@ TEST(DtdParser, DoctypeDeclarationAnywhereWins)
 TEST(DtdParser, EntitySet)
 {
     bool ok = false;
-    const QStringList nodes = parseEntitySet(readDataFile(fixture(QStringLiteral("set.ent")), &ok));
+    const QStringList nodes = parseEntitySet(platform::readDataFile(fixture(QStringLiteral("set.ent")), &ok));
     ASSERT_TRUE(ok);
     EXPECT_EQ(nodes, (QStringList{
                          // the quoted declaration in the header gives nothing

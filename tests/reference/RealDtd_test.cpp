@@ -1,5 +1,6 @@
 // The scanner on the W3C files the program folder carries.
-#include "reference/DataFile.h"
+#include "platform/Cp1252.h"
+#include "platform/TextFile.h"
 #include "reference/DtdParser.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
@@ -15,7 +16,7 @@ QString dtdFolder() { return QDir(testsupport::programFolder()).filePath(QString
 
 DtdResult parseReal(const QString& name)
 {
-    return parseDtd(readDataFile(QDir(dtdFolder()).filePath(name)), dtdFolder());
+    return parseDtd(platform::readDataFile(QDir(dtdFolder()).filePath(name)), dtdFolder());
 }
 
 QStringList elements(const DtdResult& r)
@@ -75,7 +76,7 @@ TEST(RealDtd, EntitySetsGiveOneNodePerCharacter)
         {"xhtml-special.ent", 33, "&lt;        <"},
     };
     for (const Case& c : cases) {
-        const QStringList nodes = parseEntitySet(readDataFile(QDir(dtdFolder()).filePath(QString::fromUtf8(c.file))));
+        const QStringList nodes = parseEntitySet(platform::readDataFile(QDir(dtdFolder()).filePath(QString::fromUtf8(c.file))));
         EXPECT_EQ(nodes.size(), c.count) << c.file;
         EXPECT_TRUE(nodes.contains(QString::fromUtf8(c.sample))) << c.file;
     }
@@ -107,6 +108,6 @@ TEST(RealDtd, AttributesFollowTheirElement)
     EXPECT_EQ(r.nodes[anchor + 1].text, QStringLiteral("id="));
     EXPECT_NE(r.nodes[anchor + 1].parent, 0);
 
-    const QStringList lat1 = parseEntitySet(readDataFile(QDir(dtdFolder()).filePath(QStringLiteral("xhtml-lat1.ent"))));
+    const QStringList lat1 = parseEntitySet(platform::readDataFile(QDir(dtdFolder()).filePath(QStringLiteral("xhtml-lat1.ent"))));
     EXPECT_TRUE(lat1.contains(QStringLiteral("&nbsp;      \u00A0")));
 }
