@@ -32,7 +32,7 @@ reference::ReferenceSettings everyDtd()
 void BM_ParseXhtmlTransitional(benchmark::State& state)
 {
     const QString folder = dataFolder() + QStringLiteral("/Dtd");
-    const QString text = reference::readDataFile(folder + QStringLiteral("/xhtml1-transitional.dtd"));
+    const QString text = platform::readDataFile(folder + QStringLiteral("/xhtml1-transitional.dtd"));
     for (auto _ : state)
         benchmark::DoNotOptimize(reference::parseDtd(text, folder));
 }
