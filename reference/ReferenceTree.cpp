@@ -6,6 +6,7 @@
 #include "platform/TreeView.h"
 #include "reference/DataFile.h"
 #include "reference/DtdTree.h"
+#include "reference/ReferenceTreeCommands.h"
 #include "shell/MDIform1.h"
 
 #include <QLayout>
@@ -278,6 +279,7 @@ void MDIform1::AddTags()
         if (TreeArea && TreeArea->layout())
             TreeArea->layout()->addWidget(TreeView1->view(TreeArea));
     }
+    reference::connectTreeCommands(*this);
     reference::buildReferenceTree(*TreeView1, reference::ReferenceSettings::read(),
                                   platform::programFolder(), ServerLanguage);
 }
