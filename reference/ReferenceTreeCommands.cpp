@@ -237,8 +237,13 @@ void MDIform1::TreeView1_Expand(const platform::TreeNode& Node)
     if (Node.Text() != QLatin1String("Date/Time") || !TreeView1)
         return;
     const QStringList stamps = reference::dateTimeStamps(reference::clockNow(), QLocale());
-    for (int i = 0; i < stamps.size(); ++i)
-        TreeView1->Nodes()(Node.Index() + 1 + i).setText(stamps[i]);
+    for (int i = 0; i < stamps.size(); ++i) {
+        // The stamps are the nodes right after their branch; a node past the
+        // end of a shorter branch belongs to someone else and keeps its text.
+        platform::TreeNode stamp = TreeView1->Nodes()(Node.Index() + 1 + i);
+        if (stamp.Parent().Index() == Node.Index())
+            stamp.setText(stamps[i]);
+    }
 }
 
 void MDIform1::TreeView1_MouseMove(int Button, int Shift, int x, int y)

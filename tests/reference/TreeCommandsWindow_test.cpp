@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -320,6 +321,34 @@ TEST_F(TreeCommandsWindow, RightClickOnAPhpFunctionShowsItsManualPage)
     EXPECT_EQ(shell.calls[0].arguments,
               QStringList{QStringLiteral("https://www.php.net/manual/function.array-count-values.php")});
     EXPECT_EQ(main->ServerLanguage, QStringLiteral("ASP"));
+}
+
+TEST_F(TreeCommandsWindow, MouseOnTheViewReachesTheCommands)
+{
+    openDocument();
+    put({}, 0);
+    QTreeView* view = tree().view();
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, TreeNode n) {
+        const QModelIndex index = tree().model()->indexOf(n.Index());
+        view->scrollTo(index);
+        QApplication::processEvents();
+        const QPointF at = view->visualRect(index).center();
+        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    const TreeNode hr = node({"XHTML1 Transitional", "hr      EMPTY"});
+    send(QEvent::MouseButtonPress, Qt::LeftButton, hr);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, hr);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton, hr);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, hr);
+    EXPECT_EQ(form->Text1->Text(), QStringLiteral("<hr />"));
+
+    const TreeNode php = node({"Hypertext Preprocessor 4.0"});
+    send(QEvent::MouseButtonPress, Qt::RightButton, php);
+    send(QEvent::MouseButtonRelease, Qt::RightButton, php);
+    EXPECT_TRUE(php.Bold());
+    EXPECT_EQ(main->ServerLanguage, QStringLiteral("PHP"));
 }
 
 } // namespace
