@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
 #include "reference/DtdTree.h"
+#include "reference/ReferenceTreeCommands.h"
 #include "shell/MDIform1.h"
 
 #include <QLayout>
@@ -279,6 +280,7 @@ void MDIform1::AddTags()
         if (TreeArea && TreeArea->layout())
             TreeArea->layout()->addWidget(TreeView1->view(TreeArea));
     }
+    reference::connectTreeCommands(*this);
     reference::buildReferenceTree(*TreeView1, reference::ReferenceSettings::read(),
                                   platform::programFolder(), ServerLanguage);
 }

@@ -25,7 +25,7 @@ class QMimeData;
 class QDragEnterEvent;
 class QDropEvent;
 class StatusBar;
-namespace platform { class TreeView; }
+namespace platform { class TreeView; class TreeNode; }
 
 class MDIform1 : public QMainWindow {
     Q_OBJECT
@@ -144,6 +144,11 @@ public:
     void HideAttr();
     void LoadPage(const QString& Controller);
     void AddTags();
+    // The reference tree's events (mouse positions in pixels of the tree view).
+    void TreeView1_DblClick();
+    void TreeView1_Expand(const platform::TreeNode& Node);
+    void TreeView1_MouseMove(int Button, int Shift, int x, int y);
+    void TreeView1_MouseUp(int Button, int Shift, int x, int y);
     void AddRecentFile(const QString& TheFile);
     void PushColorCache(const QString& strFile);
     // Loads the file into the active document's Text1 (from its colour cache
