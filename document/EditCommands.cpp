@@ -1,23 +1,228 @@
-// The Edit menu's clipboard commands on the active document.
-#include "document/DocumentWindow.h"
-#include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+// The Edit menu, the XHTML menu, the editor's context menu and the colour
+// bar's "Other!" tab, acting on the active document.
+#include "document/EditCommands.h"
 
+#include "document/DocumentWindow.h"
+#include "document/frmSearch.h"
+#include "platform/Dialogs.h"
+#include "platform/RichEditor.h"
+#include "platform/Vb.h"
+#include "shell/MDIform1.h"
+#include "shell/Universal.h"
+
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <cmath>
+
+namespace EditCommands {
+
+std::optional<qint64> lineNumberFromAnswer(const QString& answer)
+{
+    if (!vb::IsNumeric(answer))
+        return std::nullopt;
+    const double value = vb::Val(answer);
+    // A fractional line names no line; the search for it would never settle.
+    if (!(value >= 1) || std::floor(value) != value)
+        return std::nullopt;
+    // Far past any text: "Line Does Not Exist" either way.
+    return value > 1e15 ? qint64(1e15) : qint64(value);
+}
+
+const QList<TagPair>& xhtmlMenuTags()
+{
+    static const QList<TagPair> tags = [] {
+        QList<TagPair> t{
+            {QStringLiteral("&Paragraph <p></p>"), QStringLiteral("<p>"), QStringLiteral("</p>")},
+            {QStringLiteral("&Line Break <br />"), QStringLiteral("<br />"), QString()},
+            {QStringLiteral("Horizontal &Rule <hr />"), QStringLiteral("<hr />"), QString()},
+            {QStringLiteral("&Center <center></center>"), QStringLiteral("<center>"), QStringLiteral("</center>")},
+            {QStringLiteral("&Bold Text <b></b>"), QStringLiteral("<b>"), QStringLiteral("</b>")},
+            {QStringLiteral("&Italized <i></i>"), QStringLiteral("<i>"), QStringLiteral("</i>")},
+            {QStringLiteral("&Underline <u></u>"), QStringLiteral("<u>"), QStringLiteral("</u>")},
+            {QStringLiteral("&Directory List <dir></dir>"), QStringLiteral("<dir>"), QStringLiteral("</dir>")},
+            {QStringLiteral("&Itemized List <menu></menu>"), QStringLiteral("<menu>"), QStringLiteral("</menu>")},
+            {QStringLiteral("&Ordered List <ol></ol>"), QStringLiteral("<ol>"), QStringLiteral("</ol>")},
+            {QStringLiteral("&Unordered List <ul></ul>"), QStringLiteral("<ul>"), QStringLiteral("</ul>")},
+            {QStringLiteral("&List Item <li></li>"), QStringLiteral("<li>"), QStringLiteral("</li>")},
+            {QStringLiteral("Definition List <dl></dl>"), QStringLiteral("<dl>"), QStringLiteral("</dl>")},
+            {QStringLiteral("Defintion List Term <dt></dt>"), QStringLiteral("<dt>"), QStringLiteral("</dt>")},
+            {QStringLiteral("Definition List Definition <dd></dd>"), QStringLiteral("<dd>"), QStringLiteral("</dd>")},
+        };
+        for (int i = 1; i <= 6; ++i)
+            t.append({QStringLiteral("Heading &%1 <h%1></h%1>").arg(i), QStringLiteral("<h%1>").arg(i),
+                      QStringLiteral("</h%1>").arg(i)});
+        return t;
+    }();
+    return tags;
+}
+
+std::optional<TagPair> popupTags(int index)
+{
+    switch (index) {
+    case 8: return TagPair{QStringLiteral("Center Text <center></center>"), QStringLiteral("<center>"), QStringLiteral("</center>")};
+    case 9: return TagPair{QStringLiteral("&Line Break <br />"), QStringLiteral("<br />"), QString()};
+    case 10: return TagPair{QStringLiteral("Paragraph Tag <p></p>"), QStringLiteral("<p>"), QStringLiteral("</p>")};
+    case 12: return TagPair{QStringLiteral("&Bold Text <b></b>"), QStringLiteral("<b>"), QStringLiteral("</b>")};
+    case 13: return TagPair{QStringLiteral("&Italic Text <i></i>"), QStringLiteral("<i>"), QStringLiteral("</i>")};
+    case 14: return TagPair{QStringLiteral("&Strikethru Text <strike></strike>"), QStringLiteral("<strike>"), QStringLiteral("</strike>")};
+    case 15: return TagPair{QStringLiteral("&Underline Text <u></u>"), QStringLiteral("<u>"), QStringLiteral("</u>")};
+    default: return std::nullopt;
+    }
+}
+
+QString toClipboardText(const QString& selection)
+{
+    QString text = selection;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+QString fromClipboardText(const QString& clipboard)
+{
+    QString text = clipboard;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // The insertion service indents after every CR LF; a bare LF would slip past it.
+    text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    return text;
+}
+
+} // namespace EditCommands
+
+namespace {
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The colour the chooser opens with: the one chosen last.
+quint32 lastChosenColor = 0;
+
+platform::RichEditor* editorOf(DocumentWindow* form) { return form ? form->Text1 : nullptr; }
+
+// A change the user made through a command rather than typing: its own undo
+// step, no redo past it, and the document needs saving.
+void beginCommandEdit(DocumentWindow& form)
+{
+    form.usingKeys = false;
+    form.ProcessUndo();
+    form.ResetRedo();
+    form.Saver = false;
+}
+
+void deleteSelection(DocumentWindow* form)
+{
+    if (!editorOf(form))
+        return;
+    beginCommandEdit(*form);
+    form->Text1->setSelText(QString());
+}
+
+void changeAllTagCase(MDIform1& main, const QString& moder)
+{
+    DocumentWindow* form = main.ActiveForm();
+    platform::RichEditor* editor = editorOf(form);
+    if (!editor)
+        return;
+    const qsizetype caret = editor->SelStart();
+    QString text = editor->Text();
+    form->usingKeys = false;
+    form->ProcessUndo();
+    {
+        WaitCursor wait;
+        main.ChangeCase(moder, text);
+    }
+    // Rewriting an unchanged text would only throw its colours away.
+    if (text != editor->Text()) {
+        const int firstLine = editor->firstVisibleLine();
+        editor->setText(text);
+        editor->setFirstVisibleLine(firstLine);
+    }
+    editor->setSelStart(caret);
+    main.Smartcolor();
+    form->Saver = false;
+}
+
+} // namespace
+
+void MDIform1::connectEditCommands()
+{
+    connect(mnuUndoItem, &QAction::triggered, this, &MDIform1::mnuUndoItem_Click);
+    connect(mnuRedoItem, &QAction::triggered, this, &MDIform1::mnuRedoItem_Click);
+    connect(mnuCutItem, &QAction::triggered, this, &MDIform1::mnuCutItem_Click);
+    connect(mnuCopyItem, &QAction::triggered, this, &MDIform1::mnuCopyItem_Click);
+    connect(mnuItemPaste, &QAction::triggered, this, &MDIform1::mnuItemPaste_Click);
+    connect(mnuDeleteItem, &QAction::triggered, this, &MDIform1::mnuDeleteItem_Click);
+    connect(mnuSelectItem, &QAction::triggered, this, &MDIform1::mnuSelectItem_Click);
+    connect(mnuFindItem, &QAction::triggered, this, &MDIform1::mnuFindItem_Click);
+    connect(mnuReplaceItem, &QAction::triggered, this, &MDIform1::mnuReplaceItem_Click);
+    connect(mnuCaseUpperItem, &QAction::triggered, this, &MDIform1::mnuCaseUpperItem_Click);
+    connect(mnuCaseLowerItem, &QAction::triggered, this, &MDIform1::mnuCaseLowerItem_Click);
+    connect(mnuLineItem, &QAction::triggered, this, &MDIform1::mnuLineItem_Click);
+    // Qt has already flipped the tick of a checkable item; the handler flips it itself.
+    connect(mnuWrapItem, &QAction::triggered, this, [this] {
+        mnuWrapItem->setChecked(!mnuWrapItem->isChecked());
+        mnuWrapItem_Click();
+    });
+
+    for (int i = 0; i < mnuPopItem.size(); ++i)
+        if (!mnuPopItem[i]->isSeparator())
+            connect(mnuPopItem[i], &QAction::triggered, this, [this, i] { mnuPopItem_Click(i); });
+
+    QList<QMenu*> menus{mnuHTMLbasic};
+    while (!menus.isEmpty()) {
+        QMenu* menu = menus.takeFirst();
+        for (QAction* item : menu->actions()) {
+            if (item->menu()) {
+                menus << item->menu();
+                continue;
+            }
+            for (const EditCommands::TagPair& tags : EditCommands::xhtmlMenuTags())
+                if (tags.caption == item->text())
+                    connect(item, &QAction::triggered, this,
+                            [this, tags] { Addstuff(tags.opening, tags.closing); });
+        }
+    }
+}
+
+void MDIform1::mnuUndoItem_Click()
+{
+    DocumentWindow* form = ActiveForm();
+    if (!editorOf(form))
+        return;
+    form->HandleUndo();
+    HideAttr();
+    form->Text1->setFocus();
+}
+
+void MDIform1::mnuRedoItem_Click()
+{
+    DocumentWindow* form = ActiveForm();
+    if (!editorOf(form))
+        return;
+    form->HandleRedo();
+    HideAttr();
+    form->Text1->setFocus();
+}
 
 void MDIform1::mnuCutItem_Click()
 {
     DocumentWindow* form = ActiveForm();
-    if (!form || !form->Text1)
+    if (!editorOf(form))
         return;
-    form->usingKeys = false;
-    form->ProcessUndo();
-    form->ResetRedo();
-    form->Saver = false;
+    beginCommandEdit(*form);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(form->Text1->SelText());
+    clipboard->setText(EditCommands::toClipboardText(form->Text1->SelText()));
     form->Text1->setSelText(QString());
     form->Text1->setFocus();
 }
@@ -25,17 +230,102 @@ void MDIform1::mnuCutItem_Click()
 void MDIform1::mnuCopyItem_Click()
 {
     DocumentWindow* form = ActiveForm();
-    if (!form || !form->Text1)
+    if (!editorOf(form))
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(form->Text1->SelText());
+    clipboard->setText(EditCommands::toClipboardText(form->Text1->SelText()));
     form->Text1->setFocus();
 }
 
 void MDIform1::mnuItemPaste_Click()
 {
-    if (!ActiveForm())
+    PortableColor(EditCommands::fromClipboardText(QGuiApplication::clipboard()->text()));
+}
+
+void MDIform1::mnuDeleteItem_Click() { deleteSelection(ActiveForm()); }
+
+void MDIform1::mnuSelectItem_Click()
+{
+    if (platform::RichEditor* editor = editorOf(ActiveForm()))
+        editor->select(0, editor->length());
+}
+
+void MDIform1::mnuFindItem_Click() { frmSearch::showFind(); }
+
+void MDIform1::mnuReplaceItem_Click() { frmSearch::showReplace(); }
+
+void MDIform1::mnuCaseUpperItem_Click() { changeAllTagCase(*this, QStringLiteral("UCase")); }
+
+void MDIform1::mnuCaseLowerItem_Click() { changeAllTagCase(*this, QStringLiteral("LCase")); }
+
+void MDIform1::mnuWrapItem_Click()
+{
+    mnuWrapItem->setChecked(!mnuWrapItem->isChecked());
+    DocumentWindow* form = ActiveForm();
+    if (!form)
         return;
-    PortableColor(QGuiApplication::clipboard()->text());
+    form->setFocus();
+    form->WordWrapper = mnuWrapItem->isChecked();
+    form->ResizeMe();
+}
+
+void MDIform1::mnuLineItem_Click()
+{
+    DocumentWindow* form = ActiveForm();
+    platform::RichEditor* editor = editorOf(form);
+    if (!editor)
+        return;
+    const qsizetype caret = editor->SelStart();
+    const QString answer = platform::Dialogs::current().input(QStringLiteral("Goto Line..."));
+    const std::optional<qint64> line = EditCommands::lineNumberFromAnswer(answer);
+    if (!line)
+        return;
+    if (*line > editor->lineCount()) {
+        MsgBox(QStringLiteral("Line Does Not Exist"));
+        editor->setSelStart(caret);
+        editor->setFocus();
+        return;
+    }
+    // The whole line up to its own line end, which stays unselected.
+    const qsizetype start = editor->lineStart(*line - 1);
+    editor->select(start, editor->lineEnd(*line - 1) - start);
+    editor->setFocus();
+}
+
+void MDIform1::mnuPopItem_Click(int Index)
+{
+    switch (Index) {
+    case 0: mnuUndoItem_Click(); return;
+    case 1: mnuRedoItem_Click(); return;
+    case 3: mnuCutItem_Click(); return;
+    case 4: mnuCopyItem_Click(); return;
+    case 5: mnuItemPaste_Click(); return;
+    // The same delete as the Edit menu's: undoable, and the document is
+    // marked changed so that closing it asks to save.
+    case 6: deleteSelection(ActiveForm()); return;
+    default:
+        if (const auto tags = EditCommands::popupTags(Index))
+            Addstuff(tags->opening, tags->closing);
+        return;
+    }
+}
+
+void MDIform1::clrbutton_Click()
+{
+    if (Text5->text() == QLatin1String("0"))
+        return;
+    DocumentWindow* form = ActiveForm();
+    if (!editorOf(form))
+        return;
+    // Cancelling the chooser inserts nothing.
+    if (const std::optional<quint32> chosen = platform::Dialogs::current().chooseColor(lastChosenColor)) {
+        lastChosenColor = *chosen;
+        if (const std::optional<QString> html = Universal::ColorToHTML(*chosen)) {
+            // Undoable, and closing the document asks to save it.
+            beginCommandEdit(*form);
+            form->Text1->setSelText(*html);
+        }
+    }
+    form->Text1->setFocus();
 }

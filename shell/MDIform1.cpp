@@ -62,6 +62,7 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
     createMenus();
     connectDocumentCommands();
     connectFileCommands();
+    connectEditCommands();
     connect(Text5, &QLineEdit::textChanged, this, &MDIform1::Text5_Change);
     Text5_Change();
 }

@@ -125,6 +125,20 @@ public:
     QList<QAction*> mnuLessonItem;        // 0..5
     QList<QAction*> mnuOnlineRefItem;     // the address is the action's data()
     QList<QAction*> mnuPopItem;           // 0..15, separators included
+    // Edit menu (document/EditCommands.cpp)
+    QAction* mnuUndoItem = nullptr;
+    QAction* mnuRedoItem = nullptr;
+    QAction* mnuCutItem = nullptr;
+    QAction* mnuCopyItem = nullptr;
+    QAction* mnuItemPaste = nullptr;
+    QAction* mnuDeleteItem = nullptr;
+    QAction* mnuSelectItem = nullptr;
+    QAction* mnuFindItem = nullptr;
+    QAction* mnuReplaceItem = nullptr;
+    QAction* mnuFileReplaceItem = nullptr;
+    QAction* mnuCaseUpperItem = nullptr;
+    QAction* mnuCaseLowerItem = nullptr;
+    QAction* mnuLineItem = nullptr;
 
     // ---- services (Overview's list; each defined where its subsystem lives)
     void MDIForm_Load();
@@ -193,14 +207,27 @@ public:
     bool SessionEnding(bool mayAsk);
     // What ending the program does; main() makes it leave the event loop.
     static void setProgramEnd(std::function<void()> end);
-    // Edit menu clipboard commands on the active document (also the
-    // keystroke logic's Ctrl+X/C/V, Shift+Delete, Ctrl+Insert, Shift+Insert).
-    void mnuCutItem_Click();
-    void mnuCopyItem_Click();
-    void mnuItemPaste_Click();
     void startup();           // the tips at start-up
     void ColorBarSetup();     // paints the colour bar
     void Picture11_Resize();  // the website manager panel's own layout
+
+    // ---- edit commands on the active document (document/EditCommands.cpp)
+    void mnuUndoItem_Click();
+    void mnuRedoItem_Click();
+    void mnuCutItem_Click();
+    void mnuCopyItem_Click();
+    void mnuItemPaste_Click();
+    void mnuDeleteItem_Click();
+    void mnuSelectItem_Click();
+    void mnuFindItem_Click();
+    void mnuReplaceItem_Click();
+    void mnuCaseUpperItem_Click();
+    void mnuCaseLowerItem_Click();
+    void mnuWrapItem_Click();
+    void mnuLineItem_Click();
+    void mnuPopItem_Click(int Index);
+    // The colour bar's "Other!" tab: a chosen colour as "#RRGGBB" at the caret.
+    void clrbutton_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -213,6 +240,7 @@ private:
     void connectFileCommands();
     bool writeActiveDocument(const QString& path);
     void storeState();
+    void connectEditCommands();
     void fillOnlineReferences();
     bool activeDocumentIsEmpty() const;
 

@@ -60,24 +60,25 @@ void MDIform1::createMenus()
 
     // ---- Edit
     mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
-    addItem(mnuEdit, "&Undo", QKeySequence(QStringLiteral("Ctrl+Z")));
-    addItem(mnuEdit, "Redo", QKeySequence(QStringLiteral("Ctrl+R")));
+    mnuUndoItem = addItem(mnuEdit, "&Undo", QKeySequence(QStringLiteral("Ctrl+Z")));
+    mnuRedoItem = addItem(mnuEdit, "Redo", QKeySequence(QStringLiteral("Ctrl+R")));
     mnuEdit->addSeparator();
-    addItem(mnuEdit, "&Cut", QKeySequence(QStringLiteral("Ctrl+X")));
-    addItem(mnuEdit, "Cop&y", QKeySequence(QStringLiteral("Ctrl+C")));
-    addItem(mnuEdit, "&Paste", QKeySequence(QStringLiteral("Ctrl+V")));
-    addItem(mnuEdit, "&Delete");
-    addItem(mnuEdit, "Select All");
+    mnuCutItem = addItem(mnuEdit, "&Cut", QKeySequence(QStringLiteral("Ctrl+X")));
+    mnuCopyItem = addItem(mnuEdit, "Cop&y", QKeySequence(QStringLiteral("Ctrl+C")));
+    mnuItemPaste = addItem(mnuEdit, "&Paste", QKeySequence(QStringLiteral("Ctrl+V")));
+    mnuDeleteItem = addItem(mnuEdit, "&Delete");
+    mnuSelectItem = addItem(mnuEdit, "Select All");
     mnuEdit->addSeparator();
-    addItem(mnuEdit, "&Find...", QKeySequence(Qt::Key_F3));
-    addItem(mnuEdit, "&Replace...", QKeySequence(Qt::Key_F4));
-    addItem(mnuEdit, "&Multi-File Replace...", QKeySequence(Qt::Key_F5));
+    mnuFindItem = addItem(mnuEdit, "&Find...", QKeySequence(Qt::Key_F3));
+    mnuReplaceItem = addItem(mnuEdit, "&Replace...", QKeySequence(Qt::Key_F4));
+    mnuFileReplaceItem = addItem(mnuEdit, "&Multi-File Replace...", QKeySequence(Qt::Key_F5));
     mnuEdit->addSeparator();
-    addItems(mnuEdit, {"UpperCase All Tags", "LowerCase All Tags"});
+    mnuCaseUpperItem = addItem(mnuEdit, "UpperCase All Tags");
+    mnuCaseLowerItem = addItem(mnuEdit, "LowerCase All Tags");
     mnuEdit->addSeparator();
     mnuWrapItem = addItem(mnuEdit, "Word Wrap");
     mnuWrapItem->setCheckable(true);
-    addItem(mnuEdit, "Goto Line...", QKeySequence(QStringLiteral("Ctrl+L")));
+    mnuLineItem = addItem(mnuEdit, "Goto Line...", QKeySequence(QStringLiteral("Ctrl+L")));
 
     // ---- View
     mnuView = bar->addMenu(QStringLiteral("&View"));
