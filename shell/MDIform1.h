@@ -162,6 +162,8 @@ public:
     void mnuManualItem_Click();
     void mnuLessonItem_Click(int Index);  // 0 to 5: lessons 1 to 6
     void mnuBugReportItem_Click();
+    // View > "Settings...": the settings dialog, modal (shell/frmSettings.cpp).
+    void mnuSettingsItem_Click();
     void Text5_Change();
     void startup();           // the tips at start-up
     void ColorBarSetup();     // paints the colour bar
