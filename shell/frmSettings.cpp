@@ -226,6 +226,8 @@ void frmSettings::buildPages()
         }
         Grid1->setColumnWidth(1, platform::twipsToPixels(1000));
         Grid1->setColumnWidth(2, platform::twipsToPixels(2615));
+        // All seven rows in view, headings included.
+        Grid1->setMinimumHeight(7 * Grid1->verticalHeader()->defaultSectionSize() + 2 * Grid1->frameWidth());
         Text3 = new QLineEdit;
         v->addWidget(Grid1);
         v->addWidget(Text3);
@@ -334,6 +336,7 @@ void frmSettings::buildPages()
     bottom->addWidget(Command3);
     outer->addLayout(bottom);
 
+    setMinimumWidth(TabStrip1->sizeHint().width() + 24);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int i) { TabStrip1_Click(i + 1); });
     connect(Command2, &QPushButton::clicked, this, &frmSettings::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmSettings::Command3_Click);
