@@ -183,6 +183,8 @@ public:
     void mnuManualItem_Click();
     void mnuLessonItem_Click(int Index);  // 0 to 5: lessons 1 to 6
     void mnuBugReportItem_Click();
+    // View > "Settings...": the settings dialog, modal (shell/frmSettings.cpp).
+    void mnuSettingsItem_Click();
     void Text5_Change();
 
     // ---- saving and printing (true when the document was written)

@@ -90,6 +90,7 @@ void MDIform1::createMenus()
     }
     mnuView->addSeparator();
     mnuSettingsItem = addItem(mnuView, "Settin&gs...");
+    connect(mnuSettingsItem, &QAction::triggered, this, &MDIform1::mnuSettingsItem_Click);
 
     // ---- XHTML
     mnuHTMLbasic = bar->addMenu(QStringLiteral("&XHTML"));

@@ -1,0 +1,113 @@
+#pragma once
+// What the settings dialog computes, apart from its window: the values its
+// pages show, loaded from the store and the main window's live state; the two
+// checks OK makes; storing every preference in its stored form; the live
+// values OK hands to the main window; and the purge.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace settingsdialog {
+
+// The dialog's values, one member per control, grouped by page.
+struct SettingsValues {
+    // Editor Settings
+    QString fontSize;               // Combo1: text as shown or typed
+    QString fontName;               // Combo2
+    quint32 foreColor = 0;          // lblForeColor
+    quint32 backColor = 16777215;   // lblBackColor
+    bool wordWrap = false;          // chkWrap
+    bool autoTab = true;            // chkAutoTab
+    bool popupTag = true;           // chkPop
+
+    // SmartColor: picColor 0..5 = tables, frames, links, comments,
+    // server scripts, other tags.
+    std::array<quint32, 6> colors{8388736, 192, 8388608, 8421504, 6776628, 32768};
+    bool aspBold = true;            // chkASPBold
+    bool colorCodingOff = false;    // chkOnOff
+
+    // File Types
+    QStringList imageTypes;         // List1
+    QStringList documentTypes;      // lstDocuments
+
+    // Customizations: row r is custom button r + 1.
+    std::array<QString, 6> captions;
+    std::array<QString, 6> texts;
+    QStringList customList;         // List2
+
+    // FTP
+    QString ftpUrl, ftpUserName, ftpPassword;
+
+    // XML Helpers
+    bool xmlQuotes = false, xmlSlash = true, xmlCase = true;
+    bool xmlEndTag = true, xmlEndTagHighlight = true, xmlEndTagWhiteSpace = true;
+
+    // Document Type Definitions
+    int xhtml = 0;                  // optXHTML: 0 Transitional, 1 Strict, 2 Frameset
+    bool smil = true, svg = false, openBook = true, wml = false, x3d = false, schema = false;
+
+    // Preview Settings
+    std::array<QString, 3> browsers;
+    QString refreshRate;            // txtRate, as typed
+    bool vertical = false;          // OptVertical, else optHorizontal
+    QString editPercent;            // txtPercent, as typed
+
+    friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
+};
+
+// What the main window holds live: loaded into the dialog, replaced by OK.
+struct LivePreferences {
+    std::array<quint32, 6> colors{8388736, 192, 8388608, 8421504, 32768, 6776628}; // Color1..Color6
+    int16_t xmlQuotes = 0, xmlEmptySlash = 1, xmlCase = 1;
+    int16_t xmlEndTags = 1, xmlEndTagsHighlight = 1, xmlEndTagsWhiteSpace = 1;
+    int16_t refreshRate = 7;
+    QString fonter = QStringLiteral("8.5");
+    QString fonterName = QStringLiteral("Courier New");
+    QStringList imageTypes;         // List4
+    QString docTypes;               // getDocTypes: joined with a tab
+    std::array<QString, 6> captions; // custom bar tabs 2 to 7
+
+    friend bool operator==(const LivePreferences&, const LivePreferences&) = default;
+};
+
+// The live state the dialog shows next to the stored preferences.
+struct LiveState {
+    LivePreferences live;
+    QStringList screenFonts;                  // List6
+    std::optional<double> selectionFontSize;  // the active document's selection
+    std::optional<QString> selectionFontName;
+};
+
+// The dialog's values as a fresh opening shows them: the stored preferences,
+// and the lists, captions, refresh rate and font from the live state. A
+// selection that mixes sizes or fonts shows the editor font the main window
+// holds.
+SettingsValues loadSettings(const LiveState& state);
+
+// An extension typed on the File Types page as it is listed: blanks trimmed,
+// a "." put in front when missing; "" when nothing is left to add.
+QString listedExtension(const QString& typed);
+
+// The message that refuses OK, or nothing when both checked fields are good:
+// the refresh rate a number from 1 to 30, the edit percent from 0 to 100.
+std::optional<QString> refusal(const SettingsValues& v);
+
+// A font size the editor can use: a number of points from 1 to 1638.
+std::optional<double> usableFontSize(const QString& text);
+
+// Stores every preference of the dialog in its stored form. A font size the
+// editor cannot use is not stored (the size in force stays). False when the
+// store could not be written.
+bool storeSettings(const SettingsValues& v);
+
+// The main window's live values after OK, from `current`: the font size stays
+// when the typed one is not usable.
+LivePreferences appliedLivePreferences(const SettingsValues& v, const LivePreferences& current);
+
+// Deletes the preferences application as a whole; Q11 is untouched. Nothing
+// stored is not an error.
+void purgeSettings();
+
+} // namespace settingsdialog

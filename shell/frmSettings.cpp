@@ -1,0 +1,664 @@
+#include "shell/frmSettings.h"
+
+#include "document/DocumentWindow.h"
+#include "document/Form16.h"
+#include "platform/Dialogs.h"
+#include "platform/RichEditor.h"
+#include "platform/Twips.h"
+#include "shell/MDIform1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using settingsdialog::LivePreferences;
+using settingsdialog::LiveState;
+using settingsdialog::SettingsValues;
+
+namespace {
+
+constexpr char ColorProperty[] = "colorValue";
+
+LivePreferences livePreferencesOf(const MDIform1& m)
+{
+    LivePreferences p;
+    p.colors = {m.Color1, m.Color2, m.Color3, m.Color4, m.Color5, m.Color6};
+    p.xmlQuotes = m.XMLQuotes;
+    p.xmlEmptySlash = m.XMLEmptySlash;
+    p.xmlCase = m.XMLCase;
+    p.xmlEndTags = m.XMLEndTags;
+    p.xmlEndTagsHighlight = m.XMLEndTags_Highlight;
+    p.xmlEndTagsWhiteSpace = m.XMLEndTags_WhiteSpace;
+    p.refreshRate = m.RefreshRate;
+    p.fonter = m.Fonter;
+    p.fonterName = m.FonterName;
+    p.imageTypes = m.List4;
+    p.docTypes = m.getDocTypes();
+    for (int r = 0; r < 6 && r < m.TabStrip2Captions.size(); ++r)
+        p.captions[size_t(r)] = m.TabStrip2Captions[r];
+    return p;
+}
+
+void setLivePreferences(MDIform1& m, const LivePreferences& p)
+{
+    m.Color1 = p.colors[0];
+    m.Color2 = p.colors[1];
+    m.Color3 = p.colors[2];
+    m.Color4 = p.colors[3];
+    m.Color5 = p.colors[4];
+    m.Color6 = p.colors[5];
+    m.XMLQuotes = p.xmlQuotes;
+    m.XMLEmptySlash = p.xmlEmptySlash;
+    m.XMLCase = p.xmlCase;
+    m.XMLEndTags = p.xmlEndTags;
+    m.XMLEndTags_Highlight = p.xmlEndTagsHighlight;
+    m.XMLEndTags_WhiteSpace = p.xmlEndTagsWhiteSpace;
+    m.RefreshRate = p.refreshRate;
+    m.Fonter = p.fonter;
+    m.FonterName = p.fonterName;
+    m.List4 = p.imageTypes;
+    m.setDocTypes(p.docTypes);
+    m.TabStrip2Captions = QStringList(p.captions.begin(), p.captions.end());
+}
+
+platform::RichEditor* activeEditor(MDIform1* main)
+{
+    DocumentWindow* form = main ? main->ActiveForm() : nullptr;
+    return form ? form->Text1 : nullptr;
+}
+
+QStringList itemsOf(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+QCheckBox* addCheck(QVBoxLayout* layout, const char* caption)
+{
+    auto* box = new QCheckBox(QString::fromUtf8(caption));
+    layout->addWidget(box);
+    return box;
+}
+
+QToolButton* makeSwatch()
+{
+    auto* swatch = new QToolButton;
+    swatch->setFixedSize(48, 20);
+    return swatch;
+}
+
+} // namespace
+
+frmSettings::frmSettings(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Settings"));
+    setModal(true);
+    buildPages();
+}
+
+frmSettings::~frmSettings() = default;
+
+void frmSettings::buildPages()
+{
+    auto* outer = new QVBoxLayout(this);
+    TabStrip1 = new QTabBar(this);
+    for (const char* caption : {"Editor Settings", "SmartColor", "File Types", "Customizations", "FTP",
+                                "XML Helpers", "Document Type Definitions", "Preview Settings"})
+        TabStrip1->addTab(QString::fromUtf8(caption));
+    outer->addWidget(TabStrip1);
+    auto* pages = new QWidget(this);
+    auto* pagesLayout = new QVBoxLayout(pages);
+    pagesLayout->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(pages, 1);
+    for (int i = 0; i < 8; ++i) {
+        auto* page = new QWidget(pages);
+        pagesLayout->addWidget(page);
+        page->setVisible(i == 0);
+        picOption << page;
+    }
+
+    // ---- 1 Editor Settings
+    {
+        auto* form = new QFormLayout(picOption[0]);
+        Combo1 = new QComboBox;
+        Combo1->setEditable(true);
+        Combo1->addItems({"6", "8", "10", "12", "14", "16"});
+        form->addRow(QStringLiteral("Editor Font Size"), Combo1);
+        Combo2 = new QComboBox;
+        form->addRow(QStringLiteral("Editor Font Name"), Combo2);
+        lblForeColor = makeSwatch();
+        form->addRow(QStringLiteral("Editor Forecolor"), lblForeColor);
+        lblBackColor = makeSwatch();
+        form->addRow(QStringLiteral("Editor Backcolor"), lblBackColor);
+        chkWrap = new QCheckBox(QStringLiteral("Word Wrap By Default"));
+        chkAutoTab = new QCheckBox(QStringLiteral("AutoTab"));
+        chkPop = new QCheckBox(QStringLiteral("Popup Tag/Attribute List"));
+        form->addRow(chkWrap);
+        form->addRow(chkAutoTab);
+        form->addRow(chkPop);
+        connect(lblForeColor, &QToolButton::clicked, this, &frmSettings::lblForeColor_Click);
+        connect(lblBackColor, &QToolButton::clicked, this, &frmSettings::lblBackColor_Click);
+    }
+
+    // ---- 2 SmartColor
+    {
+        auto* grid = new QGridLayout(picOption[1]);
+        const char* names[] = {"Tables", "Frames", "Links", "Comments", "ASP / JSP / PHP", "Other Tags"};
+        for (int i = 0; i < 6; ++i) {
+            picColor << makeSwatch();
+            cmdColor << new QPushButton(QString::fromUtf8(names[i]));
+            grid->addWidget(picColor[i], i, 0);
+            grid->addWidget(cmdColor[i], i, 1);
+            connect(cmdColor[i], &QPushButton::clicked, this, [this, i] { cmdColor_Click(i); });
+        }
+        chkASPBold = new QCheckBox(QStringLiteral("Bolderize ASP/JSP/PHP Tags"));
+        chkOnOff = new QCheckBox(QStringLiteral("Disable Color Coding"));
+        grid->addWidget(chkASPBold, 6, 0, 1, 2);
+        grid->addWidget(chkOnOff, 7, 0, 1, 2);
+    }
+
+    // ---- 3 File Types
+    {
+        auto* row = new QHBoxLayout(picOption[2]);
+        auto column = [row](const char* title, QListWidget*& list, QLineEdit*& entry, QPushButton*& add,
+                            QPushButton*& remove) {
+            auto* box = new QGroupBox(QString::fromUtf8(title));
+            auto* v = new QVBoxLayout(box);
+            list = new QListWidget;
+            entry = new QLineEdit;
+            add = new QPushButton(QStringLiteral("Add File Type"));
+            remove = new QPushButton(QStringLiteral("Remove File Type"));
+            v->addWidget(list);
+            v->addWidget(entry);
+            v->addWidget(add);
+            v->addWidget(remove);
+            row->addWidget(box);
+        };
+        QPushButton *command9 = nullptr, *command10 = nullptr, *addDocument = nullptr, *docsRemove = nullptr;
+        column("Image Types", List1, Text2, command9, command10);
+        column("Document Types", lstDocuments, txtDocuments, addDocument, docsRemove);
+        connect(command9, &QPushButton::clicked, this, &frmSettings::Command9_Click);
+        connect(command10, &QPushButton::clicked, this, &frmSettings::Command10_Click);
+        connect(addDocument, &QPushButton::clicked, this, &frmSettings::cmdAddDocument_Click);
+        connect(docsRemove, &QPushButton::clicked, this, &frmSettings::lstDocsRemove_Click);
+    }
+
+    // ---- 4 Customizations
+    {
+        auto* v = new QVBoxLayout(picOption[3]);
+        // Row 0 and column 0 are real cells holding the headings, so data row
+        // r of the custom buttons is grid row r + 1.
+        Grid1 = new QTableWidget(7, 3);
+        Grid1->horizontalHeader()->hide();
+        Grid1->verticalHeader()->hide();
+        Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
+        auto heading = [](const QString& text) {
+            auto* item = new QTableWidgetItem(text);
+            item->setFlags(Qt::ItemIsEnabled);
+            return item;
+        };
+        Grid1->setItem(0, 0, heading(QString()));
+        Grid1->setItem(0, 1, heading(QStringLiteral("Caption")));
+        Grid1->setItem(0, 2, heading(QStringLiteral("Text Inserted")));
+        for (int r = 1; r <= 6; ++r) {
+            Grid1->setItem(r, 0, heading(QStringLiteral("Button%1").arg(r)));
+            Grid1->setItem(r, 1, new QTableWidgetItem);
+            Grid1->setItem(r, 2, new QTableWidgetItem);
+        }
+        Grid1->setColumnWidth(1, platform::twipsToPixels(1000));
+        Grid1->setColumnWidth(2, platform::twipsToPixels(2615));
+        // All seven rows in view, headings included.
+        Grid1->setMinimumHeight(7 * Grid1->verticalHeader()->defaultSectionSize() + 2 * Grid1->frameWidth());
+        Text3 = new QLineEdit;
+        v->addWidget(Grid1);
+        v->addWidget(Text3);
+        connect(Grid1, &QTableWidget::cellClicked, this, &frmSettings::Grid1_Click);
+        connect(Text3, &QLineEdit::textChanged, this, &frmSettings::Text3_Change);
+
+        auto* box = new QGroupBox(QStringLiteral("Custom List"));
+        auto* bv = new QVBoxLayout(box);
+        List2 = new QListWidget;
+        Text4 = new QLineEdit;
+        auto* command11 = new QPushButton(QStringLiteral("Add"));
+        auto* command12 = new QPushButton(QStringLiteral("Delete"));
+        bv->addWidget(List2);
+        bv->addWidget(Text4);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(command11);
+        buttons->addWidget(command12);
+        bv->addLayout(buttons);
+        v->addWidget(box);
+        connect(command11, &QPushButton::clicked, this, &frmSettings::Command11_Click);
+        connect(command12, &QPushButton::clicked, this, &frmSettings::Command12_Click);
+    }
+
+    // ---- 5 FTP
+    {
+        auto* form = new QFormLayout(picOption[4]);
+        Text5 = new QLineEdit;
+        Text6 = new QLineEdit;
+        Text7 = new QLineEdit;
+        Text7->setEchoMode(QLineEdit::Password);
+        form->addRow(QStringLiteral("Upload URL"), Text5);
+        form->addRow(QStringLiteral("FTP Username"), Text6);
+        form->addRow(QStringLiteral("FTP Password"), Text7);
+    }
+
+    // ---- 6 XML Helpers
+    {
+        auto* v = new QVBoxLayout(picOption[5]);
+        chkXMLSlash = addCheck(v, "Enforce backslashing of empty elements");
+        chkXMLQuotes = addCheck(v, "Automatically Quote Tag Attributes");
+        chkXMLCase = addCheck(v, "Automatically Lowercase all XHTML Tags");
+        chkXMLEndTag = addCheck(v, "Automatically insert the end tag for all non-empty elements..");
+        chkXMLEndTagHighlight = addCheck(v, "Highlight end tags.");
+        chkXMLEndTagWhiteSpace = addCheck(v, "Only insert end tag when whitespace is in front of opening tag.");
+    }
+
+    // ---- 7 Document Type Definitions
+    {
+        auto* v = new QVBoxLayout(picOption[6]);
+        auto* frame = new QGroupBox(QStringLiteral("XHTML Specification"));
+        auto* fv = new QVBoxLayout(frame);
+        for (const char* caption : {"Transitional", "Strict", "Frameset"}) {
+            optXHTML << new QRadioButton(QString::fromUtf8(caption));
+            fv->addWidget(optXHTML.last());
+        }
+        v->addWidget(frame);
+        chkSmil = addCheck(v, "SMIL 1.0 Specification");
+        chkSVG = addCheck(v, "SVG 1.0 Specification");
+        chkOpenBook = addCheck(v, "Open eBook Specification");
+        chkWML = addCheck(v, "WML 1.3 Specification");
+        chkX3D = addCheck(v, "X3D Compromise Specification");
+        chkSchema = addCheck(v, "XML Schema 1.0 (Structures and Datatypes) Specification");
+        // Clicks, not value changes: loading sets the values and then clears
+        // the flag, and only the user's own choices count.
+        for (QRadioButton* option : optXHTML)
+            connect(option, &QRadioButton::clicked, this, [this] { TreeChanged = true; });
+        for (QCheckBox* box : {chkSmil, chkSVG, chkOpenBook, chkWML, chkX3D, chkSchema})
+            connect(box, &QCheckBox::clicked, this, [this] { TreeChanged = true; });
+    }
+
+    // ---- 8 Preview Settings
+    {
+        auto* grid = new QGridLayout(picOption[7]);
+        for (int i = 0; i < 3; ++i) {
+            grid->addWidget(new QLabel(QStringLiteral("External Browser %1:").arg(i + 1)), i, 0);
+            txtBrowser << new QLineEdit;
+            cmbBrowser << new QPushButton(QStringLiteral("Choose"));
+            grid->addWidget(txtBrowser[i], i, 1);
+            grid->addWidget(cmbBrowser[i], i, 2);
+            connect(cmbBrowser[i], &QPushButton::clicked, this, [this, i] { cmbBrowser_Click(i); });
+        }
+        grid->addWidget(new QLabel(QStringLiteral("Preview Refresh Rate In Seconds (IE)")), 3, 0);
+        txtRate = new QLineEdit;
+        grid->addWidget(txtRate, 3, 1);
+        auto* split = new QGroupBox(QStringLiteral("Default Editor/Preview Split (IE)"));
+        auto* sv = new QHBoxLayout(split);
+        OptVertical = new QRadioButton(QStringLiteral("Vertical"));
+        optHorizontal = new QRadioButton(QStringLiteral("Horizontal"));
+        sv->addWidget(OptVertical);
+        sv->addWidget(optHorizontal);
+        grid->addWidget(split, 4, 0, 1, 3);
+        grid->addWidget(new QLabel(QStringLiteral("Default % of Window For Editing (IE)")), 5, 0);
+        txtPercent = new QLineEdit;
+        grid->addWidget(txtPercent, 5, 1);
+        grid->addWidget(new QLabel(QStringLiteral("%")), 5, 2);
+    }
+
+    // ---- purge, OK, Cancel
+    auto* bottom = new QHBoxLayout;
+    Check1 = new QCheckBox(QStringLiteral("Purge Settings"));
+    Command2 = new QPushButton(QStringLiteral("&OK"));
+    Command3 = new QPushButton(QStringLiteral("&Cancel"));
+    bottom->addWidget(Check1);
+    bottom->addStretch(1);
+    bottom->addWidget(Command2);
+    bottom->addWidget(Command3);
+    outer->addLayout(bottom);
+
+    setMinimumWidth(TabStrip1->sizeHint().width() + 24);
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int i) { TabStrip1_Click(i + 1); });
+    connect(Command2, &QPushButton::clicked, this, &frmSettings::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmSettings::Command3_Click);
+}
+
+void frmSettings::Form_Load()
+{
+    MDIform1* main = MDIform1::instance();
+    LiveState state;
+    if (main) {
+        state.live = livePreferencesOf(*main);
+        state.screenFonts = main->List6;
+    }
+    if (platform::RichEditor* editor = activeEditor(main)) {
+        state.selectionFontSize = editor->SelFontSize();
+        state.selectionFontName = editor->SelFontName();
+    }
+
+    Combo2->clear();
+    Combo2->addItems(state.screenFonts);
+    showValues(settingsdialog::loadSettings(state));
+    TreeChanged = false;
+}
+
+void frmSettings::showValues(const SettingsValues& v)
+{
+    Combo1->setCurrentText(v.fontSize);
+    // The list holds only screen fonts; a name the system lacks (the default
+    // "Courier New" on many hosts) is kept rather than silently replaced.
+    if (Combo2->findText(v.fontName) < 0)
+        Combo2->insertItem(0, v.fontName);
+    Combo2->setCurrentIndex(Combo2->findText(v.fontName));
+    setSwatch(lblForeColor, v.foreColor);
+    setSwatch(lblBackColor, v.backColor);
+    chkWrap->setChecked(v.wordWrap);
+    chkAutoTab->setChecked(v.autoTab);
+    chkPop->setChecked(v.popupTag);
+
+    for (int i = 0; i < 6; ++i)
+        setSwatch(picColor[i], v.colors[size_t(i)]);
+    chkASPBold->setChecked(v.aspBold);
+    chkOnOff->setChecked(v.colorCodingOff);
+
+    List1->clear();
+    List1->addItems(v.imageTypes);
+    lstDocuments->clear();
+    lstDocuments->addItems(v.documentTypes);
+
+    for (int r = 0; r < 6; ++r) {
+        Grid1->item(r + 1, 1)->setText(v.captions[size_t(r)]);
+        Grid1->item(r + 1, 2)->setText(v.texts[size_t(r)]);
+    }
+    // The load fills the text of button 6 last; that cell stays current.
+    Grid1->setCurrentCell(6, 2);
+    List2->clear();
+    List2->addItems(v.customList);
+
+    Text5->setText(v.ftpUrl);
+    Text6->setText(v.ftpUserName);
+    Text7->setText(v.ftpPassword);
+
+    chkXMLQuotes->setChecked(v.xmlQuotes);
+    chkXMLSlash->setChecked(v.xmlSlash);
+    chkXMLCase->setChecked(v.xmlCase);
+    chkXMLEndTag->setChecked(v.xmlEndTag);
+    chkXMLEndTagHighlight->setChecked(v.xmlEndTagHighlight);
+    chkXMLEndTagWhiteSpace->setChecked(v.xmlEndTagWhiteSpace);
+
+    optXHTML[std::clamp(v.xhtml, 0, 2)]->setChecked(true);
+    chkSmil->setChecked(v.smil);
+    chkSVG->setChecked(v.svg);
+    chkOpenBook->setChecked(v.openBook);
+    chkWML->setChecked(v.wml);
+    chkX3D->setChecked(v.x3d);
+    chkSchema->setChecked(v.schema);
+
+    for (int i = 0; i < 3; ++i)
+        txtBrowser[i]->setText(v.browsers[size_t(i)]);
+    txtRate->setText(v.refreshRate);
+    (v.vertical ? OptVertical : optHorizontal)->setChecked(true);
+    txtPercent->setText(v.editPercent);
+}
+
+SettingsValues frmSettings::values() const
+{
+    SettingsValues v;
+    v.fontSize = Combo1->currentText();
+    v.fontName = Combo2->currentText();
+    v.foreColor = lblForeColor->property(ColorProperty).toUInt();
+    v.backColor = lblBackColor->property(ColorProperty).toUInt();
+    v.wordWrap = chkWrap->isChecked();
+    v.autoTab = chkAutoTab->isChecked();
+    v.popupTag = chkPop->isChecked();
+    for (int i = 0; i < 6; ++i)
+        v.colors[size_t(i)] = picColor[i]->property(ColorProperty).toUInt();
+    v.aspBold = chkASPBold->isChecked();
+    v.colorCodingOff = chkOnOff->isChecked();
+    v.imageTypes = itemsOf(List1);
+    v.documentTypes = itemsOf(lstDocuments);
+    for (int r = 0; r < 6; ++r) {
+        v.captions[size_t(r)] = Grid1->item(r + 1, 1)->text();
+        v.texts[size_t(r)] = Grid1->item(r + 1, 2)->text();
+    }
+    v.customList = itemsOf(List2);
+    v.ftpUrl = Text5->text();
+    v.ftpUserName = Text6->text();
+    v.ftpPassword = Text7->text();
+    v.xmlQuotes = chkXMLQuotes->isChecked();
+    v.xmlSlash = chkXMLSlash->isChecked();
+    v.xmlCase = chkXMLCase->isChecked();
+    v.xmlEndTag = chkXMLEndTag->isChecked();
+    v.xmlEndTagHighlight = chkXMLEndTagHighlight->isChecked();
+    v.xmlEndTagWhiteSpace = chkXMLEndTagWhiteSpace->isChecked();
+    v.xhtml = 0;
+    for (int i = 0; i < optXHTML.size(); ++i)
+        if (optXHTML[i]->isChecked())
+            v.xhtml = i;
+    v.smil = chkSmil->isChecked();
+    v.svg = chkSVG->isChecked();
+    v.openBook = chkOpenBook->isChecked();
+    v.wml = chkWML->isChecked();
+    v.x3d = chkX3D->isChecked();
+    v.schema = chkSchema->isChecked();
+    for (int i = 0; i < 3; ++i)
+        v.browsers[size_t(i)] = txtBrowser[i]->text();
+    v.refreshRate = txtRate->text();
+    v.vertical = OptVertical->isChecked();
+    v.editPercent = txtPercent->text();
+    return v;
+}
+
+void frmSettings::setSwatch(QToolButton* swatch, quint32 color)
+{
+    swatch->setProperty(ColorProperty, color);
+    swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;")
+                              .arg(platform::valueToColor(color).name()));
+}
+
+void frmSettings::TabStrip1_Click(int index)
+{
+    for (QWidget* page : picOption)
+        page->hide();
+    if (index >= 1 && index <= picOption.size())
+        picOption[index - 1]->show();
+}
+
+void frmSettings::Command9_Click()
+{
+    const QString entry = settingsdialog::listedExtension(Text2->text());
+    if (entry.isEmpty())
+        return;
+    List1->addItem(entry);
+    Text2->clear();
+}
+
+void frmSettings::cmdAddDocument_Click()
+{
+    const QString entry = settingsdialog::listedExtension(txtDocuments->text());
+    if (entry.isEmpty())
+        return;
+    lstDocuments->addItem(entry);
+    txtDocuments->clear();
+}
+
+void frmSettings::Command10_Click()
+{
+    if (List1->currentRow() >= 0 && List1->currentItem()->isSelected())
+        delete List1->takeItem(List1->currentRow());
+}
+
+void frmSettings::lstDocsRemove_Click()
+{
+    if (lstDocuments->currentRow() >= 0 && lstDocuments->currentItem()->isSelected())
+        delete lstDocuments->takeItem(lstDocuments->currentRow());
+}
+
+void frmSettings::Command11_Click()
+{
+    if (Text4->text().isEmpty())
+        return;
+    TreeChanged = true;
+    List2->addItem(Text4->text());
+    Text4->clear();
+}
+
+void frmSettings::Command12_Click()
+{
+    if (List2->currentRow() < 0 || !List2->currentItem()->isSelected())
+        return;
+    TreeChanged = true;
+    delete List2->takeItem(List2->currentRow());
+}
+
+void frmSettings::Grid1_Click(int row, int col)
+{
+    // The headings cannot become the current cell.
+    if (row < 1 || col < 1)
+        return;
+    Grid1->setCurrentCell(row, col);
+    Text3->setText(Grid1->item(row, col)->text());
+    Text3->setFocus();
+    Text3->selectAll();
+}
+
+void frmSettings::Text3_Change()
+{
+    const int row = Grid1->currentRow();
+    const int col = Grid1->currentColumn();
+    if (row >= 1 && col >= 1)
+        Grid1->item(row, col)->setText(Text3->text());
+}
+
+void frmSettings::chooseSwatchColor(QToolButton* swatch)
+{
+    const auto chosen = platform::Dialogs::current().chooseColor(swatch->property(ColorProperty).toUInt());
+    if (chosen)
+        setSwatch(swatch, *chosen);
+}
+
+void frmSettings::cmdColor_Click(int index)
+{
+    if (index >= 0 && index < picColor.size())
+        chooseSwatchColor(picColor[index]);
+}
+
+void frmSettings::lblForeColor_Click() { chooseSwatchColor(lblForeColor); }
+void frmSettings::lblBackColor_Click() { chooseSwatchColor(lblBackColor); }
+
+void frmSettings::cmbBrowser_Click(int index)
+{
+    if (index < 0 || index >= txtBrowser.size())
+        return;
+    platform::FileDialogOptions options;
+    // Programs here carry no ".EXE": any file may be the browser.
+    options.filter = QStringLiteral("Executable Files|*");
+    const QStringList chosen = platform::Dialogs::current().openFiles(options);
+    if (!chosen.isEmpty())
+        txtBrowser[index]->setText(chosen.first());
+}
+
+void frmSettings::Command2_Click()
+{
+    MDIform1* main = MDIform1::instance();
+    if (Check1->isChecked()) {
+        purge(main);
+        return;
+    }
+    const SettingsValues v = values();
+    if (const auto message = settingsdialog::refusal(v)) {
+        MsgBox(*message);
+        return;
+    }
+    settingsdialog::storeSettings(v);
+    apply(main, v);
+    leave();
+}
+
+void frmSettings::purge(MDIform1* main)
+{
+    settingsdialog::purgeSettings();
+    if (platform::RichEditor* editor = activeEditor(main)) {
+        editor->select(0, editor->length());
+        editor->setSelFontSize(8.5);
+        editor->setSelStart(0);
+    }
+    MsgBox(QStringLiteral("Please Restart Program"));
+    leave();
+}
+
+void frmSettings::apply(MDIform1* main, const SettingsValues& v)
+{
+    if (!main)
+        return;
+    platform::RichEditor* editor = activeEditor(main);
+    if (v.colorCodingOff && editor) {
+        editor->select(0, editor->length());
+        editor->setSelColor(0);
+        editor->setSelStart(0);
+    }
+
+    setLivePreferences(*main, settingsdialog::appliedLivePreferences(v, livePreferencesOf(*main)));
+
+    if (main->UseIE && main->Text5->text() != QLatin1String("0"))
+        if (auto* form = qobject_cast<Form16*>(main->ActiveForm()))
+            form->Timer2->setInterval(main->RefreshRate * 1000);
+
+    if (editor) {
+        const qsizetype caret = editor->SelStart();
+        editor->select(0, editor->length());
+        if (const auto size = settingsdialog::usableFontSize(v.fontSize))
+            editor->setSelFontSize(*size);
+        editor->setSelFontName(v.fontName);
+        // New text typed later takes the widget's font, as at the window's load.
+        QFont font(main->FonterName);
+        font.setStyleHint(QFont::Monospace);
+        font.setPointSizeF(std::max(1.0, settingsdialog::usableFontSize(main->Fonter).value_or(8.5)));
+        editor->setFont(font);
+        editor->setSelStart(caret);
+    }
+
+    if (TreeChanged)
+        main->AddTags();
+    main->Smartcolor();
+}
+
+void frmSettings::leave()
+{
+    accept();
+    if (MDIform1* main = MDIform1::instance())
+        main->activateWindow();
+}
+
+void frmSettings::Command3_Click()
+{
+    reject();
+    if (MDIform1* main = MDIform1::instance())
+        main->activateWindow();
+}
+
+void MDIform1::mnuSettingsItem_Click()
+{
+    frmSettings dialog(this);
+    dialog.Form_Load();
+    dialog.exec();
+}

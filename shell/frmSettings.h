@@ -1,0 +1,121 @@
+#pragma once
+// The settings dialog: eight pages under a tab strip, loaded afresh from the
+// store and the main window's live state each time it opens. What it
+// computes lives in SettingsDialogLogic; this class shows the values, keeps
+// the pages' own commands and carries OK's changes into the main window and
+// the active document.
+#include "shell/SettingsDialogLogic.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <array>
+
+class MDIform1;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTableWidget;
+class QToolButton;
+
+class frmSettings : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSettings(QWidget* parent = nullptr);
+    ~frmSettings() override;
+
+    // Fills every page from the store and the main window (MDIform1::instance()).
+    void Form_Load();
+
+    // The values the pages hold now.
+    settingsdialog::SettingsValues values() const;
+
+    // ---- controls, named as the pages call them
+    QTabBar* TabStrip1 = nullptr;            // tabs 1 to 8 at 0 to 7
+    QList<QWidget*> picOption;               // pages 0 to 7
+    QCheckBox* Check1 = nullptr;             // "Purge Settings"
+    QPushButton* Command2 = nullptr;         // OK
+    QPushButton* Command3 = nullptr;         // Cancel
+
+    QComboBox* Combo1 = nullptr;             // font size, free entry
+    QComboBox* Combo2 = nullptr;             // font name, screen fonts only
+    QToolButton* lblForeColor = nullptr;
+    QToolButton* lblBackColor = nullptr;
+    QCheckBox* chkWrap = nullptr;
+    QCheckBox* chkAutoTab = nullptr;
+    QCheckBox* chkPop = nullptr;
+
+    QList<QToolButton*> picColor;            // 0..5
+    QList<QPushButton*> cmdColor;            // 0..5
+    QCheckBox* chkASPBold = nullptr;
+    QCheckBox* chkOnOff = nullptr;
+
+    QListWidget* List1 = nullptr;            // image types
+    QLineEdit* Text2 = nullptr;
+    QListWidget* lstDocuments = nullptr;
+    QLineEdit* txtDocuments = nullptr;
+
+    QTableWidget* Grid1 = nullptr;           // row 0 and column 0 are the headings
+    QLineEdit* Text3 = nullptr;              // edits the grid's current cell
+    QListWidget* List2 = nullptr;            // custom list
+    QLineEdit* Text4 = nullptr;
+
+    QLineEdit* Text5 = nullptr;              // FTP address
+    QLineEdit* Text6 = nullptr;              // user name
+    QLineEdit* Text7 = nullptr;              // password
+
+    QCheckBox* chkXMLSlash = nullptr;
+    QCheckBox* chkXMLQuotes = nullptr;
+    QCheckBox* chkXMLCase = nullptr;
+    QCheckBox* chkXMLEndTag = nullptr;
+    QCheckBox* chkXMLEndTagHighlight = nullptr;
+    QCheckBox* chkXMLEndTagWhiteSpace = nullptr;
+
+    QList<QRadioButton*> optXHTML;           // 0..2
+    QCheckBox* chkSmil = nullptr;
+    QCheckBox* chkSVG = nullptr;
+    QCheckBox* chkOpenBook = nullptr;
+    QCheckBox* chkWML = nullptr;
+    QCheckBox* chkX3D = nullptr;
+    QCheckBox* chkSchema = nullptr;
+
+    QList<QLineEdit*> txtBrowser;            // 0..2
+    QList<QPushButton*> cmbBrowser;          // 0..2
+    QLineEdit* txtRate = nullptr;
+    QRadioButton* OptVertical = nullptr;
+    QRadioButton* optHorizontal = nullptr;
+    QLineEdit* txtPercent = nullptr;
+
+    // True once a document-type choice or the custom list was touched.
+    bool TreeChanged = false;
+
+    // ---- handlers
+    void TabStrip1_Click(int index);         // 1-based tab index
+    void Command9_Click();
+    void Command10_Click();
+    void cmdAddDocument_Click();
+    void lstDocsRemove_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Grid1_Click(int row, int col);
+    void Text3_Change();
+    void cmdColor_Click(int index);
+    void lblForeColor_Click();
+    void lblBackColor_Click();
+    void cmbBrowser_Click(int index);
+    void Command2_Click();                   // OK
+    void Command3_Click();                   // Cancel
+
+private:
+    void buildPages();
+    void setSwatch(QToolButton* swatch, quint32 color);
+    void chooseSwatchColor(QToolButton* swatch);
+    void showValues(const settingsdialog::SettingsValues& v);
+    void purge(MDIform1* main);
+    void apply(MDIform1* main, const settingsdialog::SettingsValues& v);
+    void leave();
+};
