@@ -197,14 +197,21 @@ ColorRuns ColorModel::runs(quint32 defaultFore) const
         segments += l.segments.empty() ? 1 : qsizetype(l.segments.size());
     ColorRuns out;
     out.reserve(segments);
-    qsizetype pos = 0;
+    appendRuns(out, 0, lineCount(), 0, defaultFore);
+    return out;
+}
+
+void ColorModel::appendRuns(ColorRuns& out, qsizetype first, qsizetype count, qsizetype start,
+                            quint32 defaultFore) const
+{
+    qsizetype pos = start;
     auto append = [&](qsizetype length, Format f) {
         if (length <= 0)
             return;
         const quint32 color = f.color == NoColor ? defaultFore : f.color;
         if (!out.isEmpty()) {
             ColorRun& last = out.last();
-            if (last.color == color && last.bold == f.bold) {
+            if (last.color == color && last.bold == f.bold && last.start + last.length == pos) {
                 last.length += length;
                 pos += length;
                 return;
@@ -213,14 +220,15 @@ ColorRuns ColorModel::runs(quint32 defaultFore) const
         out.append(ColorRun{pos, length, color, f.bold});
         pos += length;
     };
-    for (const Line& l : m_lines) {
+    const qsizetype end = std::min(lineCount(), first + count);
+    for (qsizetype i = std::max<qsizetype>(first, 0); i < end; ++i) {
+        const Line& l = m_lines[size_t(i)];
         if (l.segments.empty())
             append(l.length, Format{});
         else
             for (const Segment& s : l.segments)
                 append(s.length, s.format);
     }
-    return out;
 }
 
 } // namespace platform

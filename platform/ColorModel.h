@@ -100,6 +100,9 @@ public:
 
     // The whole text's runs, NoColor read as defaultFore, merged.
     ColorRuns runs(quint32 defaultFore) const;
+    // The same for `count` lines from line `first`, which starts at `start`.
+    void appendRuns(ColorRuns& out, qsizetype first, qsizetype count, qsizetype start,
+                    quint32 defaultFore) const;
 
 private:
     std::vector<Line> m_lines;

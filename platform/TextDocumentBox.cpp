@@ -218,12 +218,20 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
     const qsizetype line = m_doc->findBlock(a).blockNumber();
     const qsizetype offset = start - lineStart(line);
     const ColorModel::Format format = newTextFormat(start, oldLength);
+    const qsizetype oldSize = m_text.size();
     m_text.replace(start, oldLength, span);
-    if (m_colors.replace(line, offset, oldLength, span, format) < 0
-        || m_colors.lineCount() != m_doc->blockCount())
+    const qsizetype lines = m_colors.replace(line, offset, oldLength, span, format);
+    if (lines < 0 || m_colors.lineCount() != m_doc->blockCount()) {
         resetColors();  // cannot happen while the copy and the document agree
-    m_runsValid = false;
-    colorsChanged();
+    } else {
+        const qsizetype from = start - offset;
+        qsizetype newEnd = from;
+        for (qsizetype k = line; k < line + lines; ++k)
+            newEnd += m_colors.line(k).length;
+        const qsizetype delta = m_text.size() - oldSize;
+        patchRuns(from, newEnd - delta, delta, line, lines);
+        colorsChanged();
+    }
     notifyTextChanged();
 }
 
@@ -637,15 +645,28 @@ void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool s
         pos = std::clamp<qsizetype>(pos, 0, n);
         return pos > 0 && pos < n && m_text[pos] == u'\n' && m_text[pos - 1] == u'\r' ? pos - 1 : pos;
     };
-    bool changed = false;
+    // The lines that changed lie in [firstChanged, lastChanged].
+    qsizetype firstChanged = -1;
+    qsizetype firstChangedBegin = 0;
+    qsizetype lastChanged = -1;
+    qsizetype lastChangedEnd = 0;
     qsizetype line = -1;
     qsizetype lineBegin = 0;
     std::vector<ColorModel::Change> changes;
     auto flush = [&] {
-        if (!changes.empty()) {
-            changed = m_colors.overlay(line, changes, m_defaultFore, onlyDiffering) || changed;
-            changes.clear();
+        if (changes.empty())
+            return;
+        if (m_colors.overlay(line, changes, m_defaultFore, onlyDiffering)) {
+            if (firstChanged < 0 || line < firstChanged) {
+                firstChanged = line;
+                firstChangedBegin = lineBegin;
+            }
+            if (line > lastChanged) {
+                lastChanged = line;
+                lastChangedEnd = lineBegin + m_colors.line(line).length;
+            }
         }
+        changes.clear();
     };
     for (const ColorRun& r : runs) {
         qsizetype pos = snap(r.start);
@@ -673,10 +694,86 @@ void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool s
         }
     }
     flush();
-    if (!changed)
+    if (firstChanged < 0)
         return;
-    m_runsValid = false;
+    patchRuns(firstChangedBegin, lastChangedEnd, 0, firstChanged, lastChanged - firstChanged + 1);
     colorsChanged();
+}
+
+namespace {
+
+// The first run that ends after `pos`.
+qsizetype runAfter(const ColorRuns& runs, qsizetype pos)
+{
+    auto it = std::upper_bound(runs.begin(), runs.end(), pos,
+                               [](qsizetype p, const ColorRun& r) { return p < r.start + r.length; });
+    return it - runs.begin();
+}
+
+void appendRun(ColorRuns& runs, qsizetype start, qsizetype length, quint32 color, bool bold)
+{
+    if (length <= 0)
+        return;
+    if (!runs.isEmpty()) {
+        ColorRun& last = runs.last();
+        if (last.color == color && last.bold == bold && last.start + last.length == start) {
+            last.length += length;
+            return;
+        }
+    }
+    runs.append(ColorRun{start, length, color, bold});
+}
+
+} // namespace
+
+// The kept runs had [from, oldEnd) where `lineCount` lines from `firstLine`
+// now stand; what follows moved by `delta`. Only the runs of those lines are
+// read from the model; the rest is shifted in place, or copied once when an
+// undo step still shares the runs.
+void TextDocumentBox::patchRuns(qsizetype from, qsizetype oldEnd, qsizetype delta,
+                                qsizetype firstLine, qsizetype lineCount)
+{
+    if (!m_runsValid)
+        return;
+    // One neighbour on each side joins the middle, so that runs stay merged.
+    const qsizetype size = m_runs.size();
+    const qsizetype i0 = std::max<qsizetype>(0, runAfter(m_runs, from) - 1);
+    const qsizetype j1 = std::min(size, runAfter(m_runs, oldEnd) + 1);
+    ColorRuns middle;
+    for (qsizetype k = i0; k < j1 && m_runs[k].start < from; ++k) {
+        const ColorRun& r = m_runs[k];
+        appendRun(middle, r.start, std::min(r.start + r.length, from) - r.start, r.color, r.bold);
+    }
+    m_colors.appendRuns(middle, firstLine, lineCount, from, m_defaultFore);
+    for (qsizetype k = i0; k < j1; ++k) {
+        const ColorRun& r = m_runs[k];
+        const qsizetype a = std::max(r.start, oldEnd);
+        appendRun(middle, a + delta, r.start + r.length - a, r.color, r.bold);
+    }
+    const qsizetype replaced = j1 - i0;
+    if (delta != 0 || middle.size() != replaced) {
+        ColorRuns out;
+        if (!m_runs.isDetached()) {
+            // Shared with an undo step: build the new runs in one pass.
+            out.reserve(size - replaced + middle.size());
+            out.append(m_runs.constBegin(), m_runs.constBegin() + i0);
+            out.append(middle.constBegin(), middle.constEnd());
+            for (qsizetype k = j1; k < size; ++k) {
+                ColorRun r = m_runs.at(k);
+                r.start += delta;
+                out.append(r);
+            }
+            m_runs = std::move(out);
+            return;
+        }
+        for (ColorRun* r = m_runs.data() + j1, *e = m_runs.data() + size; r != e; ++r)
+            r->start += delta;
+        if (middle.size() > replaced)
+            m_runs.insert(j1, middle.size() - replaced, ColorRun{});
+        else
+            m_runs.remove(i0 + middle.size(), replaced - middle.size());
+    }
+    std::copy(middle.constBegin(), middle.constEnd(), m_runs.begin() + i0);
 }
 
 bool TextDocumentBox::drawColors(const QTextBlock& block)

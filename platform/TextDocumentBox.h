@@ -121,6 +121,8 @@ private:
     void resetColors();
     void overlayColors(const ColorRuns& runs, bool setColor, bool setBold, bool onlyDiffering);
     void changeSelColor(ColorModel::Format format, bool setColor, bool setBold);
+    void patchRuns(qsizetype from, qsizetype oldEnd, qsizetype delta, qsizetype firstLine,
+                   qsizetype lineCount);
 
     QTextDocument* m_doc;
     QMetaObject::Connection m_connection;
@@ -136,8 +138,9 @@ private:
     int m_formatOnly = 0;  // >0 while the box itself changes formats or the whole text
     std::function<void()> m_onTextChanged;
     ColorModel m_colors;
-    // The model's runs as last read: undo steps and colouring read them
-    // many times between changes, and a copy shares them.
+    // The model's runs, patched for the lines each change touches: undo
+    // steps and colouring read them around every insertion, and a copy
+    // shares them instead of walking the model.
     mutable ColorRuns m_runs;
     mutable bool m_runsValid = false;
     QHash<quint64, QTextCharFormat> m_drawFormats;
