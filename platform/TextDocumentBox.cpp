@@ -735,18 +735,21 @@ void TextDocumentBox::patchRuns(qsizetype from, qsizetype oldEnd, qsizetype delt
 {
     if (!m_runsValid)
         return;
+    // Read through a const reference: a non-const access would copy runs
+    // that an undo step shares before anything is known to change.
+    const ColorRuns& runs = m_runs;
     // One neighbour on each side joins the middle, so that runs stay merged.
-    const qsizetype size = m_runs.size();
-    const qsizetype i0 = std::max<qsizetype>(0, runAfter(m_runs, from) - 1);
-    const qsizetype j1 = std::min(size, runAfter(m_runs, oldEnd) + 1);
+    const qsizetype size = runs.size();
+    const qsizetype i0 = std::max<qsizetype>(0, runAfter(runs, from) - 1);
+    const qsizetype j1 = std::min(size, runAfter(runs, oldEnd) + 1);
     ColorRuns middle;
-    for (qsizetype k = i0; k < j1 && m_runs[k].start < from; ++k) {
-        const ColorRun& r = m_runs[k];
+    for (qsizetype k = i0; k < j1 && runs.at(k).start < from; ++k) {
+        const ColorRun& r = runs.at(k);
         appendRun(middle, r.start, std::min(r.start + r.length, from) - r.start, r.color, r.bold);
     }
     m_colors.appendRuns(middle, firstLine, lineCount, from, m_defaultFore);
     for (qsizetype k = i0; k < j1; ++k) {
-        const ColorRun& r = m_runs[k];
+        const ColorRun& r = runs.at(k);
         const qsizetype a = std::max(r.start, oldEnd);
         appendRun(middle, a + delta, r.start + r.length - a, r.color, r.bold);
     }
@@ -755,14 +758,15 @@ void TextDocumentBox::patchRuns(qsizetype from, qsizetype oldEnd, qsizetype delt
         ColorRuns out;
         if (!m_runs.isDetached()) {
             // Shared with an undo step: build the new runs in one pass.
-            out.reserve(size - replaced + middle.size());
-            out.append(m_runs.constBegin(), m_runs.constBegin() + i0);
+            // Room for the next patches to grow in place.
+            const qsizetype n = size - replaced + middle.size();
+            out.reserve(n + n / 64 + 16);
+            out.append(runs.constBegin(), runs.constBegin() + i0);
             out.append(middle.constBegin(), middle.constEnd());
-            for (qsizetype k = j1; k < size; ++k) {
-                ColorRun r = m_runs.at(k);
-                r.start += delta;
-                out.append(r);
-            }
+            const qsizetype tail = out.size();
+            out.append(runs.constBegin() + j1, runs.constEnd());
+            for (ColorRun* r = out.data() + tail, *e = out.data() + out.size(); r != e; ++r)
+                r->start += delta;
             m_runs = std::move(out);
             return;
         }
@@ -773,7 +777,8 @@ void TextDocumentBox::patchRuns(qsizetype from, qsizetype oldEnd, qsizetype delt
         else
             m_runs.remove(i0 + middle.size(), replaced - middle.size());
     }
-    std::copy(middle.constBegin(), middle.constEnd(), m_runs.begin() + i0);
+    if (!std::equal(middle.constBegin(), middle.constEnd(), runs.constBegin() + i0))
+        std::copy(middle.constBegin(), middle.constEnd(), m_runs.begin() + i0);
 }
 
 bool TextDocumentBox::drawColors(const QTextBlock& block)
