@@ -136,54 +136,70 @@ qsizetype ColorModel::replace(qsizetype i, qsizetype offset, qsizetype removed, 
     return qsizetype(fresh.size());
 }
 
+namespace {
+
+// Walks `segments` split at the changes' edges: fn(length, old, new).
+template <class Fn>
+void walkOverlay(const Segment* segments, size_t count, const std::vector<ColorModel::Change>& changes,
+                 quint32 defaultFore, bool onlyDiffering, Fn fn)
+{
+    auto shown = [defaultFore](Format f) {
+        if (f.color == ColorModel::NoColor)
+            f.color = defaultFore;
+        return f;
+    };
+    size_t c = 0;
+    qsizetype pos = 0;
+    for (const Segment* s = segments; s != segments + count; ++s) {
+        const qsizetype end = pos + s->length;
+        qsizetype at = pos;
+        while (at < end) {
+            while (c < changes.size() && changes[c].offset + changes[c].length <= at)
+                ++c;
+            if (c < changes.size() && changes[c].offset <= at) {
+                const ColorModel::Change& ch = changes[c];
+                const qsizetype to = std::min(end, ch.offset + ch.length);
+                Format f = s->format;
+                if (!onlyDiffering || !(shown(s->format) == shown(ch.format))) {
+                    if (ch.setColor)
+                        f.color = ch.format.color;
+                    if (ch.setBold)
+                        f.bold = ch.format.bold;
+                }
+                fn(to - at, s->format, f);
+                at = to;
+            } else {
+                const qsizetype to = c < changes.size() ? std::min(end, changes[c].offset) : end;
+                fn(to - at, s->format, s->format);
+                at = to;
+            }
+        }
+        pos = end;
+    }
+}
+
+} // namespace
+
 bool ColorModel::overlay(qsizetype i, const std::vector<Change>& changes, quint32 defaultFore,
                          bool onlyDiffering)
 {
     if (i < 0 || i >= lineCount() || changes.empty())
         return false;
     Line& line = m_lines[size_t(i)];
-    std::vector<Segment> old;
-    appendLine(old, line);
-    auto shown = [defaultFore](Format f) {
-        if (f.color == NoColor)
-            f.color = defaultFore;
-        return f;
-    };
-
-    std::vector<Segment> out;
-    out.reserve(old.size() + 2 * changes.size());
+    const Segment plain{line.length, Format{}};
+    const Segment* segments = line.segments.empty() ? &plain : line.segments.data();
+    const size_t count = line.segments.empty() ? 1 : line.segments.size();
+    // Colouring an unchanged page again changes nothing: find that out
+    // without building the line anew.
     bool changed = false;
-    size_t c = 0;
-    qsizetype pos = 0;
-    for (const Segment& s : old) {
-        const qsizetype end = pos + s.length;
-        qsizetype at = pos;
-        while (at < end) {
-            while (c < changes.size() && changes[c].offset + changes[c].length <= at)
-                ++c;
-            if (c < changes.size() && changes[c].offset <= at) {
-                const Change& ch = changes[c];
-                const qsizetype to = std::min(end, ch.offset + ch.length);
-                Format f = s.format;
-                if (!onlyDiffering || !(shown(s.format) == shown(ch.format))) {
-                    if (ch.setColor)
-                        f.color = ch.format.color;
-                    if (ch.setBold)
-                        f.bold = ch.format.bold;
-                }
-                changed = changed || !(f == s.format);
-                appendSegment(out, to - at, f);
-                at = to;
-            } else {
-                const qsizetype to = c < changes.size() ? std::min(end, changes[c].offset) : end;
-                appendSegment(out, to - at, s.format);
-                at = to;
-            }
-        }
-        pos = end;
-    }
+    walkOverlay(segments, count, changes, defaultFore, onlyDiffering,
+                [&](qsizetype, Format was, Format now) { changed = changed || !(was == now); });
     if (!changed)
         return false;
+    std::vector<Segment> out;
+    out.reserve(count + 2 * changes.size());
+    walkOverlay(segments, count, changes, defaultFore, onlyDiffering,
+                [&](qsizetype length, Format, Format now) { appendSegment(out, length, now); });
     normalise(out);
     line.segments = std::move(out);
     line.drawn = false;
