@@ -65,6 +65,42 @@ void RichEditor::defaultFormatChanged()
     setPalette(p);
 }
 
+void RichEditor::colorsChanged()
+{
+    viewport()->update();
+}
+
+void RichEditor::paintEvent(QPaintEvent* e)
+{
+    drawVisibleColors();
+    QPlainTextEdit::paintEvent(e);
+}
+
+// Colours reach a block's layout only when the block is about to be shown:
+// a whole page's colouring then costs what the screen shows, not what the
+// page holds. A block whose formats change is laid out again (bold is wider).
+void RichEditor::drawVisibleColors()
+{
+    QTextBlock block = firstVisibleBlock();
+    const QPointF offset = contentOffset();
+    const qreal bottom = viewport()->rect().bottom();
+    int from = -1;
+    int to = -1;
+    while (block.isValid()) {
+        const QRectF r = blockBoundingGeometry(block).translated(offset);
+        if (r.top() > bottom)
+            break;
+        if (drawColors(block)) {
+            if (from < 0)
+                from = block.position();
+            to = block.position() + block.length();
+        }
+        block = block.next();
+    }
+    if (from >= 0)
+        QPlainTextEdit::document()->markContentsDirty(from, to - from);
+}
+
 void RichEditor::keyPressEvent(QKeyEvent* e)
 {
     if (m_keys)

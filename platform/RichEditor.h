@@ -40,6 +40,9 @@ protected:
     void insertionFormatChanged(const QTextCharFormat& f) override;
     void defaultFormatChanged() override;
     void textModified() override { emit textEdited(); }
+    void colorsChanged() override;
+
+    void paintEvent(QPaintEvent* e) override;
 
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -48,6 +51,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void drawVisibleColors();
+
     friend class KeyAdapter;
     KeyAdapter* m_keys = nullptr;
     int m_rightMargin = noWrapMargin;

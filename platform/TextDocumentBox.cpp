@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -63,13 +64,6 @@ QColor toQColor(quint32 bgr)
 {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
-
-quint32 toBgr(const QColor& c)
-{
-    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
-}
-
-bool isBold(const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; }
 
 Alignment toAlignment(Qt::Alignment a)
 {
@@ -132,79 +126,6 @@ void forEachFormatIndex(const QTextDocument* doc, int qs, int qe, Fn fn)
     }
 }
 
-void appendRun(ColorRuns& runs, qsizetype start, qsizetype length, quint32 color, bool bold)
-{
-    if (length <= 0)
-        return;
-    if (!runs.isEmpty()) {
-        ColorRun& last = runs.last();
-        if (last.color == color && last.bold == bold && last.start + last.length == start) {
-            last.length += length;
-            return;
-        }
-    }
-    runs.append(ColorRun{start, length, color, bold});
-}
-
-// The first run that ends after `pos`.
-qsizetype runAfter(const ColorRuns& runs, qsizetype pos)
-{
-    auto it = std::upper_bound(runs.begin(), runs.end(), pos,
-                               [](qsizetype p, const ColorRun& r) { return p < r.start + r.length; });
-    return it - runs.begin();
-}
-
-// `runs` with [start, oldEnd) replaced by `fresh` (covering [start, start +
-// its length)) and everything after shifted by `delta`.
-ColorRuns spliceRuns(const ColorRuns& runs, qsizetype start, qsizetype oldEnd, qsizetype delta,
-                     const ColorRuns& fresh)
-{
-    ColorRuns out;
-    out.reserve(runs.size() + fresh.size() + 2);
-    const qsizetype i = runAfter(runs, start);
-    out.append(runs.constBegin(), runs.constBegin() + i);
-    if (i < runs.size() && runs[i].start < start)
-        appendRun(out, runs[i].start, start - runs[i].start, runs[i].color, runs[i].bold);
-    for (const ColorRun& r : fresh)
-        appendRun(out, r.start, r.length, r.color, r.bold);
-    for (qsizetype k = runAfter(runs, oldEnd); k < runs.size(); ++k) {
-        const ColorRun& r = runs[k];
-        const qsizetype from = std::max(r.start, oldEnd);
-        appendRun(out, from + delta, r.start + r.length - from, r.color, r.bold);
-    }
-    return out;
-}
-
-// `base` with the stretches of `changes` (ordered, not overlapping) laid over it.
-ColorRuns overlayRuns(const ColorRuns& base, const ColorRuns& changes)
-{
-    if (changes.isEmpty())
-        return base;
-    const qsizetype from = changes.first().start;
-    const qsizetype to = changes.last().start + changes.last().length;
-    ColorRuns middle;
-    qsizetype c = 0;
-    for (qsizetype k = runAfter(base, from); k < base.size() && base[k].start < to; ++k) {
-        const ColorRun& r = base[k];
-        qsizetype pos = std::max(r.start, from);
-        const qsizetype end = std::min(r.start + r.length, to);
-        while (pos < end) {
-            while (c < changes.size() && changes[c].start + changes[c].length <= pos)
-                ++c;
-            if (c < changes.size() && changes[c].start <= pos) {
-                const qsizetype seg = std::min(end, changes[c].start + changes[c].length);
-                appendRun(middle, pos, seg - pos, changes[c].color, changes[c].bold);
-                pos = seg;
-            } else {
-                const qsizetype seg = c < changes.size() ? std::min(end, changes[c].start) : end;
-                appendRun(middle, pos, seg - pos, r.color, r.bold);
-                pos = seg;
-            }
-        }
-    }
-    return spliceRuns(base, from, to, 0, middle);
-}
-
 // The same with the formats themselves. Building a QTextCharFormat per
 // fragment is the dominant cost on a whole page, so each distinct format is
 // converted once.
@@ -226,6 +147,7 @@ TextDocumentBox::TextDocumentBox(QTextDocument* doc)
     // Undo is the document window's own (snapshots of text and colours).
     m_doc->setUndoRedoEnabled(false);
     m_text = paragraphsToCrLf(m_doc->toRawText());
+    m_colors.reset(m_text);
     m_connection = QObject::connect(m_doc, &QTextDocument::contentsChange, m_doc,
                      [this](int pos, int removed, int added) { onContentsChange(pos, removed, added); });
 }
@@ -265,12 +187,10 @@ int TextDocumentBox::toQtPosition(qsizetype pos) const
 
 void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
 {
-    if (m_formatOnly > 0) {
-        if (!m_applyingRuns)
-            updateRuns(position, added, m_text.size());
+    // The box's own format changes and whole-text loads keep the model
+    // themselves.
+    if (m_formatOnly > 0)
         return;
-    }
-    const qsizetype oldSize = m_text.size();
     // Everything after position + added is unchanged, so the CR LF copy keeps
     // its tail and only the span in between is taken from the document.
     const int last = m_doc->characterCount() - 1;
@@ -287,63 +207,32 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
     if (oldLength < 0) {
         // A notice that does not fit the copy: take the whole text again.
         m_text = paragraphsToCrLf(m_doc->toRawText());
-        m_runsValid = false;
+        resetColors();
         notifyTextChanged();
         return;
     }
-    if (oldLength == span.size() && QStringView(m_text).mid(start, oldLength) == span) {
-        updateRuns(position, added, oldSize);
+    if (oldLength == span.size() && QStringView(m_text).mid(start, oldLength) == span)
         return;  // a format change
-    }
+    // The prefix before the change is the same in the old text and the new
+    // one, so the line and the format before it are read from either.
+    const qsizetype line = m_doc->findBlock(a).blockNumber();
+    const qsizetype offset = start - lineStart(line);
+    const ColorModel::Format format = newTextFormat(start, oldLength);
+    const qsizetype oldSize = m_text.size();
     m_text.replace(start, oldLength, span);
-    updateRuns(position, added, oldSize);
-    notifyTextChanged();
-}
-
-ColorRuns TextDocumentBox::walkColorRuns(int qs, int qe) const
-{
-    // Converting a format per fragment dominates on a whole page: each
-    // distinct format is read once.
-    ColorRuns runs;
-    const QList<QTextFormat> formats = m_doc->allFormats();
-    QVector<std::optional<std::pair<quint32, bool>>> cache(formats.size());
-    forEachFormatIndex(m_doc, qs, qe, [&](qsizetype pos, qsizetype len, int index) {
-        std::pair<quint32, bool> value{m_defaultFore, false};
-        if (index >= 0 && index < formats.size()) {
-            if (!cache[index]) {
-                const QTextCharFormat f = formats[index].toCharFormat();
-                cache[index] = std::pair{colorOf(f), isBold(f)};
-            }
-            value = *cache[index];
-        }
-        appendRun(runs, pos, len, value.first, value.second);
-    });
-    return runs;
-}
-
-// Takes the changed stretch afresh from the document, widened to whole lines
-// with the line ends on both sides (a line end's format belongs to the line
-// after it, which an edit may have changed), and splices it into the runs.
-void TextDocumentBox::updateRuns(int position, int added, qsizetype oldSize)
-{
-    if (!m_runsValid)
-        return;
-    const int last = m_doc->characterCount() - 1;
-    const int a = std::clamp(position, 0, last);
-    const int b = std::clamp(position + added, a, last);
-    const QTextBlock first = m_doc->findBlock(a);
-    const QTextBlock lastBlock = m_doc->findBlock(b);
-    const int qs = std::max(0, first.position() - 1);
-    const int qe = std::min(last, lastBlock.position() + lastBlock.length());
-    const qsizetype start = toBoxPosition(qs);
-    const qsizetype newEnd = toBoxPosition(qe);
-    const qsizetype delta = m_text.size() - oldSize;
-    const qsizetype oldEnd = newEnd - delta;
-    if (oldEnd < start || oldEnd > oldSize) {
-        m_runsValid = false;
-        return;
+    const qsizetype lines = m_colors.replace(line, offset, oldLength, span, format);
+    if (lines < 0 || m_colors.lineCount() != m_doc->blockCount()) {
+        resetColors();  // cannot happen while the copy and the document agree
+    } else {
+        const qsizetype from = start - offset;
+        qsizetype newEnd = from;
+        for (qsizetype k = line; k < line + lines; ++k)
+            newEnd += m_colors.line(k).length;
+        const qsizetype delta = m_text.size() - oldSize;
+        patchRuns(from, newEnd - delta, delta, line, lines);
+        colorsChanged();
     }
-    m_runs = spliceRuns(m_runs, start, oldEnd, delta, walkColorRuns(qs, qe));
+    notifyTextChanged();
 }
 
 void TextDocumentBox::notifyTextChanged()
@@ -361,11 +250,11 @@ void TextDocumentBox::setTextChangedHandler(std::function<void()> handler)
 void TextDocumentBox::setText(const QString& text)
 {
     const QString docText = toDocumentText(text);
-    m_runsValid = false;
     ++m_formatOnly;
     m_doc->setPlainText(docText);
     --m_formatOnly;
     m_text = paragraphsToCrLf(docText);
+    resetColors();
     QTextCursor c(m_doc);
     c.setPosition(0);
     setBoxCursor(c);
@@ -375,9 +264,43 @@ void TextDocumentBox::setText(const QString& text)
 
 void TextDocumentBox::caretMoved()
 {
+    m_pendingColor.reset();
+    m_pendingBold.reset();
     if (m_pending.properties().isEmpty())
         return;
     m_pending = QTextCharFormat();
+}
+
+void TextDocumentBox::resetColors()
+{
+    m_colors.reset(m_text);
+    m_runsValid = false;
+    colorsChanged();
+}
+
+ColorModel::Format TextDocumentBox::colorFormatAt(qsizetype pos) const
+{
+    const qsizetype line = GetLineFromChar(pos);
+    return m_colors.formatAt(line, pos - lineStart(line));
+}
+
+// What new text at `start` takes: the format of the first character it
+// replaces, else the insertion format (one set since the caret last moved,
+// else that of the character before, of the first one at 0).
+ColorModel::Format TextDocumentBox::newTextFormat(qsizetype start, qsizetype removed) const
+{
+    if (removed > 0)
+        return colorFormatAt(start);
+    ColorModel::Format f;
+    if (start > 0)
+        f = colorFormatAt(start - 1);
+    else if (!m_text.isEmpty())
+        f = colorFormatAt(0);
+    if (m_pendingColor)
+        f.color = *m_pendingColor;
+    if (m_pendingBold)
+        f.bold = *m_pendingBold;
+    return f;
 }
 
 qsizetype TextDocumentBox::SelStart() const
@@ -487,12 +410,31 @@ std::optional<T> TextDocumentBox::uniformBlockValue(Get get) const
     return value;
 }
 
-quint32 TextDocumentBox::colorOf(const QTextCharFormat& f) const
+template <class T, class Get>
+std::optional<T> TextDocumentBox::uniformColorValue(Get get) const
 {
-    const QBrush brush = f.foreground();
-    if (!f.hasProperty(QTextFormat::ForegroundBrush) || brush.style() == Qt::NoBrush)
-        return m_defaultFore;
-    return toBgr(brush.color());
+    auto shown = [this](ColorModel::Format f) {
+        if (f.color == ColorModel::NoColor)
+            f.color = m_defaultFore;
+        return f;
+    };
+    const qsizetype start = SelStart();
+    const qsizetype length = SelLength();
+    if (length == 0)
+        return get(shown(newTextFormat(start, 0)));
+    std::optional<T> value;
+    bool mixed = false;
+    const qsizetype line = GetLineFromChar(start);
+    m_colors.forEach(line, start - lineStart(line), length, [&](qsizetype, ColorModel::Format f) {
+        const T v = get(shown(f));
+        if (!value)
+            value = v;
+        else if (!(*value == v))
+            mixed = true;
+    });
+    if (mixed)
+        return std::nullopt;
+    return value;
 }
 
 void TextDocumentBox::changeCharFormat(const QTextCharFormat& change)
@@ -508,28 +450,37 @@ void TextDocumentBox::changeCharFormat(const QTextCharFormat& change)
     --m_formatOnly;
 }
 
+void TextDocumentBox::changeSelColor(ColorModel::Format format, bool setColor, bool setBold)
+{
+    const qsizetype length = SelLength();
+    if (length == 0) {
+        if (setColor)
+            m_pendingColor = format.color;
+        if (setBold)
+            m_pendingBold = format.bold;
+        return;
+    }
+    overlayColors({ColorRun{SelStart(), length, format.color, format.bold}}, setColor, setBold, false);
+}
+
 std::optional<quint32> TextDocumentBox::SelColor() const
 {
-    return uniformCharValue<quint32>([this](const QTextCharFormat& f) { return colorOf(f); });
+    return uniformColorValue<quint32>([](ColorModel::Format f) { return f.color; });
 }
 
 void TextDocumentBox::setSelColor(quint32 color)
 {
-    QTextCharFormat f;
-    f.setForeground(toQColor(color));
-    changeCharFormat(f);
+    changeSelColor(ColorModel::Format{color & 0xFFFFFF, false}, true, false);
 }
 
 std::optional<bool> TextDocumentBox::SelBold() const
 {
-    return uniformCharValue<bool>([](const QTextCharFormat& f) { return isBold(f); });
+    return uniformColorValue<bool>([](ColorModel::Format f) { return f.bold; });
 }
 
 void TextDocumentBox::setSelBold(bool bold)
 {
-    QTextCharFormat f;
-    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    changeCharFormat(f);
+    changeSelColor(ColorModel::Format{ColorModel::NoColor, bold}, false, true);
 }
 
 std::optional<bool> TextDocumentBox::SelItalic() const
@@ -671,100 +622,202 @@ qsizetype TextDocumentBox::lineEnd(qsizetype line) const
 ColorRuns TextDocumentBox::colorRuns() const
 {
     if (!m_runsValid) {
-        m_runs = walkColorRuns(0, m_doc->characterCount() - 1);
+        m_runs = m_colors.runs(m_defaultFore);
         m_runsValid = true;
     }
     return m_runs;
 }
 
-void TextDocumentBox::applyColorRuns(const ColorRuns& target)
+void TextDocumentBox::applyColorRuns(const ColorRuns& runs)
 {
-    const ColorRuns current = colorRuns();
+    overlayColors(runs, true, true, true);
+}
+
+// Lays the runs over the model line by line, touching only the lines they
+// cover. Runs out of order or overlapping apply one after the other.
+void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool setBold,
+                                    bool onlyDiffering)
+{
     const qsizetype n = m_text.size();
-
-    // The stretches where the target differs from the document, merged.
-    ColorRuns changes;
-    // A partial colouring starts in the middle: search for its first run.
-    qsizetype j = target.isEmpty() ? 0 : std::max<qsizetype>(0, runAfter(current, target.first().start));
-    for (const ColorRun& t : target) {
-        qsizetype pos = std::max<qsizetype>(t.start, 0);
-        const qsizetype end = std::min<qsizetype>(t.start + t.length, n);
-        if (j < current.size() && current[j].start > pos) {
-            // Unordered input: find the run holding pos again.
-            auto it = std::upper_bound(current.begin(), current.end(), pos,
-                                       [](qsizetype p, const ColorRun& r) { return p < r.start; });
-            j = std::max<qsizetype>(0, (it - current.begin()) - 1);
-        }
-        while (pos < end) {
-            while (j < current.size() && current[j].start + current[j].length <= pos)
-                ++j;
-            if (j >= current.size())
-                break;
-            const ColorRun& cur = current[j];
-            const qsizetype segEnd = std::min(end, cur.start + cur.length);
-            if (cur.color != t.color || cur.bold != t.bold) {
-                if (!changes.isEmpty() && changes.last().start + changes.last().length == pos
-                    && changes.last().color == t.color && changes.last().bold == t.bold)
-                    changes.last().length += segEnd - pos;
-                else
-                    changes.append(ColorRun{pos, segEnd - pos, t.color, t.bold});
-            }
-            pos = segEnd;
-        }
-    }
-    if (changes.isEmpty())
-        return;
-
-    // Changes come in increasing order: walk the blocks along with them
-    // instead of searching for every position.
-    QTextBlock block = m_doc->findBlock(toQtPosition(changes.first().start));
-    qsizetype number = block.blockNumber();
-    int blockPos = block.position();
-    auto map = [&](qsizetype pos) {
-        if (pos < blockPos + number)
-            return toQtPosition(pos);
-        for (;;) {
-            const int len = block.length();
-            const QTextBlock next = block.next();
-            if (!next.isValid() || blockPos + len + number + 1 > pos)
-                break;
-            blockPos += len;
-            block = next;
-            ++number;
-        }
-        const qsizetype offset = std::min<qsizetype>(pos - (blockPos + number), block.length() - 1);
-        return blockPos + int(offset);
-    };
-
-    QTextCursor c(m_doc);
-    ++m_formatOnly;
-    m_applyingRuns = true;
     // A line end takes one format: a stretch that starts or ends between its
-    // CR and LF is taken from the CR, as the document applies it.
+    // CR and LF is taken from the CR.
     auto snap = [&](qsizetype pos) {
+        pos = std::clamp<qsizetype>(pos, 0, n);
         return pos > 0 && pos < n && m_text[pos] == u'\n' && m_text[pos - 1] == u'\r' ? pos - 1 : pos;
     };
-    ColorRuns applied;
-    c.beginEditBlock();
-    for (const ColorRun& r : std::as_const(changes)) {
-        const int qs = map(r.start);
-        const int qe = map(r.start + r.length);
-        if (qs >= qe)
+    // The lines that changed lie in [firstChanged, lastChanged].
+    qsizetype firstChanged = -1;
+    qsizetype firstChangedBegin = 0;
+    qsizetype lastChanged = -1;
+    qsizetype lastChangedEnd = 0;
+    qsizetype line = -1;
+    qsizetype lineBegin = 0;
+    std::vector<ColorModel::Change> changes;
+    auto flush = [&] {
+        if (changes.empty())
+            return;
+        if (m_colors.overlay(line, changes, m_defaultFore, onlyDiffering)) {
+            if (firstChanged < 0 || line < firstChanged) {
+                firstChanged = line;
+                firstChangedBegin = lineBegin;
+            }
+            if (line > lastChanged) {
+                lastChanged = line;
+                lastChangedEnd = lineBegin + m_colors.line(line).length;
+            }
+        }
+        changes.clear();
+    };
+    for (const ColorRun& r : runs) {
+        qsizetype pos = snap(r.start);
+        const qsizetype end = snap(r.start + std::max<qsizetype>(r.length, 0));
+        if (pos >= end)
             continue;
-        const qsizetype from = snap(r.start);
-        applied.append(ColorRun{from, snap(r.start + r.length) - from, r.color, r.bold});
-        QTextCharFormat f;
-        f.setForeground(toQColor(r.color));
-        f.setFontWeight(r.bold ? QFont::Bold : QFont::Normal);
-        c.setPosition(qs);
-        c.setPosition(qe, QTextCursor::KeepAnchor);
-        c.mergeCharFormat(f);
+        if (line < 0 || pos < lineBegin) {
+            flush();
+            line = GetLineFromChar(pos);
+            lineBegin = lineStart(line);
+        } else if (!changes.empty() && pos < lineBegin + changes.back().offset + changes.back().length) {
+            flush();  // overlaps what this line already takes
+        }
+        while (pos < end) {
+            while (pos >= lineBegin + m_colors.line(line).length && line + 1 < m_colors.lineCount()) {
+                flush();
+                lineBegin += m_colors.line(line).length;
+                ++line;
+            }
+            const qsizetype to = std::min(end, lineBegin + m_colors.line(line).length);
+            if (to <= pos)
+                break;
+            changes.push_back(ColorModel::Change{pos - lineBegin, to - pos, {r.color, r.bold}, setColor, setBold});
+            pos = to;
+        }
     }
-    c.endEditBlock();
-    m_applyingRuns = false;
-    --m_formatOnly;
-    m_runs = overlayRuns(current, applied);
-    m_runsValid = true;
+    flush();
+    if (firstChanged < 0)
+        return;
+    patchRuns(firstChangedBegin, lastChangedEnd, 0, firstChanged, lastChanged - firstChanged + 1);
+    colorsChanged();
+}
+
+namespace {
+
+// The first run that ends after `pos`.
+qsizetype runAfter(const ColorRuns& runs, qsizetype pos)
+{
+    auto it = std::upper_bound(runs.begin(), runs.end(), pos,
+                               [](qsizetype p, const ColorRun& r) { return p < r.start + r.length; });
+    return it - runs.begin();
+}
+
+void appendRun(ColorRuns& runs, qsizetype start, qsizetype length, quint32 color, bool bold)
+{
+    if (length <= 0)
+        return;
+    if (!runs.isEmpty()) {
+        ColorRun& last = runs.last();
+        if (last.color == color && last.bold == bold && last.start + last.length == start) {
+            last.length += length;
+            return;
+        }
+    }
+    runs.append(ColorRun{start, length, color, bold});
+}
+
+} // namespace
+
+// The kept runs had [from, oldEnd) where `lineCount` lines from `firstLine`
+// now stand; what follows moved by `delta`. Only the runs of those lines are
+// read from the model; the rest is shifted in place, or copied once when an
+// undo step still shares the runs.
+void TextDocumentBox::patchRuns(qsizetype from, qsizetype oldEnd, qsizetype delta,
+                                qsizetype firstLine, qsizetype lineCount)
+{
+    if (!m_runsValid)
+        return;
+    // Read through a const reference: a non-const access would copy runs
+    // that an undo step shares before anything is known to change.
+    const ColorRuns& runs = m_runs;
+    // One neighbour on each side joins the middle, so that runs stay merged.
+    const qsizetype size = runs.size();
+    const qsizetype i0 = std::max<qsizetype>(0, runAfter(runs, from) - 1);
+    const qsizetype j1 = std::min(size, runAfter(runs, oldEnd) + 1);
+    ColorRuns middle;
+    for (qsizetype k = i0; k < j1 && runs.at(k).start < from; ++k) {
+        const ColorRun& r = runs.at(k);
+        appendRun(middle, r.start, std::min(r.start + r.length, from) - r.start, r.color, r.bold);
+    }
+    m_colors.appendRuns(middle, firstLine, lineCount, from, m_defaultFore);
+    for (qsizetype k = i0; k < j1; ++k) {
+        const ColorRun& r = runs.at(k);
+        const qsizetype a = std::max(r.start, oldEnd);
+        appendRun(middle, a + delta, r.start + r.length - a, r.color, r.bold);
+    }
+    const qsizetype replaced = j1 - i0;
+    if (delta != 0 || middle.size() != replaced) {
+        ColorRuns out;
+        if (!m_runs.isDetached()) {
+            // Shared with an undo step: build the new runs in one pass.
+            // Room for the next patches to grow in place.
+            const qsizetype n = size - replaced + middle.size();
+            out.reserve(n + n / 64 + 16);
+            out.append(runs.constBegin(), runs.constBegin() + i0);
+            out.append(middle.constBegin(), middle.constEnd());
+            const qsizetype tail = out.size();
+            out.append(runs.constBegin() + j1, runs.constEnd());
+            for (ColorRun* r = out.data() + tail, *e = out.data() + out.size(); r != e; ++r)
+                r->start += delta;
+            m_runs = std::move(out);
+            return;
+        }
+        for (ColorRun* r = m_runs.data() + j1, *e = m_runs.data() + size; r != e; ++r)
+            r->start += delta;
+        if (middle.size() > replaced)
+            m_runs.insert(j1, middle.size() - replaced, ColorRun{});
+        else
+            m_runs.remove(i0 + middle.size(), replaced - middle.size());
+    }
+    if (!std::equal(middle.constBegin(), middle.constEnd(), runs.constBegin() + i0))
+        std::copy(middle.constBegin(), middle.constEnd(), m_runs.begin() + i0);
+}
+
+bool TextDocumentBox::drawColors(const QTextBlock& block)
+{
+    const qsizetype number = block.blockNumber();
+    if (number < 0 || number >= m_colors.lineCount() || m_colors.line(number).drawn)
+        return false;
+    m_colors.setDrawn(number);
+    QTextLayout* layout = block.layout();
+    if (!layout)
+        return false;
+    QList<QTextLayout::FormatRange> ranges;
+    const ColorModel::Line& line = m_colors.line(number);
+    const int textLength = block.length() - 1;
+    int pos = 0;
+    for (const ColorModel::Segment& s : line.segments) {
+        const int from = pos;
+        const int to = int(std::min<qsizetype>(pos + s.length, textLength));
+        pos += int(s.length);
+        if (from >= to)
+            break;
+        if (s.format.color == ColorModel::NoColor && !s.format.bold)
+            continue;  // the palette's colour, the font's weight
+        const quint64 key = quint64(s.format.color) | (quint64(s.format.bold) << 32);
+        auto it = m_drawFormats.find(key);
+        if (it == m_drawFormats.end()) {
+            QTextCharFormat f;
+            if (s.format.color != ColorModel::NoColor)
+                f.setForeground(toQColor(s.format.color));
+            if (s.format.bold)
+                f.setFontWeight(QFont::Bold);
+            it = m_drawFormats.insert(key, f);
+        }
+        ranges.append(QTextLayout::FormatRange{from, to - from, *it});
+    }
+    if (ranges.isEmpty() && layout->formats().isEmpty())
+        return false;
+    layout->setFormats(ranges);
+    return true;
 }
 
 void TextDocumentBox::setDefaultFormat(const QString& fontName, double sizePt, quint32 foreColor,
@@ -774,7 +827,7 @@ void TextDocumentBox::setDefaultFormat(const QString& fontName, double sizePt, q
     m_defaultFontSize = sizePt > 0 ? sizePt : 8.5;
     // Characters without a colour of their own read as the default one.
     if (m_defaultFore != foreColor)
-        m_runsValid = false;
+        m_runsValid = false;  // the view shows them in the palette's colour
     m_defaultFore = foreColor;
     m_defaultBack = backColor;
     QFont font(fontName);
@@ -791,21 +844,34 @@ RichDocument TextDocumentBox::richDocument() const
     d.text = m_text;
     d.defaultFontName = m_defaultFontName;
     d.defaultFontSize = m_defaultFontSize;
+    // Colour and weight from the model, the rest from the document's
+    // character formats: both cover the text in order.
+    const ColorRuns colors = colorRuns();
+    qsizetype k = 0;
     forEachFormat(m_doc, 0, m_doc->characterCount() - 1,
                   [&](qsizetype pos, qsizetype len, const QTextCharFormat& f) {
                       CharFormat cf;
-                      cf.color = colorOf(f);
-                      cf.bold = isBold(f);
                       cf.italic = f.fontItalic();
                       cf.underline = f.fontUnderline();
                       cf.strike = f.fontStrikeOut();
                       cf.fontName = familyOf(f);
                       cf.fontSize = std::max(0.0, f.fontPointSize());
-                      if (!d.runs.isEmpty() && d.runs.last().format == cf
-                          && d.runs.last().start + d.runs.last().length == pos)
-                          d.runs.last().length += len;
-                      else
-                          d.runs.append(FormatRun{pos, len, cf});
+                      for (const qsizetype end = pos + len; pos < end;) {
+                          while (k + 1 < colors.size() && colors[k].start + colors[k].length <= pos)
+                              ++k;
+                          qsizetype to = end;
+                          if (k < colors.size()) {
+                              cf.color = colors[k].color;
+                              cf.bold = colors[k].bold;
+                              to = std::min(end, std::max(pos + 1, colors[k].start + colors[k].length));
+                          }
+                          if (!d.runs.isEmpty() && d.runs.last().format == cf
+                              && d.runs.last().start + d.runs.last().length == pos)
+                              d.runs.last().length += to - pos;
+                          else
+                              d.runs.append(FormatRun{pos, to - pos, cf});
+                          pos = to;
+                      }
                   });
     for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
         const QTextBlockFormat bf = b.blockFormat();
@@ -816,20 +882,22 @@ RichDocument TextDocumentBox::richDocument() const
 
 void TextDocumentBox::setRichDocument(const RichDocument& d)
 {
-    m_runsValid = false;
     setDefaultFormat(d.defaultFontName, d.defaultFontSize, m_defaultFore, m_defaultBack);
     setText(d.text);
     QTextCursor c(m_doc);
+    ColorRuns colors;
     ++m_formatOnly;
     c.beginEditBlock();
     for (const FormatRun& r : d.runs) {
+        colors.append(ColorRun{r.start, r.length, r.format.color, r.format.bold});
+        if (!r.format.italic && !r.format.underline && !r.format.strike
+            && r.format.fontName.isEmpty() && !(r.format.fontSize > 0))
+            continue;  // the text as loaded has none of them
         const int qs = toQtPosition(r.start);
         const int qe = toQtPosition(r.start + r.length);
         if (qs >= qe)
             continue;
         QTextCharFormat f;
-        f.setForeground(toQColor(r.format.color));
-        f.setFontWeight(r.format.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(r.format.italic);
         f.setFontUnderline(r.format.underline);
         f.setFontStrikeOut(r.format.strike);
@@ -854,6 +922,9 @@ void TextDocumentBox::setRichDocument(const RichDocument& d)
     }
     c.endEditBlock();
     --m_formatOnly;
+    // Every run's colour is the character's own, even where it equals the
+    // default one.
+    overlayColors(colors, true, true, false);
 }
 
 } // namespace platform

@@ -3,12 +3,18 @@
 // widget-free buffer. Qt counts a line end as one character; the box keeps a
 // CR LF copy of the text current from the document's change notices, so that
 // reading the text costs nothing and positions map in logarithmic time.
+// Colour and weight live in a model of the box's own, per line: colouring is
+// never an edit of the document, and a view draws the colours through its
+// block layouts' formats.
+#include "platform/ColorModel.h"
 #include "platform/RichTextBox.h"
 
+#include <QHash>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QObject>
 
+class QTextBlock;
 class QTextDocument;
 
 namespace platform {
@@ -87,9 +93,16 @@ protected:
     virtual void insertionFormatChanged(const QTextCharFormat&) {}
     virtual void defaultFormatChanged() {}
     virtual void textModified() {}
+    // Lines of the colour model changed colour or weight.
+    virtual void colorsChanged() {}
 
     // The caret moved: a pending insertion format no longer applies.
     void caretMoved();
+
+    // Gives the block's layout the formats of its line unless it has them
+    // already. Returns whether the layout's formats changed; the caller then
+    // marks the block's contents dirty so that it is laid out again.
+    bool drawColors(const QTextBlock& block);
 
 private:
     void onContentsChange(int position, int removed, int added);
@@ -100,27 +113,37 @@ private:
     std::optional<T> uniformCharValue(Get get) const;
     template <class T, class Get>
     std::optional<T> uniformBlockValue(Get get) const;
-    quint32 colorOf(const QTextCharFormat& f) const;
+    template <class T, class Get>
+    std::optional<T> uniformColorValue(Get get) const;
     void notifyTextChanged();
-    ColorRuns walkColorRuns(int qs, int qe) const;
-    void updateRuns(int position, int added, qsizetype oldSize);
+    ColorModel::Format colorFormatAt(qsizetype pos) const;
+    ColorModel::Format newTextFormat(qsizetype start, qsizetype removed) const;
+    void resetColors();
+    void overlayColors(const ColorRuns& runs, bool setColor, bool setBold, bool onlyDiffering);
+    void changeSelColor(ColorModel::Format format, bool setColor, bool setBold);
+    void patchRuns(qsizetype from, qsizetype oldEnd, qsizetype delta, qsizetype firstLine,
+                   qsizetype lineCount);
 
     QTextDocument* m_doc;
     QMetaObject::Connection m_connection;
     QString m_text;  // CR LF copy of the document's text
-    QTextCharFormat m_pending;
+    QTextCharFormat m_pending;  // formats other than colour and weight
+    // Colour and weight set with nothing selected, for the text typed next.
+    std::optional<quint32> m_pendingColor;
+    std::optional<bool> m_pendingBold;
     quint32 m_defaultFore = 0;
     quint32 m_defaultBack = 0xFFFFFF;
     QString m_defaultFontName = QStringLiteral("Courier New");
     double m_defaultFontSize = 8.5;
     int m_formatOnly = 0;  // >0 while the box itself changes formats or the whole text
     std::function<void()> m_onTextChanged;
-    // The colour runs of the whole text, kept current through every change
-    // notice so that undo steps and colouring never walk the whole document
-    // for them. Invalid until first asked for, and after whole-text loads.
+    ColorModel m_colors;
+    // The model's runs, patched for the lines each change touches: undo
+    // steps and colouring read them around every insertion, and a copy
+    // shares them instead of walking the model.
     mutable ColorRuns m_runs;
     mutable bool m_runsValid = false;
-    bool m_applyingRuns = false;  // applyColorRuns updates m_runs itself
+    QHash<quint64, QTextCharFormat> m_drawFormats;
 };
 
 } // namespace platform

@@ -573,3 +573,161 @@ TYPED_TEST(RichTextBoxTest, KeptColourRunsFollowEveryKindOfEdit)
         ASSERT_EQ(b.colorRuns(), freshColorRuns(b)) << "edit " << i;
     }
 }
+
+namespace {
+
+using Shown = std::pair<quint32, bool>;
+
+QVector<Shown> perCharacter(const ColorRuns& runs)
+{
+    QVector<Shown> out;
+    for (const ColorRun& r : runs)
+        for (qsizetype i = 0; i < r.length; ++i)
+            out.append({r.color, r.bold});
+    return out;
+}
+
+} // namespace
+
+// Every character's colour after any mix of edits, colourings and undo-style
+// restores, against a reference kept character by character: new text takes
+// the first replaced character's format, else the one set at the caret, else
+// the one before it; a line end has one format.
+TYPED_TEST(RichTextBoxTest, ColoursFollowEditsCharacterByCharacter)
+{
+    auto& b = this->b();
+    b.setDefaultFormat("Courier New", 10, 0, 0xFFFFFF);
+    b.setText("<p>one</p>\r\n<b>two</b>\r\nend");
+    QVector<Shown> ref(b.length(), {0, false});
+    QRandomGenerator rng(99);
+    const QString pieces[] = {"a", "<td>", "\r\n", "x\r\n\r\ny", ""};
+    const quint32 colors[] = {Red, Blue, Green, 0};
+    // A position that is not between a CR and its LF.
+    auto whole = [&](qsizetype pos) {
+        const QString t = b.Text();
+        return pos > 0 && pos < t.size() && t[pos] == u'\n' && t[pos - 1] == u'\r' ? pos - 1 : pos;
+    };
+    for (int i = 0; i < 800; ++i) {
+        const qsizetype n = b.length();
+        const qsizetype start = whole(rng.bounded(int(n + 1)));
+        const qsizetype end = whole(std::min(n, start + rng.bounded(10)));
+        const qsizetype len = end - start;
+        const QString piece = pieces[rng.bounded(int(std::size(pieces)))];
+        const Shown given{colors[rng.bounded(4)], rng.bounded(2) == 0};
+        auto insert = [&](std::optional<quint32> pendingColor) {
+            Shown f = len > 0 ? ref[start] : start > 0 ? ref[start - 1] : n > 0 ? ref[0] : Shown{0, false};
+            if (pendingColor)
+                f.first = *pendingColor;
+            b.select(start, len);
+            if (pendingColor)
+                b.setSelColor(*pendingColor);
+            b.setSelText(piece);
+            ref.remove(start, len);
+            ref.insert(start, piece.size(), f);
+        };
+        switch (rng.bounded(5)) {
+        case 0:
+            insert(std::nullopt);
+            break;
+        case 1:
+            if (len == 0)
+                insert(given.first);
+            break;
+        case 2:
+            b.select(start, len);
+            b.setSelColor(given.first);
+            for (qsizetype k = start; k < end; ++k)
+                ref[k].first = given.first;
+            break;
+        case 3:
+            b.applyColorRuns({{start, len, given.first, given.second}});
+            for (qsizetype k = start; k < end; ++k)
+                ref[k] = given;
+            break;
+        default: {
+            const QString text = b.Text();
+            const ColorRuns runs = b.colorRuns();
+            b.setText("other");
+            b.setText(text);
+            b.applyColorRuns(runs);
+            break;
+        }
+        }
+        ASSERT_EQ(perCharacter(b.colorRuns()), ref) << "step " << i;
+    }
+}
+
+TYPED_TEST(RichTextBoxTest, ColouringIsNoEditOfTheDocument)
+{
+    auto& b = this->b();
+    b.setText("<p>x</p>\r\n<b>y</b>");
+    QSignalSpy changes(b.document(), &QTextDocument::contentsChange);
+    b.applyColorRuns({{0, 3, Blue, true}, {10, 3, Red, false}});
+    b.select(4, 6);
+    b.setSelColor(Green);
+    b.setSelBold(true);
+    EXPECT_EQ(changes.count(), 0);
+    for (const QTextFormat& f : b.document()->allFormats())
+        EXPECT_FALSE(f.hasProperty(QTextFormat::ForegroundBrush));
+}
+
+namespace {
+
+// Pixels of the editor as painted that are clearly of one colour.
+int pixelsOf(RichEditor& e, QColor color)
+{
+    const QImage image = e.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - color.red()) < 60 && std::abs(c.green() - color.green()) < 60
+                && std::abs(c.blue() - color.blue()) < 60)
+                ++count;
+        }
+    return count;
+}
+
+} // namespace
+
+// What a person sees: colours drawn where the text is shown, after scrolling,
+// edits and the restore an undo step does; bold drawn heavier.
+TEST(RichEditorTest, PaintsColoursAndBoldWhereverTheTextIsShown)
+{
+    RichEditor e;
+    e.resize(300, 200);
+    e.show();
+    e.setDefaultFormat("DejaVu Sans Mono", 14, 0, 0xFFFFFF);
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("MMMMMMMM\r\n");
+    e.setText(text);
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    const QColor black(0, 0, 0);
+
+    e.applyColorRuns({{e.lineStart(200), 8, Red, false}});
+    EXPECT_EQ(pixelsOf(e, red), 0) << "line 200 is not shown yet";
+    e.setFirstVisibleLine(199);
+    const int redShown = pixelsOf(e, red);
+    EXPECT_GT(redShown, 0);
+
+    // Typed into the red line, the new text is red as well.
+    e.setSelStart(e.lineStart(200) + 4);
+    e.setSelText("MMMM");
+    e.setFirstVisibleLine(199);
+    EXPECT_GT(pixelsOf(e, red), redShown);
+
+    // An undo step's restore: the text again, then its colours.
+    const ColorRuns runs = {{e.lineStart(201), 8, Blue, false}};
+    e.setText(text);
+    e.applyColorRuns(runs);
+    e.setFirstVisibleLine(199);
+    EXPECT_EQ(pixelsOf(e, red), 0);
+    EXPECT_GT(pixelsOf(e, blue), 0);
+
+    e.setFirstVisibleLine(0);
+    const int plain = pixelsOf(e, black);
+    e.applyColorRuns({{0, 8, 0, true}});
+    EXPECT_GT(pixelsOf(e, black), plain) << "bold strokes are heavier";
+}

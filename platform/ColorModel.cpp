@@ -1,0 +1,250 @@
+#include "platform/ColorModel.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+using Segment = ColorModel::Segment;
+using Format = ColorModel::Format;
+
+void appendSegment(std::vector<Segment>& out, qsizetype length, Format format)
+{
+    if (length <= 0)
+        return;
+    if (!out.empty() && out.back().format == format)
+        out.back().length += length;
+    else
+        out.push_back(Segment{length, format});
+}
+
+// The segments of `line`, a plain line made one segment.
+void appendLine(std::vector<Segment>& out, const ColorModel::Line& line)
+{
+    if (line.segments.empty())
+        appendSegment(out, line.length, Format{});
+    else
+        for (const Segment& s : line.segments)
+            appendSegment(out, s.length, s.format);
+}
+
+// The part [from, to) of `segments`.
+void appendPart(std::vector<Segment>& out, const std::vector<Segment>& segments, qsizetype from,
+                qsizetype to)
+{
+    qsizetype pos = 0;
+    for (const Segment& s : segments) {
+        const qsizetype a = std::max(pos, from);
+        const qsizetype b = std::min(pos + s.length, to);
+        if (a < b)
+            appendSegment(out, b - a, s.format);
+        pos += s.length;
+        if (pos >= to)
+            break;
+    }
+}
+
+// A line of one plain stretch keeps no segments.
+void normalise(std::vector<Segment>& segments)
+{
+    if (segments.size() == 1 && segments.front().format == Format{})
+        segments.clear();
+}
+
+} // namespace
+
+void ColorModel::reset(QStringView text)
+{
+    m_lines.clear();
+    qsizetype start = 0;
+    for (qsizetype i = text.indexOf(u"\r\n"); i >= 0; i = text.indexOf(u"\r\n", i + 2)) {
+        m_lines.push_back(Line{i + 2 - start, {}, false});
+        start = i + 2;
+    }
+    m_lines.push_back(Line{text.size() - start, {}, false});
+}
+
+ColorModel::Format ColorModel::formatAt(qsizetype i, qsizetype offset) const
+{
+    if (i < 0 || i >= lineCount())
+        return {};
+    qsizetype pos = 0;
+    for (const Segment& s : m_lines[size_t(i)].segments) {
+        pos += s.length;
+        if (offset < pos)
+            return s.format;
+    }
+    return {};
+}
+
+qsizetype ColorModel::replace(qsizetype i, qsizetype offset, qsizetype removed, QStringView inserted,
+                              Format format)
+{
+    const qsizetype count = lineCount();
+    if (i < 0 || i >= count || offset < 0 || removed < 0)
+        return -1;
+    // The stretch starts before the line's own line end.
+    const qsizetype firstLength = m_lines[size_t(i)].length;
+    if (offset > (i + 1 < count ? firstLength - 2 : firstLength))
+        return -1;
+    // Lines [i, last] hold the removed stretch; everything after it up to
+    // the end of `last` stays and holds no line end but the last one.
+    const qsizetype end = offset + removed;
+    qsizetype last = i;
+    qsizetype covered = firstLength;
+    while (end >= covered && last + 1 < count) {
+        ++last;
+        covered += m_lines[size_t(last)].length;
+    }
+    if (end > covered)
+        return -1;
+
+    std::vector<Segment> old;
+    for (qsizetype k = i; k <= last; ++k)
+        appendLine(old, m_lines[size_t(k)]);
+    std::vector<Segment> joined;
+    appendPart(joined, old, 0, offset);
+    appendSegment(joined, inserted.size(), format);
+    appendPart(joined, old, end, covered);
+
+    std::vector<qsizetype> lengths;
+    qsizetype lineStart = 0;
+    for (qsizetype at = inserted.indexOf(u"\r\n"); at >= 0; at = inserted.indexOf(u"\r\n", at + 2)) {
+        lengths.push_back(offset + at + 2 - lineStart);
+        lineStart = offset + at + 2;
+    }
+    lengths.push_back(offset + inserted.size() + (covered - end) - lineStart);
+
+    std::vector<Line> fresh(lengths.size());
+    qsizetype pos = 0;
+    for (size_t k = 0; k < lengths.size(); ++k) {
+        fresh[k].length = lengths[k];
+        appendPart(fresh[k].segments, joined, pos, pos + lengths[k]);
+        normalise(fresh[k].segments);
+        pos += lengths[k];
+    }
+    const auto from = m_lines.begin() + i;
+    const qsizetype oldCount = last - i + 1;
+    const qsizetype shared = std::min<qsizetype>(oldCount, qsizetype(fresh.size()));
+    std::move(fresh.begin(), fresh.begin() + shared, from);
+    if (oldCount > shared)
+        m_lines.erase(from + shared, from + oldCount);
+    else
+        m_lines.insert(from + shared, std::make_move_iterator(fresh.begin() + shared),
+                       std::make_move_iterator(fresh.end()));
+    return qsizetype(fresh.size());
+}
+
+namespace {
+
+// Walks `segments` split at the changes' edges: fn(length, old, new).
+template <class Fn>
+void walkOverlay(const Segment* segments, size_t count, const std::vector<ColorModel::Change>& changes,
+                 quint32 defaultFore, bool onlyDiffering, Fn fn)
+{
+    auto shown = [defaultFore](Format f) {
+        if (f.color == ColorModel::NoColor)
+            f.color = defaultFore;
+        return f;
+    };
+    size_t c = 0;
+    qsizetype pos = 0;
+    for (const Segment* s = segments; s != segments + count; ++s) {
+        const qsizetype end = pos + s->length;
+        qsizetype at = pos;
+        while (at < end) {
+            while (c < changes.size() && changes[c].offset + changes[c].length <= at)
+                ++c;
+            if (c < changes.size() && changes[c].offset <= at) {
+                const ColorModel::Change& ch = changes[c];
+                const qsizetype to = std::min(end, ch.offset + ch.length);
+                Format f = s->format;
+                if (!onlyDiffering || !(shown(s->format) == shown(ch.format))) {
+                    if (ch.setColor)
+                        f.color = ch.format.color;
+                    if (ch.setBold)
+                        f.bold = ch.format.bold;
+                }
+                fn(to - at, s->format, f);
+                at = to;
+            } else {
+                const qsizetype to = c < changes.size() ? std::min(end, changes[c].offset) : end;
+                fn(to - at, s->format, s->format);
+                at = to;
+            }
+        }
+        pos = end;
+    }
+}
+
+} // namespace
+
+bool ColorModel::overlay(qsizetype i, const std::vector<Change>& changes, quint32 defaultFore,
+                         bool onlyDiffering)
+{
+    if (i < 0 || i >= lineCount() || changes.empty())
+        return false;
+    Line& line = m_lines[size_t(i)];
+    const Segment plain{line.length, Format{}};
+    const Segment* segments = line.segments.empty() ? &plain : line.segments.data();
+    const size_t count = line.segments.empty() ? 1 : line.segments.size();
+    // Colouring an unchanged page again changes nothing: find that out
+    // without building the line anew.
+    bool changed = false;
+    walkOverlay(segments, count, changes, defaultFore, onlyDiffering,
+                [&](qsizetype, Format was, Format now) { changed = changed || !(was == now); });
+    if (!changed)
+        return false;
+    std::vector<Segment> out;
+    out.reserve(count + 2 * changes.size());
+    walkOverlay(segments, count, changes, defaultFore, onlyDiffering,
+                [&](qsizetype length, Format, Format now) { appendSegment(out, length, now); });
+    normalise(out);
+    line.segments = std::move(out);
+    line.drawn = false;
+    return true;
+}
+
+ColorRuns ColorModel::runs(quint32 defaultFore) const
+{
+    qsizetype segments = 0;
+    for (const Line& l : m_lines)
+        segments += l.segments.empty() ? 1 : qsizetype(l.segments.size());
+    ColorRuns out;
+    out.reserve(segments);
+    appendRuns(out, 0, lineCount(), 0, defaultFore);
+    return out;
+}
+
+void ColorModel::appendRuns(ColorRuns& out, qsizetype first, qsizetype count, qsizetype start,
+                            quint32 defaultFore) const
+{
+    qsizetype pos = start;
+    auto append = [&](qsizetype length, Format f) {
+        if (length <= 0)
+            return;
+        const quint32 color = f.color == NoColor ? defaultFore : f.color;
+        if (!out.isEmpty()) {
+            ColorRun& last = out.last();
+            if (last.color == color && last.bold == f.bold && last.start + last.length == pos) {
+                last.length += length;
+                pos += length;
+                return;
+            }
+        }
+        out.append(ColorRun{pos, length, color, f.bold});
+        pos += length;
+    };
+    const qsizetype end = std::min(lineCount(), first + count);
+    for (qsizetype i = std::max<qsizetype>(first, 0); i < end; ++i) {
+        const Line& l = m_lines[size_t(i)];
+        if (l.segments.empty())
+            append(l.length, Format{});
+        else
+            for (const Segment& s : l.segments)
+                append(s.length, s.format);
+    }
+}
+
+} // namespace platform
