@@ -35,20 +35,6 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
     StatusBar1 = new StatusBar(this);
     setStatusBar(StatusBar1);
 
-    Picture11 = new QDockWidget(this);
-    Picture11->setObjectName(QStringLiteral("Picture11"));
-    Picture11->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    Picture11->setTitleBarWidget(new QWidget(Picture11));
-    auto* panel = new QWidget(Picture11);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(4, 4, 4, 4);
-    TreeArea = new QWidget(panel);
-    TreeArea->setLayout(new QVBoxLayout);
-    TreeArea->layout()->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(TreeArea, 1);
-    Picture11->setWidget(panel);
-    addDockWidget(Qt::RightDockWidgetArea, Picture11);
-
     Text5 = new QLineEdit(QStringLiteral("0"), this);
     Text5->hide();
 
@@ -60,6 +46,8 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
     File2.Path = platform::homeFolder();
 
     createMenus();
+    createLayoutControls();
+    showSiteFolder(File2.Path);
     connectDocumentCommands();
     connectFileCommands();
     connectEditCommands();
@@ -123,26 +111,10 @@ void MDIform1::MDIForm_Load()
         TabStrip2Captions[r] = GetSetting(PreferencesApp, CustomSection, prefs::customCaptionKey(r),
                                           prefs::customCaptionDefault(r));
 
-    // Website manager panel: dock side and size, then its own layout.
-    const bool bottom = vb::Val(read(state::Pic11Align)) == 2;
-    removeDockWidget(Picture11);
-    addDockWidget(bottom ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea, Picture11);
-    Picture11->show();
-    const double panelTwips = startup::twipsSetting(bottom ? state::Pic11Height : state::Pic11Width);
-    resizeDocks({Picture11}, {std::max(1, platform::twipsToPixels(panelTwips))},
-                bottom ? Qt::Vertical : Qt::Horizontal);
-    Picture11_Resize();
+    showTabStrip2Captions();
 
-    const bool panelVisible = read(state::Picture11) != QLatin1String("False");
-    Picture11->setVisible(panelVisible);
-    mnuViewItem[5]->setChecked(panelVisible);
-
-    // The floating toolbars are not built yet; their View ticks follow the
-    // stored visibility so the next run writes back what this one read.
-    for (int i = 0; i < 4; ++i)
-        mnuViewItem[i]->setChecked(GetSetting(StateApp, PreviousSection, state::toolbarKey(i, "Vis"),
-                                              state::toolbarVisDefault())
-                                   != QLatin1String("False"));
+    // Website manager panel and floating toolbars as the last run left them.
+    restorePanelLayout();
 
     for (int i = 0; i < state::RecentFileCount; ++i)
         RecentFiles[i] = GetSetting(StateApp, RecentFilesSection, state::recentFileKey(i), QString());
@@ -150,7 +122,7 @@ void MDIform1::MDIForm_Load()
 
     const QString folder = GetSetting(PreferencesApp, DirectSection, prefs::FilePathKey, platform::homeFolder());
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        File2.Path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+        showSiteFolder(QFileInfo(folder).absoluteFilePath());
 
     AddTags();
 

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "shell/PanelLayout.h"
+
 class DocumentWindow;
 class QAction;
 class QCloseEvent;
@@ -24,8 +26,18 @@ class QMenu;
 class QMimeData;
 class QDragEnterEvent;
 class QDropEvent;
+class QEvent;
+class QResizeEvent;
+class QToolBar;
+class QToolButton;
 class StatusBar;
-namespace platform { class TreeView; class TreeNode; }
+namespace platform {
+class TreeView;
+class TreeNode;
+class DriveListBox;
+class DirListBox;
+class FileListBox;
+}
 
 class MDIform1 : public QMainWindow {
     Q_OBJECT
@@ -82,10 +94,34 @@ public:
     QStringList TabStrip2Captions;        // captions of the custom bar's tabs 2 to 7
     struct FileList {
         QString Path;                     // the website manager's folder, start of every file picker
+        platform::FileListBox* List = nullptr;  // the list a person sees
+        // Shows the files of Path again (after a file was written, or after
+        // Path was assigned directly).
+        void Refresh();
     } File2;
     // The website manager panel; TreeArea is where the reference tree goes.
     QDockWidget* Picture11 = nullptr;
     QWidget* TreeArea = nullptr;
+    platform::DriveListBox* Drive1 = nullptr;
+    platform::DirListBox* Dir1 = nullptr;
+    QWidget* Picture2 = nullptr;          // the panel's resize bar
+    QWidget* picSlide = nullptr;          // the splitter between the panel's lists
+
+    // ---- main bar and its four floating toolbars (0 tag palette, 1 colour
+    // bar, 2 custom snippet bar, 3 main toolbar); picSlider i is toolbar i's grip
+    QToolBar* Picture1Bar = nullptr;      // holds the main bar along the top edge
+    QWidget* Picture1 = nullptr;
+    QList<QWidget*> picTools;
+    QList<QWidget*> picSlider;
+    QWidget* TabStrip1 = nullptr;         // the tag palette's tabs go here
+    QWidget* TabStrip2 = nullptr;
+    QList<QToolButton*> TabStrip2Tabs;    // tab 1 "Customize" at 0, custom tabs 2 to 7 at 1 to 6
+    QToolButton* clrbutton = nullptr;     // "Other!"
+    QToolBar* Toolbar1 = nullptr;
+
+    // Every layout number in twips: list and panel sizes, toolbar places,
+    // dock (2 bottom, 4 right), visibility. What the quit stores.
+    shell::PanelLayout Layout;
 
     // ---- menus
     QMenu* mnuFile = nullptr;
@@ -231,10 +267,36 @@ public:
     // The colour bar's "Other!" tab: a chosen colour as "#RRGGBB" at the caret.
     void clrbutton_Click();
 
+    // ---- layout (Button: 1 left, 2 right, 4 middle; X and Y in twips
+    // relative to the pressed control)
+    void MDIForm_Resize();
+    void ResizeMainBar();
+    void mnuViewItem_Click(int Index);
+    void mnuWindowItem_Click(int Index);
+    void picTools_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picSlider_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picSlider_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void picSlider_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void Picture2_MouseDown(int Button, int Shift, double X, double Y);
+    void Picture2_MouseMove(int Button, int Shift, double X, double Y);
+    void Picture2_MouseUp(int Button, int Shift, double X, double Y);
+    void Picture11_MouseMove(int Button, int Shift, double X, double Y);
+    void picSlide_MouseDown(int Button, int Shift, double X, double Y);
+    void picSlide_MouseMove(int Button, int Shift, double X, double Y);
+    void picSlide_MouseUp(int Button, int Shift, double X, double Y);
+    void Drive1_Change();
+    void Dir1_Change();
+    // Shows a folder in the drive, folder and file lists; File2.Path follows.
+    void showSiteFolder(const QString& folder);
+    // Puts TabStrip2Captions on the custom snippet bar's tabs 2 to 7.
+    void showTabStrip2Captions();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void createMenus();
@@ -245,6 +307,13 @@ private:
     void connectEditCommands();
     void fillOnlineReferences();
     bool activeDocumentIsEmpty() const;
+    void createLayoutControls();
+    void restorePanelLayout();
+    void applyLayout();
+    void fillWindowList();
+
+    double m_pushedPanelSize = -1;        // the dock size last asked of Qt, twips
+    bool m_applying = false;
 
     QStringList DocTypeList;
     bool unloaded_ = false;

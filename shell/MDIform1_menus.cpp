@@ -1,5 +1,6 @@
 // The main window's menus as designed. Items whose windows other parts of the
-// program bring are present and do nothing yet.
+// program bring are present and do nothing yet; the View and Window items are
+// handled with the layout.
 #include "shell/MDIform1.h"
 
 #include <QAction>
@@ -88,6 +89,8 @@ void MDIform1::createMenus()
         mnuViewItem[i]->setCheckable(true);
         mnuViewItem[i]->setChecked(true);
     }
+    for (int i = 0; i < mnuViewItem.size(); ++i)
+        connect(mnuViewItem[i], &QAction::triggered, this, [this, i] { mnuViewItem_Click(i); });
     mnuView->addSeparator();
     mnuSettingsItem = addItem(mnuView, "Settin&gs...");
     connect(mnuSettingsItem, &QAction::triggered, this, &MDIform1::mnuSettingsItem_Click);
@@ -128,6 +131,9 @@ void MDIform1::createMenus()
     mnuWindow = bar->addMenu(QStringLiteral("&Window"));
     mnuWindowItem = addItems(mnuWindow, {"&Cascade Child Forms", "&Tile Child Forms Horizontally",
                                          "Tile Child Forms &Vertically", "&Arrange Icons"});
+    for (int i = 0; i < mnuWindowItem.size(); ++i)
+        connect(mnuWindowItem[i], &QAction::triggered, this, [this, i] { mnuWindowItem_Click(i); });
+    connect(mnuWindow, &QMenu::aboutToShow, this, &MDIform1::fillWindowList);
 
     // ---- Help
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));

@@ -61,33 +61,24 @@ bool hasUnsavedWork(const QMdiArea& area)
     return false;
 }
 
-double stored(const settings::Key& key) { return settings::read(key).toDouble(); }
-
-double storedToolbar(int i, const char* what, const QString& fallback)
-{
-    return GetSetting(settings::StateApp, settings::PreviousSection, settings::state::toolbarKey(i, what), fallback)
-        .toDouble();
-}
-
-// The state the next start reads back. Lists and toolbars that this window
-// does not show yet keep the values the last run stored for them.
+// The state the next start reads back: the layout as it stands.
 Shutdown::State currentState(const MDIform1& w)
 {
     using platform::pixelsToTwips;
-    using namespace settings::state;
+    const shell::PanelLayout& l = w.Layout;
     Shutdown::State s;
-    s.panelVisible = !w.Picture11->isHidden();
-    s.panelAlign = w.dockWidgetArea(w.Picture11) == Qt::BottomDockWidgetArea ? 2 : 4;
-    s.panelHeight = pixelsToTwips(w.Picture11->height());
-    s.panelWidth = pixelsToTwips(w.Picture11->width());
-    s.dirHeight = stored(DirHeight);
-    s.dirWidth = stored(DirWidth);
-    s.fileHeight = stored(FileHeight);
-    s.fileWidth = stored(FileWidth);
+    s.panelVisible = l.panelVisible;
+    s.panelAlign = l.align;
+    s.panelHeight = l.panelHeight;
+    s.panelWidth = l.panelWidth;
+    s.dirHeight = l.Dir1.height;
+    s.dirWidth = l.Dir1.width;
+    s.fileHeight = l.File2.height;
+    s.fileWidth = l.File2.width;
     for (int i = 0; i < int(s.toolbars.size()); ++i) {
-        s.toolbars[i].visible = i < w.mnuViewItem.size() ? w.mnuViewItem[i]->isChecked() : true;
-        s.toolbars[i].left = storedToolbar(i, "Left", toolbarLeftDefault());
-        s.toolbars[i].top = storedToolbar(i, "Top", toolbarTopDefault(i));
+        s.toolbars[i].visible = l.picTools[i].visible;
+        s.toolbars[i].left = l.picTools[i].box.left;
+        s.toolbars[i].top = l.picTools[i].box.top;
     }
     s.windowState = w.isMinimized() ? 1 : w.isMaximized() ? 2 : 0;
     QRect frame(w.pos(), w.size());

@@ -118,12 +118,13 @@ TEST(Quit, WithoutDocumentsStoresEveryKeyAndEnds)
     s.w->showNormal();
     s.w->move(40, 30);
     s.w->resize(700, 500);
-    s.w->Picture11->hide();
-    s.w->mnuViewItem[1]->setChecked(false);
+    // The layout as a first run restores it, then changed by the user.
+    s.w->Layout.restore(shell::StoredLayout{});
+    s.w->Layout.panelVisible = false;
+    s.w->Layout.picTools[1].visible = false;
+    s.w->Layout.picTools[2].box.left = 345;
+    s.w->Layout.Dir1.width = 3100;
     s.w->RecentFiles = QStringList{QStringLiteral("/x/a.htm"), QStringLiteral("/x/b & c.htm"), QString(), QString()};
-    // Values of lists and toolbars not on screen go back as they came.
-    SaveSetting(settings::StateApp, settings::PreviousSection, QStringLiteral("Toolbar2Left"), QStringLiteral("345"));
-    SaveSetting(settings::StateApp, settings::PreviousSection, QStringLiteral("DirWidth"), QStringLiteral("3100"));
 
     EXPECT_TRUE(s.w->close());
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -147,8 +148,8 @@ TEST(Quit, WithoutDocumentsStoresEveryKeyAndEnds)
     };
     for (const auto& e : expect)
         EXPECT_EQ(previous(QLatin1String(e.key)), e.value) << e.key;
-    EXPECT_EQ(previous(QStringLiteral("Pic11Height")).toDouble(), s.w->Picture11->height() * 15.0);
-    EXPECT_EQ(previous(QStringLiteral("Pic11Width")).toDouble(), s.w->Picture11->width() * 15.0);
+    EXPECT_EQ(previous(QStringLiteral("Pic11Height")).toDouble(), s.w->Layout.panelHeight);
+    EXPECT_EQ(previous(QStringLiteral("Pic11Width")).toDouble(), s.w->Layout.panelWidth);
     EXPECT_EQ(direct(QStringLiteral("FilePath")), s.site);
     EXPECT_EQ(direct(QStringLiteral("Director")), s.site);
     EXPECT_EQ(direct(QStringLiteral("Drive")), QStorageInfo(s.site).rootPath());

@@ -1,0 +1,29 @@
+#pragma once
+// The website manager's file list: the files of one folder. Double-click or
+// Enter on a file reports its name (without folder).
+#include <QListWidget>
+
+namespace platform {
+
+class FileListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FileListBox(QWidget* parent = nullptr);
+
+    QString folder() const { return folder_; }
+    void showFolder(const QString& folder);
+    // Reads the shown folder again, keeping the selected name when it is still there.
+    void Refresh();
+
+    // The selected file's name, "" when none; ListIndex -1 when none.
+    QString FileName() const;
+    int ListIndex() const { return currentRow(); }
+
+signals:
+    void DblClick(const QString& name);
+
+private:
+    QString folder_;
+};
+
+} // namespace platform

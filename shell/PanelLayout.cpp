@@ -1,0 +1,489 @@
+#include "shell/PanelLayout.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+// A size the window system would refuse; ends the group of steps it is in.
+struct Refused {};
+
+void setWidth(Box& b, double w)
+{
+    if (!(w >= 0))
+        throw Refused{};
+    b.width = w;
+}
+
+void setHeight(Box& b, double h)
+{
+    if (!(h >= 0))
+        throw Refused{};
+    b.height = h;
+}
+
+// A stored number; a text that is not one (a hand-edited or damaged store)
+// gives the key's default instead of stopping the start.
+double storedNumber(const QString& text, double fallback)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v) || std::abs(v) > 1e7)
+        return fallback;
+    return v;
+}
+
+template <typename F>
+void group(F&& steps)
+{
+    try {
+        steps();
+    } catch (const Refused&) {
+    }
+}
+
+} // namespace
+
+Box PanelLayout::toolbarDesign(int i)
+{
+    static constexpr double widths[4] = {8655, 9015, 6615, 5415};
+    static constexpr double heights[4] = {300, 315, 300, 330};
+    return Box{0, defaultToolbarTop(i), widths[i], heights[i]};
+}
+
+PanelLayout::PanelLayout()
+{
+    for (int i = 0; i < 4; ++i)
+        picTools[i].box = toolbarDesign(i);
+}
+
+void PanelLayout::bringToFront(int toolbar)
+{
+    auto it = std::find(stacking_.begin(), stacking_.end(), toolbar);
+    if (it == stacking_.end())
+        return;
+    std::rotate(it, it + 1, stacking_.end());
+}
+
+void PanelLayout::setPanelWidth(double twips)
+{
+    if (!(twips >= 0))
+        return;
+    const bool changed = twips != panelWidth;
+    panelWidth = twips;
+    if (changed)
+        panelLayout();
+}
+
+void PanelLayout::setPanelHeight(double twips)
+{
+    if (!(twips >= 0))
+        return;
+    const bool changed = twips != panelHeight;
+    panelHeight = twips;
+    if (changed)
+        panelLayout();
+}
+
+void PanelLayout::restore(const StoredLayout& s)
+{
+    // Reading the dock and setting the panel's size ignore their failures;
+    // the arrangement stops at its first.
+    align = storedNumber(s.pic11Align, RightDock) == BottomDock ? BottomDock : RightDock;
+    if (bottomDock()) {
+        group([&] { setPanelHeight(storedNumber(s.pic11Height, 2600)); });
+        group([&] {
+            const double dirWidth = storedNumber(s.dirWidth, 2700);
+            Drive1.left = 120;
+            Drive1.top = 120;
+            setWidth(Drive1, dirWidth);
+            Dir1.left = 120;
+            setWidth(Dir1, dirWidth);
+            Dir1.top = Drive1.bottom() + Gap;
+            Picture2.top = 0;
+            Picture2.left = 0;
+            setHeight(Picture2, 120);
+            setWidth(Picture2, frameWidth - 120);
+            File2.top = 120;
+            File2.left = Dir1.right() + Gap;
+            setWidth(File2, storedNumber(s.fileWidth, 2300));
+            TreeView1.top = 120;
+            TreeView1.left = File2.right() + Gap;
+            setWidth(TreeView1, frameWidth - TreeView1.left - 120);
+            panelLayout();
+        });
+    } else {
+        group([&] { setPanelWidth(storedNumber(s.pic11Width, 4000)); });
+        group([&] {
+            Drive1.left = 120;
+            Drive1.top = 120;
+            Dir1.left = 120;
+            Dir1.top = Drive1.bottom() + Gap;
+            setHeight(Dir1, storedNumber(s.dirHeight, 1500));
+            Picture2.top = 0;
+            Picture2.left = 0;
+            setWidth(Picture2, 120);
+            setHeight(Picture2, panelHeight);
+            File2.left = 120;
+            File2.top = Dir1.bottom() + Gap;
+            setHeight(File2, storedNumber(s.fileHeight, 2300));
+            TreeView1.left = 120;
+            TreeView1.top = File2.bottom() + Gap;
+            setHeight(TreeView1, panelHeight - TreeView1.top - 120);
+            panelLayout();
+        });
+    }
+    if (s.picture11 == QLatin1String("False"))
+        panelVisible = false;
+    for (int i = 0; i < 4; ++i) {
+        if (s.toolbarVis[i] == QLatin1String("False"))
+            picTools[i].visible = false;
+        picTools[i].box.left = storedNumber(s.toolbarLeft[i], 0);
+        picTools[i].box.top = storedNumber(s.toolbarTop[i], defaultToolbarTop(i));
+    }
+}
+
+void PanelLayout::frameLayout()
+{
+    if (minimized)
+        return;
+    group([&] {
+        setWidth(TabStrip1, frameWidth - 260);
+        if (TreeView1.left + 100 < frameWidth)
+            setWidth(TreeView1, frameWidth - TreeView1.left - 100);
+    });
+    resizeMainBar();
+    if (bottomDock()) {
+        bool ended = false;
+        group([&] {
+            if (frameHeight - 3000 < panelHeight && panelVisible) {
+                const double h = std::nearbyint(frameHeight - 3000);
+                ended = true;
+                setPanelHeight(h <= 1000 ? 1000 : h);
+            }
+        });
+        if (ended)
+            return;
+        group([&] {
+            Drive1.left = 120;
+            Drive1.top = 120;
+            Dir1.left = 120;
+            Picture2.top = 0;
+            setHeight(Picture2, 120);
+            setWidth(Picture2, frameWidth - 120);
+            TreeView1.top = 120;
+            TreeView1.left = File2.left + File2.width + Gap;
+            setWidth(TreeView1, frameWidth - TreeView1.left - 120);
+            panelLayout();
+        });
+    }
+    if (!bottomDock()) {
+        group([&] {
+            if (frameWidth - 3000 < panelWidth && panelVisible) {
+                const double w = std::nearbyint(frameWidth - 3000);
+                setPanelWidth(w <= 1000 ? 1000 : w);
+            }
+        });
+        group([&] {
+            Drive1.left = 120;
+            Drive1.top = 120;
+            Dir1.left = 120;
+            Dir1.top = Drive1.top + Drive1.height + Gap;
+            Picture2.top = 0;
+            Picture2.left = 0;
+            setWidth(Picture2, 120);
+            setHeight(Picture2, frameHeight);
+            File2.left = 120;
+            TreeView1.left = 120;
+            TreeView1.top = File2.top + File2.height + Gap;
+            setHeight(TreeView1, frameHeight - mainBarHeight - TabStrip1.height - TreeView1.top - 120 - 550);
+            panelLayout();
+        });
+    }
+}
+
+void PanelLayout::panelLayout()
+{
+    group([&] {
+        if (bottomDock()) {
+            for (Box* b : {&Dir1, &TreeView1, &File2})
+                setHeight(*b, panelHeight - b->top - 15);
+        } else {
+            for (Box* b : {&Drive1, &Dir1, &TreeView1, &File2})
+                setWidth(*b, panelWidth - b->left - 15);
+        }
+    });
+}
+
+void PanelLayout::resizeMainBar()
+{
+    const double before = std::nearbyint(mainBarHeight);
+    double lowest = 0;
+    for (int i = 0; i < 4; ++i) {
+        FloatingToolbar& t = picTools[i];
+        if (!t.visible)
+            continue;
+        if (t.box.bottom() > lowest)
+            lowest = std::nearbyint(t.box.bottom());
+        // A place stored on a wider screen must not leave the toolbar unreachable.
+        if (t.box.left > frameWidth) {
+            t.box.left = 0;
+            bringToFront(i);
+        }
+    }
+    if (before != lowest + Margin) {
+        mainBarHeight = lowest + Margin;
+        frameLayout();
+    }
+}
+
+void PanelLayout::resizeBarDown(int, double x, double y)
+{
+    grabX = std::nearbyint(x);
+    grabY = std::nearbyint(y);
+}
+
+void PanelLayout::resizeBarMove(int button, double x, double y)
+{
+    if (button != 1)
+        return;
+    group([&] {
+        if (bottomDock()) {
+            if (y > panelHeight) {
+                setPanelHeight(100);
+            } else if (frameHeight - 3000 < panelHeight - y) {
+                // On a frame under 3100 twips high the limit would fall below
+                // the smallest panel the drag itself gives; keep that one.
+                setPanelHeight(std::max(frameHeight - 3000, 100.0));
+            } else {
+                setPanelHeight(panelHeight - y + grabY);
+            }
+        } else {
+            if (frameWidth - 1500 < panelWidth - x)
+                setPanelWidth(frameWidth - 1500);
+            else
+                setPanelWidth(panelWidth - x + grabX);
+        }
+    });
+}
+
+bool PanelLayout::resizeBarUp(int button, double x, double y)
+{
+    resizeBarMove(button, x, y);
+    if (button != 2)
+        return false;
+    swapDock();
+    return true;
+}
+
+void PanelLayout::swapDock()
+{
+    slideVisible = false;
+    group([&] {
+        if (bottomDock()) {
+            align = RightDock;
+            setPanelWidth(4000);
+            Drive1.left = 120;
+            Drive1.top = 120;
+            Dir1.left = 120;
+            Dir1.top = Drive1.bottom() + Gap;
+            setHeight(Dir1, 1500);
+            File2.top = Dir1.bottom() + Gap;
+            setHeight(File2, 2300);
+            File2.left = 120;
+        } else {
+            align = BottomDock;
+            setPanelHeight(2500);
+            setWidth(Drive1, 2700);
+            setWidth(Dir1, 2700);
+            Dir1.top = Drive1.bottom() + Gap;
+            setHeight(Dir1, 1500);
+            File2.top = 120;
+            File2.left = Dir1.right() + Gap;
+            setWidth(File2, 2300);
+        }
+        frameLayout();
+    });
+    resizeMainBar();
+}
+
+bool PanelLayout::viewTicked(int index) const
+{
+    if (index >= 0 && index < 4)
+        return picTools[index].visible;
+    if (index == 5)
+        return panelVisible;
+    return false;
+}
+
+void PanelLayout::viewItem(int index)
+{
+    slideVisible = false;
+    if (index >= 0 && index < 4) {
+        FloatingToolbar& t = picTools[index];
+        if (!t.visible) {
+            t.visible = true;
+            bringToFront(index);
+            resizeMainBar();
+            return;
+        }
+        t.visible = false;
+    } else if (index == 4) {
+        for (int i = 0; i < 4; ++i) {
+            picTools[i].visible = true;
+            picTools[i].box.left = 0;
+            picTools[i].box.top = defaultToolbarTop(i);
+        }
+    } else if (index == 5) {
+        if (!panelVisible) {
+            panelVisible = true;
+            resizeMainBar();
+            return;
+        }
+        panelVisible = false;
+    } else if (index == 6) {
+        swapDock();
+    } else {
+        return;
+    }
+    resizeMainBar();
+}
+
+void PanelLayout::panelMouseMove(double x, double y)
+{
+    if (bottomDock()) {
+        picSlide.width = 120;
+        picSlide.top = 120;
+        picSlide.height = std::max(0.0, panelHeight - 120);
+        if (File2.right() <= x && x <= TreeView1.left) {
+            picSlide.left = File2.right();
+            slideTag = QStringLiteral("File-Tree");
+            slideVisible = true;
+        }
+        if (Dir1.right() <= x && x <= File2.left) {
+            picSlide.left = Dir1.right();
+            slideTag = QStringLiteral("Dir-File");
+            slideVisible = true;
+        }
+    } else {
+        picSlide.width = std::max(0.0, panelWidth - 120);
+        picSlide.height = 120;
+        picSlide.left = 120;
+        if (File2.bottom() <= y && y <= TreeView1.top) {
+            picSlide.top = File2.bottom();
+            slideTag = QStringLiteral("File-Tree");
+            slideVisible = true;
+        }
+        if (Dir1.bottom() <= y && y <= File2.top) {
+            picSlide.top = Dir1.bottom();
+            slideTag = QStringLiteral("Dir-File");
+            slideVisible = true;
+        }
+    }
+}
+
+void PanelLayout::slideDown(int, double x, double y)
+{
+    grabX = std::nearbyint(x);
+    grabY = std::nearbyint(y);
+}
+
+void PanelLayout::slideMove(int button, double x, double y)
+{
+    if (button != 1)
+        return;
+    group([&] {
+        const bool fileTree = slideTag == QLatin1String("File-Tree");
+        const bool dirFile = slideTag == QLatin1String("Dir-File");
+        if (bottomDock()) {
+            const double p = picSlide.left + x;
+            if (fileTree && File2.left + 240 <= p && p < TreeView1.right() - 240) {
+                picSlide.left = picSlide.left + x - grabX;
+                setWidth(File2, picSlide.left - File2.left);
+                TreeView1.left = picSlide.left + Gap;
+                setWidth(TreeView1, panelWidth - TreeView1.left);
+            } else if (dirFile && Dir1.left + 240 <= p && p < File2.right() - 240) {
+                picSlide.left = picSlide.left + x - grabX;
+                setWidth(Dir1, picSlide.left - Dir1.left);
+                setWidth(Drive1, picSlide.left - Drive1.left);
+                File2.left = picSlide.left + Gap;
+                setWidth(File2, TreeView1.left - File2.left - Gap);
+            }
+        } else {
+            const double p = picSlide.top + y;
+            if (fileTree && File2.top + 240 <= p && p < TreeView1.bottom() - 240) {
+                picSlide.top = picSlide.top + y - grabY;
+                setHeight(File2, picSlide.top - File2.top);
+                TreeView1.top = File2.bottom() + Gap;
+                setHeight(TreeView1, panelHeight - TreeView1.top);
+            } else if (dirFile && Dir1.top + 240 <= p && p < File2.bottom() - 240) {
+                picSlide.top = picSlide.top + y - grabY;
+                setHeight(Dir1, picSlide.top - Dir1.top);
+                File2.top = Dir1.bottom() + Gap;
+                setHeight(File2, TreeView1.top - File2.top - Gap);
+            }
+        }
+    });
+}
+
+void PanelLayout::slideUp() { slideVisible = false; }
+
+void PanelLayout::gripDown(int toolbar, int, double x, double y)
+{
+    if (toolbar < 0 || toolbar > 3)
+        return;
+    grabY = std::nearbyint(y);
+    grabX = std::nearbyint(x);
+    const Box& b = picTools[toolbar].box;
+    gripTag[toolbar] = QString::number(b.left) + QLatin1Char('\t') + QString::number(b.top);
+}
+
+void PanelLayout::gripMove(int toolbar, int button, double x, double y)
+{
+    if (button != 1 || toolbar < 0 || toolbar > 3)
+        return;
+    bringToFront(toolbar);
+    Box& b = picTools[toolbar].box;
+    // The grip sits at (0, 0) of its toolbar and moves with it.
+    b.left = x + b.left - grabX;
+    b.top = y + b.top - grabY;
+    if (b.top < 0)
+        b.top = 0;
+    if (b.left < 0)
+        b.left = 0;
+    if (b.left + b.width / 2 > frameWidth)
+        b.left = frameWidth - b.width / 2;
+    if (b.top > MaxToolbarTop)
+        b.top = MaxToolbarTop;
+    resizeMainBar();
+}
+
+void PanelLayout::gripUp(int toolbar)
+{
+    if (toolbar < 0 || toolbar > 3)
+        return;
+    Box& dragged = picTools[toolbar].box;
+    for (int i = 0; i < 4; ++i) {
+        if (i == toolbar || !picTools[i].visible || !overlaps(dragged, picTools[i].box))
+            continue;
+        const QStringList parts = gripTag[toolbar].split(QLatin1Char('\t'));
+        if (parts.size() == 2) {
+            dragged.left = parts[0].toDouble();
+            dragged.top = parts[1].toDouble();
+        }
+        resizeMainBar();
+        return;
+    }
+}
+
+bool PanelLayout::overlaps(const Box& a, const Box& b)
+{
+    return a.left + a.width > b.left && b.left + b.width > a.left && a.top + a.height > b.top
+        && b.top + b.height > a.top;
+}
+
+} // namespace shell

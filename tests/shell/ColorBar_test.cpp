@@ -1,0 +1,105 @@
+// The colour bar's palette and the click on it.
+#include "document/DocumentWindow.h"
+#include "platform/RichEditor.h"
+#include "shell/ColorBar.h"
+#include "shell/CommandLine.h"
+#include "shell/MDIform1.h"
+#include "shell/Universal.h"
+#include "tests/support/TestSupport.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString html(int k) { return *Universal::ColorToHTML(ColorBar::swatchColor(k)); }
+
+std::unique_ptr<MDIform1> mainWindowWithText(const QString& text)
+{
+    testsupport::clearSettings();
+    shell::setCommandLine(QString());
+    auto w = std::make_unique<MDIform1>();
+    w->MDIForm_Load();
+    DocumentWindow* form = w->ActiveForm();
+    form->Text1->setText(text);
+    form->Saver = true;
+    return w;
+}
+
+} // namespace
+
+TEST(ColorBar, SwatchColoursAsInserted)
+{
+    struct Case { int swatch; const char* inserted; };
+    const Case cases[] = {
+        {0, "#2D0000"},  {4, "#E10000"},  {5, "#FF2D2D"},  {9, "#FFE1E1"},  {10, "#002D00"},
+        {19, "#E1FFE1"}, {20, "#00002D"}, {29, "#E1E1FF"}, {34, "#E1E100"}, {35, "#FFFF2D"},
+        // Halves go to the even neighbour: 22.5 -> 22, 67.5 -> 68, 147.5 -> 148.
+        {40, "#2D1600"}, {41, "#5A2D00"}, {42, "#874400"}, {44, "#E17000"}, {45, "#FF942D"},
+        {47, "#FFC087"}, {49, "#FFEEE1"}, {50, "#2D002D"}, {59, "#FFE1FF"}, {60, "#002D2D"},
+        {69, "#E1FFFF"}, {70, "#000000"}, {75, "#E1E1E1"}, {76, "#FFFFFF"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(html(c.swatch), QString::fromLatin1(c.inserted)) << c.swatch;
+}
+
+TEST(ColorBar, PointToSwatch)
+{
+    struct Case { double x, y; int swatch; };  // -1: no swatch
+    const Case cases[] = {
+        {209, 100, -1}, {210, 100, 0},  {314, 100, 0},  {315, 100, 1},   {4410, 100, 40},
+        {8190, 100, 76}, {8295, 100, 76}, {8296, 100, -1}, {8370, 100, -1}, {250, 29, -1},
+        {250, 30, 0},   {250, 240, 0},  {250, 241, -1}, {100, 100, -1},  {250, 0, -1},
+    };
+    for (const Case& c : cases) {
+        const auto k = ColorBar::swatchAt(c.x, c.y);
+        EXPECT_EQ(k.value_or(-1), c.swatch) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(ColorBar::swatchBox(0), (shell::Box{210, 30, 105, 210}));
+    EXPECT_EQ(ColorBar::swatchBox(76).right(), 8295);
+}
+
+TEST(ColorBar, SwatchClickReplacesTheSelectionWithAnUndoStep)
+{
+    auto w = mainWindowWithText(QStringLiteral("<p>red</p>"));
+    DocumentWindow* form = w->ActiveForm();
+    form->Text1->setSelStart(3);
+    form->Text1->setSelLength(3);
+    w->picTools_MouseDown(1, 1, 0, 250, 100);
+    EXPECT_EQ(form->Text1->Text(), QStringLiteral("<p>#2D0000</p>"));
+    // The direct write counts as a change and can be undone.
+    EXPECT_FALSE(form->Saver);
+    EXPECT_FALSE(form->usingKeys);
+    form->HandleUndo();
+    EXPECT_EQ(form->Text1->Text(), QStringLiteral("<p>red</p>"));
+}
+
+TEST(ColorBar, ClicksOffASwatchDoNothing)
+{
+    struct Case { const char* name; int toolbar; int button; double x, y; };
+    const Case cases[] = {
+        {"beside the swatches", 1, 1, 8350, 100},
+        {"above the swatches", 1, 1, 250, 10},
+        {"on the grip", 1, 1, 60, 100},
+        {"another toolbar at a swatch's place", 3, 1, 250, 100},
+        {"right button", 1, 2, 250, 100},
+    };
+    for (const Case& c : cases) {
+        auto w = mainWindowWithText(QStringLiteral("abc"));
+        DocumentWindow* form = w->ActiveForm();
+        form->Text1->setSelStart(1);
+        w->picTools_MouseDown(c.toolbar, c.button, 0, c.x, c.y);
+        EXPECT_EQ(form->Text1->Text(), QStringLiteral("abc")) << c.name;
+        EXPECT_TRUE(form->Saver) << c.name;
+    }
+}
+
+TEST(ColorBar, NoDocumentCountedNoInsertion)
+{
+    auto w = mainWindowWithText(QStringLiteral("abc"));
+    w->Text5->setText(QStringLiteral("0"));
+    w->picTools_MouseDown(1, 1, 0, 250, 100);
+    EXPECT_EQ(w->ActiveForm()->Text1->Text(), QStringLiteral("abc"));
+}

@@ -1,0 +1,188 @@
+// The layout on a real main window: the panel's lists over the file system,
+// start-up restore, View and Window menus.
+#include "document/DocumentWindow.h"
+#include "platform/DirListBox.h"
+#include "platform/DriveListBox.h"
+#include "platform/FileListBox.h"
+#include "platform/FileSystemLists.h"
+#include "shell/CommandLine.h"
+#include "shell/MDIform1.h"
+#include "shell/SettingsKeys.h"
+#include "shell/WindowArrange.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<MDIform1> start()
+{
+    shell::setCommandLine(QString());
+    auto w = std::make_unique<MDIform1>();
+    w->MDIForm_Load();
+    return w;
+}
+
+QStringList items(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text().trimmed();
+    return out;
+}
+
+// A site folder: files in mixed case, a hidden file, two subfolders.
+QString makeSite()
+{
+    const QString site = testsupport::makeTempFolder();
+    for (const char* name : {"b.htm", "A.css", "c.txt", ".hidden"})
+        testsupport::writeFile(site + "/" + name, "x");
+    QDir(site).mkpath("Zeta");
+    QDir(site).mkpath("alpha");
+    return site;
+}
+
+} // namespace
+
+TEST(LayoutWindow, FirstRunShowsTheHomeFolderInAllThreeLists)
+{
+    testsupport::clearSettings();
+    auto w = start();
+    EXPECT_EQ(w->dockWidgetArea(w->Picture11), Qt::RightDockWidgetArea);
+    EXPECT_EQ(w->File2.Path, QDir::homePath());
+    EXPECT_EQ(w->Dir1->Path(), QDir::homePath());
+    EXPECT_EQ(w->File2.List->folder(), QDir::homePath());
+    ASSERT_GT(w->Drive1->count(), 0);
+    EXPECT_EQ(w->Drive1->itemText(0), QStringLiteral("/"));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(w->picTools[i]->isVisible()) << i;
+        EXPECT_EQ(w->Layout.picTools[i].box.top, 30 + 375 * i) << i;
+    }
+    EXPECT_EQ(w->Picture1->height(), 1515 / 15);
+    EXPECT_EQ(w->Layout.Dir1.height, 1500);
+    EXPECT_EQ(w->Layout.File2.height, 2300);
+}
+
+TEST(LayoutWindow, ADeletedStoredFolderLeavesTheHomeFolder)
+{
+    testsupport::clearSettings();
+    const QString gone = testsupport::makeTempFolder() + "/gone";
+    SaveSetting(settings::PreferencesApp, settings::DirectSection, settings::prefs::FilePathKey, gone);
+    auto w = start();
+    EXPECT_EQ(w->File2.Path, QDir::homePath());
+    EXPECT_EQ(w->File2.List->folder(), QDir::homePath());
+    EXPECT_EQ(w->ActiveForm() != nullptr, true);  // start-up went on
+}
+
+TEST(LayoutWindow, ListsFollowTheFolderAndOpenFiles)
+{
+    testsupport::clearSettings();
+    const QString site = makeSite();
+    SaveSetting(settings::PreferencesApp, settings::DirectSection, settings::prefs::FilePathKey, site);
+    auto w = start();
+    EXPECT_EQ(w->File2.Path, site);
+    EXPECT_EQ(items(w->File2.List), (QStringList{"A.css", "b.htm", "c.txt"}));
+    const QStringList dirs = items(w->Dir1);
+    EXPECT_EQ(dirs.mid(dirs.size() - 2), (QStringList{"alpha", "Zeta"}));
+
+    // Opening a subfolder in the folder list moves the site folder.
+    emit w->Dir1->itemActivated(w->Dir1->item(w->Dir1->count() - 1));
+    EXPECT_EQ(w->File2.Path, site + "/Zeta");
+    EXPECT_TRUE(items(w->File2.List).isEmpty());
+
+    // A double click on a document opens it through the file list's routing.
+    w->showSiteFolder(site);
+    const int before = int(w->MDIArea->subWindowList().size());
+    emit w->File2.List->itemActivated(w->File2.List->item(1));
+    EXPECT_EQ(w->MDIArea->subWindowList().size(), before + 1);
+    EXPECT_EQ(w->ActiveForm()->caption(), site + "/b.htm");
+
+    // A file written behind the list's back shows after a refresh.
+    testsupport::writeFile(site + "/d.htm", "x");
+    w->File2.Refresh();
+    EXPECT_EQ(items(w->File2.List).last(), QStringLiteral("d.htm"));
+}
+
+TEST(LayoutWindow, BottomDockFromTheStoreAndTheViewMenu)
+{
+    testsupport::clearSettings();
+    settings::write(settings::state::Pic11Align, QStringLiteral("2"));
+    SaveSetting(settings::StateApp, settings::PreviousSection, settings::state::toolbarKey(2, "Vis"),
+                QStringLiteral("False"));
+    auto w = start();
+    EXPECT_EQ(w->dockWidgetArea(w->Picture11), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(w->Layout.Dir1.width, 2700);
+    EXPECT_FALSE(w->picTools[2]->isVisible());
+    EXPECT_FALSE(w->mnuViewItem[2]->isChecked());
+
+    w->mnuViewItem[2]->trigger();
+    EXPECT_TRUE(w->picTools[2]->isVisible());
+    EXPECT_TRUE(w->mnuViewItem[2]->isChecked());
+
+    w->mnuViewItem[6]->trigger();
+    EXPECT_EQ(w->dockWidgetArea(w->Picture11), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(w->mnuViewItem[5]->isChecked());
+
+    w->mnuViewItem[5]->trigger();
+    EXPECT_FALSE(w->Picture11->isVisible());
+    EXPECT_FALSE(w->mnuViewItem[5]->isChecked());
+}
+
+TEST(LayoutWindow, WindowMenuTilesAndListsTheDocuments)
+{
+    testsupport::clearSettings();
+    auto w = start();
+    w->NewForm();
+    w->NewForm();
+    w->mnuWindowItem[2]->trigger();   // side by side
+    const auto subs = w->MDIArea->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(subs.size(), 3);
+    EXPECT_EQ(subs[0]->geometry().top(), 0);
+    EXPECT_LT(subs[0]->geometry().right(), subs[1]->geometry().left());
+    EXPECT_EQ(subs[0]->height(), w->MDIArea->viewport()->height());
+
+    emit w->mnuWindow->aboutToShow();
+    const auto actions = w->mnuWindow->actions();
+    ASSERT_EQ(actions.size(), 4 + 1 + 3);
+    EXPECT_TRUE(actions.last()->text().startsWith(QStringLiteral("&3 New 3")));
+    EXPECT_TRUE(actions.last()->isChecked());
+    actions[5]->trigger();
+    EXPECT_EQ(w->MDIArea->currentSubWindow(), subs[0]);
+}
+
+TEST(LayoutLists, DrivesFolderEntriesAndArrangements)
+{
+    using platform::Volume;
+    const QList<Volume> volumes{{"/boot", "ext4"}, {"/proc", "proc"}, {"/", "ext4"}, {"/run", "tmpfs"},
+                                {"/media/usb", "vfat"}, {"/sys/fs/cgroup", "cgroup2"}, {"/boot", "ext4"}};
+    const QStringList drives = platform::listedDrives(volumes);
+    EXPECT_EQ(drives, (QStringList{"/", "/boot", "/media/usb"}));
+    EXPECT_EQ(platform::listedDrives({}), QStringList{"/"});
+    EXPECT_EQ(platform::driveOf("/media/usb/site", drives), QStringLiteral("/media/usb"));
+    EXPECT_EQ(platform::driveOf("/media/usbstick", drives), QStringLiteral("/"));
+    EXPECT_EQ(platform::driveOf("/boot", drives), QStringLiteral("/boot"));
+
+    const QString site = makeSite();
+    const auto entries = platform::folderEntries(site);
+    EXPECT_EQ(entries.first().path, QStringLiteral("/"));
+    const int depth = int(site.count('/'));
+    EXPECT_EQ(entries[depth].path, site);
+    EXPECT_TRUE(entries[depth].open);
+    ASSERT_EQ(entries.size(), depth + 3);
+    EXPECT_EQ(entries[depth + 1], (platform::FolderEntry{site + "/alpha", "alpha", depth + 1, false}));
+    EXPECT_TRUE(platform::folderFiles(site + "/missing").isEmpty());
+
+    const auto rows = WindowArrange::tile(3, QSize(100, 50), true);
+    EXPECT_EQ(rows, (QList<QRect>{{0, 0, 100, 16}, {0, 16, 100, 16}, {0, 32, 100, 18}}));
+    EXPECT_TRUE(WindowArrange::tile(0, QSize(100, 50), false).isEmpty());
+    EXPECT_EQ(WindowArrange::icons(3, QSize(100, 50), QSize(40, 10)),
+              (QList<QPoint>{{0, 40}, {40, 40}, {0, 30}}));
+}
