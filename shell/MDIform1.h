@@ -231,6 +231,14 @@ public:
     // The colour bar's "Other!" tab: a chosen colour as "#RRGGBB" at the caret.
     void clrbutton_Click();
 
+    // ---- imports and opening from an address (shell/MDIform1_imports.cpp)
+    void mnuImport1_Click();        // text or rich text as a new page
+    void mnuImport2_Click();        // text or rich text at the caret
+    void mnuImport3_Click();        // delimited text to the table importer
+    // Returns at once; the page arrives in the new document later, or the
+    // failure message is shown.
+    void mnuInternetItem_Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
@@ -243,6 +251,7 @@ private:
     bool writeActiveDocument(const QString& path);
     void storeState();
     void connectEditCommands();
+    void connectImportCommands();
     void fillOnlineReferences();
     bool activeDocumentIsEmpty() const;
 
