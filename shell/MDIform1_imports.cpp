@@ -134,7 +134,9 @@ void MDIform1::mnuInternetItem_Click()
         if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
             MDIArea->setActiveSubWindow(sub);
         form->Text1->setText(result.text);
-        Smartcolor();
+        // Colouring works on the active document; never colour another one.
+        if (ActiveForm() == form)
+            Smartcolor();
         // Fetched text exists nowhere on disk: closing must ask.
         form->Saver = false;
     });

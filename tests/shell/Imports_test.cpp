@@ -351,6 +351,22 @@ TEST(ImportFromAddress, PageSourceArrivesInANewUnsavedDocument)
     EXPECT_EQ(s.dialogs.shown[0].text, QStringLiteral("Enter URL (Must Be Connected to ISP)"));
 }
 
+TEST(ImportFromAddress, PageGoesToItsOwnDocumentWhenAnotherWasOpenedMeanwhile)
+{
+    TinyHttpServer server(TinyHttpServer::Mode::Page, "<p>fetched</p>");
+    Session s;
+    s.dialogs.inputs = {server.url()};
+    s.w->mnuInternetItem_Click();
+    auto* fetching = s.active();
+    s.w->NewForm();
+    auto* other = s.active();
+    ASSERT_NE(fetching, other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fetching->Text1->Text().isEmpty(); }, 10000));
+    EXPECT_EQ(fetching->Text1->Text(), QStringLiteral("<p>fetched</p>"));
+    EXPECT_EQ(other->Text1->Text(), QString());
+    EXPECT_EQ(s.active(), fetching);
+}
+
 TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
 {
     struct Case {
