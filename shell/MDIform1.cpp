@@ -51,6 +51,7 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
     connectDocumentCommands();
     connectFileCommands();
     connectEditCommands();
+    connectImportCommands();
     connect(Text5, &QLineEdit::textChanged, this, &MDIform1::Text5_Change);
     Text5_Change();
 }

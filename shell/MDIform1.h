@@ -290,6 +290,13 @@ public:
     void showSiteFolder(const QString& folder);
     // Puts TabStrip2Captions on the custom snippet bar's tabs 2 to 7.
     void showTabStrip2Captions();
+    // ---- imports and opening from an address (shell/MDIform1_imports.cpp)
+    void mnuImport1_Click();        // text or rich text as a new page
+    void mnuImport2_Click();        // text or rich text at the caret
+    void mnuImport3_Click();        // delimited text to the table importer
+    // Returns at once; the page arrives in the new document later, or the
+    // failure message is shown.
+    void mnuInternetItem_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -305,6 +312,7 @@ private:
     bool writeActiveDocument(const QString& path);
     void storeState();
     void connectEditCommands();
+    void connectImportCommands();
     void fillOnlineReferences();
     bool activeDocumentIsEmpty() const;
     void createLayoutControls();

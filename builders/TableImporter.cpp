@@ -1,0 +1,92 @@
+#include "builders/TableImporter.h"
+
+#include "dialogs/DialogShow.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+QPointer<TableImporter>& shared()
+{
+    static QPointer<TableImporter> p;
+    return p;
+}
+} // namespace
+
+TableImporter::TableImporter(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Delimited Text Table Importer"));
+    Label3 = new QLabel(QStringLiteral("Filename"), this);
+    lblFilename = new QLabel(this);
+    lblFilename->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label1 = new QLabel(QStringLiteral("Cell Separator"), this);
+    cboDelimiter = new QComboBox(this);
+    cboDelimiter->setEditable(false);
+    cboDelimiter->addItems({QStringLiteral("Tab"), QStringLiteral("Semicolon"),
+                            QStringLiteral("Comma"), QStringLiteral("Space")});
+    Command2 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Command2->setDefault(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label3, 0, 0);
+    grid->addWidget(lblFilename, 0, 1);
+    grid->addWidget(Label1, 1, 0);
+    grid->addWidget(cboDelimiter, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command1);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+
+    connect(Command2, &QPushButton::clicked, this, &TableImporter::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &TableImporter::Command1_Click);
+    Form_Load();
+}
+
+void TableImporter::Form_Load()
+{
+    cboDelimiter->setCurrentIndex(0);
+}
+
+void TableImporter::Command1_Click()
+{
+    reject();
+}
+
+void TableImporter::Command2_Click()
+{
+    accept();
+}
+
+QChar TableImporter::separatorFor(const QString& item)
+{
+    if (item == QLatin1String("Tab"))
+        return QChar(u'\t');
+    // "Semicolon" splits at the semicolon the list names, not at a colon.
+    if (item == QLatin1String("Semicolon"))
+        return QChar(u';');
+    if (item == QLatin1String("Comma"))
+        return QChar(u',');
+    if (item == QLatin1String("Space"))
+        return QChar(u' ');
+    return QChar();
+}
+
+TableImporter& TableImporter::instance()
+{
+    if (!shared())
+        shared() = new TableImporter;
+    return *shared();
+}
+
+void TableImporter::showModalAndUnload()
+{
+    TableImporter& dialog = instance();
+    dialogs::showModal(dialog);
+    delete shared().data();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The delimited-text importer ("Delimited Text Table Importer"). One shared
+// instance, made on first use and destroyed when it closes; the caller writes
+// the file's full path into lblFilename before showing it.
+#include <QChar>
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class TableImporter : public QDialog {
+    Q_OBJECT
+public:
+    static TableImporter& instance();
+    // Shows the instance modally, then destroys it.
+    static void showModalAndUnload();
+
+    // The character a separator item of cboDelimiter splits cells at; a
+    // null QChar for an unknown item.
+    static QChar separatorFor(const QString& item);
+
+    QLabel* Label3 = nullptr;
+    QLabel* lblFilename = nullptr;     // the file to import
+    QLabel* Label1 = nullptr;
+    QComboBox* cboDelimiter = nullptr; // "Tab", "Semicolon", "Comma", "Space"
+    QPushButton* Command2 = nullptr;   // "&OK"
+    QPushButton* Command1 = nullptr;   // "&Cancel"
+
+    void Form_Load();
+    void Command1_Click();
+    // The grid it fills belongs to the table builder, which this program
+    // does not have yet: until then OK only closes the importer.
+    void Command2_Click();
+
+private:
+    explicit TableImporter(QWidget* parent = nullptr);
+};

@@ -1,0 +1,127 @@
+#include "shell/Imports.h"
+
+#include "document/TextImport.h"
+#include "platform/RichBuffer.h"
+#include "platform/TextFile.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace Imports {
+
+namespace {
+std::chrono::milliseconds s_fetchTimeout{30000};
+}
+
+FileKind fileKind(const QString& fileName)
+{
+    const QString ending = fileName.right(3).toUpper();
+    if (ending == QLatin1String("TXT"))
+        return FileKind::PlainText;
+    if (ending == QLatin1String("RTF"))
+        return FileKind::RichText;
+    return FileKind::Other;
+}
+
+QString textFilter()
+{
+    return QStringLiteral("Rich Text Files (*.rtf)|*.rtf|Text Files (*.txt)|*.txt");
+}
+
+QString tableFilter()
+{
+    return QStringLiteral("Delimited Text Files (*.txt)|*.txt");
+}
+
+QString importedPage(const QString& body)
+{
+    const QStringList lines{
+        QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" \"DTD/xhtml1-transitional.dtd\">"),
+        QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\">"),
+        QStringLiteral("<head>"),
+        QStringLiteral("<title>Imported Page</title>"),
+        QStringLiteral("</head>"),
+        QStringLiteral("<body>"),
+        body,
+        QStringLiteral("</body>"),
+        QStringLiteral("</html>"),
+    };
+    return lines.join(QLatin1String("\r\n"));
+}
+
+std::optional<QString> convertFile(const QString& path)
+{
+    const FileKind kind = fileKind(path);
+    if (kind == FileKind::Other)
+        return QString();
+    // The box reads rich text by its content, not its name: an RTF file
+    // named .txt imports as its text, a plain file named .rtf as one
+    // unformatted run.
+    platform::RichBuffer box;
+    if (!box.LoadFile(path))
+        return std::nullopt;
+    if (kind == FileKind::PlainText)
+        return TextImport::TextToXHTML(box.Text());
+    return TextImport::RichTextToXHTML(box.richDocument());
+}
+
+QUrl pageAddress(const QString& typed)
+{
+    const QUrl url = QUrl::fromUserInput(typed.trimmed());
+    const QString scheme = url.scheme().toLower();
+    // Only web pages: a typed "file:" or other scheme would read local
+    // files or hand the address to whatever handler the scheme has.
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    return url;
+}
+
+void fetchPage(QNetworkAccessManager& manager, const QString& address,
+               std::chrono::milliseconds timeout, QObject* context,
+               std::function<void(const PageFetchResult&)> done)
+{
+    const QUrl url = pageAddress(address);
+    if (!url.isValid()) {
+        PageFetchResult result;
+        result.error = QStringLiteral("not a web page address: ") + address;
+        // Reported from the event loop like every other outcome, so callers
+        // have one order of events to handle.
+        QMetaObject::invokeMethod(
+            context, [done = std::move(done), result] { done(result); }, Qt::QueuedConnection);
+        return;
+    }
+    QNetworkRequest request(url);
+    // A server that accepts the connection and then says nothing would
+    // otherwise keep the command waiting for ever.
+    request.setTransferTimeout(int(std::min<qint64>(timeout.count(), INT_MAX)));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = manager.get(request);
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
+        reply->deleteLater();
+        PageFetchResult result;
+        if (reply->error() != QNetworkReply::NoError) {
+            result.error = reply->errorString();
+        } else {
+            result.ok = true;
+            result.text = platform::TextFile::decode(reply->readAll()).text;
+        }
+        done(result);
+    });
+    // When the caller goes first, the transfer goes with it.
+    QObject::connect(context, &QObject::destroyed, reply, [reply] { reply->abort(); });
+}
+
+std::chrono::milliseconds pageFetchTimeout()
+{
+    return s_fetchTimeout;
+}
+
+void setPageFetchTimeout(std::chrono::milliseconds timeout)
+{
+    s_fetchTimeout = timeout;
+}
+
+} // namespace Imports

@@ -1,0 +1,404 @@
+#include "builders/TableImporter.h"
+#include "dialogs/DialogShow.h"
+#include "document/EditorWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/RichEditor.h"
+#include "shell/Imports.h"
+#include "shell/MDIform1.h"
+#include "shell/StatusBar.h"
+#include "tests/support/TestSupport.h"
+
+#include <QComboBox>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kHead = QStringLiteral(
+    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" \"DTD/xhtml1-transitional.dtd\">\r\n"
+    "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n"
+    "<head>\r\n"
+    "<title>Imported Page</title>\r\n"
+    "</head>\r\n"
+    "<body>\r\n");
+const QString kTail = QStringLiteral("\r\n</body>\r\n</html>");
+
+// plain.txt converted: quotes, blank pairs and angle brackets escaped, the
+// line break marked, the ampersand kept.
+const QString kPlainMarkup = QStringLiteral("a &quot;b&quot; &nbsp;&lt;c&gt;<br />\r\nd & e");
+
+// styled.rtf ("Hi " then "bold" in bold then "!", 10 point Arial) converted.
+const QString kStyledMarkup = QStringLiteral(
+    "<span style=\"font-weight: normal; font-style: normal; text-decoration: normal;\">\r\n"
+    "<div style=\"text-align: left; font-size: 10pt; font-family: Arial; color: #000000;\">\r\n"
+    "<span>Hi </span><span style=\" font-weight: bold;\">bold</span><span style=\" font-weight: normal;\">!</span>\r\n"
+    "</div>\r\n"
+    "</span>");
+
+// The OK-only message boxes shown, without the input and file dialogs.
+QStringList boxes(const platform::ScriptedDialogs& d)
+{
+    QStringList out;
+    for (const auto& shown : d.shown)
+        if (shown.kind == QLatin1String("message"))
+            out << shown.text;
+    return out;
+}
+
+QString fixture(const char* name)
+{
+    return testsupport::dataPath(QStringLiteral("imports/") + QLatin1String(name));
+}
+
+// A main window with no document, its website manager folder a fresh one.
+struct Session {
+    std::unique_ptr<MDIform1> w;
+    platform::ScriptedDialogs dialogs;
+
+    Session()
+    {
+        testsupport::clearSettings();
+        w = std::make_unique<MDIform1>();
+        w->UseIE = false;
+        w->File2.Path = testsupport::makeTempFolder();
+        w->show();
+    }
+    qsizetype windows() const { return w->MDIArea->subWindowList().size(); }
+    EditorWindow* active() const { return qobject_cast<EditorWindow*>(w->ActiveForm()); }
+    QString text() const { return active()->Text1->Text(); }
+    QString status() const { return w->StatusBar1->panelText(4); }
+};
+
+// Answers GET requests on 127.0.0.1: a page, a 404, or never a word.
+class TinyHttpServer {
+public:
+    enum class Mode { Page, NotFound, Silent };
+
+    explicit TinyHttpServer(Mode mode, QByteArray body = {}) : mode_(mode), body_(std::move(body))
+    {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection())
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { serve(socket); });
+        });
+    }
+    QString url() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/page.htm").arg(server_.serverPort());
+    }
+    int requests = 0;
+
+private:
+    void serve(QTcpSocket* socket)
+    {
+        QByteArray& request = pending_[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        ++requests;
+        if (mode_ == Mode::Silent)
+            return;
+        const QByteArray status = mode_ == Mode::Page ? "200 OK" : "404 Not Found";
+        const QByteArray body = mode_ == Mode::Page ? body_ : QByteArray("<h1>Not Found</h1>");
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    Mode mode_;
+    QByteArray body_;
+    std::map<QTcpSocket*, QByteArray> pending_;
+};
+
+} // namespace
+
+TEST(ImportsLogic, FileKindIsTakenFromTheLastThreeCharacters)
+{
+    struct Case {
+        const char* name;
+        Imports::FileKind kind;
+    } cases[] = {
+        {"notes.txt", Imports::FileKind::PlainText},
+        {"NOTES.TXT", Imports::FileKind::PlainText},
+        {"letter.Rtf", Imports::FileKind::RichText},
+        {"letter.rtf", Imports::FileKind::RichText},
+        {"page.html", Imports::FileKind::Other},
+        {"archive.txt.gz", Imports::FileKind::Other},
+        {"plaintxt", Imports::FileKind::PlainText},  // no dot needed
+        {"tx", Imports::FileKind::Other},
+        {"", Imports::FileKind::Other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Imports::fileKind(QString::fromUtf8(c.name)), c.kind) << c.name;
+}
+
+TEST(ImportsLogic, ImportedPageWrapsTheBodyInTheSkeleton)
+{
+    EXPECT_EQ(Imports::importedPage(QStringLiteral("x<br />\r\ny")),
+              kHead + QStringLiteral("x<br />\r\ny") + kTail);
+    EXPECT_EQ(Imports::importedPage(QString()), kHead + kTail);
+}
+
+TEST(ImportsLogic, ConvertFileByKind)
+{
+    EXPECT_EQ(Imports::convertFile(fixture("plain.txt")), kPlainMarkup);
+    EXPECT_EQ(Imports::convertFile(fixture("styled.rtf")), kStyledMarkup);
+
+    const QString folder = testsupport::makeTempFolder();
+    // Another kind is not read at all, so even a missing one converts to "".
+    EXPECT_EQ(Imports::convertFile(folder + QStringLiteral("/gone.html")), QString());
+    EXPECT_EQ(Imports::convertFile(folder + QStringLiteral("/gone.txt")), std::nullopt);
+    EXPECT_EQ(Imports::convertFile(folder + QStringLiteral("/gone.rtf")), std::nullopt);
+
+    // RTF content read as rich text whatever its name; as .txt only its text
+    // is escaped.
+    const QString rtfNamedTxt = testsupport::writeFile(
+        folder + QStringLiteral("/rich.txt"), testsupport::readFile(fixture("styled.rtf")));
+    EXPECT_EQ(Imports::convertFile(rtfNamedTxt), QStringLiteral("Hi bold!"));
+}
+
+TEST(ImportsLogic, PageAddressAcceptsWebPagesOnly)
+{
+    struct Case {
+        const char* typed;
+        const char* url;  // "" = refused
+    } cases[] = {
+        {"http://127.0.0.1/a.htm", "http://127.0.0.1/a.htm"},
+        {"HTTPS://example.org/", "https://example.org/"},
+        {"  example.org/a  ", "http://example.org/a"},
+        {"file:///etc/passwd", ""},
+        {"/etc/passwd", ""},
+        {"ftp://example.org/a", ""},
+        {"javascript:alert(1)", ""},
+    };
+    for (const Case& c : cases) {
+        const QUrl url = Imports::pageAddress(QString::fromUtf8(c.typed));
+        EXPECT_EQ(url.isValid() ? url.toString() : QString(), QString::fromUtf8(c.url)) << c.typed;
+    }
+}
+
+TEST(ImportText, ToNewFileGivesTheSkeletonAroundTheConvertedText)
+{
+    struct Case {
+        const char* file;
+        QString body;
+    } cases[] = {
+        {"plain.txt", kPlainMarkup},
+        {"styled.rtf", kStyledMarkup},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        s.dialogs.openResults = {{fixture(c.file)}};
+        s.w->mnuImport1_Click();
+        ASSERT_EQ(s.windows(), 1) << c.file;
+        EXPECT_EQ(s.text(), kHead + c.body + kTail) << c.file;
+        EXPECT_EQ(s.active()->caption(), QStringLiteral("New 1"));
+        EXPECT_EQ(s.w->Text5->text(), QStringLiteral("1"));
+        // The page exists nowhere on disk, so closing it must ask.
+        EXPECT_FALSE(s.active()->Saver) << c.file;
+        EXPECT_EQ(s.status(), QString());
+        ASSERT_EQ(s.dialogs.fileRequests.size(), 1);
+        EXPECT_EQ(s.dialogs.fileRequests[0].filter, Imports::textFilter());
+        EXPECT_EQ(s.dialogs.fileRequests[0].folder, s.w->File2.Path);
+    }
+}
+
+TEST(ImportText, ToNewFileOfAnotherKindGivesAnEmptyBody)
+{
+    Session s;
+    const QString page = testsupport::writeFile(s.w->File2.Path + QStringLiteral("/page.html"), "<p>x</p>");
+    s.dialogs.openResults = {{page}};
+    s.w->mnuImport1_Click();
+    ASSERT_EQ(s.windows(), 1);
+    EXPECT_EQ(s.text(), kHead + kTail);
+}
+
+TEST(ImportText, UnreadableFileLeavesTheNewPageEmptyAndSaysNothing)
+{
+    Session s;
+    s.dialogs.openResults = {{s.w->File2.Path + QStringLiteral("/vanished.txt")}};
+    s.w->mnuImport1_Click();
+    ASSERT_EQ(s.windows(), 1);
+    EXPECT_EQ(s.text(), QString());
+    EXPECT_TRUE(boxes(s.dialogs).isEmpty());
+    EXPECT_EQ(s.status(), QString());
+
+    // Into the current document: nothing changes.
+    s.active()->Text1->setText(QStringLiteral("<p>keep</p>"));
+    s.active()->Saver = true;
+    s.dialogs.openResults = {{s.w->File2.Path + QStringLiteral("/vanished.rtf")}};
+    s.w->mnuImport2_Click();
+    EXPECT_EQ(s.text(), QStringLiteral("<p>keep</p>"));
+    EXPECT_TRUE(s.active()->Saver);
+    EXPECT_TRUE(boxes(s.dialogs).isEmpty());
+}
+
+TEST(ImportText, CancelledDialogImportsNothing)
+{
+    Session s;
+    s.w->mnuImport1_Click();
+    s.w->mnuImport3_Click();
+    EXPECT_EQ(s.windows(), 0);
+
+    s.w->NewForm();
+    s.active()->Text1->setText(QStringLiteral("<p>keep</p>"));
+    s.dialogs.openResults = {{QString()}};
+    s.w->mnuImport2_Click();
+    EXPECT_EQ(s.windows(), 1);
+    EXPECT_EQ(s.text(), QStringLiteral("<p>keep</p>"));
+}
+
+TEST(ImportText, ToCurrentDocumentReplacesTheSelectionAsOneUndoStep)
+{
+    struct Case {
+        const char* file;
+        QString inserted;
+    } cases[] = {
+        {"styled.rtf", kStyledMarkup},
+        {"plain.txt", kPlainMarkup},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        s.w->NewForm();
+        platform::RichEditor* ed = s.active()->Text1;
+        ed->setText(QStringLiteral("ab<i>XY</i>cd"));
+        ed->setSelStart(2);
+        ed->setSelLength(9);
+        s.active()->Saver = true;
+        s.dialogs.openResults = {{fixture(c.file)}};
+        s.w->mnuImport2_Click();
+        EXPECT_EQ(ed->Text(), QStringLiteral("ab") + c.inserted + QStringLiteral("cd")) << c.file;
+        EXPECT_FALSE(s.active()->Saver) << c.file;
+        EXPECT_EQ(s.status(), QString());
+        s.active()->HandleUndo();
+        EXPECT_EQ(ed->Text(), QStringLiteral("ab<i>XY</i>cd")) << c.file;
+    }
+}
+
+TEST(ImportText, ToCurrentDocumentOfAnotherKindInsertsNothing)
+{
+    Session s;
+    s.w->NewForm();
+    s.active()->Text1->setText(QStringLiteral("<p>keep</p>"));
+    s.active()->Saver = true;
+    const QString page = testsupport::writeFile(s.w->File2.Path + QStringLiteral("/page.html"), "<p>x</p>");
+    s.dialogs.openResults = {{page}};
+    s.w->mnuImport2_Click();
+    EXPECT_EQ(s.text(), QStringLiteral("<p>keep</p>"));
+    EXPECT_TRUE(s.active()->Saver);
+}
+
+TEST(ImportTable, HandsTheChosenFileToTheImporter)
+{
+    Session s;
+    s.w->NewForm();
+    QString caption, filename, separator;
+    dialogs::setShowHook([&](QDialog& d) {
+        if (auto* t = qobject_cast<TableImporter*>(&d)) {
+            caption = t->windowTitle();
+            filename = t->lblFilename->text();
+            separator = t->cboDelimiter->currentText();
+        }
+    });
+    s.dialogs.openResults = {{fixture("table.txt")}};
+    s.w->mnuImport3_Click();
+    dialogs::setShowHook({});
+    EXPECT_EQ(caption, QStringLiteral("Delimited Text Table Importer"));
+    EXPECT_EQ(filename, fixture("table.txt"));
+    EXPECT_EQ(separator, QStringLiteral("Tab"));
+    ASSERT_EQ(s.dialogs.fileRequests.size(), 1);
+    EXPECT_EQ(s.dialogs.fileRequests[0].filter, QStringLiteral("Delimited Text Files (*.txt)|*.txt"));
+    EXPECT_EQ(s.text(), QString());
+}
+
+TEST(ImportTable, SeparatorItems)
+{
+    EXPECT_EQ(TableImporter::separatorFor(QStringLiteral("Tab")), QChar(u'\t'));
+    EXPECT_EQ(TableImporter::separatorFor(QStringLiteral("Semicolon")), QChar(u';'));
+    EXPECT_EQ(TableImporter::separatorFor(QStringLiteral("Comma")), QChar(u','));
+    EXPECT_EQ(TableImporter::separatorFor(QStringLiteral("Space")), QChar(u' '));
+    EXPECT_TRUE(TableImporter::separatorFor(QStringLiteral("Colon")).isNull());
+}
+
+TEST(ImportFromAddress, PageSourceArrivesInANewUnsavedDocument)
+{
+    TinyHttpServer server(TinyHttpServer::Mode::Page, "<html>\n<p>caf\xc3\xa9</p>\n</html>");
+    Session s;
+    s.dialogs.inputs = {server.url()};
+    s.w->mnuInternetItem_Click();
+    ASSERT_EQ(s.windows(), 1);
+    EXPECT_EQ(s.status(), QStringLiteral("Getting code from online web page."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.text().isEmpty(); }, 10000));
+    EXPECT_EQ(s.text(), QStringLiteral("<html>\r\n<p>caf\u00e9</p>\r\n</html>"));
+    EXPECT_FALSE(s.active()->Saver);
+    EXPECT_EQ(s.status(), QString());
+    EXPECT_TRUE(boxes(s.dialogs).isEmpty());
+    ASSERT_FALSE(s.dialogs.shown.isEmpty());
+    EXPECT_EQ(s.dialogs.shown[0].text, QStringLiteral("Enter URL (Must Be Connected to ISP)"));
+}
+
+TEST(ImportFromAddress, PageGoesToItsOwnDocumentWhenAnotherWasOpenedMeanwhile)
+{
+    TinyHttpServer server(TinyHttpServer::Mode::Page, "<p>fetched</p>");
+    Session s;
+    s.dialogs.inputs = {server.url()};
+    s.w->mnuInternetItem_Click();
+    auto* fetching = s.active();
+    s.w->NewForm();
+    auto* other = s.active();
+    ASSERT_NE(fetching, other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fetching->Text1->Text().isEmpty(); }, 10000));
+    EXPECT_EQ(fetching->Text1->Text(), QStringLiteral("<p>fetched</p>"));
+    EXPECT_EQ(other->Text1->Text(), QString());
+    EXPECT_EQ(s.active(), fetching);
+}
+
+TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
+{
+    struct Case {
+        const char* name;
+        TinyHttpServer::Mode mode;
+        bool useServer;
+    } cases[] = {
+        {"404", TinyHttpServer::Mode::NotFound, true},
+        {"silent server", TinyHttpServer::Mode::Silent, true},
+        {"not a web address", TinyHttpServer::Mode::Page, false},
+    };
+    Imports::setPageFetchTimeout(300ms);
+    for (const Case& c : cases) {
+        TinyHttpServer server(c.mode, "<p>never</p>");
+        Session s;
+        s.dialogs.inputs = {c.useServer ? server.url() : QStringLiteral("file:///etc/hostname")};
+        s.w->mnuInternetItem_Click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes(s.dialogs).isEmpty(); }, 10000)) << c.name;
+        EXPECT_EQ(boxes(s.dialogs), QStringList{QStringLiteral("Unable to Establish Connection")}) << c.name;
+        EXPECT_EQ(s.windows(), 1) << c.name;
+        EXPECT_EQ(s.text(), QString()) << c.name;
+        EXPECT_EQ(s.status(), QString()) << c.name;
+        EXPECT_EQ(server.requests, c.useServer ? 1 : 0) << c.name;
+    }
+    Imports::setPageFetchTimeout(30s);
+}
+
+TEST(ImportFromAddress, EmptyAnswerDoesNothing)
+{
+    Session s;
+    s.w->mnuInternetItem_Click();
+    EXPECT_EQ(s.windows(), 0);
+    EXPECT_EQ(s.status(), QString());
+    EXPECT_TRUE(boxes(s.dialogs).isEmpty());
+}
