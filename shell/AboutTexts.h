@@ -16,7 +16,7 @@ QString homePage();
 // end with CR LF.
 QString dtdCredits();
 
-// The warranty disclaimer, in capitals, lines ended by CR LF.
+// The warranty disclaimer, in capitals: one paragraph ended by CR LF.
 QString warrantyDisclaimer();
 
 } // namespace about
