@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <utility>
+
 namespace dialogs {
 
 namespace {
@@ -12,7 +14,7 @@ ShowHook& hook()
 }
 } // namespace
 
-void setShowHook(ShowHook h) { hook() = std::move(h); }
+ShowHook setShowHook(ShowHook h) { return std::exchange(hook(), std::move(h)); }
 
 void showModal(QDialog& dialog)
 {

@@ -10,8 +10,9 @@ namespace dialogs {
 
 using ShowHook = std::function<void(QDialog& dialog)>;
 
-// Installs `hook` (an empty one restores exec()).
-void setShowHook(ShowHook hook);
+// Installs `hook` (an empty one restores exec()); returns the hook it
+// replaces, so a test can put back what was there.
+ShowHook setShowHook(ShowHook hook);
 
 // exec(), or the hook when one is installed.
 void showModal(QDialog& dialog);

@@ -246,6 +246,8 @@ public:
     // What ending the program does; main() makes it leave the event loop.
     static void setProgramEnd(std::function<void()> end);
     void startup();           // the tips at start-up
+    void mnuDidYouKnow_Click(); // Help > "&Did you know?": the tips on demand
+    void mnuAboutItem_Click();  // Help > "&About...": the about box, modal
     void ColorBarSetup();     // paints the colour bar
     void Picture11_Resize();  // the website manager panel's own layout
 

@@ -150,11 +150,11 @@ void MDIform1::createMenus()
     reference->setData(QStringLiteral("https://www.w3.org/TR/xhtml1/"));
     connect(reference, &QAction::triggered, this, [this] { mnuOnlineRefItem_Click(0); });
     mnuOnlineRefItem << reference;
-    addItem(mnuHelp, "&Did you know?");
+    connect(addItem(mnuHelp, "&Did you know?"), &QAction::triggered, this, &MDIform1::mnuDidYouKnow_Click);
     mnuBugReportItem = addItem(mnuHelp, "Send Us a Comment Or Bug Report");
     connect(mnuBugReportItem, &QAction::triggered, this, &MDIform1::mnuBugReportItem_Click);
     mnuHelp->addSeparator();
-    addItem(mnuHelp, "&About...");
+    connect(addItem(mnuHelp, "&About..."), &QAction::triggered, this, &MDIform1::mnuAboutItem_Click);
 
     // ---- hidden popups: the editor's context menu and the file list's menu
     mnuPop = new QMenu(QStringLiteral("Pop"), this);

@@ -93,15 +93,18 @@ class DialogRecorder {
 public:
     DialogRecorder()
     {
-        dialogs::setShowHook([this](QDialog& d) {
+        previous_ = dialogs::setShowHook([this](QDialog& d) {
             if (auto* g = qobject_cast<frmGraphics*>(&d))
                 shown.push_back({"graphics", g->Text1->text(), g->Text2->text(), g->Text3->text()});
             else if (auto* s = qobject_cast<frmSound*>(&d))
                 shown.push_back({"sound", s->Text1->text(), {}, {}});
         });
     }
-    ~DialogRecorder() { dialogs::setShowHook({}); }
+    ~DialogRecorder() { dialogs::setShowHook(previous_); }
     std::vector<ShownDialog> shown;
+
+private:
+    dialogs::ShowHook previous_;
 };
 
 } // namespace

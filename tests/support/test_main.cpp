@@ -2,6 +2,7 @@
 // private config, cache and runtime folders, and dialogs and a desktop shell
 // that answer without a person (a test that expects a dialog installs its own
 // script), so that no test can hang on a modal window or open a browser.
+#include "dialogs/DialogShow.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 
@@ -30,6 +31,9 @@ int main(int argc, char** argv)
         qputenv("LORVANE_DATA_DIR", LORVANE_BUILD_DATA_DIR);
 
     QApplication app(argc, argv);
+    // A modal window closes at once, as if dismissed (the tips dialog comes
+    // up whenever a main window starts on an empty document).
+    dialogs::setShowHook([](QDialog&) {});
     platform::ScriptedDialogs dialogs;
     platform::RecordingShell shell;
     ::testing::InitGoogleTest(&argc, argv);
