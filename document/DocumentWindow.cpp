@@ -14,19 +14,29 @@ UndoHistory& DocumentWindow::history()
     return *m_history;
 }
 
-// The text is shared with the editor's copy, and the colour runs are plain
-// data: a step never goes through RTF or a copy of the document.
+// Text and colours stay shared with the editor piece by piece: a step never
+// goes through RTF or a copy of the document, and the keystroke after it
+// copies only the piece it changes.
 UndoSnapshot DocumentWindow::snapshot() const
 {
-    return UndoSnapshot{Text1->Text(), Text1->colorRuns(), Text1->SelStart()};
+    UndoSnapshot s;
+    s.caret = Text1->SelStart();
+    s.boxText = Text1->textSnapshot();
+    s.boxColors = Text1->colorSnapshot();
+    return s;
 }
 
 void DocumentWindow::restore(const UndoSnapshot& step)
 {
     Saver = false;
     Text1->setUpdatesEnabled(false);
-    Text1->setText(step.text);
-    Text1->applyColorRuns(step.runs);
+    if (!step.boxText.isNull()) {
+        Text1->setText(step.boxText.toString());
+        Text1->restoreColors(step.boxColors);
+    } else {
+        Text1->setText(step.text);
+        Text1->applyColorRuns(step.runs);
+    }
     Text1->setSelStart(step.caret);
     // The editor limits the caret to the text it now holds.
     const qsizetype caret = Text1->SelStart();

@@ -3,17 +3,30 @@
 // snapshots, newest first. The window takes snapshots from its editor and
 // restores the one a step hands back; this class only keeps them.
 #include "platform/RichText.h"
+#include "platform/RichTextBox.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 struct UndoSnapshot {
-    QString text;              // implicitly shared: a snapshot costs no copy
+    UndoSnapshot() = default;
+    UndoSnapshot(QString text, platform::ColorRuns runs, qsizetype caret)
+        : text(std::move(text)), runs(std::move(runs)), caret(caret)
+    {
+    }
+
+    QString text;
     platform::ColorRuns runs;  // the colouring, so it comes back with the text
     qsizetype caret = 0;       // selection start; the selection length is not kept
+    // Taken from an editor, the text and colouring are kept shared with it
+    // instead (text and runs stay empty): a step on a large document then
+    // copies neither, now or at the next keystroke.
+    platform::TextSnapshot boxText;
+    platform::ColorSnapshot boxColors;
 };
 
 class UndoHistory {

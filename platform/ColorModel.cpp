@@ -56,13 +56,84 @@ void normalise(std::vector<Segment>& segments)
 
 void ColorModel::reset(QStringView text)
 {
-    m_lines.clear();
+    m_chunks.clear();
+    m_firstLine.clear();
+    m_lineCount = 0;
+    m_hint = 0;
+    auto chunk = std::make_shared<Chunk>();
+    chunk->reserve(ChunkLines);
+    auto add = [&](qsizetype length) {
+        if (chunk->size() == ChunkLines) {
+            m_firstLine.push_back(m_lineCount - qsizetype(chunk->size()));
+            m_chunks.push_back(std::move(chunk));
+            chunk = std::make_shared<Chunk>();
+            chunk->reserve(ChunkLines);
+        }
+        chunk->push_back(Line{length, {}});
+        ++m_lineCount;
+    };
     qsizetype start = 0;
     for (qsizetype i = text.indexOf(u"\r\n"); i >= 0; i = text.indexOf(u"\r\n", i + 2)) {
-        m_lines.push_back(Line{i + 2 - start, {}, false});
+        add(i + 2 - start);
         start = i + 2;
     }
-    m_lines.push_back(Line{text.size() - start, {}, false});
+    add(text.size() - start);
+    m_firstLine.push_back(m_lineCount - qsizetype(chunk->size()));
+    m_chunks.push_back(std::move(chunk));
+    m_drawn.assign(size_t(m_lineCount), char(0));
+}
+
+qsizetype ColorModel::textLength() const
+{
+    qsizetype n = 0;
+    for (const auto& chunk : m_chunks)
+        for (const Line& l : *chunk)
+            n += l.length;
+    return n;
+}
+
+ColorModel::Chunk& ColorModel::writable(size_t c)
+{
+    std::shared_ptr<Chunk>& p = m_chunks[c];
+    if (p.use_count() > 1)
+        p = std::make_shared<Chunk>(*p);
+    return *p;
+}
+
+ColorModel::Line& ColorModel::writableLine(qsizetype i)
+{
+    const size_t c = chunkOf(i);
+    return writable(c)[size_t(i - m_firstLine[c])];
+}
+
+// Many lines pasted or split into one chunk would make the next copy of it
+// as dear as copying the page; cut it back to chunks of the usual size.
+void ColorModel::splitLarge(size_t c)
+{
+    if (m_chunks[c]->size() <= 2 * ChunkLines)
+        return;
+    Chunk& big = writable(c);
+    std::vector<std::shared_ptr<Chunk>> pieces;
+    for (size_t at = ChunkLines; at < big.size(); at += ChunkLines) {
+        const size_t to = std::min(big.size(), at + ChunkLines);
+        pieces.push_back(std::make_shared<Chunk>(std::make_move_iterator(big.begin() + at),
+                                                 std::make_move_iterator(big.begin() + to)));
+    }
+    big.resize(ChunkLines);
+    m_chunks.insert(m_chunks.begin() + qsizetype(c) + 1, std::make_move_iterator(pieces.begin()),
+                    std::make_move_iterator(pieces.end()));
+    m_firstLine.resize(m_chunks.size());
+}
+
+void ColorModel::renumber(size_t from)
+{
+    m_firstLine.resize(m_chunks.size());
+    qsizetype first = from == 0 ? 0 : m_firstLine[from - 1] + qsizetype(m_chunks[from - 1]->size());
+    for (size_t c = from; c < m_chunks.size(); ++c) {
+        m_firstLine[c] = first;
+        first += qsizetype(m_chunks[c]->size());
+    }
+    m_hint = 0;
 }
 
 ColorModel::Format ColorModel::formatAt(qsizetype i, qsizetype offset) const
@@ -70,7 +141,7 @@ ColorModel::Format ColorModel::formatAt(qsizetype i, qsizetype offset) const
     if (i < 0 || i >= lineCount())
         return {};
     qsizetype pos = 0;
-    for (const Segment& s : m_lines[size_t(i)].segments) {
+    for (const Segment& s : line(i).segments) {
         pos += s.length;
         if (offset < pos)
             return s.format;
@@ -85,7 +156,7 @@ qsizetype ColorModel::replace(qsizetype i, qsizetype offset, qsizetype removed, 
     if (i < 0 || i >= count || offset < 0 || removed < 0)
         return -1;
     // The stretch starts before the line's own line end.
-    const qsizetype firstLength = m_lines[size_t(i)].length;
+    const qsizetype firstLength = line(i).length;
     if (offset > (i + 1 < count ? firstLength - 2 : firstLength))
         return -1;
     // Lines [i, last] hold the removed stretch; everything after it up to
@@ -95,14 +166,14 @@ qsizetype ColorModel::replace(qsizetype i, qsizetype offset, qsizetype removed, 
     qsizetype covered = firstLength;
     while (end >= covered && last + 1 < count) {
         ++last;
-        covered += m_lines[size_t(last)].length;
+        covered += line(last).length;
     }
     if (end > covered)
         return -1;
 
     std::vector<Segment> old;
     for (qsizetype k = i; k <= last; ++k)
-        appendLine(old, m_lines[size_t(k)]);
+        appendLine(old, line(k));
     std::vector<Segment> joined;
     appendPart(joined, old, 0, offset);
     appendSegment(joined, inserted.size(), format);
@@ -124,16 +195,43 @@ qsizetype ColorModel::replace(qsizetype i, qsizetype offset, qsizetype removed, 
         normalise(fresh[k].segments);
         pos += lengths[k];
     }
-    const auto from = m_lines.begin() + i;
+    const size_t ca = chunkOf(i);
+    const size_t cb = chunkOf(last);
+    const qsizetype oa = i - m_firstLine[ca];
+    const qsizetype ob = last - m_firstLine[cb];
     const qsizetype oldCount = last - i + 1;
-    const qsizetype shared = std::min<qsizetype>(oldCount, qsizetype(fresh.size()));
-    std::move(fresh.begin(), fresh.begin() + shared, from);
-    if (oldCount > shared)
-        m_lines.erase(from + shared, from + oldCount);
-    else
-        m_lines.insert(from + shared, std::make_move_iterator(fresh.begin() + shared),
+    const qsizetype freshCount = qsizetype(fresh.size());
+    if (ca == cb) {
+        Chunk& chunk = writable(ca);
+        const auto from = chunk.begin() + oa;
+        const qsizetype same = std::min(oldCount, freshCount);
+        std::move(fresh.begin(), fresh.begin() + same, from);
+        if (oldCount > same)
+            chunk.erase(from + same, from + oldCount);
+        else
+            chunk.insert(from + same, std::make_move_iterator(fresh.begin() + same),
+                         std::make_move_iterator(fresh.end()));
+    } else {
+        // The changed lines span chunks: they and the rest of their chunks
+        // become one chunk.
+        auto merged = std::make_shared<Chunk>();
+        const Chunk& a = *m_chunks[ca];
+        const Chunk& b = *m_chunks[cb];
+        merged->reserve(size_t(oa) + fresh.size() + (b.size() - size_t(ob) - 1));
+        merged->insert(merged->end(), a.begin(), a.begin() + oa);
+        merged->insert(merged->end(), std::make_move_iterator(fresh.begin()),
                        std::make_move_iterator(fresh.end()));
-    return qsizetype(fresh.size());
+        merged->insert(merged->end(), b.begin() + ob + 1, b.end());
+        m_chunks[ca] = std::move(merged);
+        m_chunks.erase(m_chunks.begin() + qsizetype(ca) + 1, m_chunks.begin() + qsizetype(cb) + 1);
+    }
+    m_lineCount += freshCount - oldCount;
+    splitLarge(ca);
+    renumber(ca);
+    const auto drawnFrom = m_drawn.begin() + i;
+    m_drawn.erase(drawnFrom, drawnFrom + oldCount);
+    m_drawn.insert(m_drawn.begin() + i, size_t(freshCount), char(0));
+    return freshCount;
 }
 
 namespace {
@@ -185,7 +283,7 @@ bool ColorModel::overlay(qsizetype i, const std::vector<Change>& changes, quint3
 {
     if (i < 0 || i >= lineCount() || changes.empty())
         return false;
-    Line& line = m_lines[size_t(i)];
+    const Line& line = this->line(i);
     const Segment plain{line.length, Format{}};
     const Segment* segments = line.segments.empty() ? &plain : line.segments.data();
     const size_t count = line.segments.empty() ? 1 : line.segments.size();
@@ -201,16 +299,17 @@ bool ColorModel::overlay(qsizetype i, const std::vector<Change>& changes, quint3
     walkOverlay(segments, count, changes, defaultFore, onlyDiffering,
                 [&](qsizetype length, Format, Format now) { appendSegment(out, length, now); });
     normalise(out);
-    line.segments = std::move(out);
-    line.drawn = false;
+    writableLine(i).segments = std::move(out);
+    m_drawn[size_t(i)] = 0;
     return true;
 }
 
 ColorRuns ColorModel::runs(quint32 defaultFore) const
 {
     qsizetype segments = 0;
-    for (const Line& l : m_lines)
-        segments += l.segments.empty() ? 1 : qsizetype(l.segments.size());
+    for (const auto& chunk : m_chunks)
+        for (const Line& l : *chunk)
+            segments += l.segments.empty() ? 1 : qsizetype(l.segments.size());
     ColorRuns out;
     out.reserve(segments);
     appendRuns(out, 0, lineCount(), 0, defaultFore);
@@ -238,7 +337,7 @@ void ColorModel::appendRuns(ColorRuns& out, qsizetype first, qsizetype count, qs
     };
     const qsizetype end = std::min(lineCount(), first + count);
     for (qsizetype i = std::max<qsizetype>(first, 0); i < end; ++i) {
-        const Line& l = m_lines[size_t(i)];
+        const Line& l = line(i);
         if (l.segments.empty())
             append(l.length, Format{});
         else

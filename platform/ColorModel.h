@@ -4,10 +4,16 @@
 // never copies the whole document's runs. Offsets count in the CR LF text; a
 // line covers its characters and its CR LF (the last line has none), so a
 // line end has one colour.
+//
+// Lines are held in chunks shared between copies: a copy (an undo step) costs
+// a pointer per chunk, and the first edit after it copies only the chunk it
+// touches.
 #include "platform/RichText.h"
 
 #include <QStringView>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -30,9 +36,6 @@ public:
     struct Line {
         qsizetype length = 0;
         std::vector<Segment> segments;  // empty: the whole line plain
-        // The view's layout of this line shows its formats. A view that
-        // draws lines only as they are shown clears it on every change.
-        bool drawn = false;
     };
     // A stretch of one line to give a colour, a weight or both.
     struct Change {
@@ -48,9 +51,20 @@ public:
     // One plain line per line of `text` (CR LF line ends).
     void reset(QStringView text);
 
-    qsizetype lineCount() const { return qsizetype(m_lines.size()); }
-    const Line& line(qsizetype i) const { return m_lines[size_t(i)]; }
-    void setDrawn(qsizetype i) { m_lines[size_t(i)].drawn = true; }
+    qsizetype lineCount() const { return m_lineCount; }
+    const Line& line(qsizetype i) const
+    {
+        const size_t c = chunkOf(i);
+        return (*m_chunks[c])[size_t(i - m_firstLine[c])];
+    }
+    // The view's layout of the line shows its formats: a view draws lines
+    // only as they are shown, and every change of a line clears this. Each
+    // copy keeps its own flags, since only one of them is on screen.
+    bool drawn(qsizetype i) const { return m_drawn[size_t(i)] != 0; }
+    void setDrawn(qsizetype i) { m_drawn[size_t(i)] = 1; }
+    void clearDrawn() { std::fill(m_drawn.begin(), m_drawn.end(), char(0)); }
+    // The sum of the line lengths: the length of the text the model covers.
+    qsizetype textLength() const;
 
     // The format of the character at `offset` of line `i`; plain past the end.
     Format formatAt(qsizetype i, qsizetype offset) const;
@@ -75,7 +89,7 @@ public:
     void forEach(qsizetype i, qsizetype offset, qsizetype length, Fn fn) const
     {
         for (; length > 0 && i < lineCount(); ++i, offset = 0) {
-            const Line& l = m_lines[size_t(i)];
+            const Line& l = line(i);
             if (l.segments.empty()) {
                 const qsizetype n = std::min(length, l.length - offset);
                 if (n > 0) {
@@ -105,7 +119,33 @@ public:
                     quint32 defaultFore) const;
 
 private:
-    std::vector<Line> m_lines;
+    using Chunk = std::vector<Line>;
+    // Lines per chunk as they are built; a chunk that grows past twice this
+    // is split again.
+    static constexpr size_t ChunkLines = 256;
+
+    size_t chunkOf(qsizetype i) const
+    {
+        size_t c = m_hint;
+        if (c >= m_chunks.size() || i < m_firstLine[c]
+            || i >= m_firstLine[c] + qsizetype(m_chunks[c]->size())) {
+            c = size_t(std::upper_bound(m_firstLine.begin(), m_firstLine.end(), i)
+                       - m_firstLine.begin()) - 1;
+            m_hint = c;
+        }
+        return c;
+    }
+    // The chunk, copied first when another model shares it.
+    Chunk& writable(size_t c);
+    Line& writableLine(qsizetype i);
+    void splitLarge(size_t c);
+    void renumber(size_t from);
+
+    std::vector<std::shared_ptr<Chunk>> m_chunks;  // never empty, no empty chunk
+    std::vector<qsizetype> m_firstLine;            // the first line of each chunk
+    std::vector<char> m_drawn;                     // per line
+    qsizetype m_lineCount = 0;
+    mutable size_t m_hint = 0;  // the chunk found last: lines are mostly walked in order
 };
 
 } // namespace platform

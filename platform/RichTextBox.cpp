@@ -9,6 +9,25 @@
 
 namespace platform {
 
+qsizetype TextSnapshot::size() const
+{
+    qsizetype n = 0;
+    for (const QString& piece : m_pieces)
+        n += piece.size();
+    return n;
+}
+
+QString TextSnapshot::toString() const
+{
+    if (m_pieces.size() == 1)
+        return m_pieces.front();
+    QString out;
+    out.reserve(size());
+    for (const QString& piece : m_pieces)
+        out += piece;
+    return out;
+}
+
 namespace {
 
 bool readOurRtf(RichTextBox& box, const QByteArray& rtf)

@@ -11,9 +11,36 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
+
+// A box's text as an undo step keeps it: in pieces shared with the box, so
+// that keeping it copies nothing and the box's next edit copies one piece
+// instead of the whole text.
+class TextSnapshot {
+public:
+    bool isNull() const { return m_pieces.empty(); }
+    qsizetype size() const;
+    QString toString() const;
+
+private:
+    friend class TextDocumentBox;
+    std::vector<QString> m_pieces;
+};
+
+// A box's colours and weights as an undo step keeps them, shared with the
+// box line by line. Only a box reads it.
+class ColorSnapshot {
+public:
+    bool isNull() const { return !m_data; }
+
+private:
+    friend class TextDocumentBox;
+    std::shared_ptr<const void> m_data;
+};
 
 class RichTextBox {
 public:
@@ -107,6 +134,15 @@ public:
     // Applies the runs (in one step); only stretches whose colour or weight
     // differ from the text's are touched. Never counts as a text change.
     virtual void applyColorRuns(const ColorRuns& runs) = 0;
+
+    // Cheap copies for undo steps: taking one copies no whole text or
+    // colouring, and neither does the edit after it.
+    virtual TextSnapshot textSnapshot() const = 0;
+    virtual ColorSnapshot colorSnapshot() const = 0;
+    // Gives the text the colours of the snapshot, taken when the box held
+    // this same text (setText of the text snapshot first). Never counts as a
+    // text change. A snapshot of other text is laid over as its runs.
+    virtual void restoreColors(const ColorSnapshot& snapshot) = 0;
     virtual void setDefaultFormat(const QString& fontName, double sizePt, quint32 foreColor,
                                   quint32 backColor) = 0;
     virtual quint32 defaultForeColor() const = 0;

@@ -147,6 +147,7 @@ TextDocumentBox::TextDocumentBox(QTextDocument* doc)
     // Undo is the document window's own (snapshots of text and colours).
     m_doc->setUndoRedoEnabled(false);
     m_text = paragraphsToCrLf(m_doc->toRawText());
+    rebuildPieces();
     m_colors.reset(m_text);
     m_connection = QObject::connect(m_doc, &QTextDocument::contentsChange, m_doc,
                      [this](int pos, int removed, int added) { onContentsChange(pos, removed, added); });
@@ -207,6 +208,7 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
     if (oldLength < 0) {
         // A notice that does not fit the copy: take the whole text again.
         m_text = paragraphsToCrLf(m_doc->toRawText());
+        rebuildPieces();
         resetColors();
         notifyTextChanged();
         return;
@@ -220,6 +222,7 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
     const ColorModel::Format format = newTextFormat(start, oldLength);
     const qsizetype oldSize = m_text.size();
     m_text.replace(start, oldLength, span);
+    replaceInPieces(start, oldLength, span);
     const qsizetype lines = m_colors.replace(line, offset, oldLength, span, format);
     if (lines < 0 || m_colors.lineCount() != m_doc->blockCount()) {
         resetColors();  // cannot happen while the copy and the document agree
@@ -254,6 +257,7 @@ void TextDocumentBox::setText(const QString& text)
     m_doc->setPlainText(docText);
     --m_formatOnly;
     m_text = paragraphsToCrLf(docText);
+    rebuildPieces();
     resetColors();
     QTextCursor c(m_doc);
     c.setPosition(0);
@@ -269,6 +273,63 @@ void TextDocumentBox::caretMoved()
     if (m_pending.properties().isEmpty())
         return;
     m_pending = QTextCharFormat();
+}
+
+namespace {
+
+// Characters per piece of the shared text: small enough that the edit after
+// an undo step copies little, large enough that a step copies few pointers.
+constexpr qsizetype PieceSize = 32 * 1024;
+
+void appendPieces(std::vector<QString>& out, QStringView text)
+{
+    for (qsizetype at = 0; at < text.size(); at += PieceSize)
+        out.push_back(text.mid(at, PieceSize).toString());
+}
+
+} // namespace
+
+void TextDocumentBox::rebuildPieces()
+{
+    std::vector<QString>& pieces = m_pieces.m_pieces;
+    pieces.clear();
+    pieces.reserve(size_t(m_text.size() / PieceSize + 1));
+    appendPieces(pieces, m_text);
+    if (pieces.empty())
+        pieces.emplace_back();
+}
+
+// The pieces holding [start, start + removed) become one piece (or a few, if
+// it grows large) with `inserted` in place; the others stay shared.
+void TextDocumentBox::replaceInPieces(qsizetype start, qsizetype removed, const QString& inserted)
+{
+    std::vector<QString>& pieces = m_pieces.m_pieces;
+    size_t a = 0;
+    qsizetype aStart = 0;
+    while (a + 1 < pieces.size() && aStart + pieces[a].size() <= start)
+        aStart += pieces[a++].size();
+    const qsizetype end = start + removed;
+    size_t b = a;
+    qsizetype bStart = aStart;
+    while (b + 1 < pieces.size() && bStart + pieces[b].size() < end)
+        bStart += pieces[b++].size();
+    const QStringView head = QStringView(pieces[a]).left(start - aStart);
+    const QStringView tail = QStringView(pieces[b]).mid(std::min(end - bStart, pieces[b].size()));
+    std::vector<QString> fresh;
+    if (head.size() + inserted.size() + tail.size() <= 2 * PieceSize) {
+        QString joined;
+        joined.reserve(head.size() + inserted.size() + tail.size());
+        joined.append(head).append(inserted).append(tail);
+        fresh.push_back(std::move(joined));
+    } else {
+        appendPieces(fresh, head.toString().append(inserted).append(tail));
+    }
+    pieces.erase(pieces.begin() + qsizetype(a), pieces.begin() + qsizetype(b) + 1);
+    pieces.insert(pieces.begin() + qsizetype(a), std::make_move_iterator(fresh.begin()),
+                  std::make_move_iterator(fresh.end()));
+    // An emptied piece among others would only be walked past.
+    if (pieces.size() > 1 && pieces[a].isEmpty())
+        pieces.erase(pieces.begin() + qsizetype(a));
 }
 
 void TextDocumentBox::resetColors()
@@ -633,6 +694,40 @@ void TextDocumentBox::applyColorRuns(const ColorRuns& runs)
     overlayColors(runs, true, true, true);
 }
 
+ColorSnapshot TextDocumentBox::colorSnapshot() const
+{
+    ColorSnapshot s;
+    s.m_data = std::make_shared<const ColorModel>(m_colors);
+    return s;
+}
+
+void TextDocumentBox::restoreColors(const ColorSnapshot& snapshot)
+{
+    const auto* model = static_cast<const ColorModel*>(snapshot.m_data.get());
+    if (!model) {
+        resetColors();
+        return;
+    }
+    // The model holds for this text only if its lines are the text's lines.
+    bool fits = model->lineCount() == m_doc->blockCount();
+    qsizetype i = 0;
+    for (QTextBlock b = m_doc->begin(); fits && b.isValid(); b = b.next(), ++i) {
+        const bool lastLine = !b.next().isValid();
+        fits = model->line(i).length == b.length() - 1 + (lastLine ? 0 : 2);
+    }
+    if (!fits) {
+        const ColorRuns runs = model->runs(m_defaultFore);
+        resetColors();
+        applyColorRuns(runs);
+        return;
+    }
+    m_colors = *model;
+    // The snapshot's lines were drawn into layouts that no longer exist.
+    m_colors.clearDrawn();
+    m_runsValid = false;
+    colorsChanged();
+}
+
 // Lays the runs over the model line by line, touching only the lines they
 // cover. Runs out of order or overlapping apply one after the other.
 void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool setBold,
@@ -784,7 +879,7 @@ void TextDocumentBox::patchRuns(qsizetype from, qsizetype oldEnd, qsizetype delt
 bool TextDocumentBox::drawColors(const QTextBlock& block)
 {
     const qsizetype number = block.blockNumber();
-    if (number < 0 || number >= m_colors.lineCount() || m_colors.line(number).drawn)
+    if (number < 0 || number >= m_colors.lineCount() || m_colors.drawn(number))
         return false;
     m_colors.setDrawn(number);
     QTextLayout* layout = block.layout();

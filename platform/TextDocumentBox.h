@@ -70,6 +70,9 @@ public:
 
     ColorRuns colorRuns() const override;
     void applyColorRuns(const ColorRuns& runs) override;
+    TextSnapshot textSnapshot() const override { return m_pieces; }
+    ColorSnapshot colorSnapshot() const override;
+    void restoreColors(const ColorSnapshot& snapshot) override;
     void setDefaultFormat(const QString& fontName, double sizePt, quint32 foreColor,
                           quint32 backColor) override;
     quint32 defaultForeColor() const override { return m_defaultFore; }
@@ -121,12 +124,17 @@ private:
     void resetColors();
     void overlayColors(const ColorRuns& runs, bool setColor, bool setBold, bool onlyDiffering);
     void changeSelColor(ColorModel::Format format, bool setColor, bool setBold);
+    void rebuildPieces();
+    void replaceInPieces(qsizetype start, qsizetype removed, const QString& inserted);
     void patchRuns(qsizetype from, qsizetype oldEnd, qsizetype delta, qsizetype firstLine,
                    qsizetype lineCount);
 
     QTextDocument* m_doc;
     QMetaObject::Connection m_connection;
     QString m_text;  // CR LF copy of the document's text
+    // The same text in pieces for undo steps to share. m_text itself is
+    // never handed to them: the next edit would copy all of it.
+    TextSnapshot m_pieces;
     QTextCharFormat m_pending;  // formats other than colour and weight
     // Colour and weight set with nothing selected, for the text typed next.
     std::optional<quint32> m_pendingColor;
