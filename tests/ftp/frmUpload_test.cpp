@@ -149,6 +149,9 @@ TEST_F(UploadDialog, SendsTheSelectedFilesThenCloses)
 {
     Upload u(server->address());
     u.dlg->txtDirectory->setText("public/");
+    // Ticks far shorter than a transfer: every file waits for the one before,
+    // silently, and none is skipped.
+    u.dlg->TimFiler->setInterval(1);
     u.select({"a.htm", "c d.htm"});
     u.runToMessage();
 
