@@ -2,6 +2,7 @@
 // program bring are present and do nothing yet; the View and Window items are
 // handled with the layout.
 #include "shell/MDIform1.h"
+#include "tools/frmUpload.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -54,7 +55,8 @@ void MDIform1::createMenus()
     mnuFile->addSeparator();
     mnuPrintItem = addItem(mnuFile, "&Print");
     mnuFile->addSeparator();
-    addItems(mnuFile, {"Find File...", "FTP File Transfer...", "Tesk PIM..."});
+    const QList<QAction*> fileTools = addItems(mnuFile, {"Find File...", "FTP File Transfer...", "Tesk PIM..."});
+    connect(fileTools[1], &QAction::triggered, this, [] { frmUpload::launch(); });
     mnuFile->addSeparator();
     mnuExitItem = addItem(mnuFile, "E&xit");
     connect(mnuExitItem, &QAction::triggered, this, &MDIform1::mnuExitItem_Click);
