@@ -31,7 +31,10 @@ struct Session {
         w->show();
         w->NewForm();
     }
-    ~Session() { dialogs::setShowHook({}); }
+    // Leaves the test program's default behind: a modal window closes at
+    // once. An empty hook would bring back exec() and a later test would hang
+    // on the first modal window.
+    ~Session() { dialogs::setShowHook([](QDialog&) {}); }
 
     platform::RichEditor& editor() const { return *w->ActiveForm()->Text1; }
     QString text() const { return editor().Text(); }
