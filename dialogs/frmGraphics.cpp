@@ -1,36 +1,176 @@
 #include "dialogs/frmGraphics.h"
 
+#include "dialogs/DialogPickers.h"
 #include "dialogs/DialogShow.h"
+#include "shell/DocumentRouting.h"
+#include "shell/MDIform1.h"
 
-#include <QDialogButtonBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
 
 namespace {
+
 QPointer<frmGraphics>& shared()
 {
     static QPointer<frmGraphics> p;
     return p;
 }
+
+// An editable box with a list that starts with nothing in it.
+QComboBox* editableList(const QStringList& items)
+{
+    auto* box = new QComboBox;
+    box->setEditable(true);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+void setBase(QWidget* box, const QColor& color)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, color);
+    box->setPalette(p);
+}
+
 } // namespace
 
 frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Graphics"));
-    Text1 = new QLineEdit(this);
-    Text2 = new QLineEdit(this);
-    Text3 = new QLineEdit(this);
+    auto* outer = new QVBoxLayout(this);
+
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->addTab(QStringLiteral("URL and Positioning"));
+    TabStrip1->addTab(QStringLiteral("Microsoft Gradient Filters"));
+    outer->addWidget(TabStrip1);
+
+    // The pages share one cell so the window keeps its size as tabs change.
+    auto* pageArea = new QWidget(this);
+    auto* stack = new QGridLayout(pageArea);
+    stack->setContentsMargins(0, 0, 0, 0);
+    Picture1 = new QWidget(pageArea);
+    Picture2 = new QWidget(pageArea);
+    stack->addWidget(Picture1, 0, 0, Qt::AlignTop);
+    stack->addWidget(Picture2, 0, 0, Qt::AlignTop);
+    outer->addWidget(pageArea);
+
+    // ---- URL and Positioning
+    auto* form = new QFormLayout(Picture1);
+    Combo2 = new QComboBox;
+    Combo2->setEditable(true);
+    Combo2->addItems({QStringLiteral("dynsrc"), QStringLiteral("src"), QStringLiteral("vrml")});
+    Combo2->setCurrentIndex(1);
+    form->addRow(QStringLiteral("Media Type"), Combo2);
+
+    auto* urlRow = new QHBoxLayout;
+    Text1 = new QLineEdit;
+    Command4 = new QPushButton(QStringLiteral("Find"));
+    urlRow->addWidget(Text1);
+    urlRow->addWidget(Command4);
+    form->addRow(QStringLiteral("URL"), urlRow);
+    Text7 = new QLineEdit;
+    form->addRow(QStringLiteral("Description"), Text7);
+
+    auto* sizeRow = new QHBoxLayout;
+    Text3 = new QLineEdit;
+    Text2 = new QLineEdit;
+    sizeRow->addWidget(Text3);
+    sizeRow->addWidget(new QLabel(QStringLiteral("Height")));
+    sizeRow->addWidget(Text2);
+    form->addRow(QStringLiteral("Width"), sizeRow);
+
+    auto* spaceRow = new QHBoxLayout;
+    Text4 = new QLineEdit;
+    Text5 = new QLineEdit;
+    spaceRow->addWidget(Text4);
+    spaceRow->addWidget(new QLabel(QStringLiteral("VSPACE")));
+    spaceRow->addWidget(Text5);
+    form->addRow(QStringLiteral("HSPACE"), spaceRow);
+
+    QStringList borders;
+    for (int i = 0; i <= 9; ++i)
+        borders << QString::number(i);
+    borders << QStringLiteral("10") << QStringLiteral("20");
+    Combo3 = editableList(borders);
+    form->addRow(QStringLiteral("Border"), Combo3);
+    Combo1 = editableList({QStringLiteral("ABSBOTTOM"), QStringLiteral("ABSMIDDLE"), QStringLiteral("BASELINE"),
+                           QStringLiteral("BOTTOM"), QStringLiteral("LEFT"), QStringLiteral("MIDDLE"),
+                           QStringLiteral("RIGHT"), QStringLiteral("TEXTTOP"), QStringLiteral("TOP")});
+    form->addRow(QStringLiteral("Alignment"), Combo1);
+
+    auto* mapRow = new QHBoxLayout;
+    Check1 = new QCheckBox(QStringLiteral("Image Map"));
+    Text8 = new QLineEdit;
+    mapRow->addWidget(Check1);
+    mapRow->addWidget(Text8);
+    form->addRow(mapRow);
+
+    auto* webTv = new QGroupBox(QStringLiteral("WebTV"));
+    auto* webTvForm = new QFormLayout(webTv);
+    QStringList levels;
+    for (int i = 0; i <= 100; i += 10)
+        levels << QString::number(i);
+    cboTVTrans = editableList(levels);
+    webTvForm->addRow(QStringLiteral("Transparency"), cboTVTrans);
+    form->addRow(webTv);
+
+    // ---- filters
+    auto* filters = new QFormLayout(Picture2);
+    Combo4 = new QComboBox;
+    Combo4->addItems(graphicsFilterTypes());
+    Combo4->setCurrentIndex(-1);
+    filters->addRow(QStringLiteral("Filter Type"), Combo4);
+    auto* colorRow = new QHBoxLayout;
+    Label12 = new QLabel;
+    Label12->setMinimumSize(40, 20);
+    Label12->setFrameShape(QFrame::Box);
+    Label12->setAutoFillBackground(true);
+    Command3 = new QPushButton(QStringLiteral("Set"));
+    colorRow->addWidget(Label12);
+    colorRow->addWidget(Command3);
+    colorRow->addWidget(new QLabel(QStringLiteral("Needed For Mask Filter")));
+    filters->addRow(QStringLiteral("Filter Color"), colorRow);
+    auto* strengthRow = new QHBoxLayout;
+    Text6 = new QLineEdit;
+    strengthRow->addWidget(Text6);
+    strengthRow->addWidget(new QLabel(QStringLiteral("Needed For: Alpha Filter - Opacity\nBlur Filter - Pixel Displacement")));
+    filters->addRow(QStringLiteral("Strength"), strengthRow);
+
     imgTest = new QLabel(this);
     imgTest->hide();
-    auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Source:"), Text1);
-    form->addRow(QStringLiteral("Width:"), Text3);
-    form->addRow(QStringLiteral("Height:"), Text2);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(buttons);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    outer->addLayout(buttons);
+
+    connect(TabStrip1, &QTabBar::currentChanged, this, &frmGraphics::TabStrip1_Click);
+    connect(Check1, &QCheckBox::toggled, this, &frmGraphics::Check1_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmGraphics::Command4_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmGraphics::Command3_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmGraphics::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmGraphics::Command2_Click);
+
+    Picture2->hide();
+    Check1_Click();
 }
 
 frmGraphics& frmGraphics::instance()
@@ -45,4 +185,78 @@ void frmGraphics::showModalAndUnload()
     frmGraphics& dialog = instance();
     dialogs::showModal(dialog);
     delete shared().data();
+}
+
+void frmGraphics::TabStrip1_Click()
+{
+    dialogs::showOnlyPage({Picture1, Picture2}, TabStrip1->currentIndex());
+}
+
+void frmGraphics::Check1_Click()
+{
+    const bool on = Check1->isChecked();
+    Text8->setEnabled(on);
+    setBase(Text8, on ? QColor(255, 255, 255) : QColor(192, 192, 192));
+}
+
+void frmGraphics::Command4_Click()
+{
+    const std::optional<QString> path = dialogs::pickFile(QStringLiteral("All Files|*.*"));
+    if (!path)
+        return;
+    Text1->setText(QFileInfo(*path).fileName());
+    if (!DocumentRouting::measuresImage(*path))
+        return;
+    QImageReader reader(*path);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return;
+    imgTest->setPixmap(QPixmap::fromImage(picture));
+    Text3->setText(QString::number(picture.width()));
+    Text2->setText(QString::number(picture.height()));
+}
+
+void frmGraphics::Command3_Click()
+{
+    const std::optional<QString> color = dialogs::pickColor();
+    if (!color)
+        return;
+    QPalette p = Label12->palette();
+    p.setColor(QPalette::Window, QColor(*color));
+    Label12->setPalette(p);
+    FilterColor = *color;
+}
+
+GraphicsFields frmGraphics::fields() const
+{
+    GraphicsFields f;
+    f.mediaType = Combo2->currentText();
+    f.url = Text1->text();
+    f.description = Text7->text();
+    f.width = Text3->text();
+    f.height = Text2->text();
+    f.hspace = Text4->text();
+    f.vspace = Text5->text();
+    f.border = Combo3->currentText();
+    f.alignment = Combo1->currentText();
+    f.transparency = cboTVTrans->currentText();
+    f.imageMap = Check1->isChecked();
+    f.mapName = Text8->text();
+    f.filterType = Combo4->currentText();
+    f.strength = Text6->text();
+    f.filterColor = FilterColor;
+    return f;
+}
+
+void frmGraphics::Command1_Click()
+{
+    const QString text = generateGraphics(fields());
+    accept();
+    if (MDIform1* main = MDIform1::instance())
+        main->PortableColor(text);
+}
+
+void frmGraphics::Command2_Click()
+{
+    reject();
 }

@@ -1,29 +1,146 @@
 #include "dialogs/frmSound.h"
 
+#include "dialogs/DialogPickers.h"
 #include "dialogs/DialogShow.h"
+#include "shell/MDIform1.h"
 
-#include <QDialogButtonBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
 
 namespace {
+
 QPointer<frmSound>& shared()
 {
     static QPointer<frmSound> p;
     return p;
 }
+
+// An editable box with a list that starts with nothing in it.
+QComboBox* editableList(const QStringList& items)
+{
+    auto* box = new QComboBox;
+    box->setEditable(true);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+// A box with its button beside it, as one form row.
+void addRowWithButton(QFormLayout* form, const QString& label, QWidget* box, QPushButton* button)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(box);
+    row->addWidget(button);
+    form->addRow(label, row);
+}
+
+void pickFileInto(QLineEdit* box)
+{
+    if (const std::optional<QString> path = dialogs::pickFile(frmSound::soundFilter()))
+        box->setText(QFileInfo(*path).fileName());
+}
+
+void pickColorInto(QComboBox* box)
+{
+    if (const std::optional<QString> color = dialogs::pickColor())
+        box->setEditText(*color);
+}
+
 } // namespace
 
 frmSound::frmSound(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Background Sounds"));
-    Text1 = new QLineEdit(this);
-    auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Sound:"), Text1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(buttons);
+    auto* outer = new QVBoxLayout(this);
+
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->addTab(QStringLiteral("    BGSOUND"));
+    TabStrip1->addTab(QStringLiteral("      EMBED"));
+    TabStrip1->addTab(QStringLiteral("AUDIOSCOPE (WebTV)"));
+    outer->addWidget(TabStrip1);
+
+    // The pages share one cell so the window keeps its size as tabs change.
+    auto* pageArea = new QWidget(this);
+    auto* stack = new QGridLayout(pageArea);
+    stack->setContentsMargins(0, 0, 0, 0);
+    QList<QFormLayout*> forms;
+    for (int i = 0; i < 3; ++i) {
+        auto* page = new QWidget(pageArea);
+        forms << new QFormLayout(page);
+        stack->addWidget(page, 0, 0, Qt::AlignTop);
+        picOption << page;
+    }
+    outer->addWidget(pageArea);
+
+    // ---- BGSOUND
+    Text1 = new QLineEdit;
+    Command3 = new QPushButton(QStringLiteral("Find"));
+    addRowWithButton(forms[0], QStringLiteral("Source"), Text1, Command3);
+    Combo1 = new QComboBox;
+    Combo1->setEditable(true);
+    Combo1->addItems({QStringLiteral("INFINITE"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                      QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"),
+                      QStringLiteral("50"), QStringLiteral("100")});
+    Combo1->setCurrentIndex(0);
+    forms[0]->addRow(QStringLiteral("Loop"), Combo1);
+
+    // ---- EMBED
+    txtEMSource = new QLineEdit;
+    Command4 = new QPushButton(QStringLiteral("Find"));
+    addRowWithButton(forms[1], QStringLiteral("Source"), txtEMSource, Command4);
+    chkEMHidden = new QCheckBox(QStringLiteral("Controls Hidden"));
+    chkEMStart = new QCheckBox(QStringLiteral("Start music on page load"));
+    forms[1]->addRow(chkEMHidden);
+    forms[1]->addRow(chkEMStart);
+
+    // ---- AUDIOSCOPE
+    cboTVAlign = editableList({QStringLiteral("absbottom"), QStringLiteral("absmiddle"), QStringLiteral("baseline"),
+                               QStringLiteral("bottom"), QStringLiteral("left"), QStringLiteral("middle"),
+                               QStringLiteral("right"), QStringLiteral("texttop"), QStringLiteral("top")});
+    forms[2]->addRow(QStringLiteral("Alignment"), cboTVAlign);
+    QStringList borders;
+    for (int i = 1; i <= 10; ++i)
+        borders << QString::number(i);
+    cboTVBorder = editableList(borders);
+    forms[2]->addRow(QStringLiteral("Border"), cboTVBorder);
+    txtTVWidth = new QLineEdit;
+    forms[2]->addRow(QStringLiteral("Width (Pixels)"), txtTVWidth);
+    txtTVHeight = new QLineEdit;
+    forms[2]->addRow(QStringLiteral("Height (Pixels)"), txtTVHeight);
+    cboTVLeft = editableList(dialogs::colorNames());
+    Command5 = new QPushButton(QStringLiteral("Color"));
+    addRowWithButton(forms[2], QStringLiteral("Left Channel Color"), cboTVLeft, Command5);
+    cboTVRight = editableList(dialogs::colorNames());
+    Command6 = new QPushButton(QStringLiteral("Color"));
+    addRowWithButton(forms[2], QStringLiteral("Right Channel Color"), cboTVRight, Command6);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    outer->addLayout(buttons);
+
+    connect(TabStrip1, &QTabBar::currentChanged, this, &frmSound::TabStrip1_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmSound::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmSound::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmSound::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmSound::Command6_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmSound::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmSound::Command2_Click);
+
+    dialogs::showOnlyPage(picOption, 0);
 }
 
 frmSound& frmSound::instance()
@@ -38,4 +155,50 @@ void frmSound::showModalAndUnload()
     frmSound& dialog = instance();
     dialogs::showModal(dialog);
     delete shared().data();
+}
+
+QString frmSound::soundFilter()
+{
+    return QStringLiteral("Sound Files (*.AU;*.MID;*.RMI;*.WAV)|*.AU;*.MID;*.RMI;*.WAV");
+}
+
+void frmSound::TabStrip1_Click() { dialogs::showOnlyPage(picOption, TabStrip1->currentIndex()); }
+void frmSound::Command3_Click() { pickFileInto(Text1); }
+void frmSound::Command4_Click() { pickFileInto(txtEMSource); }
+void frmSound::Command5_Click() { pickColorInto(cboTVLeft); }
+void frmSound::Command6_Click() { pickColorInto(cboTVRight); }
+
+SoundFields frmSound::fields() const
+{
+    SoundFields f;
+    switch (dialogs::shownPage(picOption)) {
+    case 1: f.page = SoundFields::Page::Embed; break;
+    case 2: f.page = SoundFields::Page::AudioScope; break;
+    default: f.page = SoundFields::Page::BgSound; break;
+    }
+    f.source = Text1->text();
+    f.loop = Combo1->currentText();
+    f.embedSource = txtEMSource->text();
+    f.controlsHidden = chkEMHidden->isChecked();
+    f.startOnLoad = chkEMStart->isChecked();
+    f.align = cboTVAlign->currentText();
+    f.border = cboTVBorder->currentText();
+    f.width = txtTVWidth->text();
+    f.height = txtTVHeight->text();
+    f.leftColor = cboTVLeft->currentText();
+    f.rightColor = cboTVRight->currentText();
+    return f;
+}
+
+void frmSound::Command1_Click()
+{
+    const QString text = generateSound(fields());
+    accept();
+    if (MDIform1* main = MDIform1::instance())
+        main->PortableColor(text);
+}
+
+void frmSound::Command2_Click()
+{
+    reject();
 }

@@ -4,6 +4,10 @@
 #include "shell/MDIform1.h"
 #include "tools/frmUpload.h"
 
+#include "dialogs/frmAnchors.h"
+#include "dialogs/frmGraphics.h"
+#include "dialogs/frmSound.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -23,6 +27,14 @@ QAction* addItem(QMenu* menu, const char* caption, const QKeySequence& key = {})
     if (!key.isEmpty())
         a->setShortcut(key);
     return a;
+}
+
+QAction* itemCaptioned(QMenu* menu, const char* caption)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == QLatin1String(caption))
+            return a;
+    return nullptr;
 }
 } // namespace
 
@@ -117,6 +129,11 @@ void MDIform1::createMenus()
                     "&Frame Builder...", "Font &Wizard...", "Form Wizard...", "Form Input...",
                     "&Horizontal Rule...", "&Image, Animation...", "Image Map Builder...",
                     "Inline Style Sheet...", "In-tag Script...", "In-tag Style...", "&Java Applet..."});
+    connect(itemCaptioned(aToJ, "&Anchor..."), &QAction::triggered, this, [] { frmAnchors::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "&Image, Animation..."), &QAction::triggered, this,
+            [] { frmGraphics::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "&Background Sound..."), &QAction::triggered, this,
+            [] { frmSound::showModalAndUnload(); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",

@@ -1,0 +1,57 @@
+#include "dialogs/DialogPickers.h"
+
+#include "platform/Dialogs.h"
+#include "shell/MDIform1.h"
+#include "shell/Universal.h"
+
+#include <QWidget>
+
+namespace dialogs {
+
+QStringList colorNames()
+{
+    return {QStringLiteral("AQUA"),   QStringLiteral("BLACK"),  QStringLiteral("BLUE"),   QStringLiteral("FUCHSIA"),
+            QStringLiteral("GRAY"),   QStringLiteral("GREEN"),  QStringLiteral("LIME"),   QStringLiteral("MAROON"),
+            QStringLiteral("NAVY"),   QStringLiteral("OLIVE"),  QStringLiteral("PURPLE"), QStringLiteral("RED"),
+            QStringLiteral("SILVER"), QStringLiteral("TEAL"),   QStringLiteral("WHITE"),  QStringLiteral("YELLOW")};
+}
+
+std::optional<QString> pickFile(const QString& filter)
+{
+    platform::FileDialogOptions options;
+    options.title = QStringLiteral("Open");
+    options.filter = filter;
+    if (MDIform1* main = MDIform1::instance())
+        options.folder = main->File2.Path;
+    const QStringList chosen = platform::Dialogs::current().openFiles(options);
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return std::nullopt;
+    return chosen.first();
+}
+
+std::optional<QString> pickColor()
+{
+    const std::optional<quint32> value = platform::Dialogs::current().chooseColor(0);
+    if (!value)
+        return std::nullopt;
+    return Universal::ColorToHTML(*value);
+}
+
+void showOnlyPage(const QList<QWidget*>& pages, int index)
+{
+    for (QWidget* page : pages)
+        page->hide();
+    if (index >= 0 && index < pages.size())
+        pages[index]->show();
+}
+
+int shownPage(const QList<QWidget*>& pages)
+{
+    int shown = -1;
+    for (int i = 0; i < pages.size(); ++i)
+        if (pages[i]->isVisibleTo(pages[i]->parentWidget()))
+            shown = i;
+    return shown;
+}
+
+} // namespace dialogs

@@ -1,0 +1,31 @@
+#pragma once
+// The file and colour buttons of the element dialogs, and the pieces of a
+// tabbed dialog. Pickers answer nothing when the person cancels or when the
+// choice cannot be used; the button then leaves its box as it was.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace dialogs {
+
+// The sixteen colour names the colour boxes offer, in their order.
+QStringList colorNames();
+
+// The open-file dialog in the website manager's folder with `filter`
+// ("Desc|*.a;*.b"); the chosen file's full path.
+std::optional<QString> pickFile(const QString& filter);
+
+// The colour dialog; the chosen colour as "#RRGGBB".
+std::optional<QString> pickColor();
+
+// Hides every page but `index` (from 0); an index outside the pages hides all.
+void showOnlyPage(const QList<QWidget*>& pages, int index);
+
+// The page that is showing; a later one wins, as only one ever shows. -1 when
+// none does.
+int shownPage(const QList<QWidget*>& pages);
+
+} // namespace dialogs

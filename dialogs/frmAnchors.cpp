@@ -1,0 +1,191 @@
+#include "dialogs/frmAnchors.h"
+
+#include "dialogs/DialogPickers.h"
+#include "dialogs/DialogShow.h"
+#include "document/DocumentWindow.h"
+#include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmAnchors>& shared()
+{
+    static QPointer<frmAnchors> p;
+    return p;
+}
+
+QLineEdit* addBox(QFormLayout* form, const char* label)
+{
+    auto* box = new QLineEdit;
+    form->addRow(QString::fromUtf8(label), box);
+    return box;
+}
+
+} // namespace
+
+frmAnchors::frmAnchors(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Links"));
+    auto* outer = new QVBoxLayout(this);
+
+    TabStrip1 = new QTabBar(this);
+    struct Tab {
+        const char* caption;
+        const char* tip;
+    };
+    const Tab tabs[] = {
+        {"&Link", "Creates Links to Other Pages"},
+        {"&Named Reference", "Creates a Named Reference Which Can Be Linked To."},
+        {"&E-mail", "Creates a Link to an E-mail Address."},
+        {"Ne&wsgroups", "Creates a Link to a Newsgroup."},
+    };
+    for (const Tab& t : tabs) {
+        const int i = TabStrip1->addTab(QString::fromUtf8(t.caption));
+        TabStrip1->setTabToolTip(i, QString::fromUtf8(t.tip));
+    }
+    outer->addWidget(TabStrip1);
+
+    // The pages share one cell so the window keeps its size as tabs change.
+    auto* pageArea = new QWidget(this);
+    auto* stack = new QGridLayout(pageArea);
+    stack->setContentsMargins(0, 0, 0, 0);
+    QList<QFormLayout*> forms;
+    for (int i = 0; i < 4; ++i) {
+        auto* page = new QWidget(pageArea);
+        forms << new QFormLayout(page);
+        stack->addWidget(page, 0, 0, Qt::AlignTop);
+        Picture1 << page;
+    }
+    outer->addWidget(pageArea);
+
+    Text1 = addBox(forms[0], "URL");
+    Text2 = addBox(forms[0], "Link Caption");
+    Text7 = addBox(forms[0], "Tool-Tip Text");
+    Combo1 = new QComboBox;
+    Combo1->setEditable(true);
+    Combo1->addItems({QStringLiteral("_blank"), QStringLiteral("_parent"), QStringLiteral("_self"),
+                      QStringLiteral("_top")});
+    Combo1->setCurrentIndex(-1);
+    forms[0]->addRow(QStringLiteral("Target"), Combo1);
+    auto* webTv = new QGroupBox(QStringLiteral("WebTV"));
+    auto* webTvLayout = new QVBoxLayout(webTv);
+    chkTVSelected = new QCheckBox(QStringLiteral("Selected In Browser Window"));
+    webTvLayout->addWidget(chkTVSelected);
+    forms[0]->addRow(webTv);
+
+    Text3 = addBox(forms[1], "Reference Text");
+    Text4 = addBox(forms[1], "Text Displayed");
+    Text5 = addBox(forms[2], "Link Caption");
+    Text6 = addBox(forms[2], "E-mail address");
+    Text9 = addBox(forms[3], "Link Caption");
+    Text8 = addBox(forms[3], "Newsgroup address");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    outer->addLayout(buttons);
+
+    connect(TabStrip1, &QTabBar::currentChanged, this, &frmAnchors::TabStrip1_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmAnchors::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmAnchors::Command2_Click);
+
+    dialogs::showOnlyPage(Picture1, 0);
+    Form_Load();
+}
+
+frmAnchors& frmAnchors::instance()
+{
+    if (!shared())
+        shared() = new frmAnchors;
+    return *shared();
+}
+
+void frmAnchors::showModalAndUnload()
+{
+    frmAnchors& dialog = instance();
+    dialogs::showModal(dialog);
+    delete shared().data();
+}
+
+void frmAnchors::Form_Load()
+{
+    // Opened with no document (only reachable by a caller that ignores the
+    // disabled Tools menu) the captions simply start empty.
+    MDIform1* main = MDIform1::instance();
+    DocumentWindow* form = main ? main->ActiveForm() : nullptr;
+    if (!form || !form->Text1)
+        return;
+    const QString selection = form->Text1->SelText();
+    Text2->setText(selection);
+    Text4->setText(selection);
+    Text5->setText(selection);
+    Text9->setText(selection);
+}
+
+void frmAnchors::TabStrip1_Click()
+{
+    dialogs::showOnlyPage(Picture1, TabStrip1->currentIndex());
+}
+
+AnchorFields frmAnchors::fields() const
+{
+    AnchorFields f;
+    switch (dialogs::shownPage(Picture1)) {
+    case 1: f.page = AnchorFields::Page::NamedReference; break;
+    case 2: f.page = AnchorFields::Page::Email; break;
+    case 3: f.page = AnchorFields::Page::Newsgroups; break;
+    default: f.page = AnchorFields::Page::Link; break;
+    }
+    f.url = Text1->text();
+    f.linkCaption = Text2->text();
+    f.toolTip = Text7->text();
+    f.target = Combo1->currentText();
+    f.webTvSelected = chkTVSelected->isChecked();
+    f.referenceText = Text3->text();
+    f.textDisplayed = Text4->text();
+    f.emailCaption = Text5->text();
+    f.emailAddress = Text6->text();
+    f.newsCaption = Text9->text();
+    f.newsAddress = Text8->text();
+    return f;
+}
+
+void frmAnchors::Command1_Click()
+{
+    const QString text = generateAnchor(fields());
+    accept();
+    if (MDIform1* main = MDIform1::instance())
+        main->PortableColor(text);
+}
+
+void frmAnchors::Command2_Click()
+{
+    reject();
+    MDIform1* main = MDIform1::instance();
+    if (DocumentWindow* form = main ? main->ActiveForm() : nullptr)
+        if (form->Text1)
+            form->Text1->setFocus();
+}
+
+void frmAnchors::done(int result)
+{
+    QDialog::done(result);
+    if (MDIform1* main = MDIform1::instance())
+        main->setEnabled(true);
+}

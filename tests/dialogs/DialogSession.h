@@ -1,0 +1,75 @@
+#pragma once
+// A main window with one new document whose text and selection a test sets,
+// and a show hook that runs the test's own steps where a person would work
+// in the modal dialog.
+#include "dialogs/DialogShow.h"
+#include "document/DocumentWindow.h"
+#include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <functional>
+#include <memory>
+
+namespace dialogtest {
+
+struct Session {
+    std::unique_ptr<MDIform1> w;
+    QString site;
+    bool shown = false;  // a dialog of the type onShow named was shown
+
+    Session()
+    {
+        testsupport::clearSettings();
+        w = std::make_unique<MDIform1>();
+        site = testsupport::makeTempFolder();
+        w->File2.Path = site;
+        w->show();
+        w->NewForm();
+    }
+    // Leaves the test program's default behind: a modal window closes at
+    // once. An empty hook would bring back exec() and a later test would hang
+    // on the first modal window.
+    ~Session() { dialogs::setShowHook([](QDialog&) {}); }
+
+    platform::RichEditor& editor() const { return *w->ActiveForm()->Text1; }
+    QString text() const { return editor().Text(); }
+    // Sets the document's text and selects `selected` (the first occurrence).
+    void document(const QString& text, const QString& selected = QString())
+    {
+        editor().setText(text);
+        const qsizetype at = selected.isEmpty() ? text.size() : text.indexOf(selected);
+        editor().select(at, selected.size());
+        w->ActiveForm()->Saver = true;
+    }
+
+    // The Tools menu entry with this caption, in either of its submenus.
+    QAction* toolsItem(const QString& caption) const
+    {
+        for (QAction* sub : w->mnuTools->actions())
+            if (QMenu* menu = sub->menu())
+                for (QAction* a : menu->actions())
+                    if (a->text() == caption)
+                        return a;
+        return nullptr;
+    }
+
+    // `steps` runs on the dialog of type D while it is "shown".
+    template <typename D>
+    void onShow(std::function<void(D&)> steps)
+    {
+        shown = false;
+        dialogs::setShowHook([this, steps](QDialog& d) {
+            if (auto* dialog = qobject_cast<D*>(&d)) {
+                shown = true;
+                steps(*dialog);
+            }
+        });
+    }
+};
+
+} // namespace dialogtest
