@@ -59,7 +59,9 @@ void MDIform1::createTagPalette()
     popToolBar = new QMenu(QStringLiteral("popToolBar"), this);
     popToolBar->setObjectName(QStringLiteral("popToolBar"));
 
-    TabStrip1->setFont(QFont(QStringLiteral("Arial")));
+    // Nine captions share the toolbar's design width; the strip's classic small
+    // Arial keeps them all on it.
+    TabStrip1->setFont(QFont(QStringLiteral("Arial"), 8));
     auto* strip = new QHBoxLayout(TabStrip1);
     strip->setContentsMargins(0, 0, 0, 0);
     strip->setSpacing(0);
