@@ -47,6 +47,7 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
 
     createMenus();
     createLayoutControls();
+    createTagPalette();
     showSiteFolder(File2.Path);
     connectDocumentCommands();
     connectFileCommands();
@@ -195,6 +196,7 @@ void MDIform1::Text5_Change()
     mnuImport3->setEnabled(enabled);
     mnuSettingsItem->setEnabled(enabled);
     mnuTools->menuAction()->setEnabled(enabled);
+    TabStrip1->setEnabled(enabled);
     mnuClose->setEnabled(enabled);
     mnuCloseAll->setEnabled(enabled);
     mnuTutorialItem->menuAction()->setEnabled(enabled);

@@ -176,6 +176,31 @@ public:
     QAction* mnuCaseLowerItem = nullptr;
     QAction* mnuLineItem = nullptr;
 
+    // ---- the tag palette (shell/MDIform1_palette.cpp). Tabs 1 to 9 at 0 to 8;
+    // a tab is checked only while its popup is down. The nine popups are the
+    // submenus of the hidden popToolBar.
+    QList<QToolButton*> TabStrip1Tabs;
+    QMenu* popToolBar = nullptr;
+    QMenu* popNonCodingTools = nullptr;
+    QMenu* popFont = nullptr;
+    QMenu* popForms = nullptr;
+    QMenu* popFrames = nullptr;
+    QMenu* popGraphicsSound = nullptr;
+    QMenu* popLists = nullptr;
+    QMenu* popTables = nullptr;
+    QMenu* popScripting = nullptr;
+    QMenu* popStyle = nullptr;
+    void TabStrip1_Click(int index);  // 1-based tab index
+    void popNonCodingToolsItem_Click(int Index);
+    void popFontItem_Click(int Index);
+    void popFormsItem_Click(int Index);
+    void popFramesItem_Click(int Index);
+    void popGraphicsSoundItem_Click(int Index);
+    void popListsItem_Click(int Index);
+    void popTablesItem_Click(int Index);
+    void popScriptingTools_Click(int Index);
+    void popStyleItem_Click(int Index);
+
     // ---- services (Overview's list; each defined where its subsystem lives)
     void MDIForm_Load();
     // False when the file could not be loaded; no window stays open then.
@@ -318,6 +343,8 @@ private:
     void fillOnlineReferences();
     bool activeDocumentIsEmpty() const;
     void createLayoutControls();
+    void createTagPalette();
+    void runPaletteItem(int tab, int Index);
     void restorePanelLayout();
     void applyLayout();
     void fillWindowList();
