@@ -3,6 +3,8 @@
 // handled with the layout.
 #include "shell/MDIform1.h"
 
+#include "builders/frmTables.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -120,6 +122,9 @@ void MDIform1::createMenus()
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
                     "Search Engines...", "Special Effects...", "Style Sheet...", "Table Builder...",
                     "&VRML Zivorev..."});
+    for (QAction* item : lToZ->actions())
+        if (item->text() == QLatin1String("Table Builder..."))
+            connect(item, &QAction::triggered, this, [] { frmTables::showTableBuilder(); });
     mnuTools->addSeparator();
     addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
 
