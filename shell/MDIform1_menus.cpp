@@ -8,6 +8,8 @@
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
 
+#include "builders/frmTables.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -139,6 +141,9 @@ void MDIform1::createMenus()
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
                     "Search Engines...", "Special Effects...", "Style Sheet...", "Table Builder...",
                     "&VRML Zivorev..."});
+    for (QAction* item : lToZ->actions())
+        if (item->text() == QLatin1String("Table Builder..."))
+            connect(item, &QAction::triggered, this, [] { frmTables::showTableBuilder(); });
     mnuTools->addSeparator();
     addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
 
