@@ -4,6 +4,8 @@
 #include "shell/MDIform1.h"
 
 #include "dialogs/TagPalette.h"
+#include "builders/frmTables.h"
+#include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
 #include "platform/PopupMenu.h"
@@ -29,6 +31,12 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::SoundDialog:
         frmSound::showModalAndUnload();
+        break;
+    case W::LinkDialog:
+        frmAnchors::showModalAndUnload();
+        break;
+    case W::TableBuilder:
+        frmTables::showTableBuilder();
         break;
     default:
         break;
