@@ -121,7 +121,8 @@ void MDIform1::createMenus()
                     "Search Engines...", "Special Effects...", "Style Sheet...", "Table Builder...",
                     "&VRML Zivorev..."});
     mnuTools->addSeparator();
-    addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
+    const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
+    connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);
 
     // ---- MS Apps
     mnuMSApps = bar->addMenu(QStringLiteral("&MS Apps"));
