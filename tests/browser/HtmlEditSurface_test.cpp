@@ -1,13 +1,21 @@
 // The visual editing surface on the real web engine: a page is loaded from a
 // file, edited by command with the page's own scripts off, and saved back.
+#include "document/DocumentWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/HtmlEditSurface.h"
+#include "platform/RichEditor.h"
 #include "platform/TextFile.h"
+#include "shell/MDIform1.h"
 #include "tests/support/TestSupport.h"
+#include "tools/VisualEdit.h"
 
+#include <QPointer>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -113,6 +121,46 @@ TEST_F(EngineSurface, AMissingFileIsRefusedAndCommandsNeedAPage)
     fresh.saveDocument(folder + "/x.htm", [&](bool r) { ok = r; });
     EXPECT_FALSE(ok);
     EXPECT_FALSE(QFile::exists(folder + "/x.htm"));
+}
+
+} // namespace
+
+namespace {
+
+// The whole road on the engine: Tools menu, the first tick's load, a command,
+// and Yes taking the engine's page back into the document.
+TEST(VisualEditEngine, YesTakesTheEditedPageBackIntoTheDocument)
+{
+    testsupport::clearSettings();
+    platform::ScriptedDialogs dialogs;
+    auto main = std::make_unique<MDIform1>();
+    main->UseIE = true;
+    main->File2.Path = testsupport::makeTempFolder();
+    main->resize(900, 700);
+    main->show();
+    ASSERT_TRUE(main->NewForm());
+    DocumentWindow* form = main->ActiveForm();
+    ASSERT_NE(form, nullptr);
+    form->Text1->setText(QStringLiteral("<html><body><p id=\"p\">all bold \u00E9</p></body></html>"));
+
+    main->mnuVisualItem_Click();
+    QPointer<VisualEdit> w = VisualEdit::instance();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DHTMLEdit1->isLoaded(); }, kWaitMs));
+    auto* surface = static_cast<platform::WebHtmlEditSurface*>(w->DHTMLEdit1);
+    bool selected = false;
+    surface->runScript("var r = document.createRange(); r.selectNodeContents(document.getElementById('p'));"
+                       "var s = window.getSelection(); s.removeAllRanges(); s.addRange(r); true",
+                       [&](const QVariant&) { selected = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return selected; }, kWaitMs));
+    w->texttool[0]->click();
+
+    dialogs.answers = {platform::Answer::Yes};
+    w->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, kWaitMs));
+    const QString text = form->Text1->Text();
+    EXPECT_TRUE(text.contains("<p id=\"p\"><b>all bold \u00E9</b></p>")) << text.toStdString();
+    EXPECT_FALSE(form->Saver);
 }
 
 } // namespace
