@@ -10,6 +10,8 @@
 #include "shell/MDIform1.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StatusBar.h"
+#include "tools/MultiPreview.h"
+#include "tools/VisualEdit.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -234,9 +236,11 @@ void Form16::TabStrip1_Click(int index)
         previewNow();
         break;
     case 2:
+        if (Text1->length() > 0)
+            MultiPreview::showFor(this);
+        break;
     case 3:
-        // The multi-resolution preview and the visual editor are windows of
-        // their own that these tabs will open once they exist.
+        VisualEdit::openOn(this, VisualEdit::Opener::PreviewTab);
         break;
     case 4:
         Vertical = !Vertical;

@@ -246,6 +246,9 @@ public:
     void mnuBugReportItem_Click();
     // View > "Settings...": the settings dialog, modal (shell/frmSettings.cpp).
     void mnuSettingsItem_Click();
+    // Tools > "Visual &QV...": the visual editor on the active document,
+    // modeless (tools/VisualEdit.cpp).
+    void mnuVisualItem_Click();
     void Text5_Change();
 
     // ---- saving and printing (true when the document was written)

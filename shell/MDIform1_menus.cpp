@@ -145,7 +145,8 @@ void MDIform1::createMenus()
         if (item->text() == QLatin1String("Table Builder..."))
             connect(item, &QAction::triggered, this, [] { frmTables::showTableBuilder(); });
     mnuTools->addSeparator();
-    addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
+    const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
+    connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);
 
     // ---- MS Apps
     mnuMSApps = bar->addMenu(QStringLiteral("&MS Apps"));

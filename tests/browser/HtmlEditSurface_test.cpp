@@ -1,0 +1,166 @@
+// The visual editing surface on the real web engine: a page is loaded from a
+// file, edited by command with the page's own scripts off, and saved back.
+#include "document/DocumentWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/HtmlEditSurface.h"
+#include "platform/RichEditor.h"
+#include "platform/TextFile.h"
+#include "shell/MDIform1.h"
+#include "tests/support/TestSupport.h"
+#include "tools/VisualEdit.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+class EngineSurface : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        surface = new platform::WebHtmlEditSurface;
+        surface->resize(800, 600);
+        surface->show();
+    }
+    static void TearDownTestSuite()
+    {
+        delete surface;
+        surface = nullptr;
+    }
+
+    static bool load(const QString& path)
+    {
+        QSignalSpy done(surface, &platform::HtmlEditSurface::documentComplete);
+        if (!surface->loadDocument(path))
+            return false;
+        return done.wait(kWaitMs) && done.back().at(0).toBool();
+    }
+
+    static QVariant run(const QString& script)
+    {
+        QVariant result;
+        bool finished = false;
+        surface->runScript(script, [&](const QVariant& v) {
+            result = v;
+            finished = true;
+        });
+        if (!QTest::qWaitFor([&] { return finished; }, kWaitMs))
+            ADD_FAILURE() << "script did not finish";
+        return result;
+    }
+
+    // The file as the document would read it back.
+    static QString save(const QString& path)
+    {
+        bool finished = false;
+        bool ok = false;
+        surface->saveDocument(path, [&](bool result) {
+            ok = result;
+            finished = true;
+        });
+        if (!QTest::qWaitFor([&] { return finished; }, kWaitMs) || !ok)
+            return QStringLiteral("<save failed>");
+        return platform::TextFile::read(path).text;
+    }
+
+    static inline platform::WebHtmlEditSurface* surface = nullptr;
+    QString folder = testsupport::makeTempFolder();
+};
+
+TEST_F(EngineSurface, BoldOnASelectionIsSavedAsMarkup)
+{
+    const QString path = testsupport::writeFile(
+        folder + "/caching.htm",
+        "\xEF\xBB\xBF<!DOCTYPE html>\r\n<html><head><title>T</title></head>"
+        "<body><p id=\"p\">one two caf\xC3\xA9</p><script>document.title = 'ran';</script></body></html>\r\n");
+    ASSERT_TRUE(load(path));
+    EXPECT_TRUE(surface->isLoaded());
+    EXPECT_EQ(run("document.designMode").toString(), "on");
+
+    // Select "two" inside the paragraph.
+    run("var t = document.getElementById('p').firstChild; var r = document.createRange();"
+        "r.setStart(t, 4); r.setEnd(t, 7); var s = window.getSelection(); s.removeAllRanges(); s.addRange(r);");
+    ASSERT_TRUE(surface->execCommand(platform::HtmlEditSurface::Bold, platform::HtmlEditSurface::OptionDontPrompt));
+
+    const QString saved = save(path);
+    EXPECT_TRUE(saved.startsWith("<!DOCTYPE html>")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("one <b>two</b> caf\u00E9")) << saved.toStdString();
+    // The page's own script never ran.
+    EXPECT_TRUE(saved.contains("<title>T</title>")) << saved.toStdString();
+}
+
+TEST_F(EngineSurface, FontSizeAndAnXmlDeclarationSurviveASave)
+{
+    const QString path = testsupport::writeFile(
+        folder + "/caching.htm",
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<html><body><p id=\"p\">big</p></body></html>");
+    ASSERT_TRUE(load(path));
+    run("var t = document.getElementById('p').firstChild; var r = document.createRange();"
+        "r.selectNodeContents(t); var s = window.getSelection(); s.removeAllRanges(); s.addRange(r);");
+    ASSERT_TRUE(surface->execCommand(platform::HtmlEditSurface::FontSize, platform::HtmlEditSurface::OptionDontPrompt,
+                                     qint32(5)));
+    const QString saved = save(folder + "/out.htm");
+    EXPECT_TRUE(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<font size=\"5\">big</font>")) << saved.toStdString();
+}
+
+TEST_F(EngineSurface, AMissingFileIsRefusedAndCommandsNeedAPage)
+{
+    EXPECT_FALSE(surface->loadDocument(folder + "/none.htm"));
+    platform::WebHtmlEditSurface fresh;
+    EXPECT_FALSE(fresh.isLoaded());
+    EXPECT_FALSE(fresh.execCommand(platform::HtmlEditSurface::Bold, platform::HtmlEditSurface::OptionDontPrompt));
+    bool ok = true;
+    fresh.saveDocument(folder + "/x.htm", [&](bool r) { ok = r; });
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(QFile::exists(folder + "/x.htm"));
+}
+
+} // namespace
+
+namespace {
+
+// The whole road on the engine: Tools menu, the first tick's load, a command,
+// and Yes taking the engine's page back into the document.
+TEST(VisualEditEngine, YesTakesTheEditedPageBackIntoTheDocument)
+{
+    testsupport::clearSettings();
+    platform::ScriptedDialogs dialogs;
+    auto main = std::make_unique<MDIform1>();
+    main->UseIE = true;
+    main->File2.Path = testsupport::makeTempFolder();
+    main->resize(900, 700);
+    main->show();
+    ASSERT_TRUE(main->NewForm());
+    DocumentWindow* form = main->ActiveForm();
+    ASSERT_NE(form, nullptr);
+    form->Text1->setText(QStringLiteral("<html><body><p id=\"p\">all bold \u00E9</p></body></html>"));
+
+    main->mnuVisualItem_Click();
+    QPointer<VisualEdit> w = VisualEdit::instance();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DHTMLEdit1->isLoaded(); }, kWaitMs));
+    auto* surface = static_cast<platform::WebHtmlEditSurface*>(w->DHTMLEdit1);
+    bool selected = false;
+    surface->runScript("var r = document.createRange(); r.selectNodeContents(document.getElementById('p'));"
+                       "var s = window.getSelection(); s.removeAllRanges(); s.addRange(r); true",
+                       [&](const QVariant&) { selected = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return selected; }, kWaitMs));
+    w->texttool[0]->click();
+
+    dialogs.answers = {platform::Answer::Yes};
+    w->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, kWaitMs));
+    const QString text = form->Text1->Text();
+    EXPECT_TRUE(text.contains("<p id=\"p\"><b>all bold \u00E9</b></p>")) << text.toStdString();
+    EXPECT_FALSE(form->Saver);
+}
+
+} // namespace

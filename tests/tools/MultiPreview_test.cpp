@@ -1,0 +1,127 @@
+// The multi-resolution preview over a browser that records its navigations:
+// the sizes and scroll ranges, scrolling, the page written once after the
+// delay, and the preview tab that opens it.
+#include "platform/BrowserView.h"
+#include "platform/RichBuffer.h"
+#include "tests/tools/ToolsFixture.h"
+#include "tools/MultiPreview.h"
+
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+TEST(MultiPreviewLayout, EachScreenSizeAndItsScrollRanges)
+{
+    struct Case {
+        int option;
+        int width, height, hMax, vMax;
+    };
+    const Case cases[] = {
+        {1, 9600, 7200, 2145, 2505},
+        {2, 12000, 9000, 4545, 4305},
+        {3, 15360, 11520, 7905, 6825},
+        {4, 19200, 15360, 11745, 10665},
+    };
+    for (const Case& c : cases) {
+        const multipreview::Layout l = multipreview::layoutFor(c.option);
+        EXPECT_EQ(l.browserWidth, c.width) << c.option;
+        EXPECT_EQ(l.browserHeight, c.height) << c.option;
+        EXPECT_EQ(l.hMax, c.hMax) << c.option;
+        EXPECT_EQ(l.vMax, c.vMax) << c.option;
+    }
+}
+
+class MultiPreviewWindow : public ToolsFixture {
+protected:
+    static platform::FakeBrowserView& browser(MultiPreview& w)
+    {
+        return *static_cast<platform::FakeBrowserView*>(w.WebBrowser1);
+    }
+};
+
+TEST_F(MultiPreviewWindow, ASmallerSizeGoesBackToTheTopLeftWithSmallerRanges)
+{
+    Form16* form = open(QStringLiteral("<p>x</p>"));
+    MultiPreview w(form);
+    EXPECT_EQ(w.windowTitle(), "Multi-Resolution Preview");
+    EXPECT_TRUE(w.Option1->isChecked());
+    EXPECT_EQ(w.WebBrowser1->size(), QSize(640, 480));
+
+    w.Option4->click();
+    EXPECT_EQ(w.option(), 4);
+    EXPECT_EQ(w.WebBrowser1->size(), QSize(1280, 1024));
+    EXPECT_EQ(w.HScroll1->maximum(), 11745);
+    w.HScroll1->setValue(1500);
+    w.VScroll1->setValue(3000);
+    EXPECT_EQ(w.WebBrowser1->pos(), QPoint(-100, -200));
+
+    w.Option1->click();
+    EXPECT_EQ(w.HScroll1->value(), 0);
+    EXPECT_EQ(w.VScroll1->value(), 0);
+    EXPECT_EQ(w.HScroll1->maximum(), 2145);
+    EXPECT_EQ(w.VScroll1->maximum(), 2505);
+    EXPECT_EQ(w.WebBrowser1->pos(), QPoint(0, 0));
+    EXPECT_EQ(w.WebBrowser1->size(), QSize(640, 480));
+    EXPECT_EQ(w.HScroll1->singleStep(), 200);
+    EXPECT_EQ(w.HScroll1->pageStep(), 800);
+}
+
+TEST_F(MultiPreviewWindow, DraggingTheThumbMovesThePageAsItGoes)
+{
+    Form16* form = open(QStringLiteral("<p>x</p>"));
+    MultiPreview w(form);
+    w.show();
+    // A drag reports every position, not only the release.
+    w.VScroll1->setSliderDown(true);
+    w.VScroll1->setSliderPosition(1500);
+    EXPECT_EQ(w.WebBrowser1->y(), -100);
+    w.VScroll1->setSliderPosition(2505);
+    EXPECT_EQ(w.WebBrowser1->y(), -167);
+    w.VScroll1->setSliderDown(false);
+}
+
+TEST_F(MultiPreviewWindow, ThePageIsWrittenAndShownOnceAfterTheDelay)
+{
+    const QString text = QStringLiteral("<p>caf\u00E9</p>");
+    Form16* form = open(text);
+    MultiPreview w(form);
+    EXPECT_TRUE(browser(w).navigations.isEmpty());
+    EXPECT_FALSE(QFile::exists(handOver()));
+    EXPECT_EQ(w.Timer1->interval(), 500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !browser(w).navigations.isEmpty(); }, 3000));
+    EXPECT_EQ(browser(w).navigations, QStringList{handOver()});
+    EXPECT_EQ(testsupport::readFile(handOver()), "\xEF\xBB\xBF" + text.toUtf8());
+    EXPECT_EQ(form->RichTextBox2->Text(), text);
+    EXPECT_FALSE(w.Timer1->isActive());
+}
+
+TEST_F(MultiPreviewWindow, AFileThatCannotBeWrittenIsReportedAndNotShown)
+{
+    Form16* form = open(QStringLiteral("<p>x</p>"));
+    main->File2.Path = site + QStringLiteral("/missing");
+    MultiPreview w(form);
+    w.Timer1_Timer();
+    EXPECT_TRUE(browser(w).navigations.isEmpty());
+    EXPECT_EQ(dialogs.messages(), QStringList{"Cannot save file.  It may be locked or read-only."});
+}
+
+TEST_F(MultiPreviewWindow, TheMultiTabOpensThePreviewOnlyForText)
+{
+    Form16* form = open(QString());
+    form->TabStrip1_Click(2);
+    EXPECT_EQ(modalShows, 0);
+
+    form->Text1->setText(QStringLiteral("<p>x</p>"));
+    onModal = [](QDialog& d) {
+        auto* w = qobject_cast<MultiPreview*>(&d);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isModal());
+    };
+    form->TabStrip1_Click(2);
+    EXPECT_EQ(modalShows, 1);
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// A main window with a site folder and document windows with a preview pane,
+// scripted dialogs, and modal windows handed to a hook instead of a loop.
+#include "dialogs/DialogShow.h"
+#include "document/Form16.h"
+#include "platform/Dialogs.h"
+#include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+class ToolsFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::clearSettings();
+        main = std::make_unique<MDIform1>();
+        main->UseIE = true;
+        main->File2.Path = site;
+        main->resize(900, 700);
+        main->show();
+        dialogs::setShowHook([this](QDialog& d) {
+            ++modalShows;
+            if (onModal)
+                onModal(d);
+        });
+    }
+    void TearDown() override
+    {
+        dialogs::setShowHook({});
+        main.reset();
+        testsupport::clearSettings();
+    }
+
+    // A new untitled document holding `text`.
+    Form16* open(const QString& text)
+    {
+        EXPECT_TRUE(main->NewForm());
+        auto* form = qobject_cast<Form16*>(main->ActiveForm());
+        EXPECT_NE(form, nullptr);
+        form->Timer1->stop();
+        form->Timer2->stop();
+        form->Text1->setText(text);
+        form->Saver = true;
+        return form;
+    }
+
+    QString handOver() const { return site + QStringLiteral("/caching.htm"); }
+
+    platform::ScriptedDialogs dialogs;
+    QString site = testsupport::makeTempFolder();
+    std::unique_ptr<MDIform1> main;
+    int modalShows = 0;
+    std::function<void(QDialog&)> onModal;
+};

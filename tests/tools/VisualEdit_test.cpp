@@ -1,0 +1,421 @@
+// The visual editor over a surface that records its commands: what it
+// refuses, the hand-over file, the timers, the buttons and font boxes, and
+// what each answer at closing does to which document.
+#include "platform/HtmlEditSurface.h"
+#include "platform/TextFile.h"
+#include "tests/tools/ToolsFixture.h"
+#include "tools/VisualEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using platform::FakeHtmlEditSurface;
+using platform::HtmlEditSurface;
+
+const QString kSaveQuestion = QStringLiteral("Save changes to document");
+
+TEST(VisualEditRules, WhatTheEditorRefuses)
+{
+    struct Case {
+        const char* text;
+        const char* message;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"<html><body>plain</body></html>", nullptr},
+        {"<FRAMESET cols=\"50%,50%\"></FRAMESET>", "Cannot load Frameset documents"},
+        {"<frameset rows=\"*\">", "Cannot load Frameset documents"},
+        {"<!-- old layout: <FrameSet> -->", "Cannot load Frameset documents"},
+        {"<p><% Response.Write(\"x\") %></p>", "Cannot load documents with server scripts"},
+        {"<p><?php echo 1; ?></p>", "Cannot load documents with server scripts"},
+        {"<p><?= $x ?></p>", "Cannot load documents with server scripts"},
+        {"<?xml version=\"1.0\"?>\r\n<html></html>", nullptr},
+        {"<?XML version=\"1.0\"?><?xml-stylesheet href=\"a.css\"?><html></html>", nullptr},
+        {"<?xml version=\"1.0\"?><p><? echo 1 ?></p>", "Cannot load documents with server scripts"},
+        {"a < b and b > c, 5% off", nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto why = visualedit::refusal(QString::fromUtf8(c.text));
+        if (c.message)
+            EXPECT_EQ(why.value_or("<accepted>"), QString::fromUtf8(c.message)) << c.text;
+        else
+            EXPECT_FALSE(why) << c.text;
+    }
+}
+
+TEST(VisualEditRules, SurfaceSizeFollowsTheWindow)
+{
+    const auto size = visualedit::surfaceSize(9600, 7200);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 9500);
+    EXPECT_EQ(size->height, 6440);
+    EXPECT_FALSE(visualedit::surfaceSize(9600, 760));
+    EXPECT_FALSE(visualedit::surfaceSize(100, 7200));
+}
+
+class VisualEditWindow : public ToolsFixture {
+protected:
+    void TearDown() override
+    {
+        dialogs.answers.clear();
+        delete VisualEdit::instance();
+        flushDeletes();
+        ToolsFixture::TearDown();
+    }
+
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    static FakeHtmlEditSurface& fake(VisualEdit* w) { return *static_cast<FakeHtmlEditSurface*>(w->DHTMLEdit1); }
+
+    // Opened from the Tools menu on the active document, with its page loaded.
+    VisualEdit* openLoaded()
+    {
+        main->mnuVisualItem_Click();
+        VisualEdit* w = VisualEdit::instance();
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return nullptr;
+        w->Timer1_Timer();
+        fake(w).completeLoad();
+        return w;
+    }
+
+    // Closes the window with the given answer and lets it go.
+    void closeWith(VisualEdit* w, platform::Answer answer)
+    {
+        QPointer<VisualEdit> gone(w);
+        dialogs.answers = {answer};
+        w->close();
+        flushDeletes();
+        EXPECT_TRUE(gone.isNull());
+    }
+
+    static QList<int> ids(const FakeHtmlEditSurface& s)
+    {
+        QList<int> out;
+        for (const auto& c : s.commands)
+            out << c.id;
+        return out;
+    }
+};
+
+TEST_F(VisualEditWindow, TheToolsMenuWritesTheHandOverFileAndTheFirstTickLoadsIt)
+{
+    const QString text = QStringLiteral("<html><body><p>caf\u00E9</p></body></html>");
+    open(text);
+    main->mnuVisualItem_Click();
+    VisualEdit* w = VisualEdit::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Visual QV");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(modalShows, 0);
+    // UTF-8 marked as such, so the engine reads the "é" as it was written.
+    EXPECT_EQ(testsupport::readFile(handOver()), "\xEF\xBB\xBF" + text.toUtf8());
+
+    EXPECT_TRUE(fake(w).loads.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fake(w).loads.isEmpty(); }, 3000));
+    EXPECT_EQ(fake(w).loads, QStringList{handOver()});
+    EXPECT_FALSE(w->Timer1->isActive());
+
+    EXPECT_EQ(w->FontNameCombo->count(), main->List6.size());
+    EXPECT_EQ(w->FontNameCombo->currentIndex(), -1);
+    QStringList sizes;
+    for (int i = 0; i < w->FontSizeCombo->count(); ++i)
+        sizes << w->FontSizeCombo->itemText(i);
+    EXPECT_EQ(sizes, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+}
+
+TEST_F(VisualEditWindow, RefusedDocumentsWriteNothingFromEitherOpener)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"<html><!-- <frameset> --></html>", "Cannot load Frameset documents"},
+        {"<p><?php echo 1; ?></p>", "Cannot load documents with server scripts"},
+    };
+    Form16* form = open(QString());
+    for (const Case& c : cases) {
+        for (const bool menu : {true, false}) {
+            dialogs.shown.clear();
+            form->Text1->setText(QString::fromUtf8(c.text));
+            if (menu)
+                main->mnuVisualItem_Click();
+            else
+                form->TabStrip1_Click(3);
+            EXPECT_EQ(dialogs.messages(), QStringList{QString::fromUtf8(c.message)}) << c.text;
+            EXPECT_EQ(VisualEdit::instance(), nullptr) << c.text;
+            EXPECT_FALSE(QFile::exists(handOver())) << c.text;
+            EXPECT_TRUE(form->MyPath.isEmpty());
+        }
+    }
+    EXPECT_EQ(modalShows, 0);
+}
+
+TEST_F(VisualEditWindow, AHandOverFileThatCannotBeWrittenOpensNothing)
+{
+    open(QStringLiteral("<p>x</p>"));
+    main->File2.Path = site + QStringLiteral("/no such folder");
+    main->mnuVisualItem_Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"Cannot save file.  It may be locked or read-only."});
+    EXPECT_EQ(VisualEdit::instance(), nullptr);
+}
+
+TEST_F(VisualEditWindow, AFailedLoadIsTriedAgainAtTheNextTick)
+{
+    open(QStringLiteral("<p>x</p>"));
+    main->mnuVisualItem_Click();
+    VisualEdit* w = VisualEdit::instance();
+    ASSERT_NE(w, nullptr);
+    fake(w).failLoads = true;
+    w->Timer1_Timer();
+    EXPECT_TRUE(w->Timer1->isActive());
+    fake(w).failLoads = false;
+    w->Timer1_Timer();
+    EXPECT_FALSE(w->Timer1->isActive());
+    // The engine could not show it after all.
+    fake(w).completeLoad(false);
+    EXPECT_TRUE(w->Timer1->isActive());
+    w->Timer1_Timer();
+    fake(w).completeLoad(true);
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_EQ(fake(w).loads.size(), 2);
+}
+
+TEST_F(VisualEditWindow, ButtonsAndMenuItemsRunTheirCommands)
+{
+    open(QStringLiteral("<p>x</p>"));
+    VisualEdit* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char* name;
+        std::function<void()> click;
+        int id;
+        int option;
+    };
+    const Case cases[] = {
+        {"bold", [&] { w->texttool[0]->click(); }, 5000, 2},
+        {"italic", [&] { w->texttool[1]->click(); }, 5023, 2},
+        {"underline", [&] { w->texttool[2]->click(); }, 5048, 2},
+        {"left", [&] { w->texttool[3]->click(); }, 5025, 2},
+        {"centre", [&] { w->texttool[4]->click(); }, 5024, 2},
+        {"right", [&] { w->texttool[5]->click(); }, 5026, 2},
+        {"ordered list", [&] { w->texttool[6]->click(); }, 5030, 2},
+        {"bulleted list", [&] { w->texttool[7]->click(); }, 5051, 2},
+        {"picture", [&] { w->texttool[9]->click(); }, 5017, 1},
+        {"hyperlink", [&] { w->Command1->click(); }, 5016, 0},
+        {"cut", [&] { w->Popper[0]->trigger(); }, 5003, 0},
+        {"copy", [&] { w->Popper[1]->trigger(); }, 5002, 0},
+        {"paste", [&] { w->Popper[2]->trigger(); }, 5032, 0},
+        {"delete", [&] { w->Popper[3]->trigger(); }, 5004, 0},
+    };
+    for (const Case& c : cases) {
+        fake(w).commands.clear();
+        c.click();
+        ASSERT_EQ(fake(w).commands.size(), 1) << c.name;
+        EXPECT_EQ(fake(w).commands[0].id, c.id) << c.name;
+        EXPECT_EQ(fake(w).commands[0].option, c.option) << c.name;
+        EXPECT_FALSE(fake(w).commands[0].arg.isValid()) << c.name;
+    }
+    EXPECT_EQ(w->texttool[0]->toolTip(), "Bolds Text");
+    EXPECT_EQ(w->texttool[6]->text(), "1,2,3");
+    EXPECT_EQ(w->Command1->toolTip(), "Inserts a Hyperlink");
+    QStringList captions;
+    for (QAction* a : w->Popper)
+        captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"&Cut", "Cop&y", "&Paste", "&Delete"}));
+}
+
+TEST_F(VisualEditWindow, TheColourButtonSendsTheChosenColourAndNothingWhenCancelled)
+{
+    open(QStringLiteral("<p>x</p>"));
+    VisualEdit* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    dialogs.colors = {quint32(0x0080FF), std::nullopt};
+    w->texttool_Click(8);
+    ASSERT_EQ(fake(w).commands.size(), 1);
+    EXPECT_EQ(fake(w).commands[0].id, 5046);
+    EXPECT_EQ(fake(w).commands[0].option, 2);
+    EXPECT_EQ(fake(w).commands[0].arg.toString(), "#FF8000");
+    w->texttool_Click(8);
+    EXPECT_EQ(fake(w).commands.size(), 1);
+}
+
+TEST_F(VisualEditWindow, FontBoxesRunTheirCommandAndAreClearedTwoSecondsLater)
+{
+    main->List6 = {QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans")};
+    open(QStringLiteral("<p>x</p>"));
+    VisualEdit* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->FontNameCombo->count(), 2);
+
+    for (const auto& [index, size] : {std::pair{0, 1}, std::pair{6, 7}}) {
+        fake(w).commands.clear();
+        w->FontSizeCombo->setCurrentIndex(index);
+        w->FontSizeCombo_Click();
+        ASSERT_EQ(fake(w).commands.size(), 1);
+        EXPECT_EQ(fake(w).commands[0].id, 5045);
+        EXPECT_EQ(fake(w).commands[0].option, 2);
+        EXPECT_EQ(fake(w).commands[0].arg, QVariant(qint32(size)));
+    }
+    fake(w).commands.clear();
+    w->FontNameCombo->setCurrentIndex(w->FontNameCombo->count() - 1);
+    w->FontNameCombo_Click();
+    ASSERT_EQ(fake(w).commands.size(), 1);
+    EXPECT_EQ(fake(w).commands[0].id, 5044);
+    EXPECT_EQ(fake(w).commands[0].arg.toString(), main->List6.back());
+    EXPECT_TRUE(w->Timer2->isActive());
+    EXPECT_EQ(w->Timer2->interval(), 2000);
+
+    w->Timer2_Timer();
+    EXPECT_EQ(w->FontNameCombo->currentIndex(), -1);
+    EXPECT_EQ(w->FontSizeCombo->currentIndex(), -1);
+    EXPECT_EQ(fake(w).commands.size(), 1);
+
+    // A click with nothing selected leaves the timer off and runs nothing.
+    w->FontSizeCombo_Click();
+    EXPECT_FALSE(w->Timer2->isActive());
+    EXPECT_EQ(fake(w).commands.size(), 1);
+}
+
+TEST_F(VisualEditWindow, TheSurfacesContextMenuPopsUpTheEditMenu)
+{
+    open(QStringLiteral("<p>x</p>"));
+    VisualEdit* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    emit w->DHTMLEdit1->showContextMenu(w->mapToGlobal(QPoint(20, 60)));
+    EXPECT_TRUE(w->mnuPopMenu->isVisible());
+    w->mnuPopMenu->hide();
+}
+
+TEST_F(VisualEditWindow, NoLeavesTheDocumentAsItWas)
+{
+    const QString text = QStringLiteral("<p>keep</p>");
+    Form16* form = open(text);
+    VisualEdit* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    fake(w).markup = QStringLiteral("<p>changed</p>");
+    main->setEnabled(false);
+    closeWith(w, platform::Answer::No);
+    EXPECT_EQ(dialogs.shown.back().text, kSaveQuestion);
+    EXPECT_EQ(form->Text1->Text(), text);
+    EXPECT_TRUE(form->Saver);
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(VisualEdit::instance(), nullptr);
+}
+
+TEST_F(VisualEditWindow, YesTakesThePageBackAsOneUndoStep)
+{
+    const QString text = QStringLiteral("<p>old</p>");
+    Form16* form = open(text);
+    VisualEdit* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    fake(w).markup = QStringLiteral("<html>\n<body><p><b>new</b> caf\u00E9</p></body>\n</html>");
+    closeWith(w, platform::Answer::Yes);
+    EXPECT_EQ(form->Text1->Text(), "<html>\r\n<body><p><b>new</b> caf\u00E9</p></body>\r\n</html>");
+    EXPECT_FALSE(form->Saver);
+    main->mnuUndoItem_Click();
+    EXPECT_EQ(form->Text1->Text(), text);
+}
+
+TEST_F(VisualEditWindow, YesBeforeThePageHasLoadedChangesNothing)
+{
+    const QString text = QStringLiteral("<p>keep</p>");
+    Form16* form = open(text);
+    main->mnuVisualItem_Click();
+    VisualEdit* w = VisualEdit::instance();
+    ASSERT_NE(w, nullptr);
+    w->Timer1_Timer();  // loading, not yet shown
+    closeWith(w, platform::Answer::Yes);
+    EXPECT_EQ(form->Text1->Text(), text);
+    EXPECT_TRUE(form->Saver);
+}
+
+TEST_F(VisualEditWindow, YesWritesIntoTheDocumentItWasOpenedOn)
+{
+    Form16* first = open(QStringLiteral("<p>first</p>"));
+    VisualEdit* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    Form16* second = open(QStringLiteral("<p>second</p>"));
+    ASSERT_EQ(main->ActiveForm(), second);
+    fake(w).markup = QStringLiteral("<p>edited</p>");
+    closeWith(w, platform::Answer::Yes);
+    EXPECT_EQ(first->Text1->Text(), "<p>edited</p>");
+    EXPECT_EQ(second->Text1->Text(), "<p>second</p>");
+    EXPECT_TRUE(second->Saver);
+    EXPECT_EQ(main->ActiveForm(), first);
+}
+
+TEST_F(VisualEditWindow, YesAfterTheDocumentWasClosedWritesNowhere)
+{
+    Form16* first = open(QStringLiteral("<p>first</p>"));
+    VisualEdit* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    Form16* second = open(QStringLiteral("<p>second</p>"));
+    delete first->parentWidget();
+    closeWith(w, platform::Answer::Yes);
+    EXPECT_EQ(second->Text1->Text(), "<p>second</p>");
+    EXPECT_TRUE(second->Saver);
+}
+
+TEST_F(VisualEditWindow, AFailedSaveIsReportedAndTheDocumentKept)
+{
+    const QString text = QStringLiteral("<p>keep</p>");
+    Form16* form = open(text);
+    VisualEdit* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    fake(w).failSaves = true;
+    closeWith(w, platform::Answer::Yes);
+    EXPECT_EQ(dialogs.messages().back(), "Cannot save file.  It may be locked or read-only.");
+    EXPECT_EQ(form->Text1->Text(), text);
+    EXPECT_TRUE(form->Saver);
+}
+
+TEST_F(VisualEditWindow, TheMenuAgainRewritesTheFileButKeepsTheShownPage)
+{
+    Form16* form = open(QStringLiteral("<p>one</p>"));
+    VisualEdit* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    form->Text1->setText(QStringLiteral("<p>two</p>"));
+    main->mnuVisualItem_Click();
+    EXPECT_EQ(VisualEdit::instance(), w);
+    EXPECT_TRUE(testsupport::readFile(handOver()).contains("<p>two</p>"));
+    QTest::qWait(500);
+    EXPECT_EQ(fake(w).loads.size(), 1);
+}
+
+TEST_F(VisualEditWindow, TheVisualTabOpensTheEditorModallyAndRemembersTheFile)
+{
+    Form16* form = open(QStringLiteral("<p>tab</p>"));
+    bool sawEditor = false;
+    onModal = [&](QDialog& d) {
+        auto* w = qobject_cast<VisualEdit*>(&d);
+        ASSERT_NE(w, nullptr);
+        sawEditor = true;
+        EXPECT_TRUE(w->isModal());
+        EXPECT_EQ(form->MyPath, handOver());
+        w->Timer1_Timer();
+        fake(w).completeLoad();
+        fake(w).markup = QStringLiteral("<p>from the tab</p>");
+        dialogs.answers = {platform::Answer::Yes};
+        w->reject();
+    };
+    form->TabStrip1_Click(3);
+    flushDeletes();
+    EXPECT_TRUE(sawEditor);
+    EXPECT_EQ(dialogs.shown.back().text, kSaveQuestion);
+    EXPECT_EQ(form->Text1->Text(), "<p>from the tab</p>");
+    EXPECT_EQ(VisualEdit::instance(), nullptr);
+}
+
+} // namespace

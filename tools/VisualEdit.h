@@ -1,0 +1,103 @@
+#pragma once
+// The visual editor: the active document edited as a rendered page. The page
+// travels through the hand-over file "caching.htm" in the website manager's
+// folder: the opener writes the document's text there, the editor loads it,
+// and on Yes at closing saves the page back there and reloads the document
+// it was opened on from it.
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+#include "document/DocumentWindow.h"
+class QAction;
+class QComboBox;
+class QMenu;
+class QTimer;
+class QToolButton;
+namespace platform { class HtmlEditSurface; }
+
+namespace visualedit {
+
+// Why the document cannot be edited visually, or nullopt when it can: a
+// frameset (the editor shows one page, never frames), or server-script
+// blocks, which a rendered page would turn into text and lose on saving.
+std::optional<QString> refusal(const QString& text);
+
+// True when the text holds a server block: "<%", or "<?" opening anything
+// but an XML declaration or processing instruction ("<?xml …").
+bool hasServerScript(QStringView text);
+
+// The editing surface's size in twips for a window of the given outer size,
+// or nullopt when it would not be positive (the sizes then stay).
+struct SurfaceSize {
+    double width;
+    double height;
+};
+std::optional<SurfaceSize> surfaceSize(double windowWidth, double windowHeight);
+
+} // namespace visualedit
+
+class VisualEdit : public QDialog {
+    Q_OBJECT
+public:
+    enum class Opener {
+        ToolsMenu,   // modeless, without an owner
+        PreviewTab,  // modal; the document window remembers the file in MyPath
+    };
+
+    // The checks, the hand-over file and the window, for the document window
+    // `form`. False when the document was refused or the file could not be
+    // written (the user has been told); the editor is not shown then.
+    static bool openOn(DocumentWindow* form, Opener opener);
+
+    // The shared window while it is open, else nullptr.
+    static VisualEdit* instance();
+
+    ~VisualEdit() override;
+
+    // The document window the editor was opened on (nullptr once closed).
+    DocumentWindow* target() const { return target_; }
+
+    QComboBox* FontNameCombo = nullptr;
+    QComboBox* FontSizeCombo = nullptr;
+    QList<QToolButton*> texttool;  // 0 to 9
+    QToolButton* Command1 = nullptr;
+    platform::HtmlEditSurface* DHTMLEdit1 = nullptr;
+    QMenu* mnuPopMenu = nullptr;
+    QList<QAction*> Popper;        // 0 to 3
+    QTimer* Timer1 = nullptr;      // loads the page once
+    QTimer* Timer2 = nullptr;      // clears the font boxes' selection
+
+    void Form_Load();
+    void Form_Resize();
+    // The question at closing and what the answer does; the window then goes.
+    void Form_Unload();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void texttool_Click(int Index);
+    void Popper_Click(int Index);
+    void Command1_Click();
+    void FontNameCombo_Click();
+    void FontSizeCombo_Click();
+    void DHTMLEdit1_ShowContextMenu(const QPoint& globalPos);
+
+    // The hand-over file of the folder current now.
+    static QString handOverPath();
+
+public slots:
+    // Every way of closing (close box, Escape, close()) comes through here.
+    void done(int result) override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    explicit VisualEdit(DocumentWindow* target);
+    void surfaceLoaded(bool ok);
+    void takeBackPage();
+
+    QPointer<DocumentWindow> target_;
+    bool unloaded_ = false;
+};
