@@ -8,6 +8,7 @@
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
 
+#include "builders/CSS.h"
 #include "builders/frmTables.h"
 
 #include <QAction>
@@ -136,6 +137,10 @@ void MDIform1::createMenus()
             [] { frmGraphics::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Background Sound..."), &QAction::triggered, this,
             [] { frmSound::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Inline Style Sheet..."), &QAction::triggered, this,
+            [] { CSS::showStyleEditor(CSS::Mode::Inline); });
+    connect(itemCaptioned(aToJ, "In-tag Style..."), &QAction::triggered, this,
+            [] { CSS::showStyleEditor(CSS::Mode::InTag); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
@@ -144,6 +149,8 @@ void MDIform1::createMenus()
     for (QAction* item : lToZ->actions())
         if (item->text() == QLatin1String("Table Builder..."))
             connect(item, &QAction::triggered, this, [] { frmTables::showTableBuilder(); });
+        else if (item->text() == QLatin1String("Style Sheet..."))
+            connect(item, &QAction::triggered, this, [] { CSS::showStyleEditor(CSS::Mode::Full); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

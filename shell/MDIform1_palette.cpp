@@ -4,6 +4,7 @@
 #include "shell/MDIform1.h"
 
 #include "dialogs/TagPalette.h"
+#include "builders/CSS.h"
 #include "builders/frmTables.h"
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
@@ -37,6 +38,15 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::TableBuilder:
         frmTables::showTableBuilder();
+        break;
+    case W::StyleSheetFull:
+        CSS::showStyleEditor(CSS::Mode::Full);
+        break;
+    case W::StyleSheetInline:
+        CSS::showStyleEditor(CSS::Mode::Inline);
+        break;
+    case W::StyleSheetInTag:
+        CSS::showStyleEditor(CSS::Mode::InTag);
         break;
     default:
         break;
