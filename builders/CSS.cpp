@@ -92,12 +92,12 @@ CSS::CSS(QWidget* parent) : QDialog(parent)
     }
     for (int button = 4; button <= 10; ++button) {
         const int property = StyleCatalogue::colorButtonProperty(button);
+        QGridLayout* grid = grids[StyleCatalogue::categoryOf(property)];
         auto* b = new QPushButton(QStringLiteral("..."), cboStyle[property]->parentWidget());
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 8);
-        const int index = grids[StyleCatalogue::categoryOf(property)]->indexOf(cboStyle[property]);
         int row = 0, col = 0, rowSpan = 0, colSpan = 0;
-        grids[StyleCatalogue::categoryOf(property)]->getItemPosition(index, &row, &col, &rowSpan, &colSpan);
-        grids[StyleCatalogue::categoryOf(property)]->addWidget(b, row, col + 1);
+        grid->getItemPosition(grid->indexOf(cboStyle[property]), &row, &col, &rowSpan, &colSpan);
+        grid->addWidget(b, row, col + 1);  // the column kept free beside each box
         connect(b, &QPushButton::clicked, this, [this, button] { colorButton_Click(button); });
         colourButtons << b;
     }
