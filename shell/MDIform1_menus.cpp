@@ -8,7 +8,11 @@
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
 
+#include "builders/frmForms.h"
+#include "builders/frmInput.h"
 #include "builders/frmTables.h"
+#include "dialogs/frmSearchEngines.h"
+#include "wizards/frmAutoForm.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -136,6 +140,10 @@ void MDIform1::createMenus()
             [] { frmGraphics::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Background Sound..."), &QAction::triggered, this,
             [] { frmSound::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Form Wizard..."), &QAction::triggered, this, [] { frmForms::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Form Input..."), &QAction::triggered, this, [] { frmInput::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "AutoForm..."), &QAction::triggered, this,
+            [] { frmAutoForm::showModalAndUnload(); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
@@ -144,6 +152,8 @@ void MDIform1::createMenus()
     for (QAction* item : lToZ->actions())
         if (item->text() == QLatin1String("Table Builder..."))
             connect(item, &QAction::triggered, this, [] { frmTables::showTableBuilder(); });
+    connect(itemCaptioned(lToZ, "Search Engines..."), &QAction::triggered, this,
+            [] { frmSearchEngines::showModalAndUnload(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

@@ -4,7 +4,11 @@
 #include "shell/MDIform1.h"
 
 #include "dialogs/TagPalette.h"
+#include "builders/frmForms.h"
+#include "builders/frmInput.h"
 #include "builders/frmTables.h"
+#include "dialogs/frmSearchEngines.h"
+#include "wizards/frmAutoForm.h"
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
@@ -37,6 +41,18 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::TableBuilder:
         frmTables::showTableBuilder();
+        break;
+    case W::FormBuilder:
+        frmForms::showModalAndUnload();
+        break;
+    case W::FormFieldBuilder:
+        frmInput::showModalAndUnload();
+        break;
+    case W::AutomaticFormBuilder:
+        frmAutoForm::showModalAndUnload();
+        break;
+    case W::SearchBoxes:
+        frmSearchEngines::showModalAndUnload();
         break;
     default:
         break;
