@@ -9,7 +9,11 @@
 #include "dialogs/frmSound.h"
 
 #include "builders/CSS.h"
+#include "builders/frmForms.h"
+#include "builders/frmInput.h"
 #include "builders/frmTables.h"
+#include "dialogs/frmSearchEngines.h"
+#include "wizards/frmAutoForm.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -141,6 +145,10 @@ void MDIform1::createMenus()
             [] { CSS::showStyleEditor(CSS::Mode::Inline); });
     connect(itemCaptioned(aToJ, "In-tag Style..."), &QAction::triggered, this,
             [] { CSS::showStyleEditor(CSS::Mode::InTag); });
+    connect(itemCaptioned(aToJ, "Form Wizard..."), &QAction::triggered, this, [] { frmForms::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Form Input..."), &QAction::triggered, this, [] { frmInput::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "AutoForm..."), &QAction::triggered, this,
+            [] { frmAutoForm::showModalAndUnload(); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
@@ -151,6 +159,8 @@ void MDIform1::createMenus()
             connect(item, &QAction::triggered, this, [] { frmTables::showTableBuilder(); });
         else if (item->text() == QLatin1String("Style Sheet..."))
             connect(item, &QAction::triggered, this, [] { CSS::showStyleEditor(CSS::Mode::Full); });
+    connect(itemCaptioned(lToZ, "Search Engines..."), &QAction::triggered, this,
+            [] { frmSearchEngines::showModalAndUnload(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

@@ -5,7 +5,11 @@
 
 #include "dialogs/TagPalette.h"
 #include "builders/CSS.h"
+#include "builders/frmForms.h"
+#include "builders/frmInput.h"
 #include "builders/frmTables.h"
+#include "dialogs/frmSearchEngines.h"
+#include "wizards/frmAutoForm.h"
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
@@ -47,6 +51,17 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::StyleSheetInTag:
         CSS::showStyleEditor(CSS::Mode::InTag);
+    case W::FormBuilder:
+        frmForms::showModalAndUnload();
+        break;
+    case W::FormFieldBuilder:
+        frmInput::showModalAndUnload();
+        break;
+    case W::AutomaticFormBuilder:
+        frmAutoForm::showModalAndUnload();
+        break;
+    case W::SearchBoxes:
+        frmSearchEngines::showModalAndUnload();
         break;
     default:
         break;

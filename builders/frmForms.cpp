@@ -1,0 +1,146 @@
+#include "builders/frmForms.h"
+
+#include "dialogs/DialogShow.h"
+#include "document/DocumentWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmForms>& shared()
+{
+    static QPointer<frmForms> p;
+    return p;
+}
+
+QComboBox* editableCombo(const QStringList& items)
+{
+    auto* combo = new QComboBox;
+    combo->setEditable(true);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+void focusDocument()
+{
+    MDIform1* main = MDIform1::instance();
+    if (DocumentWindow* form = main ? main->ActiveForm() : nullptr)
+        if (form->Text1)
+            form->Text1->setFocus();
+}
+
+} // namespace
+
+frmForms::frmForms(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Form Builder"));
+    auto* outer = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    outer->addLayout(form);
+
+    txtName = new QLineEdit;
+    form->addRow(QStringLiteral("Name"), txtName);
+    txtID = new QLineEdit;
+    form->addRow(QStringLiteral("ID"), txtID);
+    txtClass = new QLineEdit;
+    form->addRow(QStringLiteral("Class"), txtClass);
+    txtTitle = new QLineEdit;
+    form->addRow(QStringLiteral("Title"), txtTitle);
+    Text1 = new QLineEdit;
+    form->addRow(QStringLiteral("URL which processes the actions of the form"), Text1);
+    Command3 = new QPushButton(QStringLiteral("Use E-mail For Form Handling"));
+    form->addRow(Command3);
+    Combo3 = editableCombo({QStringLiteral("GET"), QStringLiteral("POST")});
+    form->addRow(QStringLiteral("Method"), Combo3);
+    Combo1 = editableCombo(
+        {QStringLiteral("_blank"), QStringLiteral("_parent"), QStringLiteral("_self"), QStringLiteral("_top")});
+    form->addRow(QStringLiteral("Target"), Combo1);
+    Combo2 = editableCombo({QStringLiteral("application/x-www-form-urlencoded"), QStringLiteral("multipart/form-data")});
+    form->addRow(QStringLiteral("EncType"), Combo2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    outer->addLayout(buttons);
+
+    connect(Command1, &QPushButton::clicked, this, &frmForms::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmForms::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmForms::Command3_Click);
+}
+
+frmForms& frmForms::instance()
+{
+    if (!shared())
+        shared() = new frmForms;
+    return *shared();
+}
+
+void frmForms::showModalAndUnload()
+{
+    frmForms& dialog = instance();
+    dialogs::showModal(dialog);
+    delete shared().data();
+}
+
+FormFields frmForms::fields() const
+{
+    FormFields f;
+    f.name = txtName->text();
+    f.id = txtID->text();
+    f.className = txtClass->text();
+    f.title = txtTitle->text();
+    f.action = Text1->text();
+    f.method = Combo3->currentText();
+    f.target = Combo1->currentText();
+    f.enctype = Combo2->currentText();
+    return f;
+}
+
+void frmForms::Command1_Click()
+{
+    const QString text = generateForm(fields());
+    accept();
+    focusDocument();
+    if (MDIform1* main = MDIform1::instance())
+        main->PortableColor(text);
+}
+
+void frmForms::Command2_Click()
+{
+    reject();
+    focusDocument();
+}
+
+void frmForms::Command3_Click()
+{
+    const QString address = platform::Dialogs::current().input(QStringLiteral("Enter E-mail address"));
+    FormFields f = fields();
+    applyMailHandling(f, address);
+    if (address.isEmpty())
+        return;
+    Text1->setText(f.action);
+    Combo3->setCurrentText(f.method);
+    Combo2->setCurrentText(f.enctype);
+    txtName->setText(f.name);
+}
+
+void frmForms::done(int result)
+{
+    QDialog::done(result);
+    if (MDIform1* main = MDIform1::instance())
+        main->setEnabled(true);
+}

@@ -1,0 +1,79 @@
+#include "dialogs/frmSearchEngines.h"
+
+#include "dialogs/DialogShow.h"
+#include "shell/MDIform1.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmSearchEngines>& shared()
+{
+    static QPointer<frmSearchEngines> p;
+    return p;
+}
+
+} // namespace
+
+frmSearchEngines::frmSearchEngines(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Insert Internet Searches"));
+    auto* outer = new QVBoxLayout(this);
+    List1 = new QListWidget(this);
+    List1->addItems(searchEngineEntries());
+    List1->setCurrentRow(-1);
+    List1->clearSelection();
+    outer->addWidget(List1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    Command2 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command2->setDefault(true);
+    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command1);
+    outer->addLayout(buttons);
+
+    connect(Command2, &QPushButton::clicked, this, &frmSearchEngines::Command2_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &frmSearchEngines::List1_DblClick);
+    connect(Command1, &QPushButton::clicked, this, &frmSearchEngines::Command1_Click);
+}
+
+frmSearchEngines& frmSearchEngines::instance()
+{
+    if (!shared())
+        shared() = new frmSearchEngines;
+    return *shared();
+}
+
+void frmSearchEngines::showModalAndUnload()
+{
+    frmSearchEngines& dialog = instance();
+    dialogs::showModal(dialog);
+    delete shared().data();
+}
+
+SearchEngineFields frmSearchEngines::fields() const
+{
+    SearchEngineFields f;
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    if (!selected.isEmpty())
+        f.entry = selected.first()->text();
+    return f;
+}
+
+void frmSearchEngines::Command2_Click()
+{
+    const QString text = generateSearchEngine(fields());
+    accept();
+    if (MDIform1* main = MDIform1::instance())
+        main->PortableColor(text);
+}
+
+void frmSearchEngines::List1_DblClick() { Command2_Click(); }
+
+void frmSearchEngines::Command1_Click() { reject(); }

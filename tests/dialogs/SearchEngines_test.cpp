@@ -1,0 +1,96 @@
+#include "dialogs/SearchEngineSnippets.h"
+#include "dialogs/frmSearchEngines.h"
+#include "tests/dialogs/DialogSession.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using dialogtest::Session;
+
+TEST(SearchEngineSnippets, GoldenFiles)
+{
+    const bool update = qEnvironmentVariableIsSet("LORVANE_UPDATE_GOLDEN");
+    for (const QString& entry : searchEngineEntries()) {
+        const QByteArray got = generateSearchEngine({entry}).toUtf8();
+        QString file = entry.toLower();
+        file.replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString path = testsupport::dataPath(QStringLiteral("searchengines/%1.txt").arg(file));
+        if (update) {
+            testsupport::writeFile(path, got);
+            continue;
+        }
+        ASSERT_TRUE(QFile::exists(path)) << entry.toStdString() << ": no golden file; see tests/data/searchengines/README.md";
+        EXPECT_EQ(got, testsupport::readFile(path)) << entry.toStdString();
+    }
+}
+
+TEST(SearchEngineSnippets, EveryLineEndsAndOnlyExactNamesMatch)
+{
+    for (const QString& entry : searchEngineEntries()) {
+        const QString text = generateSearchEngine({entry});
+        ASSERT_TRUE(text.endsWith(QStringLiteral("\r\n"))) << entry.toStdString();
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[^\r]\n|\r[^\n]"))))
+            << entry.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1Char('{'))) << entry.toStdString() << ": an address left unfilled";
+    }
+    const QStringList google = generateSearchEngine({QStringLiteral("Google")}).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(google.first(), QStringLiteral("<!-- Search Google -->"));
+    EXPECT_EQ(google.at(google.size() - 2), QStringLiteral("<!-- Search Google -->"));
+
+    const QStringList msn = generateSearchEngine({QStringLiteral("MSN Shortcut Bar")}).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(msn.filter(QStringLiteral("<option value=\"")).size(), 14);
+
+    for (const char* other : {"", "google", "Google ", "Lycos"})
+        EXPECT_EQ(generateSearchEngine({QString::fromUtf8(other)}), QString()) << other;
+}
+
+TEST(frmSearchEngines, DoubleClickInsertsTheEntrysLines)
+{
+    Session s;
+    s.document(QStringLiteral("[]"), QString());
+    s.editor().select(1, 0);
+    s.onShow<frmSearchEngines>([](frmSearchEngines& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Insert Internet Searches"));
+        ASSERT_EQ(d.List1->count(), 7);
+        EXPECT_TRUE(d.List1->selectedItems().isEmpty());
+        QListWidgetItem* yahoo = d.List1->findItems(QStringLiteral("Yahoo"), Qt::MatchExactly).value(0);
+        ASSERT_NE(yahoo, nullptr);
+        yahoo->setSelected(true);
+        emit d.List1->itemDoubleClicked(yahoo);
+        EXPECT_FALSE(d.isVisible());
+    });
+    s.toolsItem(QStringLiteral("Search Engines..."))->trigger();
+    EXPECT_TRUE(s.shown);
+    EXPECT_EQ(s.text(), QStringLiteral("[") + generateSearchEngine({QStringLiteral("Yahoo")}) + QStringLiteral("]"));
+    EXPECT_EQ(s.text().count(QStringLiteral("\r\n")), 3);
+}
+
+TEST(frmSearchEngines, OkWithoutAChoiceInsertsNothingButTakesAnUndoStep)
+{
+    Session s;
+    s.document(QStringLiteral("one two"), QStringLiteral("two"));
+    s.onShow<frmSearchEngines>([](frmSearchEngines& d) { d.Command2->click(); });
+    s.w->popFormsItem_Click(3);
+    EXPECT_TRUE(s.shown);
+    EXPECT_EQ(s.text(), QStringLiteral("one "));
+    EXPECT_FALSE(s.w->ActiveForm()->Saver);
+    s.w->ActiveForm()->HandleUndo();
+    EXPECT_EQ(s.text(), QStringLiteral("one two"));
+}
+
+TEST(frmSearchEngines, CancelLeavesTheDocumentAlone)
+{
+    Session s;
+    s.document(QStringLiteral("one two"), QStringLiteral("two"));
+    s.onShow<frmSearchEngines>([](frmSearchEngines& d) {
+        d.List1->item(2)->setSelected(true);
+        d.Command1->click();
+    });
+    frmSearchEngines::showModalAndUnload();
+    EXPECT_EQ(s.text(), QStringLiteral("one two"));
+    EXPECT_TRUE(s.w->ActiveForm()->Saver);
+}
