@@ -51,6 +51,7 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::StyleSheetInTag:
         CSS::showStyleEditor(CSS::Mode::InTag);
+        break;
     case W::FormBuilder:
         frmForms::showModalAndUnload();
         break;
