@@ -8,7 +8,9 @@
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
 
+#include "builders/frmLists.h"
 #include "builders/frmTables.h"
+#include "wizards/FormWizard.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -136,6 +138,8 @@ void MDIform1::createMenus()
             [] { frmGraphics::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Background Sound..."), &QAction::triggered, this,
             [] { frmSound::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "&Frame Builder..."), &QAction::triggered, this,
+            [] { FormWizard::showModalAndUnload(); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
@@ -144,6 +148,8 @@ void MDIform1::createMenus()
     for (QAction* item : lToZ->actions())
         if (item->text() == QLatin1String("Table Builder..."))
             connect(item, &QAction::triggered, this, [] { frmTables::showTableBuilder(); });
+    connect(itemCaptioned(lToZ, "&List Builder..."), &QAction::triggered, this,
+            [] { frmLists::showModalAndUnload(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

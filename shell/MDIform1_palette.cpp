@@ -4,11 +4,13 @@
 #include "shell/MDIform1.h"
 
 #include "dialogs/TagPalette.h"
+#include "builders/frmLists.h"
 #include "builders/frmTables.h"
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
 #include "platform/PopupMenu.h"
+#include "wizards/FormWizard.h"
 
 #include <QAction>
 #include <QFont>
@@ -37,6 +39,12 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::TableBuilder:
         frmTables::showTableBuilder();
+        break;
+    case W::FrameBuilder:
+        FormWizard::showModalAndUnload();
+        break;
+    case W::ListBuilder:
+        frmLists::showModalAndUnload();
         break;
     default:
         break;
