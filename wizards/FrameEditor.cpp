@@ -91,7 +91,7 @@ FrameEditor::FrameEditor(bool rowsFirst) : QDialog(nullptr), layout(rowsFirst)
         boxLayout->addWidget(grid);
         boxLayout->addLayout(buttons);
         groups->addWidget(box);
-        for (QWidget* w : std::initializer_list<QWidget*>{caption, grid, plus, minus})
+        for (QWidget* w : std::initializer_list<QWidget*>{box, caption, grid, plus, minus})
             w->hide();
         Row1 << grid;
         LabelRow << caption;
@@ -223,10 +223,13 @@ void FrameEditor::Command1_Click()
     Stepper[0]->hide();
     Stepper[1]->show();
     layout.beginLayout(*count);
-    for (int g = 0; g < *count; ++g)
+    for (int g = 0; g < *count; ++g) {
         for (QWidget* w : std::initializer_list<QWidget*>{Row1[g], cmdMinus[g], plusButtons[g], LabelRow[g]})
             w->show();
+        Row1[g]->parentWidget()->show();
+    }
     Command1->setText(QStringLiteral("Finish"));
+    adjustSize();
     m_step = 2;
 }
 
