@@ -14,6 +14,9 @@
 #include "builders/frmTables.h"
 #include "dialogs/frmSearchEngines.h"
 #include "wizards/frmAutoForm.h"
+#include "builders/frmLists.h"
+#include "builders/frmTables.h"
+#include "wizards/FormWizard.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -149,6 +152,8 @@ void MDIform1::createMenus()
     connect(itemCaptioned(aToJ, "Form Input..."), &QAction::triggered, this, [] { frmInput::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "AutoForm..."), &QAction::triggered, this,
             [] { frmAutoForm::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "&Frame Builder..."), &QAction::triggered, this,
+            [] { FormWizard::showModalAndUnload(); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
@@ -161,6 +166,8 @@ void MDIform1::createMenus()
             connect(item, &QAction::triggered, this, [] { CSS::showStyleEditor(CSS::Mode::Full); });
     connect(itemCaptioned(lToZ, "Search Engines..."), &QAction::triggered, this,
             [] { frmSearchEngines::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "&List Builder..."), &QAction::triggered, this,
+            [] { frmLists::showModalAndUnload(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

@@ -7,6 +7,7 @@
 #include "builders/CSS.h"
 #include "builders/frmForms.h"
 #include "builders/frmInput.h"
+#include "builders/frmLists.h"
 #include "builders/frmTables.h"
 #include "dialogs/frmSearchEngines.h"
 #include "wizards/frmAutoForm.h"
@@ -14,6 +15,7 @@
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
 #include "platform/PopupMenu.h"
+#include "wizards/FormWizard.h"
 
 #include <QAction>
 #include <QFont>
@@ -63,6 +65,12 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::SearchBoxes:
         frmSearchEngines::showModalAndUnload();
+        break;
+    case W::FrameBuilder:
+        FormWizard::showModalAndUnload();
+        break;
+    case W::ListBuilder:
+        frmLists::showModalAndUnload();
         break;
     default:
         break;
