@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QFont>
+#include <QLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -65,6 +66,13 @@ QString runMessage(const char* text) { return QString::fromUtf8(text); }
 
 void MDIform1::connectToolbarCommands()
 {
+    // Fifteen buttons share the width the floating toolbar was laid out for;
+    // with the style's padding the last ones would fall into the overflow menu.
+    Toolbar1->setContentsMargins(0, 0, 0, 0);
+    Toolbar1->layout()->setContentsMargins(0, 0, 0, 0);
+    Toolbar1->layout()->setSpacing(0);
+    Toolbar1->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"
+                                           "QToolButton { padding: 0px; margin: 0px; }"));
     for (const toolbar::Button& b : toolbar::buttons()) {
         if (b.index == toolbar::SeparatorIndex) {
             Toolbar1Buttons << Toolbar1->addSeparator();
@@ -74,6 +82,8 @@ void MDIform1::connectToolbarCommands()
         button->setToolTip(QString(b.tooltip));
         const int index = b.index;
         connect(button, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
+        if (QWidget* shown = Toolbar1->widgetForAction(button))
+            shown->setFixedSize(22, 20);
         Toolbar1Buttons << button;
     }
 
