@@ -9,6 +9,7 @@
 #include "shell/Start.h"
 #include "shell/StartupSettings.h"
 #include "shell/StatusBar.h"
+#include "shell/Toolbar.h"
 
 #include <QAction>
 #include <QDir>
@@ -48,6 +49,7 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
     createMenus();
     createLayoutControls();
     createTagPalette();
+    connectToolbarCommands();
     showSiteFolder(File2.Path);
     connectDocumentCommands();
     connectFileCommands();
@@ -201,6 +203,10 @@ void MDIform1::Text5_Change()
     mnuCloseAll->setEnabled(enabled);
     mnuTutorialItem->menuAction()->setEnabled(enabled);
     mnuBugReportItem->setEnabled(enabled);
+    TabStrip2->setEnabled(enabled);
+    for (const toolbar::Button& b : toolbar::buttons())
+        if (b.needsDocument && b.index <= Toolbar1Buttons.size())
+            Toolbar1Buttons[b.index - 1]->setEnabled(enabled);
 }
 
 QString MDIform1::getDocTypes() const { return DocTypeList.join(QLatin1Char('\t')); }

@@ -320,6 +320,14 @@ public:
     void showSiteFolder(const QString& folder);
     // Puts TabStrip2Captions on the custom snippet bar's tabs 2 to 7.
     void showTabStrip2Captions();
+    // ---- main toolbar, custom snippet bar and launchers (shell/MDIform1_toolbar.cpp)
+    QList<QAction*> Toolbar1Buttons;      // button Index at Index - 1; 8 is the separator
+    void Toolbar1_ButtonClick(int Index);
+    void mnuNewItem_Click();              // File > "&New...": the new-document launcher
+    void mnuFindFileItem_Click();
+    void mnuQVSL_Click();                 // Tools > "QVSL...  ": one command-language line
+    void mnuMSAppsItem_Click(int Index);  // 0 calculator, 1 character map, 2 clipboard viewer
+    void TabStrip2_Click(int index);      // 1-based tab index
     // ---- imports and opening from an address (shell/MDIform1_imports.cpp)
     void mnuImport1_Click();        // text or rich text as a new page
     void mnuImport2_Click();        // text or rich text at the caret
@@ -347,6 +355,8 @@ private:
     bool activeDocumentIsEmpty() const;
     void createLayoutControls();
     void createTagPalette();
+    void connectToolbarCommands();
+    void browserPreview(int n);
     void runPaletteItem(int tab, int Index);
     void restorePanelLayout();
     void applyLayout();

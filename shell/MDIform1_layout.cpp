@@ -16,7 +16,6 @@
 #include "shell/StatusBar.h"
 #include "shell/Universal.h"
 #include "shell/WindowArrange.h"
-#include "tools/frmUpload.h"
 
 #include <QAction>
 #include <QDir>
@@ -157,9 +156,6 @@ void MDIform1::createLayoutControls()
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setGeometry(px(135), 0, px(5415 - 135), px(330));
-    QAction* ftpButton = Toolbar1->addAction(QStringLiteral("FTP"));
-    ftpButton->setToolTip(QStringLiteral("Transfer files to a server (FTP)"));
-    connect(ftpButton, &QAction::triggered, this, [] { frmUpload::launch(); });
 
     // ---- website manager panel
     Picture11 = new QDockWidget(this);

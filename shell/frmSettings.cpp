@@ -1,5 +1,6 @@
 #include "shell/frmSettings.h"
 
+#include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "document/Form16.h"
 #include "platform/Dialogs.h"
@@ -660,5 +661,5 @@ void MDIform1::mnuSettingsItem_Click()
 {
     frmSettings dialog(this);
     dialog.Form_Load();
-    dialog.exec();
+    dialogs::showModal(dialog);
 }

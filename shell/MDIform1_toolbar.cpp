@@ -1,0 +1,207 @@
+// The main toolbar, the custom snippet bar and the launchers that only open
+// a window, start an outside program or run the command language.
+#include "shell/MDIform1.h"
+
+#include "dialogs/QVSL.h"
+#include "document/DocumentWindow.h"
+#include "document/PreviewCopy.h"
+#include "platform/Dialogs.h"
+#include "platform/DriveListBox.h"
+#include "platform/RichEditor.h"
+#include "platform/Shell.h"
+#include "shell/SettingsKeys.h"
+#include "shell/Toolbar.h"
+#include "tools/frmUpload.h"
+#include "wizards/NewWizards.h"
+
+#include <QAction>
+#include <QFont>
+#include <QLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QAction* itemCaptioned(QMenu* menu, QLatin1String caption)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == caption)
+            return a;
+    return nullptr;
+}
+
+// The style's own picture where one fits the command, else the button's
+// short label drawn small, so every button is told apart at a glance.
+QIcon buttonIcon(const QStyle* style, const toolbar::Button& b)
+{
+    switch (b.index) {
+    case 1: return style->standardIcon(QStyle::SP_FileIcon);
+    case 2: return style->standardIcon(QStyle::SP_DialogOpenButton);
+    case 3: return style->standardIcon(QStyle::SP_DialogSaveButton);
+    case 5: return style->standardIcon(QStyle::SP_DialogCloseButton);
+    case 9: return style->standardIcon(QStyle::SP_DirOpenIcon);
+    case 10: return style->standardIcon(QStyle::SP_DriveNetIcon);
+    case 13: return style->standardIcon(QStyle::SP_FileDialogContentsView);
+    default: break;
+    }
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(b.label.size() > 2 ? 6 : b.label.size() > 1 ? 8 : 11);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0x20, 0x20, 0x60));
+    p.drawText(pixmap.rect(), Qt::AlignCenter, QString(b.label));
+    return QIcon(pixmap);
+}
+
+QString runMessage(const char* text) { return QString::fromUtf8(text); }
+
+} // namespace
+
+void MDIform1::connectToolbarCommands()
+{
+    // Fifteen buttons share the width the floating toolbar was laid out for;
+    // with the style's padding the last ones would fall into the overflow menu.
+    Toolbar1->setContentsMargins(0, 0, 0, 0);
+    Toolbar1->layout()->setContentsMargins(0, 0, 0, 0);
+    Toolbar1->layout()->setSpacing(0);
+    Toolbar1->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"
+                                           "QToolButton { padding: 0px; margin: 0px; }"));
+    for (const toolbar::Button& b : toolbar::buttons()) {
+        if (b.index == toolbar::SeparatorIndex) {
+            Toolbar1Buttons << Toolbar1->addSeparator();
+            continue;
+        }
+        QAction* button = Toolbar1->addAction(buttonIcon(style(), b), QString(b.tooltip));
+        button->setToolTip(QString(b.tooltip));
+        const int index = b.index;
+        connect(button, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
+        if (QWidget* shown = Toolbar1->widgetForAction(button))
+            shown->setFixedSize(22, 20);
+        Toolbar1Buttons << button;
+    }
+
+    for (int t = 0; t < TabStrip2Tabs.size(); ++t)
+        connect(TabStrip2Tabs[t], &QToolButton::clicked, this, [this, t] { TabStrip2_Click(t + 1); });
+    if (!TabStrip2Tabs.isEmpty())
+        TabStrip2Tabs[0]->setToolTip(QStringLiteral("Opens the Lorvane Settings Dialog Box"));
+    if (clrbutton)
+        connect(clrbutton, &QToolButton::clicked, this, &MDIform1::clrbutton_Click);
+
+    connect(mnuNewItem, &QAction::triggered, this, &MDIform1::mnuNewItem_Click);
+    if (QAction* find = itemCaptioned(mnuFile, QLatin1String("Find File...")))
+        connect(find, &QAction::triggered, this, &MDIform1::mnuFindFileItem_Click);
+    if (QAction* qvsl = itemCaptioned(mnuTools, QLatin1String("QVSL...  ")))
+        connect(qvsl, &QAction::triggered, this, &MDIform1::mnuQVSL_Click);
+    const QList<QAction*> apps = mnuMSApps->actions();
+    for (int i = 0; i < apps.size(); ++i)
+        connect(apps[i], &QAction::triggered, this, [this, i] { mnuMSAppsItem_Click(i); });
+}
+
+void MDIform1::Toolbar1_ButtonClick(int Index)
+{
+    switch (Index) {
+    case 1: mnuNewItem_Click(); return;
+    case 2: mnuOpenItem_Click(); return;
+    case 3: mnuSaveregItem_Click(); return;
+    case 4: mnuSaveItem_Click(); return;
+    case 5: mnuClose_Click(); return;
+    case 6: mnuPrintItem_Click(); return;
+    case 7: Smartcolor(); return;
+    case 10: frmUpload::launch(); return;
+    // 9, 11, 12 and 13 open the file retriever, the organizer, the font
+    // browser and the thumbnail browser, which this build does not have yet.
+    default:
+        if (const int n = toolbar::browserNumber(Index))
+            browserPreview(n);
+        return;
+    }
+}
+
+void MDIform1::browserPreview(int n)
+{
+    using namespace settings;
+    const Key keys[] = {prefs::Browser1, prefs::Browser2, prefs::Browser3};
+    const QString browser = read(keys[n - 1]);
+    DocumentWindow* form = ActiveForm();
+    if (!form)
+        return;
+    const QString text = form->Text1->Text();
+    if (text.isEmpty()) {
+        MsgBox(runMessage("There is nothing to show!"));
+        return;
+    }
+    // The same name as the preview pane's copy: "caching" and the document's
+    // own extension, never the document's own file.
+    const QString path = PreviewCopy::copyPath(form->caption(), File2.Path);
+    if (!PreviewCopy::write({path, text}, form->FileEncoding)) {
+        MsgBox(runMessage("Cannot save file.  It may be locked or read-only."));
+        return;
+    }
+    if (browser.isEmpty()) {
+        MsgBox(runMessage("No specific browser specified in settings dialog box. Using default browser."));
+        platform::Shell::current().open(path);
+        return;
+    }
+    // The path goes as one argument, never through a command line, so
+    // blanks in either path need no quoting.
+    if (!platform::Shell::current().start(browser, {path}))
+        MsgBox(runMessage("Unable to start browser."));
+}
+
+void MDIform1::mnuNewItem_Click() { NewWizards::showModalAndUnload(); }
+
+void MDIform1::mnuFindFileItem_Click()
+{
+    const QString drive = Drive1 ? Drive1->Drive() : QString();
+    platform::Shell& shell = platform::Shell::current();
+    for (const QString& name : toolbar::fileSearchPrograms()) {
+        const QString program = shell.findProgram(name);
+        if (!program.isEmpty()) {
+            shell.start(program, {drive});
+            return;
+        }
+    }
+    // Without a search tool the file manager on that folder is the nearest
+    // thing; its outcome is not examined.
+    shell.open(drive);
+}
+
+void MDIform1::mnuQVSL_Click()
+{
+    QString line = platform::Dialogs::current().input(QStringLiteral("Enter an QVSL Command"),
+                                                      QStringLiteral("Lorvane Scripting Language"));
+    QVSL::RunCommandLine(line);
+}
+
+void MDIform1::mnuMSAppsItem_Click(int Index)
+{
+    platform::Shell& shell = platform::Shell::current();
+    for (const QString& name : toolbar::systemToolPrograms(Index)) {
+        const QString program = shell.findProgram(name);
+        if (!program.isEmpty() && shell.start(program, {}))
+            return;
+    }
+    MsgBox(runMessage("This Windows Application is not installed on your computer"));
+}
+
+void MDIform1::TabStrip2_Click(int index)
+{
+    if (index >= 2 && index <= 7) {
+        const QString text = GetSetting(settings::PreferencesApp, settings::CustomSection,
+                                        settings::prefs::customTextKey(index - 2), QString());
+        if (!text.isEmpty() && ActiveForm())
+            PortableColor(text);
+    } else if (index == 1) {
+        mnuSettingsItem_Click();
+    }
+    // No tab stays down: a click on the same tab must act again.
+    for (QToolButton* tab : TabStrip2Tabs)
+        tab->setChecked(false);
+}
