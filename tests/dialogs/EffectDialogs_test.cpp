@@ -163,3 +163,12 @@ TEST(CStuff, SwatchClickSetsItsColourAndCancelKeepsIt)
                                        "<span style=\"color: #000000\">a</span><span style=\"color: #FF0000\">b</span>"
                                        "</span>\r\n<!-- End Gradient Text -->"));
 }
+
+TEST(frmMarquees, MultiLineSelectionKeepsItsLineEnds)
+{
+    Session s;
+    s.document(QStringLiteral("one\r\ntwo"), QStringLiteral("one\r\ntwo"));
+    s.onShow<frmMarquees>([](frmMarquees& d) { d.Command1_Click(); });
+    frmMarquees::showModalAndUnload();
+    EXPECT_TRUE(s.text().contains(QStringLiteral(">one\r\ntwo</marquee>"))) << s.text().toStdString();
+}
