@@ -7,6 +7,14 @@
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
+#include "dialogs/CStuff.h"
+#include "dialogs/HRule.h"
+#include "dialogs/frmApplet.h"
+#include "dialogs/frmFonts.h"
+#include "dialogs/frmIFrame.h"
+#include "dialogs/frmInsertScript.h"
+#include "dialogs/frmMarquees.h"
+#include "dialogs/frmParam.h"
 
 #include "builders/CSS.h"
 #include "builders/frmForms.h"
@@ -154,6 +162,13 @@ void MDIform1::createMenus()
             [] { frmAutoForm::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Frame Builder..."), &QAction::triggered, this,
             [] { FormWizard::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Floating Frame..."), &QAction::triggered, this,
+            [] { frmIFrame::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Font &Wizard..."), &QAction::triggered, this, [] { frmFonts::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "&Horizontal Rule..."), &QAction::triggered, this,
+            [] { HRule::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "&Java Applet..."), &QAction::triggered, this,
+            [] { frmApplet::showModalAndUnload(); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
@@ -168,6 +183,12 @@ void MDIform1::createMenus()
             [] { frmSearchEngines::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&List Builder..."), &QAction::triggered, this,
             [] { frmLists::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "&Marquee..."), &QAction::triggered, this, [] { frmMarquees::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "Parameters..."), &QAction::triggered, this, [] { frmParam::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "&Script Tags..."), &QAction::triggered, this,
+            [] { frmInsertScript::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "Special Effects..."), &QAction::triggered, this,
+            [] { CStuff::showModalAndUnload(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

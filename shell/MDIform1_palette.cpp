@@ -14,6 +14,13 @@
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
+#include "dialogs/CStuff.h"
+#include "dialogs/frmApplet.h"
+#include "dialogs/frmFonts.h"
+#include "dialogs/frmIFrame.h"
+#include "dialogs/frmInsertScript.h"
+#include "dialogs/frmMarquees.h"
+#include "dialogs/frmParam.h"
 #include "platform/PopupMenu.h"
 #include "wizards/FormWizard.h"
 
@@ -71,6 +78,27 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::ListBuilder:
         frmLists::showModalAndUnload();
+        break;
+    case W::FontDialog:
+        frmFonts::showModalAndUnload();
+        break;
+    case W::FloatingFrameDialog:
+        frmIFrame::showModalAndUnload();
+        break;
+    case W::AppletDialog:
+        frmApplet::showModalAndUnload();
+        break;
+    case W::ParameterDialog:
+        frmParam::showModalAndUnload();
+        break;
+    case W::ScriptElementDialog:
+        frmInsertScript::showModalAndUnload();
+        break;
+    case W::MarqueeDialog:
+        frmMarquees::showModalAndUnload();
+        break;
+    case W::SpecialEffects:
+        CStuff::showModalAndUnload();
         break;
     default:
         break;

@@ -1,0 +1,81 @@
+#include "dialogs/ElementDialogParts.h"
+
+#include "document/DocumentWindow.h"
+#include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace dialogs {
+
+namespace {
+
+platform::RichEditor* activeEditor()
+{
+    MDIform1* main = MDIform1::instance();
+    DocumentWindow* form = main ? main->ActiveForm() : nullptr;
+    return form ? form->Text1 : nullptr;
+}
+
+} // namespace
+
+QString activeSelection()
+{
+    platform::RichEditor* editor = activeEditor();
+    return editor ? editor->SelText() : QString();
+}
+
+void focusActiveEditor()
+{
+    if (platform::RichEditor* editor = activeEditor())
+        editor->setFocus();
+}
+
+void insertIntoActiveDocument(const QString& text)
+{
+    MDIform1* main = MDIform1::instance();
+    if (main && main->ActiveForm())
+        main->PortableColor(text);
+}
+
+QStringList screenFonts()
+{
+    MDIform1* main = MDIform1::instance();
+    return main ? main->List6 : QStringList();
+}
+
+QStringList numberItems(int from, int to, int step, const QString& suffix)
+{
+    QStringList items;
+    for (int n = from; n <= to; n += step)
+        items << QString::number(n) + suffix;
+    return items;
+}
+
+QComboBox* editableCombo(const QStringList& items, const QString& text)
+{
+    auto* box = new QComboBox;
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+    return box;
+}
+
+QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, QDialog* dialog)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    ok = new QPushButton(QStringLiteral("&OK"), dialog);
+    ok->setDefault(true);
+    cancel = new QPushButton(QStringLiteral("&Cancel"), dialog);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+} // namespace dialogs

@@ -1,0 +1,34 @@
+#pragma once
+// Pieces the single-element dialogs share: what they read of the active
+// document and the main window, the hand-over of their text, and the
+// editable lists their boxes offer.
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+
+namespace dialogs {
+
+// The active document's selected text; empty without a document.
+QString activeSelection();
+// Gives the active document's editor the keyboard focus, when there is one.
+void focusActiveEditor();
+// Hands a dialog's text to the insertion service.
+void insertIntoActiveDocument(const QString& text);
+// The main window's screen-font list.
+QStringList screenFonts();
+
+// "from" to "to" in steps of `step`, each followed by `suffix`.
+QStringList numberItems(int from, int to, int step = 1, const QString& suffix = QString());
+
+// An editable combo box with `items` and `text` in its edit field (an empty
+// text leaves no item chosen).
+QComboBox* editableCombo(const QStringList& items, const QString& text = QString());
+
+// The OK and Cancel row under a dialog, right-aligned; OK is the default.
+QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, QDialog* dialog);
+
+} // namespace dialogs

@@ -1,0 +1,127 @@
+#include "dialogs/frmFonts.h"
+
+#include "dialogs/DialogPickers.h"
+#include "dialogs/DialogShow.h"
+#include "dialogs/ElementDialogParts.h"
+#include "platform/Dialogs.h"
+#include "shell/Universal.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmFonts>& shared()
+{
+    static QPointer<frmFonts> p;
+    return p;
+}
+
+} // namespace
+
+frmFonts::frmFonts(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Font Wizard"));
+    auto* outer = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    outer->addLayout(form);
+
+    Combo1 = new QComboBox;
+    Combo1->addItems(dialogs::numberItems(1, 7));
+    Combo1->setCurrentIndex(-1);
+    form->addRow(QStringLiteral("Font Size"), Combo1);
+
+    Combo3 = dialogs::editableCombo(dialogs::colorNames());
+    Command1 = new QPushButton(QStringLiteral("Choose"));
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(Combo3, 1);
+    colorRow->addWidget(Command1);
+    form->addRow(QStringLiteral("Font Color"), colorRow);
+
+    Combo2 = dialogs::editableCombo({});
+    form->addRow(QStringLiteral("Primary Font Name"), Combo2);
+    Combo4 = dialogs::editableCombo({});
+    form->addRow(QStringLiteral("Secondary Font Name"), Combo4);
+
+    auto* webTv = new QGroupBox(QStringLiteral("WebTV"));
+    auto* webTvForm = new QFormLayout(webTv);
+    cboTVEffect = dialogs::editableCombo({QStringLiteral("emboss"), QStringLiteral("relief"), QStringLiteral("shadow")});
+    webTvForm->addRow(QStringLiteral("Effect"), cboTVEffect);
+    cboTVTrans = dialogs::editableCombo(dialogs::numberItems(0, 100, 10));
+    webTvForm->addRow(QStringLiteral("Transparency"), cboTVTrans);
+    outer->addWidget(webTv);
+
+    outer->addLayout(dialogs::okCancelRow(Command2, Command3, this));
+
+    connect(Command1, &QPushButton::clicked, this, &frmFonts::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmFonts::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmFonts::Command3_Click);
+    Form_Load();
+}
+
+frmFonts& frmFonts::instance()
+{
+    if (!shared())
+        shared() = new frmFonts;
+    return *shared();
+}
+
+void frmFonts::showModalAndUnload()
+{
+    dialogs::showModal(instance());
+    delete shared().data();
+}
+
+void frmFonts::Form_Load()
+{
+    const QStringList fonts = dialogs::screenFonts();
+    Combo2->addItems(fonts);
+    Combo4->addItems(fonts);
+    Combo2->setCurrentIndex(-1);
+    Combo4->setCurrentIndex(-1);
+    Combo2->setEditText(QString());
+    Combo4->setEditText(QString());
+}
+
+void frmFonts::Command1_Click()
+{
+    const std::optional<quint32> value = platform::Dialogs::current().chooseColor(lastColor_);
+    if (!value)
+        return;
+    const std::optional<QString> html = Universal::ColorToHTML(*value);
+    if (!html)
+        return;
+    lastColor_ = *value;
+    Combo3->setEditText(*html);
+}
+
+FontFields frmFonts::fields() const
+{
+    FontFields f;
+    f.size = Combo1->currentText();
+    f.color = Combo3->currentText();
+    f.primaryFace = Combo2->currentText();
+    f.secondaryFace = Combo4->currentText();
+    f.effect = cboTVEffect->currentText();
+    f.transparency = cboTVTrans->currentText();
+    f.selection = dialogs::activeSelection();
+    return f;
+}
+
+void frmFonts::Command2_Click()
+{
+    const QString text = generateFont(fields());
+    accept();
+    dialogs::insertIntoActiveDocument(text);
+}
+
+void frmFonts::Command3_Click()
+{
+    reject();
+    dialogs::focusActiveEditor();
+}

@@ -1,0 +1,119 @@
+#include "dialogs/frmIFrame.h"
+
+#include "dialogs/DialogPickers.h"
+#include "dialogs/DialogShow.h"
+#include "dialogs/ElementDialogParts.h"
+#include "shell/MDIform1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmIFrame>& shared()
+{
+    static QPointer<frmIFrame> p;
+    return p;
+}
+
+QLineEdit* addBox(QFormLayout* form, const char* label, const char* text = "")
+{
+    auto* box = new QLineEdit(QString::fromUtf8(text));
+    form->addRow(QString::fromUtf8(label), box);
+    return box;
+}
+
+} // namespace
+
+frmIFrame::frmIFrame(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Floating Frame"));
+    auto* outer = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    outer->addLayout(form);
+
+    Combo1 = dialogs::editableCombo({QStringLiteral("TOP"), QStringLiteral("MIDDLE"), QStringLiteral("BOTTOM"),
+                                     QStringLiteral("LEFT"), QStringLiteral("RIGHT")},
+                                    QStringLiteral("TOP"));
+    form->addRow(QStringLiteral("Alignment"), Combo1);
+    Text1 = addBox(form, "Name", "Frame1");
+    txtID = addBox(form, "ID");
+    Text2 = new QLineEdit;
+    Command3 = new QPushButton(QStringLiteral("&Find"));
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(Text2, 1);
+    fileRow->addWidget(Command3);
+    form->addRow(QStringLiteral("HTML File"), fileRow);
+    Text4 = addBox(form, "Width (In Pixels)");
+    Text3 = addBox(form, "Height (in Pixels)");
+    Text5 = addBox(form, "Margin Height (In Pixels)");
+    Text6 = addBox(form, "Margin Width (In Pixels)");
+    Check1 = new QCheckBox(QStringLiteral("Frame Border"));
+    Check2 = new QCheckBox(QStringLiteral("Scroll Bars"));
+    form->addRow(Check1);
+    form->addRow(Check2);
+
+    outer->addLayout(dialogs::okCancelRow(Command2, Command1, this));
+
+    connect(Command3, &QPushButton::clicked, this, &frmIFrame::Command3_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmIFrame::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmIFrame::Command1_Click);
+}
+
+frmIFrame& frmIFrame::instance()
+{
+    if (!shared())
+        shared() = new frmIFrame;
+    return *shared();
+}
+
+void frmIFrame::showModalAndUnload()
+{
+    dialogs::showModal(instance());
+    delete shared().data();
+}
+
+void frmIFrame::Command3_Click()
+{
+    if (const std::optional<QString> path = dialogs::pickFile(QString()))
+        Text2->setText(QFileInfo(*path).fileName());
+}
+
+IFrameFields frmIFrame::fields() const
+{
+    IFrameFields f;
+    f.align = Combo1->currentText();
+    f.name = Text1->text();
+    f.id = txtID->text();
+    f.src = Text2->text();
+    f.width = Text4->text();
+    f.height = Text3->text();
+    f.marginHeight = Text5->text();
+    f.marginWidth = Text6->text();
+    f.frameBorder = Check1->isChecked();
+    f.scrollBars = Check2->isChecked();
+    return f;
+}
+
+void frmIFrame::Command2_Click()
+{
+    const QString text = generateIFrame(fields());
+    accept();
+    dialogs::insertIntoActiveDocument(text);
+}
+
+void frmIFrame::Command1_Click() { reject(); }
+
+void frmIFrame::done(int result)
+{
+    QDialog::done(result);
+    if (MDIform1* main = MDIform1::instance())
+        main->setEnabled(true);
+}

@@ -1,0 +1,257 @@
+// The font, floating frame, applet, parameter, script and rule dialogs
+// driven through their controls on a main window with one document.
+#include "dialogs/HRule.h"
+#include "dialogs/TagPalette.h"
+#include "dialogs/frmApplet.h"
+#include "dialogs/frmFonts.h"
+#include "dialogs/frmIFrame.h"
+#include "dialogs/frmInsertScript.h"
+#include "dialogs/frmParam.h"
+#include "platform/Dialogs.h"
+#include "platform/FlexGrid.h"
+#include "tests/dialogs/DialogSession.h"
+#include "tests/reference/QtPrinters.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using dialogtest::Session;
+
+namespace {
+
+// Records the colour each colour dialog opened on.
+struct ColorAnswers : platform::ScriptedDialogs {
+    QList<quint32> startedOn;
+    std::optional<quint32> chooseColor(quint32 initial) override
+    {
+        startedOn << initial;
+        return ScriptedDialogs::chooseColor(initial);
+    }
+};
+
+} // namespace
+
+TEST(frmFonts, WrapsTheSelectionFromTheToolsMenu)
+{
+    Session s;
+    s.document(QStringLiteral("say Hi there"), QStringLiteral("Hi"));
+    s.w->List6 = {QStringLiteral("Alpha"), QStringLiteral("Beta")};
+    QStringList faces;
+    s.onShow<frmFonts>([&](frmFonts& d) {
+        for (int i = 0; i < d.Combo2->count(); ++i)
+            faces << d.Combo2->itemText(i);
+        EXPECT_EQ(d.Combo2->currentText(), QString());
+        EXPECT_EQ(d.Combo1->currentText(), QString());
+        EXPECT_FALSE(d.Combo1->isEditable());
+        d.Combo1->setCurrentText(QStringLiteral("3"));
+        d.Combo3->setEditText(QStringLiteral("RED"));
+        d.Combo4->setEditText(QStringLiteral("Beta"));
+        d.Command2_Click();
+    });
+    s.toolsItem(QStringLiteral("Font &Wizard..."))->trigger();
+    ASSERT_TRUE(s.shown);
+    EXPECT_EQ(faces, (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(s.text(), QStringLiteral("say <font face=\"Beta\" size=\"3\" color=\"RED\">Hi</font> there"));
+    EXPECT_FALSE(s.w->ActiveForm()->Saver);
+}
+
+TEST(frmFonts, ChooseStartsFromTheLastColourAndCancelKeepsTheBox)
+{
+    Session s;
+    s.document(QStringLiteral("x"));
+    ColorAnswers answers;
+    answers.colors << std::optional<quint32>(0x0000FF) << std::nullopt;
+    s.onShow<frmFonts>([](frmFonts& d) {
+        d.Command1_Click();
+        EXPECT_EQ(d.Combo3->currentText(), QStringLiteral("#FF0000"));
+        d.Command1_Click();  // cancelled
+        EXPECT_EQ(d.Combo3->currentText(), QStringLiteral("#FF0000"));
+        d.Command3_Click();
+    });
+    frmFonts::showModalAndUnload();
+    EXPECT_EQ(answers.startedOn, (QList<quint32>{0, 0x0000FF}));
+    EXPECT_EQ(s.text(), QStringLiteral("x")) << "Cancel inserts nothing";
+}
+
+TEST(frmIFrame, FindTakesTheBareFileNameAndEveryExitEnablesTheMainWindow)
+{
+    Session s;
+    s.document(QString());
+    platform::ScriptedDialogs answers;
+    answers.openResults << QStringList{s.site + QStringLiteral("/sub/page.htm")};
+    s.w->setEnabled(false);
+    s.onShow<frmIFrame>([](frmIFrame& d) {
+        d.Command3_Click();
+        d.Check2->setChecked(true);
+        d.Command2_Click();
+    });
+    s.toolsItem(QStringLiteral("Floating Frame..."))->trigger();
+    ASSERT_EQ(answers.fileRequests.size(), 1);
+    EXPECT_EQ(answers.fileRequests[0].folder, s.site);
+    EXPECT_EQ(s.text(),
+              QStringLiteral("<iframe align=\"TOP\" name=\"Frame1\" src=\"page.htm\" frameborder=\"0\" scrolling=\"yes\"></iframe>"));
+    EXPECT_TRUE(s.w->isEnabled());
+
+    s.w->setEnabled(false);
+    s.onShow<frmIFrame>([](frmIFrame& d) {
+        EXPECT_EQ(d.Text2->text(), QString()) << "a closed dialog starts afresh";
+        d.Command1_Click();
+    });
+    frmIFrame::showModalAndUnload();
+    EXPECT_TRUE(s.w->isEnabled());
+    EXPECT_EQ(s.text().count(QStringLiteral("<iframe")), 1);
+}
+
+TEST(frmApplet, ToolsEntryInsertsTheElement)
+{
+    Session s;
+    s.document(QString());
+    s.onShow<frmApplet>([](frmApplet& d) {
+        d.Text3->setText(QStringLiteral("clock"));
+        d.Text1->setText(QStringLiteral("Clock.class"));
+        d.Combo1->setEditText(QStringLiteral("CENTER"));
+        d.Combo4->setEditText(QString());
+        d.Command1_Click();
+    });
+    s.toolsItem(QStringLiteral("&Java Applet..."))->trigger();
+    EXPECT_EQ(s.text(), QStringLiteral("<applet name=\"clock\" align=\"CENTER\" codebase=\"\" code=\"Clock.class\" "
+                                       "width=\"100\" height=\"100\" vspace=\"100\"></applet>"));
+}
+
+TEST(frmParam, GridRowsThroughTheEditBox)
+{
+    Session s;
+    s.document(QString());
+    s.onShow<frmParam>([](frmParam& d) {
+        platform::FlexGrid& g = *d.Grid1;
+        EXPECT_EQ(g.Rows(), 1);
+        EXPECT_EQ(g.Cols(), 2);
+        EXPECT_EQ(g.ColWidth(0), 3000);
+        EXPECT_EQ(g.ColWidth(1), 1750);
+
+        // Typing before any click fills the first name.
+        d.Text1->setText(QStringLiteral("a"));
+        EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("a"));
+
+        d.cmdMinus_Click();
+        EXPECT_EQ(g.Rows(), 1) << "the last row stays";
+
+        d.cmdPlus_Click();
+        d.cmdPlus_Click();
+        const char* cells[][2] = {{"a", "1"}, {"b", "2"}, {"c", "3"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c) {
+                g.setRow(r);
+                g.setCol(c);
+                d.Grid1_Click();
+                d.Text1->setText(QString::fromUtf8(cells[r][c]));
+            }
+
+        // "+" then "-" gives back the rows as they were.
+        d.cmdPlus_Click();
+        d.cmdMinus_Click();
+        EXPECT_EQ(g.Rows(), 3);
+
+        // A click loads the cell, all selected, so typing replaces it.
+        g.setRow(1);
+        g.setCol(0);
+        d.Grid1_Click();
+        EXPECT_EQ(d.Text1->text(), QStringLiteral("b"));
+        EXPECT_EQ(d.Text1->selectedText(), QStringLiteral("b"));
+        d.Command2_Click();
+    });
+    s.toolsItem(QStringLiteral("Parameters..."))->trigger();
+    ASSERT_TRUE(s.shown);
+    EXPECT_EQ(s.text(), QStringLiteral("<param name=\"a\" value=\"1\" />\r\n<param name=\"b\" value=\"2\" />\r\n"
+                                       "<param name=\"c\" value=\"3\" />"));
+}
+
+TEST(frmParam, CancelInsertsNothingAndEnablesTheMainWindow)
+{
+    Session s;
+    s.document(QStringLiteral("keep"));
+    s.w->setEnabled(false);
+    s.onShow<frmParam>([](frmParam& d) {
+        d.Text1->setText(QStringLiteral("a"));
+        d.Command1_Click();
+    });
+    frmParam::showModalAndUnload();
+    EXPECT_EQ(s.text(), QStringLiteral("keep"));
+    EXPECT_TRUE(s.w->isEnabled());
+}
+
+TEST(frmInsertScript, OkAtOnceInsertsTheJavaScriptBody)
+{
+    Session s;
+    s.document(QString());
+    s.onShow<frmInsertScript>([](frmInsertScript& d) { d.Command1_Click(); });
+    s.toolsItem(QStringLiteral("&Script Tags..."))->trigger();
+    EXPECT_EQ(s.text(), QStringLiteral("<script language=\"Javascript\">\r\n<!--\r\n// <![CDATA[\r\n\r\n\r\n// ]]>\r\n"
+                                       "// -->\r\n</script>"));
+
+    s.document(QStringLiteral("keep"));
+    s.onShow<frmInsertScript>([](frmInsertScript& d) {
+        d.cboScript->setEditText(QStringLiteral("VBS"));
+        d.Command2_Click();
+    });
+    frmInsertScript::showModalAndUnload();
+    EXPECT_EQ(s.text(), QStringLiteral("keep"));
+}
+
+TEST(HRule, SetColorWritesTheHexForm)
+{
+    Session s;
+    s.document(QString());
+    platform::ScriptedDialogs answers;
+    answers.colors << std::optional<quint32>(0xC0C0C0);
+    s.onShow<HRule>([](HRule& d) {
+        d.Command2_Click();
+        d.chkNoshade->setChecked(true);
+        d.cmdOK_Click();
+    });
+    s.toolsItem(QStringLiteral("&Horizontal Rule..."))->trigger();
+    EXPECT_EQ(s.text(), QStringLiteral("<hr color=\"#C0C0C0\" size=\"4\" width=\"100%\" noshade=\"noshade\" />"));
+}
+
+TEST(ElementDialogs, PaletteItemsOpenTheirDialogs)
+{
+    using W = TagPalette::Window;
+    Session s;
+    s.document(QString());
+    const auto& categories = TagPalette::categories();
+    using Click = void (MDIform1::*)(int);
+    const Click clicks[TagPalette::TabCount] = {
+        &MDIform1::popNonCodingToolsItem_Click, &MDIform1::popFontItem_Click,      &MDIform1::popFormsItem_Click,
+        &MDIform1::popFramesItem_Click,         &MDIform1::popGraphicsSoundItem_Click, &MDIform1::popListsItem_Click,
+        &MDIform1::popTablesItem_Click,         &MDIform1::popScriptingTools_Click, &MDIform1::popStyleItem_Click,
+    };
+    struct Case {
+        W window;
+        const char* title;
+    };
+    const Case cases[] = {
+        {W::FontDialog, "Font Wizard"},         {W::FloatingFrameDialog, "Floating Frame"},
+        {W::AppletDialog, "Java Applet"},       {W::ParameterDialog, "Insert Parameters"},
+        {W::ScriptElementDialog, "Insert Script"}, {W::MarqueeDialog, "Marquees"},
+        {W::SpecialEffects, "Special Effects"},
+    };
+    for (const Case& c : cases) {
+        int opened = 0;
+        for (int t = 0; t < categories.size(); ++t)
+            for (int i = 0; i < categories[t].items.size(); ++i) {
+                if (categories[t].items[i].window != c.window)
+                    continue;
+                QString title;
+                dialogs::setShowHook([&](QDialog& d) { title = d.windowTitle(); });
+                (s.w.get()->*clicks[t])(i);
+                EXPECT_EQ(title, QString::fromUtf8(c.title)) << categories[t].items[i].caption.toStdString();
+                ++opened;
+            }
+        EXPECT_GE(opened, 1) << c.title;
+    }
+    EXPECT_EQ(s.text(), QString()) << "closing without OK inserts nothing";
+}
