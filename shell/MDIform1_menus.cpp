@@ -9,6 +9,7 @@
 #include "dialogs/frmSound.h"
 
 #include "builders/frmTables.h"
+#include "builders/frmImap.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -136,6 +137,8 @@ void MDIform1::createMenus()
             [] { frmGraphics::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Background Sound..."), &QAction::triggered, this,
             [] { frmSound::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Image Map Builder..."), &QAction::triggered, this,
+            [] { frmImap::showModalAndUnload(); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",

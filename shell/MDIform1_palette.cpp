@@ -5,6 +5,7 @@
 
 #include "dialogs/TagPalette.h"
 #include "builders/frmTables.h"
+#include "builders/frmImap.h"
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
@@ -37,6 +38,9 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::TableBuilder:
         frmTables::showTableBuilder();
+        break;
+    case W::ImageMapBuilder:
+        frmImap::showModalAndUnload();
         break;
     default:
         break;
