@@ -6,6 +6,7 @@
 
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
+#include "dialogs/frmParagraphs.h"
 #include "dialogs/frmSound.h"
 
 #include "builders/frmTables.h"
@@ -147,6 +148,8 @@ void MDIform1::createMenus()
     for (QAction* item : lToZ->actions())
         if (item->text() == QLatin1String("Table Builder..."))
             connect(item, &QAction::triggered, this, [] { frmTables::showTableBuilder(); });
+    connect(itemCaptioned(lToZ, "&Paragraph Builder..."), &QAction::triggered, this,
+            [] { frmParagraphs::showModalAndUnload(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

@@ -8,6 +8,7 @@
 #include "builders/frmImap.h"
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
+#include "dialogs/frmParagraphs.h"
 #include "dialogs/frmSound.h"
 #include "platform/PopupMenu.h"
 
@@ -41,6 +42,9 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::ImageMapBuilder:
         frmImap::showModalAndUnload();
+        break;
+    case W::ParagraphBuilder:
+        frmParagraphs::showModalAndUnload();
         break;
     default:
         break;
