@@ -1,6 +1,11 @@
 #include "builders/TableImporter.h"
 
+#include "builders/DelimitedTable.h"
+#include "builders/frmTables.h"
 #include "dialogs/DialogShow.h"
+#include "platform/Dialogs.h"
+#include "platform/FlexGrid.h"
+#include "platform/TextFile.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -60,7 +65,28 @@ void TableImporter::Command1_Click()
 
 void TableImporter::Command2_Click()
 {
+    const QString path = lblFilename->text();
+    const QChar separator = separatorFor(cboDelimiter->currentText());
+    const platform::TextFileContent file = platform::TextFile::read(path);
     accept();
+    // A file deleted or locked since it was chosen leaves the builder as it was.
+    if (!file.ok) {
+        MsgBox(QStringLiteral("Cannot open ") + path);
+        return;
+    }
+    const DelimitedTable table = splitDelimited(file.text, separator);
+    frmTables& builder = frmTables::instance();
+    fillGrid(*builder.Grid1, table);
+    builder.CheckArrays();
+    builder.Grid1->setRow(1);
+    builder.Grid1->setCol(1);
+    // The builder's counters stop at 32767; say what was left out rather
+    // than lose it unseen.
+    if (table.truncated)
+        MsgBox(QStringLiteral("Only the first %1 lines and %2 cells of each line were imported.")
+                   .arg(MaxImportedLines)
+                   .arg(MaxImportedFields));
+    frmTables::showTableBuilder();
 }
 
 QChar TableImporter::separatorFor(const QString& item)

@@ -30,8 +30,8 @@ public:
 
     void Form_Load();
     void Command1_Click();
-    // The grid it fills belongs to the table builder, which this program
-    // does not have yet: until then OK only closes the importer.
+    // Reads the file, closes the importer, fills the table builder's grid
+    // and shows the builder.
     void Command2_Click();
 
 private:

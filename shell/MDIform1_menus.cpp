@@ -6,6 +6,7 @@
 
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
+#include "dialogs/frmParagraphs.h"
 #include "dialogs/frmSound.h"
 #include "dialogs/CStuff.h"
 #include "dialogs/HRule.h"
@@ -25,6 +26,7 @@
 #include "builders/frmLists.h"
 #include "builders/frmTables.h"
 #include "wizards/FormWizard.h"
+#include "builders/frmImap.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -169,6 +171,8 @@ void MDIform1::createMenus()
             [] { HRule::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Java Applet..."), &QAction::triggered, this,
             [] { frmApplet::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Image Map Builder..."), &QAction::triggered, this,
+            [] { frmImap::showModalAndUnload(); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
@@ -189,6 +193,8 @@ void MDIform1::createMenus()
             [] { frmInsertScript::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Special Effects..."), &QAction::triggered, this,
             [] { CStuff::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "&Paragraph Builder..."), &QAction::triggered, this,
+            [] { frmParagraphs::showModalAndUnload(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

@@ -11,8 +11,10 @@
 #include "builders/frmTables.h"
 #include "dialogs/frmSearchEngines.h"
 #include "wizards/frmAutoForm.h"
+#include "builders/frmImap.h"
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
+#include "dialogs/frmParagraphs.h"
 #include "dialogs/frmSound.h"
 #include "dialogs/CStuff.h"
 #include "dialogs/frmApplet.h"
@@ -99,6 +101,12 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::SpecialEffects:
         CStuff::showModalAndUnload();
+        break;
+    case W::ImageMapBuilder:
+        frmImap::showModalAndUnload();
+        break;
+    case W::ParagraphBuilder:
+        frmParagraphs::showModalAndUnload();
         break;
     default:
         break;
