@@ -9,6 +9,9 @@
 #include "dialogs/frmSound.h"
 
 #include "builders/frmTables.h"
+#include "wizards/ASP.h"
+#include "wizards/InScript.h"
+#include "wizards/frmScriptWizard.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -136,6 +139,9 @@ void MDIform1::createMenus()
             [] { frmGraphics::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Background Sound..."), &QAction::triggered, this,
             [] { frmSound::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "A&SP..."), &QAction::triggered, this, [] { ASP::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "In-tag Script..."), &QAction::triggered, this,
+            [] { InScript::showModalAndUnload(); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
@@ -144,6 +150,8 @@ void MDIform1::createMenus()
     for (QAction* item : lToZ->actions())
         if (item->text() == QLatin1String("Table Builder..."))
             connect(item, &QAction::triggered, this, [] { frmTables::showTableBuilder(); });
+    connect(itemCaptioned(lToZ, "Scripting Tools..."), &QAction::triggered, this,
+            [] { frmScriptWizard::showModalAndUnload(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

@@ -9,6 +9,9 @@
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
 #include "platform/PopupMenu.h"
+#include "wizards/ASP.h"
+#include "wizards/InScript.h"
+#include "wizards/frmScriptWizard.h"
 
 #include <QAction>
 #include <QFont>
@@ -37,6 +40,15 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::TableBuilder:
         frmTables::showTableBuilder();
+        break;
+    case W::ScriptWizard:
+        frmScriptWizard::showModalAndUnload();
+        break;
+    case W::ServerScriptSnippets:
+        ASP::showModalAndUnload();
+        break;
+    case W::InTagEventScript:
+        InScript::showModalAndUnload();
         break;
     default:
         break;
