@@ -136,6 +136,10 @@ void frmScriptWizard::buildSnippetPage()
     List1->addItems(javaScriptSnippetNames());
     List2 = new QListWidget(Picture1);
     List2->addItems(vbScriptSnippetNames());
+    // Tall enough for the whole JavaScript list without scrolling.
+    for (QListWidget* list : {List1, List2})
+        list->setMinimumHeight(list->sizeHintForRow(0) * int(javaScriptSnippetNames().size()) +
+                               2 * list->frameWidth() + 4);
     layout->addWidget(List1, 1, 0);
     layout->addWidget(List2, 1, 1);
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
@@ -277,6 +281,7 @@ void frmScriptWizard::buildChangingBackgroundPage()
     for (QLabel* label : {lblCBColor1, lblCBColor2}) {
         label->setMinimumSize(60, 20);
         label->setAutoFillBackground(true);
+        label->setFrameShape(QFrame::Box);  // a white swatch on a light window needs an edge
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
     }
