@@ -27,6 +27,9 @@
 #include "builders/frmTables.h"
 #include "wizards/FormWizard.h"
 #include "builders/frmImap.h"
+#include "wizards/ASP.h"
+#include "wizards/InScript.h"
+#include "wizards/frmScriptWizard.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -173,6 +176,9 @@ void MDIform1::createMenus()
             [] { frmApplet::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Image Map Builder..."), &QAction::triggered, this,
             [] { frmImap::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "A&SP..."), &QAction::triggered, this, [] { ASP::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "In-tag Script..."), &QAction::triggered, this,
+            [] { InScript::showModalAndUnload(); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
@@ -195,6 +201,8 @@ void MDIform1::createMenus()
             [] { CStuff::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Paragraph Builder..."), &QAction::triggered, this,
             [] { frmParagraphs::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "Scripting Tools..."), &QAction::triggered, this,
+            [] { frmScriptWizard::showModalAndUnload(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

@@ -25,6 +25,9 @@
 #include "dialogs/frmParam.h"
 #include "platform/PopupMenu.h"
 #include "wizards/FormWizard.h"
+#include "wizards/ASP.h"
+#include "wizards/InScript.h"
+#include "wizards/frmScriptWizard.h"
 
 #include <QAction>
 #include <QFont>
@@ -107,6 +110,15 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::ParagraphBuilder:
         frmParagraphs::showModalAndUnload();
+        break;
+    case W::ScriptWizard:
+        frmScriptWizard::showModalAndUnload();
+        break;
+    case W::ServerScriptSnippets:
+        ASP::showModalAndUnload();
+        break;
+    case W::InTagEventScript:
+        InScript::showModalAndUnload();
         break;
     default:
         break;

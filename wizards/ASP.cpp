@@ -1,0 +1,82 @@
+#include "wizards/ASP.h"
+
+#include "dialogs/DialogShow.h"
+#include "shell/MDIform1.h"
+#include "wizards/ServerSnippets.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<ASP>& shared()
+{
+    static QPointer<ASP> p;
+    return p;
+}
+
+} // namespace
+
+ASP::ASP(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("ASP"));
+    auto* outer = new QVBoxLayout(this);
+
+    auto group = [&](const char* caption, const QStringList& items, QComboBox*& list, QPushButton*& ok) {
+        auto* frame = new QGroupBox(QString::fromUtf8(caption), this);
+        auto* row = new QHBoxLayout(frame);
+        list = new QComboBox(frame);
+        list->addItems(items);
+        list->setCurrentIndex(-1);
+        ok = new QPushButton(QStringLiteral("OK"), frame);
+        row->addWidget(list, 1);
+        row->addWidget(ok);
+        outer->addWidget(frame);
+    };
+    group("Server Variables", serverVariableNames(), Combo1, Command1);
+    group("Conditionals", conditionalKeywords(), Combo2, Command2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    Command3 = new QPushButton(QStringLiteral("Cancel"), this);
+    buttons->addWidget(Command3);
+    outer->addLayout(buttons);
+
+    connect(Command1, &QPushButton::clicked, this, &ASP::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &ASP::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &ASP::Command3_Click);
+}
+
+ASP& ASP::instance()
+{
+    if (!shared())
+        shared() = new ASP;
+    return *shared();
+}
+
+void ASP::showModalAndUnload()
+{
+    ASP& dialog = instance();
+    dialogs::showModal(dialog);
+    delete shared().data();
+}
+
+void ASP::insertChosen(QComboBox* list, int kind)
+{
+    const QString text = generateServerSnippet({ServerSnippetFields::Kind(kind), list->currentText()});
+    if (text.isEmpty())
+        return;
+    accept();
+    if (MDIform1* main = MDIform1::instance())
+        main->PortableColor(text);
+}
+
+void ASP::Command1_Click() { insertChosen(Combo1, int(ServerSnippetFields::Kind::ServerVariable)); }
+
+void ASP::Command2_Click() { insertChosen(Combo2, int(ServerSnippetFields::Kind::Conditional)); }
+
+void ASP::Command3_Click() { reject(); }

@@ -1,0 +1,100 @@
+#include "wizards/InScript.h"
+
+#include "dialogs/DialogShow.h"
+#include "document/DocumentWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
+#include "wizards/InTagScript.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<InScript>& shared()
+{
+    static QPointer<InScript> p;
+    return p;
+}
+
+} // namespace
+
+InScript::InScript(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("In-tag Scripts"));
+    auto* outer = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    cboLanguage = new QComboBox(this);
+    cboLanguage->setEditable(true);
+    cboLanguage->addItems(scriptLanguageNames());
+    cboLanguage->setCurrentText(QStringLiteral("Javascript"));
+    cboEvent = new QComboBox(this);
+    cboEvent->setEditable(true);
+    cboEvent->addItems(scriptEventNames());
+    cboEvent->setCurrentIndex(-1);
+    cboEvent->setCurrentText(QString());
+    txtString = new QLineEdit(this);
+    form->addRow(QStringLiteral("Language"), cboLanguage);
+    form->addRow(QStringLiteral("Event"), cboEvent);
+    form->addRow(QStringLiteral("Code"), txtString);
+    outer->addLayout(form);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    Command2 = new QPushButton(QStringLiteral("&OK"), this);
+    Command2->setDefault(true);
+    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command1);
+    outer->addLayout(buttons);
+
+    connect(Command2, &QPushButton::clicked, this, &InScript::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &InScript::Command1_Click);
+}
+
+InScript& InScript::instance()
+{
+    if (!shared())
+        shared() = new InScript;
+    return *shared();
+}
+
+void InScript::showModalAndUnload()
+{
+    InScript& dialog = instance();
+    dialogs::showModal(dialog);
+    delete shared().data();
+}
+
+void InScript::Command2_Click()
+{
+    const InTagScriptFields fields{cboLanguage->currentText(), cboEvent->currentText(), txtString->text()};
+    if (!fields.complete()) {
+        MsgBox(inTagScriptIncompleteMessage());
+        return;
+    }
+    const QString text = generateInTagScript(fields);
+    accept();
+    // Without a document there is nothing to write into; the Tools menu is
+    // off then, so only a caller that ignores it gets here.
+    MDIform1* main = MDIform1::instance();
+    DocumentWindow* form = main ? main->ActiveForm() : nullptr;
+    if (!form || !form->Text1)
+        return;
+    // A direct write skips the insertion service, so it takes its own undo
+    // step and marks the document changed, or the close prompt would let the
+    // edit be lost.
+    form->usingKeys = false;
+    form->ProcessUndo();
+    form->ResetRedo();
+    form->Text1->setSelText(text);
+    form->Saver = false;
+}
+
+void InScript::Command1_Click() { reject(); }

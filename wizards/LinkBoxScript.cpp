@@ -1,0 +1,27 @@
+#include "wizards/LinkBoxScript.h"
+
+#include "wizards/ScriptSnippets.h"
+
+QString generateLinkBox(const LinkBoxFields& f)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    const QString& name = f.name;
+    QString t;
+    t += QStringLiteral("<!--Begin LinkBox -->") + crlf;
+    t += QStringLiteral("<form name=\"") + name + QStringLiteral("Form\">") + crlf;
+    t += QStringLiteral("<select name=\"") + name + QStringLiteral("\" size=\"1\" onchange=\"") + name +
+         QStringLiteral("Script(") + name + QStringLiteral("Form)\">") + crlf;
+    t += QStringLiteral("<option>") + f.caption + QStringLiteral("</option>") + crlf;
+    for (const LinkBoxFields::Row& row : f.rows)
+        t += QStringLiteral("<option>") + row.listing + QStringLiteral("</option>") + crlf;
+    t += QStringLiteral("</select>") + crlf + QStringLiteral("</form>") + crlf;
+    t += scriptHeader();
+    t += QStringLiteral("function ") + name + QStringLiteral("Script(form)") + crlf + QStringLiteral("{") + crlf;
+    for (qsizetype i = 0; i < f.rows.size(); ++i)
+        t += QStringLiteral("if(form.") + name + QStringLiteral(".selectedIndex==") + QString::number(i + 1) +
+             QStringLiteral(") location.href=\"") + f.rows[i].address + QStringLiteral("\"") + crlf;
+    t += QStringLiteral("}") + crlf;
+    t += scriptFooter();
+    t += QStringLiteral("<!-- End LinkBox -->");
+    return t;
+}
