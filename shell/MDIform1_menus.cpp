@@ -10,6 +10,8 @@
 
 #include "builders/frmTables.h"
 
+#include "wizards/frmQuickStart.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -144,6 +146,8 @@ void MDIform1::createMenus()
     for (QAction* item : lToZ->actions())
         if (item->text() == QLatin1String("Table Builder..."))
             connect(item, &QAction::triggered, this, [] { frmTables::showTableBuilder(); });
+    connect(itemCaptioned(lToZ, "&Quickstart..."), &QAction::triggered, this,
+            [] { frmQuickStart::showModalAndUnload(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

@@ -9,6 +9,7 @@
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmSound.h"
 #include "platform/PopupMenu.h"
+#include "wizards/frmQuickStart.h"
 
 #include <QAction>
 #include <QFont>
@@ -37,6 +38,9 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::TableBuilder:
         frmTables::showTableBuilder();
+        break;
+    case W::NewPageWizard:
+        frmQuickStart::showModalAndUnload();
         break;
     default:
         break;
