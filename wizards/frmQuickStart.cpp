@@ -176,6 +176,7 @@ frmQuickStart::frmQuickStart(QWidget* parent) : QDialog(parent)
     metaForm->addRow(QString(), new QLabel(QStringLiteral("Separate Words with commas")));
     auto* secondsRow = new QHBoxLayout;
     txtSeconds = new QLineEdit(QStringLiteral("0"));
+    txtSeconds->setMaximumWidth(60);
     secondsRow->addWidget(new QLabel(QStringLiteral("Refresh Document After:")));
     secondsRow->addWidget(txtSeconds);
     secondsRow->addWidget(new QLabel(QStringLiteral("Seconds")));
