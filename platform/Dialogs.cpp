@@ -191,8 +191,9 @@ QString ScriptedDialogs::saveFile(const FileDialogOptions& options)
     return saveResults.isEmpty() ? QString() : saveResults.takeFirst();
 }
 
-std::optional<quint32> ScriptedDialogs::chooseColor(quint32)
+std::optional<quint32> ScriptedDialogs::chooseColor(quint32 initial)
 {
+    colorStarts.push_back(initial);
     shown.push_back({QStringLiteral("color"), QString(), QString()});
     return colors.isEmpty() ? std::nullopt : colors.takeFirst();
 }

@@ -92,6 +92,7 @@ public:
     QList<std::optional<quint32>> colors;
     QList<Shown> shown;
     QList<FileDialogOptions> fileRequests;
+    QList<quint32> colorStarts;  // the colour each colour dialog started on
 
     QStringList messages() const;
 

@@ -31,6 +31,8 @@
 #include "wizards/InScript.h"
 #include "wizards/frmScriptWizard.h"
 
+#include "wizards/frmQuickStart.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -203,6 +205,8 @@ void MDIform1::createMenus()
             [] { frmParagraphs::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Scripting Tools..."), &QAction::triggered, this,
             [] { frmScriptWizard::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "&Quickstart..."), &QAction::triggered, this,
+            [] { frmQuickStart::showModalAndUnload(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

@@ -28,6 +28,7 @@
 #include "wizards/ASP.h"
 #include "wizards/InScript.h"
 #include "wizards/frmScriptWizard.h"
+#include "wizards/frmQuickStart.h"
 
 #include <QAction>
 #include <QFont>
@@ -119,6 +120,9 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::InTagEventScript:
         InScript::showModalAndUnload();
+        break;
+    case W::NewPageWizard:
+        frmQuickStart::showModalAndUnload();
         break;
     default:
         break;
