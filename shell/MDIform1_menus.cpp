@@ -32,6 +32,7 @@
 #include "wizards/frmScriptWizard.h"
 
 #include "wizards/frmQuickStart.h"
+#include "wizards/Zivorev.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -207,6 +208,8 @@ void MDIform1::createMenus()
             [] { frmScriptWizard::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Quickstart..."), &QAction::triggered, this,
             [] { frmQuickStart::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "&VRML Zivorev..."), &QAction::triggered, this,
+            [] { Zivorev::showModalAndUnload(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

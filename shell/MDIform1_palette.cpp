@@ -29,6 +29,7 @@
 #include "wizards/InScript.h"
 #include "wizards/frmScriptWizard.h"
 #include "wizards/frmQuickStart.h"
+#include "wizards/Zivorev.h"
 
 #include <QAction>
 #include <QFont>
@@ -123,6 +124,9 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::NewPageWizard:
         frmQuickStart::showModalAndUnload();
+        break;
+    case W::VrmlSiteMap:
+        Zivorev::showModalAndUnload();
         break;
     default:
         break;

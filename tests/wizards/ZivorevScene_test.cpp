@@ -1,0 +1,145 @@
+#include "wizards/ZivorevScene.h"
+#include "tests/support/TestSupport.h"
+#include "tests/wizards/GoldenFiles.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList linesOf(const QString& text) { return text.split(QStringLiteral("\r\n")); }
+
+ZivorevFields withPlanets(std::initializer_list<ZivorevPlanet> planets)
+{
+    ZivorevFields f;
+    f.planets = planets;
+    return f;
+}
+
+} // namespace
+
+TEST(ZivorevScene, ColorText)
+{
+    struct Case {
+        const char* name;
+        quint32 value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"design planet colour", 0xFFFF80, "0.501961 1.000000 1.000000"},
+        {"design sun colour", 0x00FFFF, "1.000000 1.000000 0.000000"},
+        {"black", 0x000000, "0.000000 0.000000 0.000000"},
+        {"red is the low byte", 0x030201, "0.003922 0.007843 0.011765"},
+        {"bits past 24 ignored", 0x01FFFFFF, "1.000000 1.000000 1.000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VRMLColor(c.value), QString::fromUtf8(c.text)) << c.name;
+}
+
+TEST(ZivorevScene, PlanetPositionsKeepTheSinglePrecisionStep)
+{
+    struct Case {
+        int index, count;
+        const char *x, *z;
+    };
+    const Case cases[] = {
+        {0, 1, "3.000000", "0.000000"},
+        {0, 5, "3.000000", "0.000000"},
+        {1, 2, "-2.999996", "0.004778"},
+        {1, 4, "0.002389", "2.999999"},
+        {3, 4, "-0.007167", "-2.999991"},
+    };
+    for (const Case& c : cases) {
+        const ZivorevPosition at = planetPosition(c.index, c.count);
+        EXPECT_EQ(at.x, QString::fromUtf8(c.x)) << c.index << " of " << c.count;
+        EXPECT_EQ(at.z, QString::fromUtf8(c.z)) << c.index << " of " << c.count;
+    }
+}
+
+TEST(ZivorevScene, GoldenFiles)
+{
+    ZivorevFields lone = withPlanets({{QStringLiteral("Home"), QString()}});
+    goldentest::expectGolden(QStringLiteral("vrml"), "one-planet", generateScene(lone));
+
+    ZivorevFields site = withPlanets({{QStringLiteral("Home"), QStringLiteral("index.htm")},
+                                      {QStringLiteral("Notes"), QString()},
+                                      {QStringLiteral("Links"), QStringLiteral("http://example.org/links.htm")}});
+    site.target = QStringLiteral("_blank");
+    site.planetColor = 0x0000FF;
+    site.sunColor = 0x00A5FF;
+    site.textColor = 0x000000;
+    site.centralText = QStringLiteral("My Site");
+    goldentest::expectGolden(QStringLiteral("vrml"), "three-planets", generateScene(site));
+}
+
+TEST(ZivorevScene, OnePlanetWorld)
+{
+    const QStringList lines = linesOf(generateScene(withPlanets({{QStringLiteral("Home"), QString()}})));
+    EXPECT_TRUE(lines.contains(QStringLiteral("cycleInterval 3")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("translation 3.000000 0 0.000000")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("translation 3.000000 0.4 0.000000")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("string \"Home \""))) << "the caption keeps its trailing blank";
+    EXPECT_TRUE(lines.contains(QStringLiteral("string \"\""))) << "the empty central text";
+    EXPECT_FALSE(lines.contains(QStringLiteral("Anchor {")));
+    EXPECT_EQ(lines.last(), QString()) << "every line, the last too, ends with CR LF";
+    EXPECT_FALSE(generateScene({}).contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));
+}
+
+TEST(ZivorevScene, OnlyPlanetsWithAnAddressAreLinks)
+{
+    ZivorevFields f = withPlanets({{QStringLiteral("A"), QStringLiteral("a.htm")}, {QStringLiteral("B"), QString()}});
+    const QStringList lines = linesOf(generateScene(f));
+    EXPECT_EQ(lines.count(QStringLiteral("Anchor {")), 1);
+    const qsizetype anchor = lines.indexOf(QStringLiteral("Anchor {"));
+    EXPECT_EQ(lines.mid(anchor, 5),
+              (QStringList{QStringLiteral("Anchor {"), QStringLiteral("url [ \"a.htm\" ]"),
+                           QStringLiteral("parameter [ \"target=_self\" ]"), QStringLiteral("children ["),
+                           QStringLiteral("Transform {")}));
+    // Every group the anchor opens is closed again: brackets and braces balance.
+    const QString text = generateScene(f);
+    EXPECT_EQ(text.count(QLatin1Char('[')), text.count(QLatin1Char(']')));
+    EXPECT_EQ(text.count(QLatin1Char('{')), text.count(QLatin1Char('}')));
+
+    f.target = QStringLiteral("main");
+    EXPECT_TRUE(linesOf(generateScene(f)).contains(QStringLiteral("parameter [ \"target=main\" ]")));
+}
+
+// A double quote typed in a caption used to end the VRML string early and
+// leave a world no viewer could read; quotes and backslashes are escaped now.
+TEST(ZivorevScene, TypedQuotesAndBackslashesStayInsideTheirStrings)
+{
+    ZivorevFields f = withPlanets({{QStringLiteral("The \"Best\" Page"), QStringLiteral("a\\b.htm")}});
+    f.centralText = QStringLiteral("\"Sun\"");
+    f.target = QStringLiteral("x\"y");
+    const QStringList lines = linesOf(generateScene(f));
+    EXPECT_TRUE(lines.contains(QStringLiteral("string \"The \\\"Best\\\" Page \"")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("url [ \"a\\\\b.htm\" ]")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("string \"\\\"Sun\\\"\"")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("parameter [ \"target=x\\\"y\" ]")));
+}
+
+TEST(ZivorevScene, NumbersUseADecimalPointInEveryLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString text = generateScene(withPlanets({{QStringLiteral("A"), QString()}, {QStringLiteral("B"), QString()}}));
+    QLocale::setDefault(before);
+    EXPECT_TRUE(text.contains(QStringLiteral("translation -2.999996 0 0.004778\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("diffuseColor 0.501961 1.000000 1.000000 }")));
+}
+
+TEST(ZivorevScene, WorldFilesAreUtf8WithCrLf)
+{
+    const QString folder = testsupport::makeTempFolder();
+    const QString path = folder + QStringLiteral("/world");
+    const QString text = generateScene(withPlanets({{QStringLiteral("Café"), QString()}}));
+    ASSERT_TRUE(writeWorldFile(path, text));
+    EXPECT_EQ(testsupport::readFile(path), text.toUtf8());
+
+    EXPECT_FALSE(writeWorldFile(folder + QStringLiteral("/missing/world.wrl"), text));
+    EXPECT_FALSE(writeWorldFile(folder, text)) << "a folder is no file";
+    EXPECT_FALSE(writeWorldFile(QString(), text));
+}
