@@ -7,6 +7,7 @@
 #include "tools/FileRetriever.h"
 #include "tools/frmFileTransfer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,6 +162,17 @@ TEST_F(FileRetrieverWindow, NothingChosenOrTheSameFileCannotBeCopied)
     w.Command1_Click();
     EXPECT_EQ(dialogs.messages(), QStringList({"Cannot Copy File!", "Cannot Copy File!"}));
     EXPECT_EQ(testsupport::readFile(site + "/index.htm"), "site index");
+}
+
+TEST_F(FileRetrieverWindow, DoneGivesTheKeyboardToTheActiveDocument)
+{
+    Form16* form = open(QStringLiteral("<p>x</p>"));
+    main->activateWindow();
+    form->Text1->clearFocus();
+    w.Command2_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(QApplication::focusWidget(), form->Text1);
 }
 
 TEST_F(FileRetrieverWindow, ToolbarButtonNineOpensItModally)
