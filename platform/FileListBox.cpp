@@ -15,11 +15,19 @@ void FileListBox::showFolder(const QString& folder)
     Refresh();
 }
 
+void FileListBox::setPattern(const QString& pattern)
+{
+    pattern_ = pattern;
+    Refresh();
+}
+
 void FileListBox::Refresh()
 {
     const QString selected = FileName();
     clear();
-    addItems(folderFiles(folder_));
+    for (const QString& name : folderFiles(folder_))
+        if (matchesPattern(name, pattern_))
+            addItem(name);
     if (!selected.isEmpty()) {
         const auto found = findItems(selected, Qt::MatchExactly);
         if (!found.isEmpty())

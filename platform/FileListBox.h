@@ -12,6 +12,9 @@ public:
 
     QString folder() const { return folder_; }
     void showFolder(const QString& folder);
+    // Masks such as "*.htm;*.txt" that a listed file must fit; "" lists all.
+    QString Pattern() const { return pattern_; }
+    void setPattern(const QString& pattern);
     // Reads the shown folder again, keeping the selected name when it is still there.
     void Refresh();
 
@@ -24,6 +27,7 @@ signals:
 
 private:
     QString folder_;
+    QString pattern_;
 };
 
 } // namespace platform

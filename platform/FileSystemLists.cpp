@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
@@ -97,5 +98,19 @@ QList<FolderEntry> folderEntries(const QString& folder)
 }
 
 QStringList folderFiles(const QString& folder) { return entries(folder, QDir::Files); }
+
+bool matchesPattern(const QString& name, const QString& pattern)
+{
+    const QStringList masks = pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (masks.isEmpty())
+        return true;
+    for (const QString& mask : masks) {
+        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(mask.trimmed()),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (re.match(name).hasMatch())
+            return true;
+    }
+    return false;
+}
 
 } // namespace platform

@@ -40,4 +40,9 @@ QList<FolderEntry> folderEntries(const QString& folder);
 // a missing or unreadable folder has none.
 QStringList folderFiles(const QString& folder);
 
+// Whether a file name fits a file list's pattern: masks such as "*.htm"
+// joined by ";", compared without regard to case as the pickers do. An empty
+// pattern fits every name.
+bool matchesPattern(const QString& name, const QString& pattern);
+
 } // namespace platform

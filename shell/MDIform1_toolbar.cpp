@@ -11,6 +11,7 @@
 #include "platform/Shell.h"
 #include "shell/SettingsKeys.h"
 #include "shell/Toolbar.h"
+#include "tools/frmFileTransfer.h"
 #include "tools/frmUpload.h"
 #include "wizards/NewWizards.h"
 
@@ -114,9 +115,10 @@ void MDIform1::Toolbar1_ButtonClick(int Index)
     case 5: mnuClose_Click(); return;
     case 6: mnuPrintItem_Click(); return;
     case 7: Smartcolor(); return;
+    case 9: frmFileTransfer::launch(); return;
     case 10: frmUpload::launch(); return;
-    // 9, 11, 12 and 13 open the file retriever, the organizer, the font
-    // browser and the thumbnail browser, which this build does not have yet.
+    // 11, 12 and 13 open the organizer, the font browser and the thumbnail
+    // browser, which this build does not have yet.
     default:
         if (const int n = toolbar::browserNumber(Index))
             browserPreview(n);
