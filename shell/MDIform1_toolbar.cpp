@@ -11,6 +11,8 @@
 #include "platform/Shell.h"
 #include "shell/SettingsKeys.h"
 #include "shell/Toolbar.h"
+#include "tools/FontBrowser.h"
+#include "tools/frmThumbnail.h"
 #include "tools/frmUpload.h"
 #include "wizards/NewWizards.h"
 
@@ -115,8 +117,10 @@ void MDIform1::Toolbar1_ButtonClick(int Index)
     case 6: mnuPrintItem_Click(); return;
     case 7: Smartcolor(); return;
     case 10: frmUpload::launch(); return;
-    // 9, 11, 12 and 13 open the file retriever, the organizer, the font
-    // browser and the thumbnail browser, which this build does not have yet.
+    case 12: FontBrowser::launch(); return;
+    case 13: frmThumbnail::launch(); return;
+    // 9 and 11 open the file retriever and the organizer, which this build
+    // does not have yet.
     default:
         if (const int n = toolbar::browserNumber(Index))
             browserPreview(n);
