@@ -7,11 +7,14 @@
 #include "platform/Vb.h"
 #include "shell/MDIform1.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,6 +28,32 @@ constexpr Qt::Alignment CentreTop = Qt::AlignHCenter | Qt::AlignTop;
 // window still scrolls and answers clicks while the rest arrive.
 constexpr qint64 DecodeSliceMs = 30;
 
+// The grid draws a cell's picture beside its text, centred in height; a
+// thumbnail sits centred at the top of its cell instead.
+class CentreTopPicture : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem background(option);
+        initStyleOption(&background, index);
+        background.icon = QIcon();
+        background.features &= ~QStyleOptionViewItem::HasDecoration;
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &background, painter, view);
+        const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
+        if (picture.isNull())
+            return;
+        const QRect cell = option.rect;
+        const QPoint at(cell.left() + (cell.width() - picture.width()) / 2, cell.top());
+        painter->save();
+        painter->setClipRect(cell);
+        painter->drawPixmap(at, picture);
+        painter->restore();
+    }
+};
+
 } // namespace
 
 frmThumbnail::frmThumbnail(QWidget* parent) : QDialog(parent)
@@ -37,6 +66,7 @@ frmThumbnail::frmThumbnail(QWidget* parent) : QDialog(parent)
     Grid1->setFixedCols(0);
     Grid1->setRows(3);
     Grid1->allowUserResizing = false;
+    Grid1->setItemDelegateForRow(0, new CentreTopPicture(Grid1));
     layout->addWidget(Grid1, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -57,7 +87,7 @@ frmThumbnail::frmThumbnail(QWidget* parent) : QDialog(parent)
 
     // Four thumbnails across and the three rows without a vertical scroll bar.
     resize(4 * (thumbnails::CellTwips / 15) + 40,
-           (thumbnails::CellTwips + NameRowTwips + SizeRowTwips) / 15 + 110);
+           (thumbnails::CellTwips + NameRowTwips + SizeRowTwips) / 15 + 80);
 }
 
 void frmThumbnail::Form_Load()
