@@ -12,6 +12,8 @@
 #include "shell/SettingsKeys.h"
 #include "shell/Toolbar.h"
 #include "tools/frmFileTransfer.h"
+#include "tools/FontBrowser.h"
+#include "tools/frmThumbnail.h"
 #include "tools/frmUpload.h"
 #include "wizards/NewWizards.h"
 
@@ -119,6 +121,12 @@ void MDIform1::Toolbar1_ButtonClick(int Index)
     case 10: frmUpload::launch(); return;
     // 11, 12 and 13 open the organizer, the font browser and the thumbnail
     // browser, which this build does not have yet.
+        break;
+    case 12: FontBrowser::launch(); return;
+    case 13: frmThumbnail::launch(); return;
+    // 9 and 11 open the file retriever and the organizer, which this build
+    // does not have yet.
+        break;
     default:
         if (const int n = toolbar::browserNumber(Index))
             browserPreview(n);

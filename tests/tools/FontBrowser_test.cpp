@@ -1,0 +1,102 @@
+// The font browser: the main window's font list drawn in its own faces, and
+// a double-clicked name written over the selection as one undo step.
+#include "platform/FlexGrid.h"
+#include "tests/tools/ToolsFixture.h"
+#include "tools/FontBrowser.h"
+
+#include <QPushButton>
+
+namespace {
+
+class FontBrowserWindow : public ToolsFixture {
+protected:
+    // The toolbar's button; `steps` act on the browser while it is shown.
+    void runButton(std::function<void(FontBrowser&)> steps)
+    {
+        onModal = [&](QDialog& d) {
+            if (auto* b = qobject_cast<FontBrowser*>(&d)) {
+                ++shows;
+                b->show();
+                steps(*b);
+            }
+        };
+        main->Toolbar1_ButtonClick(12);
+    }
+    int shows = 0;
+};
+
+TEST_F(FontBrowserWindow, EveryFontInItsOwnFaceBelowAnEmptyHeader)
+{
+    main->List6 = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif"), QStringLiteral("No Such Face")};
+    runButton([](FontBrowser& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Font Browser"));
+        EXPECT_EQ(d.Command1->text(), QStringLiteral("E&xit"));
+        platform::FlexGrid& g = *d.Grid1;
+        ASSERT_EQ(g.Rows(), 4);
+        EXPECT_EQ(g.Cols(), 1);
+        EXPECT_EQ(g.FixedRows(), 1);
+        EXPECT_EQ(g.ColWidth(0), 4000);
+        EXPECT_EQ(g.TextMatrix(0, 0), QString());
+        const char* names[] = {"DejaVu Sans", "Liberation Serif", "No Such Face"};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(g.TextMatrix(k + 1, 0), QString::fromLatin1(names[k])) << k;
+            EXPECT_EQ(g.cellFontNameAt(k + 1, 0), QString::fromLatin1(names[k])) << k;
+            EXPECT_EQ(g.cellFontSizeAt(k + 1, 0), platform::FlexGrid::drawableFontSize(14)) << k;
+        }
+        EXPECT_EQ(g.gridFontSize(), platform::FlexGrid::drawableFontSize(14));
+        d.Command1_Click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(shows, 1);
+}
+
+TEST_F(FontBrowserWindow, DoubleClickWritesTheBareNameAsOneUndoStep)
+{
+    main->List6 = {QStringLiteral("Arial"), QStringLiteral("Courier New")};
+    struct Case {
+        const char* name;
+        int start, length;  // the selection
+        const char* after;
+    };
+    const Case cases[] = {
+        {"over the selection", 3, 2, "ab Courier New cd"},
+        {"at the caret", 0, 0, "Courier Newab XX cd"},
+    };
+    for (const Case& c : cases) {
+        Form16* form = open(QStringLiteral("ab XX cd"));
+        form->Text1->select(c.start, c.length);
+        runButton([](FontBrowser& d) {
+            d.Grid1->setRow(2);
+            d.Grid1_DblClick();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(form->Text1->Text(), QString::fromLatin1(c.after)) << c.name;
+        EXPECT_FALSE(form->Saver) << c.name;
+        main->mnuUndoItem_Click();
+        EXPECT_EQ(form->Text1->Text(), QStringLiteral("ab XX cd")) << c.name;
+    }
+}
+
+TEST_F(FontBrowserWindow, NothingHappensWithoutADocumentOrAName)
+{
+    // No document: the browser stays open.
+    main->List6 = {QStringLiteral("Arial")};
+    runButton([](FontBrowser& d) {
+        d.Grid1->setRow(1);
+        d.Grid1_DblClick();
+        EXPECT_TRUE(d.isVisible());
+    });
+    // No fonts at all: the selection is not wiped by an empty name.
+    main->List6.clear();
+    Form16* form = open(QStringLiteral("keep this"));
+    form->Text1->select(0, 4);
+    runButton([](FontBrowser& d) {
+        d.Grid1_DblClick();
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_EQ(form->Text1->Text(), QStringLiteral("keep this"));
+    EXPECT_TRUE(form->Saver);
+    EXPECT_EQ(shows, 2);
+}
+
+} // namespace
