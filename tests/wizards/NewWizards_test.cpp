@@ -2,6 +2,7 @@
 #include "dialogs/TOC.h"
 #include "tests/dialogs/DialogSession.h"
 #include "wizards/FormWizard.h"
+#include "wizards/FormWizard2.h"
 #include "wizards/HTA.h"
 #include "wizards/NewSkeletons.h"
 #include "wizards/NewWizards.h"
@@ -234,4 +235,28 @@ TEST(NewWizards, FrameBuilderStartsOnTheFramesetSkeleton)
     EXPECT_EQ(text.mid(caret), QStringLiteral("\r\n\r\n<body>\r\n&nbsp\r\n</body>\r\n</html>"));
     // The skeleton was written without an undo step, but a close still asks.
     EXPECT_FALSE(s.w->ActiveForm()->Saver);
+}
+
+TEST(NewWizards, FrameBuilderWritesItsFramesetOntoTheMiddleEmptyLine)
+{
+    Session s;
+    runLauncher(
+        s, [](NewWizards& d) { return d.Picture5; },
+        [](QDialog& d) {
+            if (auto* first = qobject_cast<FormWizard*>(&d)) {
+                first->Command2_Click();
+            } else if (auto* editor = qobject_cast<FrameEditor*>(&d)) {
+                editor->Text1->setText(QStringLiteral("1"));
+                editor->Command1_Click();
+                editor->Command1_Click();
+            }
+        });
+    // The frame builder ends its text with a line end, so the empty lines
+    // around it stay: one above, two below.
+    const QStringList lines = s.text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 13) << s.text().toStdString();
+    EXPECT_EQ(lines[4], QStringLiteral("</head>"));
+    EXPECT_EQ(lines[5], QString());
+    EXPECT_TRUE(lines[6].startsWith(QStringLiteral("<frame src=\"\" name=\"Row1Col1\" "))) << lines[6].toStdString();
+    EXPECT_EQ(lines.mid(7), (QStringList{"", "", "<body>", "&nbsp", "</body>", "</html>"}));
 }
