@@ -119,14 +119,9 @@ void MDIform1::Toolbar1_ButtonClick(int Index)
     case 7: Smartcolor(); return;
     case 9: frmFileTransfer::launch(); return;
     case 10: frmUpload::launch(); return;
-    // 11, 12 and 13 open the organizer, the font browser and the thumbnail
-    // browser, which this build does not have yet.
-        break;
     case 12: FontBrowser::launch(); return;
     case 13: frmThumbnail::launch(); return;
-    // 9 and 11 open the file retriever and the organizer, which this build
-    // does not have yet.
-        break;
+    // 11 opens the organizer, which this build does not have yet.
     default:
         if (const int n = toolbar::browserNumber(Index))
             browserPreview(n);
