@@ -27,6 +27,7 @@
 #include "builders/frmTables.h"
 #include "wizards/FormWizard.h"
 #include "builders/frmImap.h"
+#include "builders/frmControls.h"
 #include "wizards/ASP.h"
 #include "wizards/InScript.h"
 #include "wizards/frmScriptWizard.h"
@@ -207,6 +208,7 @@ void MDIform1::createMenus()
             [] { frmScriptWizard::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Quickstart..."), &QAction::triggered, this,
             [] { frmQuickStart::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "&Object Tags..."), &QAction::triggered, this, [] { frmControls::showBuilder(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);
