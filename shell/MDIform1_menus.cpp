@@ -28,6 +28,7 @@
 #include "builders/frmTables.h"
 #include "wizards/FormWizard.h"
 #include "builders/frmImap.h"
+#include "builders/frmControls.h"
 #include "wizards/ASP.h"
 #include "wizards/InScript.h"
 #include "wizards/frmScriptWizard.h"
@@ -212,6 +213,7 @@ void MDIform1::createMenus()
             [] { frmQuickStart::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&VRML Zivorev..."), &QAction::triggered, this,
             [] { Zivorev::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "&Object Tags..."), &QAction::triggered, this, [] { frmControls::showBuilder(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

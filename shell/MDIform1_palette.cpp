@@ -12,6 +12,7 @@
 #include "dialogs/frmSearchEngines.h"
 #include "wizards/frmAutoForm.h"
 #include "builders/frmImap.h"
+#include "builders/frmControls.h"
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmParagraphs.h"
@@ -127,6 +128,9 @@ void openPaletteWindow(TagPalette::Window window)
         break;
     case W::VrmlSiteMap:
         Zivorev::showModalAndUnload();
+        break;
+    case W::ObjectTagBuilder:
+        frmControls::showBuilder();
         break;
     default:
         break;
