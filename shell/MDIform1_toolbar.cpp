@@ -11,6 +11,7 @@
 #include "platform/Shell.h"
 #include "shell/SettingsKeys.h"
 #include "shell/Toolbar.h"
+#include "tools/Calender1.h"
 #include "tools/frmUpload.h"
 #include "wizards/NewWizards.h"
 
@@ -115,7 +116,8 @@ void MDIform1::Toolbar1_ButtonClick(int Index)
     case 6: mnuPrintItem_Click(); return;
     case 7: Smartcolor(); return;
     case 10: frmUpload::launch(); return;
-    // 9, 11, 12 and 13 open the file retriever, the organizer, the font
+    case 11: Calender1::launch(); return;
+    // 9, 12 and 13 open the file retriever, the font
     // browser and the thumbnail browser, which this build does not have yet.
     default:
         if (const int n = toolbar::browserNumber(Index))

@@ -184,7 +184,7 @@ TEST(Toolbar, ButtonsWithoutTheirWindowsDoNothing)
     platform::ScriptedDialogs script;
     platform::RecordingShell shell;
     s.document(QStringLiteral("x"));
-    for (int index : {0, 8, 9, 11, 12, 13, 17})
+    for (int index : {0, 8, 9, 12, 13, 17})
         s.w->Toolbar1_ButtonClick(index);
     EXPECT_EQ(s.text(), QStringLiteral("x"));
     EXPECT_TRUE(script.shown.isEmpty());
