@@ -161,12 +161,12 @@ QStringList readList(const QString& section, const QString& countKey)
     return entries;
 }
 
-bool writeList(const QString& section, const QString& countKey, const QStringList& entries)
+void listWrites(QList<platform::SettingsStore::Write>& writes, const QString& section, const QString& countKey,
+                const QStringList& entries)
 {
-    bool ok = SaveSetting(app, section, countKey, QString::number(entries.size()));
+    writes.append({section, countKey, QString::number(entries.size())});
     for (int i = 0; i < entries.size(); ++i)
-        ok = SaveSetting(app, section, QString::number(i), entries[i]) && ok;
-    return ok;
+        writes.append({section, QString::number(i), entries[i]});
 }
 
 } // namespace
@@ -189,15 +189,19 @@ StoredData loadStoredData()
 
 bool saveStoredData(const StoredData& data)
 {
-    bool ok = SaveSetting(app, DataSection, QStringLiteral("Number"), QString::number(data.agenda.size()));
+    // One write for everything: a failure leaves the stored data as it was
+    // instead of a count that no longer matches its keys.
+    QList<platform::SettingsStore::Write> writes;
+    writes.reserve(3 + 2 * data.agenda.size() + data.phones.size() + data.urls.size());
+    writes.append({DataSection, QStringLiteral("Number"), QString::number(data.agenda.size())});
     for (int i = 0; i < data.agenda.size(); ++i) {
         const QString n = QString::number(i);
-        ok = SaveSetting(app, DataSection, n, data.agenda[i].key) && ok;
-        ok = SaveSetting(app, DataSection, QLatin1Char('A') + n, data.agenda[i].text) && ok;
+        writes.append({DataSection, n, data.agenda[i].key});
+        writes.append({DataSection, QLatin1Char('A') + n, data.agenda[i].text});
     }
-    ok = writeList(PhoneSection, QStringLiteral("Number"), data.phones) && ok;
-    ok = writeList(UrlSection, QStringLiteral("URLS"), data.urls) && ok;
-    return ok;
+    listWrites(writes, PhoneSection, QStringLiteral("Number"), data.phones);
+    listWrites(writes, UrlSection, QStringLiteral("URLS"), data.urls);
+    return platform::SettingsStore::saveAll(app, writes);
 }
 
 void deleteStoredAgenda()
