@@ -223,6 +223,41 @@ bool SettingsStore::save(const QString& app, const QString& section, const QStri
     return true;
 }
 
+bool SettingsStore::saveAll(const QString& app, const QList<Write>& writes)
+{
+    AppData& data = load(app);
+    AppData updated = data;
+    // Folded key -> entry index per section, so a long list of writes stays
+    // linear instead of searching the section once per value.
+    QHash<QString, QHash<QString, qsizetype>> index;
+    for (const Write& w : writes) {
+        Section* s = findSection(updated, w.section);
+        if (!s) {
+            updated.sections.push_back({w.section, {}});
+            s = &updated.sections.back();
+        }
+        const QString sectionName = fold(s->name);
+        auto known = index.find(sectionName);
+        if (known == index.end()) {
+            known = index.insert(sectionName, {});
+            for (qsizetype i = 0; i < s->entries.size(); ++i)
+                known->insert(fold(s->entries[i].key), i);
+        }
+        const QString key = fold(w.key);
+        const auto at = known->constFind(key);
+        if (at != known->constEnd()) {
+            s->entries[*at].value = w.value;
+        } else {
+            known->insert(key, s->entries.size());
+            s->entries.push_back({w.key, w.value});
+        }
+    }
+    if (!store(app, updated))
+        return false;
+    data = updated;
+    return true;
+}
+
 bool SettingsStore::deleteApp(const QString& app)
 {
     const QString path = appFile(app);

@@ -19,6 +19,15 @@ public:
     // False when the store could not be written; the old file stays whole.
     static bool save(const QString& app, const QString& section, const QString& key,
                      const QString& value);
+    // Many values of one application in one atomic write: either all of them
+    // reach the file or none does (false). A window that stores hundreds of
+    // values on closing would otherwise rewrite the file once per value.
+    struct Write {
+        QString section;
+        QString key;
+        QString value;
+    };
+    static bool saveAll(const QString& app, const QList<Write>& writes);
     // Removing what is not there returns false (an error to the caller).
     static bool deleteApp(const QString& app);
     static bool deleteSection(const QString& app, const QString& section);

@@ -2,6 +2,7 @@
 // program bring are present and do nothing yet; the View and Window items are
 // handled with the layout.
 #include "shell/MDIform1.h"
+#include "tools/Calender1.h"
 #include "tools/frmUpload.h"
 #include "tools/frmPowerReplace.h"
 
@@ -97,6 +98,7 @@ void MDIform1::createMenus()
     mnuFile->addSeparator();
     const QList<QAction*> fileTools = addItems(mnuFile, {"Find File...", "FTP File Transfer...", "Tesk PIM..."});
     connect(fileTools[1], &QAction::triggered, this, [] { frmUpload::launch(); });
+    connect(fileTools[2], &QAction::triggered, this, [] { Calender1::launch(); });
     mnuFile->addSeparator();
     mnuExitItem = addItem(mnuFile, "E&xit");
     connect(mnuExitItem, &QAction::triggered, this, &MDIform1::mnuExitItem_Click);

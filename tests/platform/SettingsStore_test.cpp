@@ -133,3 +133,19 @@ TEST_F(SettingsStoreTest, SettingListStates)
     SaveSetting("Lorvane11", "CustomTags", "Count", "lots");
     EXPECT_FALSE(SettingList::read("Lorvane11", "CustomTags").saved);
 }
+
+TEST_F(SettingsStoreTest, SaveAllUpdatesWithoutCaseAndAddsInOneWrite)
+{
+    using platform::SettingsStore;
+    ASSERT_TRUE(SettingsStore::save("App", "Data", "Number", "5"));
+    ASSERT_TRUE(SettingsStore::saveAll("App", {{"data", "number", "2"},
+                                               {"Data", "0", "a\r\nb"},
+                                               {"DATA", "0", "last wins"},
+                                               {"New", "k", "v"}}));
+    SettingsStore::reset();
+    EXPECT_EQ(SettingsStore::get("App", "Data", "Number"), "2");
+    EXPECT_EQ(SettingsStore::get("App", "Data", "0"), "last wins");
+    EXPECT_EQ(SettingsStore::get("App", "New", "K"), "v");
+    const QByteArray file = testsupport::readFile(SettingsStore::folder() + "/app.ini");
+    EXPECT_EQ(file.count("[Data]") + file.count("[data]") + file.count("[DATA]"), 1) << file.constData();
+}

@@ -176,15 +176,13 @@ TEST(Toolbar, BrowserPreviewReportsACopyItCannotWrite)
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
-TEST(Toolbar, ButtonsWithoutTheirWindowsDoNothing)
+TEST(Toolbar, TheSeparatorAndIndexesOutsideTheBarDoNothing)
 {
-    // Buttons whose windows are not part of this build do nothing, and an
-    // index outside the bar is ignored.
     Session s;
     platform::ScriptedDialogs script;
     platform::RecordingShell shell;
     s.document(QStringLiteral("x"));
-    for (int index : {0, 8, 9, 11, 17})
+    for (int index : {0, 8, 17})
         s.w->Toolbar1_ButtonClick(index);
     EXPECT_EQ(s.text(), QStringLiteral("x"));
     EXPECT_TRUE(script.shown.isEmpty());

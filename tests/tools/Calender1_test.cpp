@@ -1,0 +1,323 @@
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "tests/tools/ToolsFixture.h"
+#include "tools/Calender1.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+const QString App = QStringLiteral("Tesk Organizer");
+
+QString stored(const char* section, const QString& key)
+{
+    return GetSetting(App, QString::fromLatin1(section), key, QStringLiteral("<none>"));
+}
+
+QString todayKey()
+{
+    const QDate d = QDate::currentDate();
+    return QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year());
+}
+
+int buttonCaptioned(const Calender1& w, const QString& caption)
+{
+    for (int i = 0; i < w.Command1.size(); ++i)
+        if (w.Command1[i]->text() == caption)
+            return i;
+    return -1;
+}
+
+QStringList listed(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class Calender1Test : public ToolsFixture {
+protected:
+    void TearDown() override
+    {
+        Calender1::setPrinterFactory({});
+        ToolsFixture::TearDown();
+    }
+    // Opens the organizer from the File menu and runs `steps` in it.
+    void organizer(std::function<void(Calender1&)> steps)
+    {
+        bool shown = false;
+        onModal = [&](QDialog& d) {
+            if (auto* w = qobject_cast<Calender1*>(&d)) {
+                shown = true;
+                steps(*w);
+            }
+        };
+        QAction* entry = nullptr;
+        for (QAction* a : main->mnuFile->actions())
+            if (a->text() == QLatin1String("Tesk PIM..."))
+                entry = a;
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        EXPECT_TRUE(shown);
+        onModal = {};
+    }
+};
+
+TEST_F(Calender1Test, FirstOpeningStoresAnEmptyRowAndToday)
+{
+    organizer([](Calender1& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Tesk Organizer"));
+        EXPECT_EQ(w.Combo2->count(), 3001);
+        EXPECT_EQ(w.Combo1->currentIndex() + 1, QDate::currentDate().month());
+        EXPECT_EQ(w.Combo2->currentIndex(), QDate::currentDate().year());
+        const int today = buttonCaptioned(w, QString::number(QDate::currentDate().day()));
+        ASSERT_GE(today, 0);
+        EXPECT_TRUE(w.Command1[today]->font().bold());
+        EXPECT_TRUE(w.Text5->isEnabled());
+        EXPECT_FALSE(w.Command8->isEnabled());   // no document open
+        // Pasted text (no key involved) counts as typed.
+        w.Text5->setPlainText(QStringLiteral("dentist\nlunch"));
+        w.Command7_Click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(stored("Data", QStringLiteral("Number")), QStringLiteral("2"));
+    EXPECT_EQ(stored("Data", QStringLiteral("0")), QString());
+    EXPECT_EQ(stored("Data", QStringLiteral("A0")), QString());
+    EXPECT_EQ(stored("Data", QStringLiteral("1")), todayKey());
+    EXPECT_EQ(stored("Data", QStringLiteral("A1")), QStringLiteral("dentist\r\nlunch"));
+
+    // The next opening shows today's agenda again and adds no row.
+    organizer([](Calender1& w) {
+        EXPECT_EQ(w.Text5->toPlainText(), QStringLiteral("dentist\nlunch"));
+        EXPECT_EQ(w.agenda.rows().size(), 2);
+    });
+}
+
+TEST_F(Calender1Test, DaysKeepOneRowEachAndAMonthChangeDeselects)
+{
+    int printers = 0;
+    Calender1::setPrinterFactory([&] { ++printers; return std::unique_ptr<QPrinter>(); });
+    organizer([&](Calender1& w) {
+        w.Combo2->setCurrentIndex(2025);
+        w.Combo1->setCurrentIndex(2);   // March 2025 starts on a Saturday
+        EXPECT_FALSE(w.Text5->isEnabled());
+        EXPECT_EQ(w.Command1[6]->text(), QStringLiteral("1"));
+        EXPECT_EQ(w.Command1[36]->text(), QStringLiteral("31"));
+        for (QPushButton* b : w.Command1)
+            EXPECT_FALSE(b->font().bold());
+
+        // Nothing is selected until a day is clicked: printing does nothing.
+        w.Command6_Click();
+        EXPECT_EQ(printers, 0);
+
+        const qsizetype rows = w.agenda.rows().size();
+        w.Command1_Click(0);   // no caption
+        EXPECT_FALSE(w.Text5->isEnabled());
+        w.Command1_Click(10);  // March 5
+        EXPECT_TRUE(w.Text5->isEnabled());
+        EXPECT_TRUE(w.Command1[10]->font().bold());
+        EXPECT_EQ(w.SelectedDay, QStringLiteral("5"));
+        w.Text5->setPlainText(QStringLiteral("meeting"));
+        w.Command1_Click(11);
+        EXPECT_EQ(w.Text5->toPlainText(), QString());
+        w.Command1_Click(10);
+        EXPECT_EQ(w.Text5->toPlainText(), QStringLiteral("meeting"));
+        EXPECT_EQ(w.agenda.rows().size(), rows + 2);
+        EXPECT_EQ(w.agenda.rows().last().key, QStringLiteral("3/6/2025"));
+        w.reject();   // the close box stores as well
+    });
+    bool found = false;
+    const int n = stored("Data", QStringLiteral("Number")).toInt();
+    for (int i = 0; i < n; ++i)
+        if (stored("Data", QString::number(i)) == QLatin1String("3/5/2025"))
+            found = stored("Data", QStringLiteral("A%1").arg(i)) == QLatin1String("meeting");
+    EXPECT_TRUE(found);
+}
+
+TEST_F(Calender1Test, ClearingAppointmentsAsksFirst)
+{
+    SaveSetting(App, QStringLiteral("Data"), QStringLiteral("Number"), QStringLiteral("2"));
+    SaveSetting(App, QStringLiteral("Data"), QStringLiteral("0"), QStringLiteral("1/1/2020"));
+    SaveSetting(App, QStringLiteral("Data"), QStringLiteral("A0"), QStringLiteral("old"));
+    dialogs.answers = {platform::Answer::No, platform::Answer::Yes};
+    organizer([&](Calender1& w) {
+        w.cmnClear_Click();
+        EXPECT_EQ(stored("Data", QStringLiteral("A0")), QStringLiteral("old"));
+        EXPECT_TRUE(w.Text5->isEnabled());
+
+        w.cmnClear_Click();
+        EXPECT_EQ(stored("Data", QStringLiteral("A0")), QStringLiteral("<none>"));   // section gone at once
+        EXPECT_FALSE(w.Text5->isEnabled());
+        EXPECT_EQ(w.Text5->toPlainText(), QString());
+        for (QPushButton* b : w.Command1)
+            EXPECT_FALSE(b->font().bold());
+        w.Command7_Click();
+    });
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Are you sure"));
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Clear the Schedule"));
+    EXPECT_EQ(stored("Data", QStringLiteral("Number")), QStringLiteral("1"));
+    EXPECT_EQ(stored("Data", QStringLiteral("0")), QString());
+    EXPECT_EQ(stored("Data", QStringLiteral("A0")), QString());
+}
+
+TEST_F(Calender1Test, PrintsTheSelectedDaysAgenda)
+{
+    const QString pdf = testsupport::makeTempFolder() + QStringLiteral("/agenda.pdf");
+    Calender1::setPrinterFactory([&] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return printer;
+    });
+    organizer([](Calender1& w) {
+        w.Combo2->setCurrentIndex(2024);
+        w.Combo1->setCurrentIndex(2);
+        w.Command1_Click(buttonCaptioned(w, QStringLiteral("5")));
+        w.Command6_Click();   // empty agenda: nothing printed
+        w.Text5->setPlainText(QStringLiteral("Call the printer\nBuy paper"));
+        w.Command6_Click();
+    });
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    const QStringList lines = pdfText(pdf).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0].trimmed(), QStringLiteral("Agenda For: March 5, 2024"));
+    EXPECT_EQ(lines[1].trimmed(), QString());
+    EXPECT_EQ(lines[2].trimmed(), QStringLiteral("Call the printer"));
+    EXPECT_EQ(lines[3].trimmed(), QStringLiteral("Buy paper"));
+}
+
+TEST_F(Calender1Test, LongAgendaCarriesOverToFurtherPages)
+{
+    const QString pdf = testsupport::makeTempFolder() + QStringLiteral("/long.pdf");
+    Calender1::setPrinterFactory([&] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return printer;
+    });
+    QStringList agenda;
+    for (int i = 1; i <= 150; ++i)
+        agenda << QStringLiteral("item %1").arg(i);
+    organizer([&](Calender1& w) { w.Text5->setPlainText(agenda.join(QLatin1Char('\n'))); w.Command6_Click(); });
+    const QStringList pages = pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    EXPECT_GE(pages.size(), 3);
+    int found = 0;
+    for (const QString& line : pdfText(pdf).split(QLatin1Char('\n')))
+        found += line.trimmed().startsWith(QLatin1String("item ")) ? 1 : 0;
+    EXPECT_EQ(found, 150);   // every line once, none cut at a page foot
+}
+
+TEST_F(Calender1Test, NoPrinterIsAPrinterError)
+{
+    Calender1::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    organizer([](Calender1& w) {
+        w.Text5->setPlainText(QStringLiteral("x"));
+        w.Command6_Click();
+    });
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("Printer Error")});
+}
+
+TEST_F(Calender1Test, ImportClosesStoresAndInsertsTheAgendaAsXhtml)
+{
+    open(QStringLiteral("<body></body>"));
+    main->ActiveForm()->Text1->select(6, 0);
+    main->Toolbar1_ButtonClick(11);   // the toolbar's button opens the same window
+    EXPECT_EQ(modalShows, 1);
+    organizer([](Calender1& w) {
+        ASSERT_TRUE(w.Command8->isEnabled());
+        w.Text5->setPlainText(QStringLiteral("a < b\n\"x\""));
+        w.Command8_Click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(main->ActiveForm()->Text1->Text(), QStringLiteral("<body>a &lt; b<br />\r\n&quot;x&quot;</body>"));
+    EXPECT_FALSE(main->ActiveForm()->Saver);
+    EXPECT_EQ(stored("Data", QStringLiteral("A1")), QStringLiteral("a < b\r\n\"x\""));
+}
+
+TEST_F(Calender1Test, PhoneAndBookmarkLists)
+{
+    SaveSetting(App, QStringLiteral("Phone"), QStringLiteral("Number"), QStringLiteral("2"));
+    SaveSetting(App, QStringLiteral("Phone"), QStringLiteral("0"), QStringLiteral("Zoe  ::  3"));
+    SaveSetting(App, QStringLiteral("Phone"), QStringLiteral("1"), QStringLiteral("Adam  ::  1"));
+    organizer([&](Calender1& w) {
+        w.TabStrip1->setCurrentIndex(1);
+        EXPECT_TRUE(w.Picture1->isHidden());
+        EXPECT_FALSE(w.Picture2->isHidden());
+        EXPECT_EQ(listed(w.List1), (QStringList{"Adam  ::  1", "Zoe  ::  3"}));
+
+        w.Text1->setText(QStringLiteral("Bob"));
+        w.Command2_Click();   // no number
+        w.Text2->setText(QStringLiteral("2"));
+        w.Command2_Click();
+        EXPECT_EQ(listed(w.List1), (QStringList{"Adam  ::  1", "Bob  ::  2", "Zoe  ::  3"}));
+        EXPECT_EQ(w.Text1->text(), QStringLiteral("Bob"));   // the boxes keep their text
+
+        w.List1->clearSelection();
+        w.Command3_Click();
+        EXPECT_EQ(w.List1->count(), 3);
+        w.List1->item(2)->setSelected(true);
+        w.Command3_Click();
+        EXPECT_EQ(listed(w.List1), (QStringList{"Adam  ::  1", "Bob  ::  2"}));
+
+        w.Text4->setText(QStringLiteral("Site"));
+        w.Command5_Click();   // no address
+        w.Text3->setText(QStringLiteral("https://example.org/"));
+        w.Command5_Click();
+        EXPECT_EQ(listed(w.List2), QStringList{QStringLiteral("Site  ::  https://example.org/")});
+        w.Command7_Click();
+    });
+    EXPECT_EQ(dialogs.messages(), QStringList(2, QStringLiteral("Both text boxes must be filled!")));
+    EXPECT_EQ(stored("Phone", QStringLiteral("Number")), QStringLiteral("2"));
+    EXPECT_EQ(stored("Phone", QStringLiteral("1")), QStringLiteral("Bob  ::  2"));
+    EXPECT_EQ(stored("URL", QStringLiteral("URLS")), QStringLiteral("1"));
+    EXPECT_EQ(stored("URL", QStringLiteral("0")), QStringLiteral("Site  ::  https://example.org/"));
+}
+
+TEST_F(Calender1Test, BookmarksOpenOnlyWebFtpAndMailAddresses)
+{
+    const QStringList entries = {"a  ::  https://example.org/", "b  ::  /usr/bin/xterm", "c  ::  mailto:me@example.org"};
+    SaveSetting(App, QStringLiteral("URL"), QStringLiteral("URLS"), QString::number(entries.size()));
+    for (int i = 0; i < entries.size(); ++i)
+        SaveSetting(App, QStringLiteral("URL"), QString::number(i), entries[i]);
+    platform::RecordingShell shell;
+    organizer([&](Calender1& w) {
+        w.List2_DblClick();   // nothing selected
+        for (int i = 0; i < 3; ++i) {
+            w.List2->clearSelection();
+            w.List2->item(i)->setSelected(true);
+            w.List2_DblClick();
+        }
+        shell.succeed = false;
+        w.List2->clearSelection();
+        w.List2->item(0)->setSelected(true);
+        w.List2_DblClick();
+    });
+    ASSERT_EQ(shell.calls.size(), 3);
+    EXPECT_EQ(shell.calls[0].arguments, QStringList{QStringLiteral("https://example.org/")});
+    EXPECT_EQ(shell.calls[1].arguments, QStringList{QStringLiteral("mailto:me@example.org")});
+    EXPECT_EQ(dialogs.messages(),
+              (QStringList{QStringLiteral("Only http, https, ftp and mailto addresses can be opened."),
+                           QStringLiteral("This Windows Application is not installed on your computer")}));
+}
