@@ -210,10 +210,24 @@ TEST_F(WebsiteManager, CreateALinkFillsTheLinkDialog)
 
 TEST_F(WebsiteManager, FolderThatCannotBeShownKeepsTheFileList)
 {
-    main->Dir1->setPath(site + QStringLiteral("/missing"));
-    EXPECT_EQ(boxes(), QStringList{QStringLiteral("Cannot display directory.")});
-    EXPECT_EQ(main->File2.Path, site);
-    EXPECT_EQ(files(), (QStringList{"a.htm", "b.htm"}));
+    // A listed volume whose mount point has gone stands for an unplugged drive.
+    main->Drive1->addItem(site + QStringLiteral("/unplugged"));
+    const struct {
+        const char* folder;
+        const char* message;
+    } cases[] = {
+        {"/missing", "Cannot display directory."},
+        {"/a.htm", "Cannot display directory."},
+        {"/unplugged/pages", "Device Not Ready."},
+    };
+    for (const auto& c : cases) {
+        main->showSiteFolder(site);
+        dialogs.shown.clear();
+        main->Dir1->setPath(site + QString::fromUtf8(c.folder));
+        EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(c.message)}) << c.folder;
+        EXPECT_EQ(main->File2.Path, site) << c.folder;
+        EXPECT_EQ(files(), (QStringList{"a.htm", "b.htm"})) << c.folder;
+    }
 }
 
 TEST_F(WebsiteManager, DriveThatIsNotReadyGoesBack)
