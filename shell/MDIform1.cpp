@@ -50,6 +50,7 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
     createLayoutControls();
     createTagPalette();
     connectToolbarCommands();
+    connectWebsiteCommands();
     showSiteFolder(File2.Path);
     connectDocumentCommands();
     connectFileCommands();

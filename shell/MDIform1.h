@@ -316,6 +316,23 @@ public:
     void picSlide_MouseUp(int Button, int Shift, double X, double Y);
     void Drive1_Change();
     void Dir1_Change();
+    // ---- website manager popups and file commands (tools/WebsiteManager.cpp)
+    QMenu* popDirectory = nullptr;        // the folder list's menu
+    QAction* popDirectoryItems = nullptr; // "&Create Directory"
+    QAction* popDirectoryRefresh = nullptr;
+    QAction* mnuWebsiteRenameItem = nullptr;
+    QAction* mnuWebsiteDeleteItem = nullptr;
+    QAction* mnuPropertiesItem = nullptr;
+    void Dir1_MouseDown(int Button, int Shift, double X, double Y);
+    void Dir1_MouseMove(int Button, int Shift, double X, double Y);
+    void File2_MouseDown(int Button, int Shift, double X, double Y);
+    void File2_MouseMove(int Button, int Shift, double X, double Y);
+    void mnuWebsiteLinkItem_Click();
+    void mnuWebsiteRenameItem_Click();
+    void mnuWebsiteDeleteItem_Click();
+    void mnuPropertiesItem_Click();
+    void popDirectoryItems_Click();
+    void popDirectoryRefresh_Click();
     // Shows a folder in the drive, folder and file lists; File2.Path follows.
     void showSiteFolder(const QString& folder);
     // Puts TabStrip2Captions on the custom snippet bar's tabs 2 to 7.
@@ -356,6 +373,7 @@ private:
     void createLayoutControls();
     void createTagPalette();
     void connectToolbarCommands();
+    void connectWebsiteCommands();
     void browserPreview(int n);
     void runPaletteItem(int tab, int Index);
     void restorePanelLayout();

@@ -227,14 +227,6 @@ void MDIform1::showSiteFolder(const QString& folder)
     Dir1_Change();
 }
 
-void MDIform1::Drive1_Change() { Dir1->setPath(Drive1->Drive()); }
-
-void MDIform1::Dir1_Change()
-{
-    File2.Path = Dir1->Path();
-    File2.Refresh();
-}
-
 void MDIform1::restorePanelLayout()
 {
     using namespace settings;

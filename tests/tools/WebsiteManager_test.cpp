@@ -1,0 +1,306 @@
+#include "dialogs/frmAnchors.h"
+#include "platform/DirListBox.h"
+#include "platform/DriveListBox.h"
+#include "platform/FileListBox.h"
+#include "platform/PopupMenu.h"
+#include "platform/Shell.h"
+#include "shell/StatusBar.h"
+#include "tests/reference/QtPrinters.h"
+#include "tests/tools/ToolsFixture.h"
+#include "tools/propform.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+class WebsiteManager : public ToolsFixture {
+protected:
+    void SetUp() override
+    {
+        ToolsFixture::SetUp();
+        testsupport::writeFile(site + QStringLiteral("/a.htm"), "first");
+        testsupport::writeFile(site + QStringLiteral("/b.htm"), "second");
+        main->showSiteFolder(site);
+    }
+    void TearDown() override
+    {
+        platform::setPopupHook({});
+        ToolsFixture::TearDown();
+    }
+
+    QStringList files() const
+    {
+        QStringList names;
+        for (int i = 0; i < main->File2.List->count(); ++i)
+            names << main->File2.List->item(i)->text();
+        return names;
+    }
+    void select(const QString& name)
+    {
+        const auto found = main->File2.List->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        main->File2.List->setCurrentItem(found.first());
+    }
+    // The message boxes shown, without the questions and input boxes.
+    QStringList boxes() const
+    {
+        QStringList out;
+        for (const auto& s : dialogs.shown)
+            if (s.kind == QLatin1String("message"))
+                out << s.text;
+        return out;
+    }
+    QString file(const QString& name) const { return site + QLatin1Char('/') + name; }
+};
+
+} // namespace
+
+TEST_F(WebsiteManager, FileCommandsNeedASelectedFile)
+{
+    open(QString());
+    main->File2.List->setCurrentRow(-1);
+    for (QAction* item : main->mnuWebsite->actions()) {
+        dialogs.shown.clear();
+        item->trigger();
+        EXPECT_EQ(boxes(), QStringList{QStringLiteral("No File Selected")}) << item->text().toStdString();
+    }
+    EXPECT_EQ(modalShows, 0);
+    EXPECT_EQ(files(), (QStringList{"a.htm", "b.htm"}));
+}
+
+TEST_F(WebsiteManager, RightClickDropsTheMenuWithoutMovingTheSelection)
+{
+    select(QStringLiteral("a.htm"));
+    auto* list = main->File2.List;
+    const QPoint onB = list->visualItemRect(list->item(1)).center();
+    platform::setPopupHook([](QMenu&) -> QAction* { return nullptr; });
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, onB);
+    EXPECT_EQ(list->FileName(), QStringLiteral("a.htm"));
+
+    QStringList captions;
+    platform::setPopupHook([&](QMenu& menu) -> QAction* {
+        for (QAction* a : menu.actions())
+            captions << a->text();
+        return menu.actions().value(1);  // "&Rename File..."
+    });
+    dialogs.inputs << QStringLiteral("renamed.htm");
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, onB);
+
+    EXPECT_EQ(captions, (QStringList{"&Create a Link To File...", "&Rename File...", "&Delete File", "&Properties..."}));
+    // The file chosen before the right click (a.htm) is the one renamed.
+    EXPECT_EQ(files(), (QStringList{"b.htm", "renamed.htm"}));
+    EXPECT_EQ(dialogs.shown.value(0).text, QStringLiteral("Enter the File's New Name"));
+    EXPECT_EQ(dialogs.shown.value(0).title, QStringLiteral("Renaming The File"));
+
+    captions.clear();
+    platform::setPopupHook([&](QMenu& menu) -> QAction* {
+        for (QAction* a : menu.actions())
+            captions << a->text();
+        return nullptr;
+    });
+    QTest::mouseClick(main->Dir1->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(captions, (QStringList{"&Create Directory", "&Refresh Directory"}));
+}
+
+TEST_F(WebsiteManager, Hints)
+{
+    QTest::mouseMove(main->Dir1->viewport(), QPoint(4, 4));
+    EXPECT_EQ(main->StatusBar1->panelText(4), QStringLiteral("The Directory Listbox"));
+    QTest::mouseMove(main->File2.List->viewport(), QPoint(6, 6));
+    EXPECT_EQ(main->StatusBar1->panelText(4), QStringLiteral("The files in the web site directory."));
+}
+
+TEST_F(WebsiteManager, Rename)
+{
+    struct Case {
+        const char* name;
+        const char* answer;  // "" = cancelled
+        QStringList files;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"new name", "c.htm", {"b.htm", "c.htm"}, {}},
+        {"cancelled", "", {"a.htm", "b.htm"}, {}},
+        {"name in use", "b.htm", {"a.htm", "b.htm"}, {"That Name Is Being Used"}},
+        {"outside the folder", "../c.htm", {"a.htm", "b.htm"}, {"Cannot Rename File"}},
+    };
+    for (const Case& c : cases) {
+        main->showSiteFolder(site);
+        testsupport::writeFile(file(QStringLiteral("a.htm")), "first");
+        QFile::remove(file(QStringLiteral("c.htm")));
+        main->File2.Refresh();
+        select(QStringLiteral("a.htm"));
+        dialogs.shown.clear();
+        dialogs.inputs = {QString::fromUtf8(c.answer)};
+        main->mnuWebsiteRenameItem->trigger();
+        EXPECT_EQ(files(), c.files) << c.name;
+        EXPECT_EQ(boxes(), c.messages) << c.name;
+        EXPECT_EQ(testsupport::readFile(file(QStringLiteral("b.htm"))), QByteArray("second")) << c.name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(site).dir().filePath(QStringLiteral("c.htm"))));
+}
+
+TEST_F(WebsiteManager, DeleteAsksFirst)
+{
+    select(QStringLiteral("a.htm"));
+    dialogs.answers = {platform::Answer::No};
+    main->mnuWebsiteDeleteItem->trigger();
+    EXPECT_EQ(dialogs.shown.value(0).kind, QStringLiteral("yesNo"));
+    EXPECT_EQ(dialogs.shown.value(0).text, QStringLiteral("                 Proceed?"));
+    EXPECT_EQ(dialogs.shown.value(0).title, QStringLiteral("Delete File"));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("a.htm"))));
+
+    dialogs.answers = {platform::Answer::Yes};
+    main->mnuWebsiteDeleteItem->trigger();
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("a.htm"))));
+    EXPECT_EQ(files(), QStringList{QStringLiteral("b.htm")});
+    EXPECT_TRUE(boxes().isEmpty());
+
+    // Gone behind the list's back: reported, and the list is left as it was.
+    select(QStringLiteral("b.htm"));
+    QFile::remove(file(QStringLiteral("b.htm")));
+    dialogs.answers = {platform::Answer::Yes};
+    main->mnuWebsiteDeleteItem->trigger();
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("Cannot Delete File")});
+    EXPECT_EQ(files(), QStringList{QStringLiteral("b.htm")});
+}
+
+TEST_F(WebsiteManager, CreateDirectoryAndRefresh)
+{
+    dialogs.inputs = {QStringLiteral("images"), QString(), QStringLiteral("images"), QStringLiteral("../beside")};
+    for (int i = 0; i < 4; ++i)
+        main->popDirectoryItems->trigger();
+    EXPECT_EQ(dialogs.shown.value(0).text, QStringLiteral("Enter Name of New Directory"));
+    EXPECT_EQ(dialogs.shown.value(0).title, QStringLiteral("Lorvane"));
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("images"))).isDir());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(site).dir().filePath(QStringLiteral("beside"))));
+    EXPECT_FALSE(main->Dir1->findItems(QStringLiteral("images"), Qt::MatchEndsWith).isEmpty());
+
+    testsupport::writeFile(file(QStringLiteral("late.htm")), "x");
+    EXPECT_FALSE(files().contains(QStringLiteral("late.htm")));
+    main->popDirectoryRefresh->trigger();
+    EXPECT_TRUE(files().contains(QStringLiteral("late.htm")));
+}
+
+TEST_F(WebsiteManager, CreateALinkFillsTheLinkDialog)
+{
+    open(QStringLiteral("text"));
+    select(QStringLiteral("b.htm"));
+    QString url;
+    onModal = [&](QDialog& d) {
+        if (auto* anchors = qobject_cast<frmAnchors*>(&d)) {
+            url = anchors->Text1->text();
+            anchors->Command1_Click();
+        }
+    };
+    main->mnuWebsiteLinkItem->trigger();
+    EXPECT_EQ(url, QStringLiteral("b.htm"));
+    EXPECT_TRUE(main->ActiveForm()->Text1->Text().contains(QStringLiteral("<a href=\"b.htm\"></a>")));
+}
+
+TEST_F(WebsiteManager, FolderThatCannotBeShownKeepsTheFileList)
+{
+    // A listed volume whose mount point has gone stands for an unplugged drive.
+    main->Drive1->addItem(site + QStringLiteral("/unplugged"));
+    const struct {
+        const char* folder;
+        const char* message;
+    } cases[] = {
+        {"/missing", "Cannot display directory."},
+        {"/a.htm", "Cannot display directory."},
+        {"/unplugged/pages", "Device Not Ready."},
+    };
+    for (const auto& c : cases) {
+        main->showSiteFolder(site);
+        dialogs.shown.clear();
+        main->Dir1->setPath(site + QString::fromUtf8(c.folder));
+        EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(c.message)}) << c.folder;
+        EXPECT_EQ(main->File2.Path, site) << c.folder;
+        EXPECT_EQ(files(), (QStringList{"a.htm", "b.htm"})) << c.folder;
+    }
+}
+
+TEST_F(WebsiteManager, DriveThatIsNotReadyGoesBack)
+{
+    const QString before = main->Drive1->Drive();
+    main->Drive1->addItem(site + QStringLiteral("/unplugged"));
+    main->Drive1->setCurrentIndex(main->Drive1->count() - 1);
+    main->Drive1_Change();
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("Device Not Ready")});
+    EXPECT_EQ(main->Drive1->Drive(), before);
+    EXPECT_EQ(main->Dir1->Path(), site);
+    EXPECT_EQ(main->File2.Path, site);
+}
+
+TEST_F(WebsiteManager, PropertiesOfAPicture)
+{
+    QImage picture(500, 100, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(file(QStringLiteral("wide.BMP")), "BMP"));
+    main->File2.Refresh();
+    select(QStringLiteral("wide.BMP"));
+    bool seen = false;
+    onModal = [&](QDialog& d) {
+        auto* p = qobject_cast<propform*>(&d);
+        ASSERT_NE(p, nullptr);
+        seen = true;
+        EXPECT_EQ(p->windowTitle(), QStringLiteral("Properties"));
+        EXPECT_EQ(p->Label4->text(), QStringLiteral("wide.BMP"));
+        EXPECT_EQ(p->Label5->text(), QString::number(QFileInfo(file(QStringLiteral("wide.BMP"))).size()) +
+                                         QStringLiteral(" Bytes"));
+        EXPECT_FALSE(p->Label6->text().isEmpty());
+        EXPECT_EQ(p->Label7->text(), QStringLiteral("Width: 500"));
+        EXPECT_EQ(p->Label8->text(), QStringLiteral("Height: 100"));
+        EXPECT_EQ(p->HScroll1->maximum(), 500 * 15 - propform::ViewWidth);
+        EXPECT_EQ(p->VScroll1->maximum(), 0);
+        EXPECT_FALSE(p->Label9->isVisibleTo(p));
+        EXPECT_FALSE(p->cmdPlaySound->isVisibleTo(p));
+        p->HScroll1->setValue(1500);
+        EXPECT_EQ(p->Image1->x(), -100);
+        p->Command1_Click();
+    };
+    main->mnuPropertiesItem->trigger();
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(WebsiteManager, PropertiesOfASound)
+{
+    testsupport::writeFile(file(QStringLiteral("song.WAV")), "RIFF");
+    main->File2.Refresh();
+    select(QStringLiteral("song.WAV"));
+    platform::RecordingShell shell;
+    onModal = [&](QDialog& d) {
+        auto* p = qobject_cast<propform*>(&d);
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(p->Label9->isVisibleTo(p));
+        EXPECT_FALSE(p->Image1->isVisibleTo(p));
+        EXPECT_TRUE(p->cmdPlaySound->isVisibleTo(p));
+        p->cmdPlaySound_Click();
+        shell.succeed = false;
+        p->cmdPlaySound_Click();
+    };
+    main->mnuPropertiesItem->trigger();
+    ASSERT_EQ(shell.calls.size(), 2);
+    EXPECT_EQ(shell.calls[0].program, QString());
+    EXPECT_EQ(shell.calls[0].arguments, QStringList{file(QStringLiteral("song.WAV"))});
+    EXPECT_EQ(boxes(),
+              QStringList{QStringLiteral("This Windows Application is not installed on your computer")});
+
+    // A file that vanished after it was listed is reported, not shown empty.
+    modalShows = 0;
+    QFile::remove(file(QStringLiteral("song.WAV")));
+    dialogs.shown.clear();
+    main->mnuPropertiesItem->trigger();
+    EXPECT_EQ(modalShows, 0);
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("Cannot Read File")});
+}
