@@ -2,7 +2,6 @@
 
 #include "builders/DelimitedTable.h"
 #include "builders/frmTables.h"
-#include "dialogs/DialogShow.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/TextFile.h"
@@ -11,16 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-
-namespace {
-QPointer<TableImporter>& shared()
-{
-    static QPointer<TableImporter> p;
-    return p;
-}
-} // namespace
 
 TableImporter::TableImporter(QWidget* parent) : QDialog(parent)
 {
@@ -101,18 +91,4 @@ QChar TableImporter::separatorFor(const QString& item)
     if (item == QLatin1String("Space"))
         return QChar(u' ');
     return QChar();
-}
-
-TableImporter& TableImporter::instance()
-{
-    if (!shared())
-        shared() = new TableImporter;
-    return *shared();
-}
-
-void TableImporter::showModalAndUnload()
-{
-    TableImporter& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }

@@ -2,6 +2,8 @@
 // The delimited-text importer ("Delimited Text Table Importer"). One shared
 // instance, made on first use and destroyed when it closes; the caller writes
 // the file's full path into lblFilename before showing it.
+#include "dialogs/SharedDialog.h"
+
 #include <QChar>
 #include <QDialog>
 #include <QString>
@@ -10,13 +12,10 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-class TableImporter : public QDialog {
+class TableImporter : public QDialog, public dialogs::SharedDialog<TableImporter> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<TableImporter>;
 public:
-    static TableImporter& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     // The character a separator item of cboDelimiter splits cells at; a
     // null QChar for an unknown item.
     static QChar separatorFor(const QString& item);

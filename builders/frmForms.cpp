@@ -1,6 +1,5 @@
 #include "builders/frmForms.h"
 
-#include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
@@ -10,17 +9,10 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<frmForms>& shared()
-{
-    static QPointer<frmForms> p;
-    return p;
-}
 
 QComboBox* editableCombo(const QStringList& items)
 {
@@ -80,20 +72,6 @@ frmForms::frmForms(QWidget* parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &frmForms::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmForms::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmForms::Command3_Click);
-}
-
-frmForms& frmForms::instance()
-{
-    if (!shared())
-        shared() = new frmForms;
-    return *shared();
-}
-
-void frmForms::showModalAndUnload()
-{
-    frmForms& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 FormFields frmForms::fields() const

@@ -2,6 +2,7 @@
 // The form builder ("Form Builder"): the frame of a `form` element. Every
 // opening is a fresh window with empty fields.
 #include "builders/FormMarkup.h"
+#include "dialogs/SharedDialog.h"
 
 #include <QDialog>
 
@@ -9,13 +10,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class frmForms : public QDialog {
+class frmForms : public QDialog, public dialogs::SharedDialog<frmForms> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmForms>;
 public:
-    static frmForms& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QLineEdit* txtName = nullptr;
     QLineEdit* txtID = nullptr;
     QLineEdit* txtClass = nullptr;

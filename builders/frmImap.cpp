@@ -1,7 +1,6 @@
 #include "builders/frmImap.h"
 
 #include "builders/ImageMapMarkup.h"
-#include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
@@ -21,18 +20,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<frmImap>& shared()
-{
-    static QPointer<frmImap> p;
-    return p;
-}
 
 constexpr int ViewWidth = 6255;   // twips
 constexpr int ViewHeight = 1935;  // twips
@@ -169,19 +161,6 @@ frmImap::frmImap(QWidget* parent) : QDialog(parent)
     connect(Command4, &QPushButton::clicked, this, &frmImap::Command4_Click);
     connect(Command1, &QPushButton::clicked, this, &frmImap::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmImap::Command2_Click);
-}
-
-frmImap& frmImap::instance()
-{
-    if (!shared())
-        shared() = new frmImap;
-    return *shared();
-}
-
-void frmImap::showModalAndUnload()
-{
-    dialogs::showModal(instance());
-    delete shared().data();
 }
 
 void frmImap::mnuOpen_Click()

@@ -2,6 +2,8 @@
 // The image map builder ("Image Map Builder"): corners clicked onto a
 // picture become polygon hotspots; OK inserts the picture with its map.
 // A fresh window each opening; it is destroyed when it closes.
+#include "dialogs/SharedDialog.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
@@ -40,13 +42,10 @@ private:
     QList<std::pair<QPointF, QPointF>> m_lines;
 };
 
-class frmImap : public QDialog {
+class frmImap : public QDialog, public dialogs::SharedDialog<frmImap> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmImap>;
 public:
-    static frmImap& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QAction* mnuOpen = nullptr;     // "Open Web Image"
     QLineEdit* Text2 = nullptr;     // Map Name
     QWidget* Picture1 = nullptr;    // the viewing area

@@ -1,6 +1,5 @@
 #include "builders/frmInput.h"
 
-#include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
@@ -15,18 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<frmInput>& shared()
-{
-    static QPointer<frmInput> p;
-    return p;
-}
 
 QLineEdit* addBox(QFormLayout* form, const char* label)
 {
@@ -205,20 +197,6 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &frmInput::Command2_Click);
 
     Form_Load();
-}
-
-frmInput& frmInput::instance()
-{
-    if (!shared())
-        shared() = new frmInput;
-    return *shared();
-}
-
-void frmInput::showModalAndUnload()
-{
-    frmInput& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 void frmInput::Form_Load()

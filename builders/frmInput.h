@@ -3,6 +3,7 @@
 // Common fields stay visible; one panel of the chosen type's own fields shows
 // at a time. Every opening is a fresh window with the Button type chosen.
 #include "builders/InputMarkup.h"
+#include "dialogs/SharedDialog.h"
 
 #include <QDialog>
 
@@ -18,13 +19,10 @@ namespace platform {
 class FlexGrid;
 }
 
-class frmInput : public QDialog {
+class frmInput : public QDialog, public dialogs::SharedDialog<frmInput> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmInput>;
 public:
-    static frmInput& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     // Type choice, top to bottom as captioned.
     QRadioButton* Option11 = nullptr;  // Button
     QRadioButton* Option1 = nullptr;   // Checkbox

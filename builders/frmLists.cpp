@@ -1,6 +1,5 @@
 #include "builders/frmLists.h"
 
-#include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
@@ -14,18 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<frmLists>& shared()
-{
-    static QPointer<frmLists> p;
-    return p;
-}
 
 constexpr int OneColumnTwips = 3860;
 
@@ -133,20 +125,6 @@ frmLists::frmLists() : QDialog(nullptr)
     connect(Command2, &QPushButton::clicked, this, &frmLists::Command2_Click);
 
     Form_Load();
-}
-
-frmLists& frmLists::instance()
-{
-    if (!shared())
-        shared() = new frmLists;
-    return *shared();
-}
-
-void frmLists::showModalAndUnload()
-{
-    frmLists& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 void frmLists::Form_Load()

@@ -4,6 +4,7 @@
 // per item, and the list type with its numbering. OK inserts the list at the
 // caret of the active document. Each opening starts afresh.
 #include "builders/ListMarkup.h"
+#include "dialogs/SharedDialog.h"
 
 #include <QDialog>
 
@@ -14,14 +15,10 @@ class QPushButton;
 class QRadioButton;
 namespace platform { class FlexGrid; }
 
-class frmLists : public QDialog {
+class frmLists : public QDialog, public dialogs::SharedDialog<frmLists> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmLists>;
 public:
-    // The loaded window, made on first use.
-    static frmLists& instance();
-    // Shows the builder modally, then unloads it.
-    static void showModalAndUnload();
-
     bool UseItemColors = false;
 
     QRadioButton* Option1 = nullptr;  // "Definition List"

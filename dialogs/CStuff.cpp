@@ -1,7 +1,6 @@
 #include "dialogs/CStuff.h"
 
 #include "dialogs/DialogPickers.h"
-#include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/Vb.h"
@@ -13,18 +12,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<CStuff>& shared()
-{
-    static QPointer<CStuff> p;
-    return p;
-}
 
 QLineEdit* addBox(QFormLayout* form, const char* label, const char* text = "")
 {
@@ -113,19 +105,6 @@ CStuff::CStuff(QWidget* parent) : QDialog(parent)
 
     dialogs::showOnlyPage(pages_, 0);
     Form_Load();
-}
-
-CStuff& CStuff::instance()
-{
-    if (!shared())
-        shared() = new CStuff;
-    return *shared();
-}
-
-void CStuff::showModalAndUnload()
-{
-    dialogs::showModal(instance());
-    delete shared().data();
 }
 
 QLabel* CStuff::makeSwatch(quint32 value)

@@ -3,6 +3,7 @@
 // gradient divider or gradient text, one tabbed page each; OK builds the
 // block of the page that is showing. Each opening makes a fresh window; the
 // active document's selection starts the sloped text.
+#include "dialogs/SharedDialog.h"
 #include "dialogs/SpecialEffectsMarkup.h"
 
 #include <QDialog>
@@ -14,12 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 
-class CStuff : public QDialog {
+class CStuff : public QDialog, public dialogs::SharedDialog<CStuff> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<CStuff>;
 public:
-    static CStuff& instance();
-    static void showModalAndUnload();
-
     QTabBar* TabStrip1 = nullptr;
     QWidget* Picture4 = nullptr;  // 3D Text
     QWidget* Picture1 = nullptr;  // Sloped Text

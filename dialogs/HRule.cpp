@@ -1,7 +1,6 @@
 #include "dialogs/HRule.h"
 
 #include "dialogs/DialogPickers.h"
-#include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 
 #include <QCheckBox>
@@ -9,19 +8,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPointer<HRule>& shared()
-{
-    static QPointer<HRule> p;
-    return p;
-}
-
-} // namespace
 
 HRule::HRule(QWidget* parent) : QDialog(parent)
 {
@@ -52,19 +40,6 @@ HRule::HRule(QWidget* parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &HRule::Command2_Click);
     connect(cmdOK, &QPushButton::clicked, this, &HRule::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &HRule::cmdCancel_Click);
-}
-
-HRule& HRule::instance()
-{
-    if (!shared())
-        shared() = new HRule;
-    return *shared();
-}
-
-void HRule::showModalAndUnload()
-{
-    dialogs::showModal(instance());
-    delete shared().data();
 }
 
 void HRule::Command2_Click()

@@ -2,6 +2,7 @@
 // The horizontal rule dialog ("Horizontal Rule"): one `hr` element. One
 // shared instance, made on first use and destroyed when it closes.
 #include "dialogs/ElementMarkup.h"
+#include "dialogs/SharedDialog.h"
 
 #include <QDialog>
 
@@ -9,12 +10,10 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
-class HRule : public QDialog {
+class HRule : public QDialog, public dialogs::SharedDialog<HRule> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<HRule>;
 public:
-    static HRule& instance();
-    static void showModalAndUnload();
-
     QComboBox* cboColor = nullptr;
     QComboBox* cboHeight = nullptr;
     QComboBox* cboWidth = nullptr;

@@ -1,6 +1,5 @@
 #include "dialogs/TOC.h"
 
-#include "dialogs/DialogShow.h"
 #include "shell/MDIform1.h"
 
 #include <QFormLayout>
@@ -9,19 +8,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPointer<TOC>& shared()
-{
-    static QPointer<TOC> p;
-    return p;
-}
-
-} // namespace
 
 TOC::TOC(QWidget* parent) : QDialog(parent)
 {
@@ -66,20 +54,6 @@ TOC::TOC(QWidget* parent) : QDialog(parent)
     connect(cmdRemove, &QPushButton::clicked, this, &TOC::cmdRemove_Click);
     connect(cmdOK, &QPushButton::clicked, this, &TOC::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &TOC::cmdCancel_Click);
-}
-
-TOC& TOC::instance()
-{
-    if (!shared())
-        shared() = new TOC;
-    return *shared();
-}
-
-void TOC::showModalAndUnload()
-{
-    TOC& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 void TOC::cmdAdd_Click()

@@ -2,6 +2,7 @@
 // The table-of-contents page ("Table of Contents"): pairs of page title and
 // address, kept in two side-by-side lists, become a page of links. One shared
 // instance, made on first use and destroyed when it closes.
+#include "dialogs/SharedDialog.h"
 #include "dialogs/TOCMarkup.h"
 
 #include <QDialog>
@@ -10,13 +11,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class TOC : public QDialog {
+class TOC : public QDialog, public dialogs::SharedDialog<TOC> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<TOC>;
 public:
-    static TOC& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QLineEdit* txtHeader = nullptr;
     QLineEdit* txtTitle = nullptr;
     QLineEdit* txtURL = nullptr;

@@ -1,7 +1,6 @@
 #include "dialogs/frmAnchors.h"
 
 #include "dialogs/DialogPickers.h"
-#include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
@@ -13,18 +12,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<frmAnchors>& shared()
-{
-    static QPointer<frmAnchors> p;
-    return p;
-}
 
 QLineEdit* addBox(QFormLayout* form, const char* label)
 {
@@ -107,20 +99,6 @@ frmAnchors::frmAnchors(QWidget* parent) : QDialog(parent)
 
     dialogs::showOnlyPage(Picture1, 0);
     Form_Load();
-}
-
-frmAnchors& frmAnchors::instance()
-{
-    if (!shared())
-        shared() = new frmAnchors;
-    return *shared();
-}
-
-void frmAnchors::showModalAndUnload()
-{
-    frmAnchors& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 void frmAnchors::Form_Load()

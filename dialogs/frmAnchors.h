@@ -4,6 +4,7 @@
 // instance, made on first use and destroyed when it closes; the active
 // document's selection becomes every page's caption when it is made.
 #include "dialogs/AnchorMarkup.h"
+#include "dialogs/SharedDialog.h"
 
 #include <QDialog>
 #include <QList>
@@ -14,13 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 
-class frmAnchors : public QDialog {
+class frmAnchors : public QDialog, public dialogs::SharedDialog<frmAnchors> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmAnchors>;
 public:
-    static frmAnchors& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QTabBar* TabStrip1 = nullptr;
     QList<QWidget*> Picture1;  // the four pages, in tab order
 

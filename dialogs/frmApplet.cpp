@@ -1,6 +1,5 @@
 #include "dialogs/frmApplet.h"
 
-#include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 
 #include <QComboBox>
@@ -8,17 +7,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<frmApplet>& shared()
-{
-    static QPointer<frmApplet> p;
-    return p;
-}
 
 QLineEdit* addBox(QFormLayout* form, const char* label)
 {
@@ -64,19 +56,6 @@ frmApplet::frmApplet(QWidget* parent) : QDialog(parent)
     outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
     connect(Command1, &QPushButton::clicked, this, &frmApplet::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmApplet::Command2_Click);
-}
-
-frmApplet& frmApplet::instance()
-{
-    if (!shared())
-        shared() = new frmApplet;
-    return *shared();
-}
-
-void frmApplet::showModalAndUnload()
-{
-    dialogs::showModal(instance());
-    delete shared().data();
 }
 
 AppletFields frmApplet::fields() const

@@ -3,6 +3,7 @@
 // parameters come from the parameter dialog. One shared instance, made on
 // first use and destroyed when it closes.
 #include "dialogs/ElementMarkup.h"
+#include "dialogs/SharedDialog.h"
 
 #include <QDialog>
 
@@ -10,12 +11,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class frmApplet : public QDialog {
+class frmApplet : public QDialog, public dialogs::SharedDialog<frmApplet> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmApplet>;
 public:
-    static frmApplet& instance();
-    static void showModalAndUnload();
-
     QComboBox* Combo1 = nullptr;  // Alignment
     QLineEdit* Text4 = nullptr;   // Alternate Text
     QLineEdit* Text1 = nullptr;   // Filename of Applet

@@ -1,7 +1,6 @@
 #include "dialogs/frmFonts.h"
 
 #include "dialogs/DialogPickers.h"
-#include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
 #include "shell/Universal.h"
@@ -10,19 +9,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPointer<frmFonts>& shared()
-{
-    static QPointer<frmFonts> p;
-    return p;
-}
-
-} // namespace
 
 frmFonts::frmFonts(QWidget* parent) : QDialog(parent)
 {
@@ -62,19 +50,6 @@ frmFonts::frmFonts(QWidget* parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &frmFonts::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmFonts::Command3_Click);
     Form_Load();
-}
-
-frmFonts& frmFonts::instance()
-{
-    if (!shared())
-        shared() = new frmFonts;
-    return *shared();
-}
-
-void frmFonts::showModalAndUnload()
-{
-    dialogs::showModal(instance());
-    delete shared().data();
 }
 
 void frmFonts::Form_Load()

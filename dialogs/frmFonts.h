@@ -3,19 +3,17 @@
 // a `font` element. One shared instance, made on first use and destroyed
 // when it closes.
 #include "dialogs/ElementMarkup.h"
+#include "dialogs/SharedDialog.h"
 
 #include <QDialog>
 
 class QComboBox;
 class QPushButton;
 
-class frmFonts : public QDialog {
+class frmFonts : public QDialog, public dialogs::SharedDialog<frmFonts> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmFonts>;
 public:
-    static frmFonts& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QComboBox* Combo1 = nullptr;       // Font Size, a list without typing
     QComboBox* Combo3 = nullptr;       // Font Color
     QComboBox* Combo2 = nullptr;       // Primary Font Name

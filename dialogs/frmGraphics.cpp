@@ -1,7 +1,6 @@
 #include "dialogs/frmGraphics.h"
 
 #include "dialogs/DialogPickers.h"
-#include "dialogs/DialogShow.h"
 #include "shell/DocumentRouting.h"
 #include "shell/MDIform1.h"
 
@@ -16,18 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<frmGraphics>& shared()
-{
-    static QPointer<frmGraphics> p;
-    return p;
-}
 
 // An editable box with a list that starts with nothing in it.
 QComboBox* editableList(const QStringList& items)
@@ -171,20 +163,6 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
 
     Picture2->hide();
     Check1_Click();
-}
-
-frmGraphics& frmGraphics::instance()
-{
-    if (!shared())
-        shared() = new frmGraphics;
-    return *shared();
-}
-
-void frmGraphics::showModalAndUnload()
-{
-    frmGraphics& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 void frmGraphics::TabStrip1_Click()

@@ -4,6 +4,7 @@
 // first use and destroyed when it closes; fields written before it is shown
 // (the website manager's file name and measured size) stay.
 #include "dialogs/GraphicsMarkup.h"
+#include "dialogs/SharedDialog.h"
 
 #include <QDialog>
 
@@ -14,13 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 
-class frmGraphics : public QDialog {
+class frmGraphics : public QDialog, public dialogs::SharedDialog<frmGraphics> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmGraphics>;
 public:
-    static frmGraphics& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QTabBar* TabStrip1 = nullptr;
     QWidget* Picture1 = nullptr;  // "URL and Positioning"
     QWidget* Picture2 = nullptr;  // "Microsoft Gradient Filters"

@@ -1,7 +1,6 @@
 #include "dialogs/frmIFrame.h"
 
 #include "dialogs/DialogPickers.h"
-#include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 #include "shell/MDIform1.h"
 
@@ -11,17 +10,10 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<frmIFrame>& shared()
-{
-    static QPointer<frmIFrame> p;
-    return p;
-}
 
 QLineEdit* addBox(QFormLayout* form, const char* label, const char* text = "")
 {
@@ -65,19 +57,6 @@ frmIFrame::frmIFrame(QWidget* parent) : QDialog(parent)
     connect(Command3, &QPushButton::clicked, this, &frmIFrame::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &frmIFrame::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frmIFrame::Command1_Click);
-}
-
-frmIFrame& frmIFrame::instance()
-{
-    if (!shared())
-        shared() = new frmIFrame;
-    return *shared();
-}
-
-void frmIFrame::showModalAndUnload()
-{
-    dialogs::showModal(instance());
-    delete shared().data();
 }
 
 void frmIFrame::Command3_Click()

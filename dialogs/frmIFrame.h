@@ -2,6 +2,7 @@
 // The floating frame dialog ("Floating Frame"): one `iframe` element. One
 // shared instance, made on first use and destroyed when it closes.
 #include "dialogs/ElementMarkup.h"
+#include "dialogs/SharedDialog.h"
 
 #include <QDialog>
 
@@ -10,12 +11,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class frmIFrame : public QDialog {
+class frmIFrame : public QDialog, public dialogs::SharedDialog<frmIFrame> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmIFrame>;
 public:
-    static frmIFrame& instance();
-    static void showModalAndUnload();
-
     QComboBox* Combo1 = nullptr;  // Alignment
     QLineEdit* Text1 = nullptr;   // Name
     QLineEdit* txtID = nullptr;   // ID

@@ -1,24 +1,12 @@
 #include "dialogs/frmInsertScript.h"
 
-#include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPointer<frmInsertScript>& shared()
-{
-    static QPointer<frmInsertScript> p;
-    return p;
-}
-
-} // namespace
 
 frmInsertScript::frmInsertScript(QWidget* parent) : QDialog(parent)
 {
@@ -35,19 +23,6 @@ frmInsertScript::frmInsertScript(QWidget* parent) : QDialog(parent)
     outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
     connect(Command1, &QPushButton::clicked, this, &frmInsertScript::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmInsertScript::Command2_Click);
-}
-
-frmInsertScript& frmInsertScript::instance()
-{
-    if (!shared())
-        shared() = new frmInsertScript;
-    return *shared();
-}
-
-void frmInsertScript::showModalAndUnload()
-{
-    dialogs::showModal(instance());
-    delete shared().data();
 }
 
 ScriptFields frmInsertScript::fields() const

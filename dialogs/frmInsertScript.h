@@ -3,6 +3,7 @@
 // whose body hides the script in comments of its language. One shared
 // instance, made on first use and destroyed when it closes.
 #include "dialogs/ElementMarkup.h"
+#include "dialogs/SharedDialog.h"
 
 #include <QDialog>
 
@@ -10,12 +11,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class frmInsertScript : public QDialog {
+class frmInsertScript : public QDialog, public dialogs::SharedDialog<frmInsertScript> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmInsertScript>;
 public:
-    static frmInsertScript& instance();
-    static void showModalAndUnload();
-
     QComboBox* cboScript = nullptr;  // Language
     QLineEdit* txtSource = nullptr;  // Source
     QPushButton* Command1 = nullptr; // OK

@@ -1,7 +1,6 @@
 #include "dialogs/frmMarquees.h"
 
 #include "dialogs/DialogPickers.h"
-#include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
 #include "shell/Universal.h"
@@ -12,18 +11,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<frmMarquees>& shared()
-{
-    static QPointer<frmMarquees> p;
-    return p;
-}
 
 QStringList texts(std::initializer_list<const char*> items)
 {
@@ -119,19 +111,6 @@ frmMarquees::frmMarquees(QWidget* parent) : QDialog(parent)
 
     dialogs::showOnlyPage(Pictures, 0);
     Form_Load();
-}
-
-frmMarquees& frmMarquees::instance()
-{
-    if (!shared())
-        shared() = new frmMarquees;
-    return *shared();
-}
-
-void frmMarquees::showModalAndUnload()
-{
-    dialogs::showModal(instance());
-    delete shared().data();
 }
 
 void frmMarquees::Form_Load()

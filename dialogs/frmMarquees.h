@@ -3,6 +3,7 @@
 // font `span` when a font box is filled, on three tabbed pages. Each opening
 // makes a fresh window; the active document's selection starts the message.
 #include "dialogs/MarqueeMarkup.h"
+#include "dialogs/SharedDialog.h"
 
 #include <QDialog>
 #include <QList>
@@ -12,12 +13,10 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 
-class frmMarquees : public QDialog {
+class frmMarquees : public QDialog, public dialogs::SharedDialog<frmMarquees> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmMarquees>;
 public:
-    static frmMarquees& instance();
-    static void showModalAndUnload();
-
     QTabBar* TabStrip1 = nullptr;
     QList<QWidget*> Pictures;  // Picture1..Picture3, in tab order
 

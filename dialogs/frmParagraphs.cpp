@@ -1,6 +1,5 @@
 #include "dialogs/frmParagraphs.h"
 
-#include "dialogs/DialogShow.h"
 #include "dialogs/ParagraphMarkup.h"
 #include "document/DocumentWindow.h"
 #include "document/TextImport.h"
@@ -21,18 +20,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<frmParagraphs>& shared()
-{
-    static QPointer<frmParagraphs> p;
-    return p;
-}
 
 const QString RtfMime = QStringLiteral("text/rtf");
 const QString FileFilter = QStringLiteral("Rich Text Files (*.rtf)|*.rtf|Text Files (*.txt)|*.txt");
@@ -145,19 +137,6 @@ void frmParagraphs::Form_Load()
     if (MDIform1* main = MDIform1::instance())
         Combo2->addItems(main->List6);
     Combo2->setCurrentIndex(-1);
-}
-
-frmParagraphs& frmParagraphs::instance()
-{
-    if (!shared())
-        shared() = new frmParagraphs;
-    return *shared();
-}
-
-void frmParagraphs::showModalAndUnload()
-{
-    dialogs::showModal(instance());
-    delete shared().data();
 }
 
 void frmParagraphs::resizeEvent(QResizeEvent* e)

@@ -2,6 +2,8 @@
 // The paragraph builder ("Paragraph Builder"): a small word processor whose
 // formatted content is inserted as a styled paragraph. A fresh, empty window
 // each opening; it is destroyed when it closes.
+#include "dialogs/SharedDialog.h"
+
 #include <QDialog>
 
 class QAction;
@@ -9,13 +11,10 @@ class QComboBox;
 class QPushButton;
 namespace platform { class RichEditor; }
 
-class frmParagraphs : public QDialog {
+class frmParagraphs : public QDialog, public dialogs::SharedDialog<frmParagraphs> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmParagraphs>;
 public:
-    static frmParagraphs& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     platform::RichEditor* Text1 = nullptr;
     QPushButton *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr;  // left, centre, right
     QPushButton* Command3 = nullptr;   // bullets

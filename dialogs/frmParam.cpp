@@ -1,6 +1,5 @@
 #include "dialogs/frmParam.h"
 
-#include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 #include "dialogs/ElementMarkup.h"
 #include "platform/FlexGrid.h"
@@ -10,19 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPointer<frmParam>& shared()
-{
-    static QPointer<frmParam> p;
-    return p;
-}
-
-} // namespace
 
 frmParam::frmParam(QWidget* parent) : QDialog(parent)
 {
@@ -64,19 +52,6 @@ frmParam::frmParam(QWidget* parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &frmParam::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frmParam::Command1_Click);
     Form_Load();
-}
-
-frmParam& frmParam::instance()
-{
-    if (!shared())
-        shared() = new frmParam;
-    return *shared();
-}
-
-void frmParam::showModalAndUnload()
-{
-    dialogs::showModal(instance());
-    delete shared().data();
 }
 
 void frmParam::Form_Load()

@@ -2,6 +2,8 @@
 // The parameter dialog ("Insert Parameters"): one `param` line per row of a
 // two-column grid of names and values, typed through the box above it. One
 // shared instance, made on first use and destroyed when it closes.
+#include "dialogs/SharedDialog.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -10,12 +12,10 @@ class QLineEdit;
 class QPushButton;
 namespace platform { class FlexGrid; }
 
-class frmParam : public QDialog {
+class frmParam : public QDialog, public dialogs::SharedDialog<frmParam> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmParam>;
 public:
-    static frmParam& instance();
-    static void showModalAndUnload();
-
     platform::FlexGrid* Grid1 = nullptr;
     QLineEdit* Text1 = nullptr;       // types the current cell
     QPushButton* cmdPlus = nullptr;

@@ -1,23 +1,11 @@
 #include "dialogs/frmSearchEngines.h"
 
-#include "dialogs/DialogShow.h"
 #include "shell/MDIform1.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPointer<frmSearchEngines>& shared()
-{
-    static QPointer<frmSearchEngines> p;
-    return p;
-}
-
-} // namespace
 
 frmSearchEngines::frmSearchEngines(QWidget* parent) : QDialog(parent)
 {
@@ -41,20 +29,6 @@ frmSearchEngines::frmSearchEngines(QWidget* parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &frmSearchEngines::Command2_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &frmSearchEngines::List1_DblClick);
     connect(Command1, &QPushButton::clicked, this, &frmSearchEngines::Command1_Click);
-}
-
-frmSearchEngines& frmSearchEngines::instance()
-{
-    if (!shared())
-        shared() = new frmSearchEngines;
-    return *shared();
-}
-
-void frmSearchEngines::showModalAndUnload()
-{
-    frmSearchEngines& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 SearchEngineFields frmSearchEngines::fields() const

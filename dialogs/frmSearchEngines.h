@@ -2,19 +2,17 @@
 // "Insert Internet Searches": one fixed search form (or the portal link list)
 // chosen from a list.
 #include "dialogs/SearchEngineSnippets.h"
+#include "dialogs/SharedDialog.h"
 
 #include <QDialog>
 
 class QListWidget;
 class QPushButton;
 
-class frmSearchEngines : public QDialog {
+class frmSearchEngines : public QDialog, public dialogs::SharedDialog<frmSearchEngines> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmSearchEngines>;
 public:
-    static frmSearchEngines& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QListWidget* List1 = nullptr;
     QPushButton* Command2 = nullptr;  // Ok
     QPushButton* Command1 = nullptr;  // Cancel

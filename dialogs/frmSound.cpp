@@ -1,7 +1,6 @@
 #include "dialogs/frmSound.h"
 
 #include "dialogs/DialogPickers.h"
-#include "dialogs/DialogShow.h"
 #include "shell/MDIform1.h"
 
 #include <QCheckBox>
@@ -11,18 +10,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<frmSound>& shared()
-{
-    static QPointer<frmSound> p;
-    return p;
-}
 
 // An editable box with a list that starts with nothing in it.
 QComboBox* editableList(const QStringList& items)
@@ -141,20 +133,6 @@ frmSound::frmSound(QWidget* parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &frmSound::Command2_Click);
 
     dialogs::showOnlyPage(picOption, 0);
-}
-
-frmSound& frmSound::instance()
-{
-    if (!shared())
-        shared() = new frmSound;
-    return *shared();
-}
-
-void frmSound::showModalAndUnload()
-{
-    frmSound& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 QString frmSound::soundFilter()

@@ -3,6 +3,7 @@
 // player or a WebTV audio scope, one tab each. One shared instance, made on
 // first use and destroyed when it closes; a file name written before it is
 // shown stays.
+#include "dialogs/SharedDialog.h"
 #include "dialogs/SoundMarkup.h"
 
 #include <QDialog>
@@ -14,13 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 
-class frmSound : public QDialog {
+class frmSound : public QDialog, public dialogs::SharedDialog<frmSound> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmSound>;
 public:
-    static frmSound& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QTabBar* TabStrip1 = nullptr;
     QList<QWidget*> picOption;  // the three pages, in tab order
 

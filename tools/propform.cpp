@@ -14,20 +14,9 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-namespace {
-
-QPointer<propform>& shared()
-{
-    static QPointer<propform> p;
-    return p;
-}
-
-} // namespace
 
 propform::propform(QWidget* parent) : QDialog(parent)
 {
@@ -101,13 +90,6 @@ propform::propform(QWidget* parent) : QDialog(parent)
     Form_Load();
 }
 
-propform& propform::instance()
-{
-    if (!shared())
-        shared() = new propform;
-    return *shared();
-}
-
 void propform::showModalAndUnload()
 {
     propform& dialog = instance();
@@ -115,7 +97,7 @@ void propform::showModalAndUnload()
         dialogs::showModal(dialog);
     else
         MsgBox(QStringLiteral("Cannot Read File"));
-    delete shared().data();
+    delete slot().data();
 }
 
 void propform::Form_Load()

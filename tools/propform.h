@@ -3,6 +3,7 @@
 // of the file selected in the website manager, a scrollable preview of a web
 // picture, and a button that plays a sound or video file. Everything is read
 // once, when the dialog is made. One shared instance, destroyed on close.
+#include "dialogs/SharedDialog.h"
 #include "tools/FileProperties.h"
 
 #include <QDialog>
@@ -12,14 +13,14 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 
-class propform : public QDialog {
+class propform : public QDialog, public dialogs::SharedDialog<propform> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<propform>;
 public:
     // The preview's visible area, in twips.
     static constexpr int ViewWidth = 4800;
     static constexpr int ViewHeight = 2880;
 
-    static propform& instance();
     // Shows the instance modally, then destroys it. A file that cannot be
     // read is reported instead of showing an empty dialog.
     static void showModalAndUnload();

@@ -1,25 +1,13 @@
 #include "wizards/ASP.h"
 
-#include "dialogs/DialogShow.h"
 #include "shell/MDIform1.h"
 #include "wizards/ServerSnippets.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPointer<ASP>& shared()
-{
-    static QPointer<ASP> p;
-    return p;
-}
-
-} // namespace
 
 ASP::ASP(QWidget* parent) : QDialog(parent)
 {
@@ -49,20 +37,6 @@ ASP::ASP(QWidget* parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &ASP::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &ASP::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &ASP::Command3_Click);
-}
-
-ASP& ASP::instance()
-{
-    if (!shared())
-        shared() = new ASP;
-    return *shared();
-}
-
-void ASP::showModalAndUnload()
-{
-    ASP& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 void ASP::insertChosen(QComboBox* list, int kind)

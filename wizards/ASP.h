@@ -2,18 +2,17 @@
 // The server script snippets ("ASP"): a request's server variable or a
 // conditional keyword as a one-line ASP block. Made when it opens and
 // destroyed when it closes.
+#include "dialogs/SharedDialog.h"
+
 #include <QDialog>
 
 class QComboBox;
 class QPushButton;
 
-class ASP : public QDialog {
+class ASP : public QDialog, public dialogs::SharedDialog<ASP> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<ASP>;
 public:
-    static ASP& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QComboBox* Combo1 = nullptr;     // Server Variables
     QPushButton* Command1 = nullptr; // OK
     QComboBox* Combo2 = nullptr;     // Conditionals

@@ -1,7 +1,6 @@
 #include "wizards/HTA.h"
 
 #include "dialogs/DialogPickers.h"
-#include "dialogs/DialogShow.h"
 #include "shell/MDIform1.h"
 
 #include <QCheckBox>
@@ -10,17 +9,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<HTA>& shared()
-{
-    static QPointer<HTA> p;
-    return p;
-}
 
 QComboBox* editableCombo(const QStringList& items, const QString& text, QWidget* parent)
 {
@@ -97,20 +89,6 @@ HTA::HTA(QWidget* parent) : QDialog(parent)
     connect(Command3, &QPushButton::clicked, this, &HTA::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &HTA::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &HTA::Command1_Click);
-}
-
-HTA& HTA::instance()
-{
-    if (!shared())
-        shared() = new HTA;
-    return *shared();
-}
-
-void HTA::showModalAndUnload()
-{
-    HTA& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 void HTA::Command3_Click()

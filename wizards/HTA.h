@@ -3,6 +3,7 @@
 // window border, state, icon and window switches of an HTML application
 // become the skeleton of its page. One shared instance, made on first use and
 // destroyed when it closes.
+#include "dialogs/SharedDialog.h"
 #include "wizards/HTAMarkup.h"
 
 #include <QDialog>
@@ -12,13 +13,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class HTA : public QDialog {
+class HTA : public QDialog, public dialogs::SharedDialog<HTA> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<HTA>;
 public:
-    static HTA& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QLineEdit* txtName = nullptr;         // "Application Name"
     QLineEdit* txtVersion = nullptr;      // "Version"
     QComboBox* cboBorder = nullptr;       // editable

@@ -1,6 +1,5 @@
 #include "wizards/InScript.h"
 
-#include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
@@ -11,19 +10,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPointer<InScript>& shared()
-{
-    static QPointer<InScript> p;
-    return p;
-}
-
-} // namespace
 
 InScript::InScript(QWidget* parent) : QDialog(parent)
 {
@@ -56,20 +44,6 @@ InScript::InScript(QWidget* parent) : QDialog(parent)
 
     connect(Command2, &QPushButton::clicked, this, &InScript::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &InScript::Command1_Click);
-}
-
-InScript& InScript::instance()
-{
-    if (!shared())
-        shared() = new InScript;
-    return *shared();
-}
-
-void InScript::showModalAndUnload()
-{
-    InScript& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 void InScript::Command2_Click()

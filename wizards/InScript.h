@@ -3,19 +3,18 @@
 // attribute over the active document's selection, directly rather than
 // through the insertion service, so the text stays uncoloured. Made when it
 // opens and destroyed when it closes.
+#include "dialogs/SharedDialog.h"
+
 #include <QDialog>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class InScript : public QDialog {
+class InScript : public QDialog, public dialogs::SharedDialog<InScript> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<InScript>;
 public:
-    static InScript& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QComboBox* cboLanguage = nullptr;  // Language; typed text accepted
     QComboBox* cboEvent = nullptr;     // Event; typed text accepted
     QLineEdit* txtString = nullptr;    // Code

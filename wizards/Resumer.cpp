@@ -1,6 +1,5 @@
 #include "wizards/Resumer.h"
 
-#include "dialogs/DialogShow.h"
 #include "platform/Twips.h"
 #include "shell/MDIform1.h"
 
@@ -10,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -18,12 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-QPointer<Resumer>& shared()
-{
-    static QPointer<Resumer> p;
-    return p;
-}
 
 // The viewport and sled heights the form was laid out for.
 constexpr int kFrameTwips = 4575;
@@ -98,20 +90,6 @@ Resumer::Resumer(QWidget* parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &Resumer::Command1_Click);
 
     Form_Load();
-}
-
-Resumer& Resumer::instance()
-{
-    if (!shared())
-        shared() = new Resumer;
-    return *shared();
-}
-
-void Resumer::showModalAndUnload()
-{
-    Resumer& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 void Resumer::Form_Load()

@@ -2,6 +2,7 @@
 // The resume wizard ("Resume Wizard"): a form taller than its window, on a
 // sled that a scroll bar moves inside a viewport. One shared instance, made on
 // first use and destroyed when it closes.
+#include "dialogs/SharedDialog.h"
 #include "wizards/ResumeMarkup.h"
 
 #include <QDialog>
@@ -13,13 +14,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 
-class Resumer : public QDialog {
+class Resumer : public QDialog, public dialogs::SharedDialog<Resumer> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<Resumer>;
 public:
-    static Resumer& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QWidget* picFrame = nullptr;  // the viewport
     QWidget* picSled = nullptr;   // the fields, moved by the scroll bar
     QScrollBar* VScroll2 = nullptr;  // in twips

@@ -1,7 +1,6 @@
 #include "wizards/Slideshow.h"
 
 #include "dialogs/DialogPickers.h"
-#include "dialogs/DialogShow.h"
 #include "platform/Dialogs.h"
 #include "shell/MDIform1.h"
 
@@ -13,21 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-QPointer<Slideshow>& shared()
-{
-    static QPointer<Slideshow> p;
-    return p;
-}
-
-} // namespace
 
 Slideshow::Slideshow(QWidget* parent) : QDialog(parent)
 {
@@ -74,20 +62,6 @@ Slideshow::Slideshow(QWidget* parent) : QDialog(parent)
     connect(List2, &QListWidget::currentRowChanged, this, &Slideshow::List2_Click);
     connect(cmdOK, &QPushButton::clicked, this, &Slideshow::cmdOK_Click);
     connect(Command2, &QPushButton::clicked, this, &Slideshow::Command2_Click);
-}
-
-Slideshow& Slideshow::instance()
-{
-    if (!shared())
-        shared() = new Slideshow;
-    return *shared();
-}
-
-void Slideshow::showModalAndUnload()
-{
-    Slideshow& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 void Slideshow::Command1_Click()

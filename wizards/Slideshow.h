@@ -2,6 +2,7 @@
 // The slide show wizard ("Slide Show Wizard"): pictures and their captions,
 // kept in two side-by-side lists, become a page that shows them one at a
 // time. One shared instance, made on first use and destroyed when it closes.
+#include "dialogs/SharedDialog.h"
 #include "wizards/SlideShowMarkup.h"
 
 #include <QDialog>
@@ -11,13 +12,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class Slideshow : public QDialog {
+class Slideshow : public QDialog, public dialogs::SharedDialog<Slideshow> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<Slideshow>;
 public:
-    static Slideshow& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QGroupBox* Frame1 = nullptr;       // "Add Image"
     QLineEdit* txtSRC = nullptr;       // picture address of the next entry
     QPushButton* Command1 = nullptr;   // "Find"

@@ -1,6 +1,5 @@
 #include "wizards/Zivorev.h"
 
-#include "dialogs/DialogShow.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 
@@ -12,17 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<Zivorev>& shared()
-{
-    static QPointer<Zivorev> p;
-    return p;
-}
 
 QPushButton* button(const char* caption, const char* tip = nullptr)
 {
@@ -121,20 +113,6 @@ Zivorev::Zivorev(QWidget* parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &Zivorev::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &Zivorev::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Zivorev::Command5_Click);
-}
-
-Zivorev& Zivorev::instance()
-{
-    if (!shared())
-        shared() = new Zivorev;
-    return *shared();
-}
-
-void Zivorev::showModalAndUnload()
-{
-    Zivorev& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 QLabel* Zivorev::makeSwatch(quint32 value)

@@ -4,6 +4,7 @@
 // sun's caption, then previews the world in a VRML viewer or saves it.
 // Nothing goes into a document. One shared instance, made on first use and
 // destroyed when it closes, so each opening starts with no planets.
+#include "dialogs/SharedDialog.h"
 #include "wizards/ZivorevScene.h"
 
 #include <QDialog>
@@ -16,13 +17,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class Zivorev : public QDialog {
+class Zivorev : public QDialog, public dialogs::SharedDialog<Zivorev> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<Zivorev>;
 public:
-    static Zivorev& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QGroupBox* Frame3 = nullptr;   // Spheres
     QLineEdit* Text1 = nullptr;    // Caption
     QLineEdit* Text2 = nullptr;    // URL

@@ -1,6 +1,5 @@
 #include "wizards/frmAutoForm.h"
 
-#include "dialogs/DialogShow.h"
 #include "shell/MDIform1.h"
 
 #include <QGridLayout>
@@ -8,19 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPointer<frmAutoForm>& shared()
-{
-    static QPointer<frmAutoForm> p;
-    return p;
-}
-
-} // namespace
 
 frmAutoForm::frmAutoForm(QWidget* parent) : QDialog(parent)
 {
@@ -81,20 +69,6 @@ frmAutoForm::frmAutoForm(QWidget* parent) : QDialog(parent)
     connect(cmdDown, &QPushButton::clicked, this, &frmAutoForm::cmdDown_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmAutoForm::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAutoForm::cmdCancel_Click);
-}
-
-frmAutoForm& frmAutoForm::instance()
-{
-    if (!shared())
-        shared() = new frmAutoForm;
-    return *shared();
-}
-
-void frmAutoForm::showModalAndUnload()
-{
-    frmAutoForm& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 QStringList frmAutoForm::chosen() const

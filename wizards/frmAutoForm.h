@@ -1,6 +1,7 @@
 #pragma once
 // "AutoForm": a complete data-entry form from fields picked out of a fixed
 // catalogue, in the order the user gives them.
+#include "dialogs/SharedDialog.h"
 #include "wizards/AutoFormMarkup.h"
 
 #include <QDialog>
@@ -9,13 +10,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class frmAutoForm : public QDialog {
+class frmAutoForm : public QDialog, public dialogs::SharedDialog<frmAutoForm> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmAutoForm>;
 public:
-    static frmAutoForm& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QLineEdit* txtName = nullptr;
     QListWidget* lstAvailable = nullptr;
     QListWidget* lstChosen = nullptr;

@@ -1,7 +1,6 @@
 #include "wizards/frmQuickStart.h"
 
 #include "dialogs/DialogPickers.h"
-#include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
@@ -16,18 +15,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<frmQuickStart>& shared()
-{
-    static QPointer<frmQuickStart> p;
-    return p;
-}
 
 QComboBox* colorBox()
 {
@@ -230,20 +222,6 @@ frmQuickStart::frmQuickStart(QWidget* parent) : QDialog(parent)
 
     dialogs::showOnlyPage(picOption, 0);
     Form_Load();
-}
-
-frmQuickStart& frmQuickStart::instance()
-{
-    if (!shared())
-        shared() = new frmQuickStart;
-    return *shared();
-}
-
-void frmQuickStart::showModalAndUnload()
-{
-    frmQuickStart& dialog = instance();
-    dialogs::showModal(dialog);
-    delete shared().data();
 }
 
 void frmQuickStart::Form_Load() { Combo12->setCurrentIndex(1); }

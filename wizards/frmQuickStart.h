@@ -2,6 +2,7 @@
 // The new-page wizard (" QuickStart"): four pages of choices that become the
 // frame of a whole page. One shared instance, made on first use and destroyed
 // when it closes, so every opening starts from the defaults.
+#include "dialogs/SharedDialog.h"
 #include "wizards/QuickStartMarkup.h"
 
 #include <QDialog>
@@ -14,13 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 
-class frmQuickStart : public QDialog {
+class frmQuickStart : public QDialog, public dialogs::SharedDialog<frmQuickStart> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmQuickStart>;
 public:
-    static frmQuickStart& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
-
     QTabBar* TabStrip1 = nullptr;
     QList<QWidget*> picOption;  // the four pages, in tab order
 

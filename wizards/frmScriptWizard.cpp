@@ -1,7 +1,6 @@
 #include "wizards/frmScriptWizard.h"
 
 #include "dialogs/DialogPickers.h"
-#include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
@@ -22,18 +21,11 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<frmScriptWizard>& shared()
-{
-    static QPointer<frmScriptWizard> p;
-    return p;
-}
 
 QPushButton* button(QWidget* page, const char* caption)
 {
@@ -293,20 +285,6 @@ void frmScriptWizard::buildChangingBackgroundPage()
     Command7 = button(Picture8, "&OK");
     form->addRow(Command7);
     connect(Command7, &QPushButton::clicked, this, &frmScriptWizard::Command7_Click);
-}
-
-frmScriptWizard& frmScriptWizard::instance()
-{
-    if (!shared())
-        shared() = new frmScriptWizard;
-    return *shared();
-}
-
-void frmScriptWizard::showModalAndUnload()
-{
-    frmScriptWizard& wizard = instance();
-    dialogs::showModal(wizard);
-    delete shared().data();
 }
 
 void frmScriptWizard::Form_Load()

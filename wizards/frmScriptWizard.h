@@ -4,6 +4,7 @@
 // seven. Made when it opens and destroyed when it closes, so every opening
 // starts from the pages' first values; every way of inserting closes the
 // wizard first and then hands its one text to the insertion service.
+#include "dialogs/SharedDialog.h"
 #include "wizards/ImageScripts.h"
 #include "wizards/LinkBoxScript.h"
 #include "wizards/PageEffectScripts.h"
@@ -24,12 +25,10 @@ class FlexGrid;
 class GridEditor;
 }
 
-class frmScriptWizard : public QDialog {
+class frmScriptWizard : public QDialog, public dialogs::SharedDialog<frmScriptWizard> {
     Q_OBJECT
+    friend class dialogs::SharedDialog<frmScriptWizard>;
 public:
-    static frmScriptWizard& instance();
-    // Shows the instance modally, then destroys it.
-    static void showModalAndUnload();
     ~frmScriptWizard() override;
 
     QTabBar* TabStrip1 = nullptr;
