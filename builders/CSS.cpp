@@ -3,6 +3,7 @@
 #include "builders/StyleCatalogue.h"
 #include "builders/StyleSheetMarkup.h"
 #include "dialogs/DialogShow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
@@ -314,8 +315,7 @@ void CSS::Command3_Click()
         const QString text = generateFullStyleSheet(fields);
         accept();
         StyleTable().clear();
-        if (MDIform1* main = MDIform1::instance())
-            main->PortableColor(text);
+        dialogs::insertIntoActiveDocument(text);
         break;
     }
     case Mode::Inline: {
@@ -327,8 +327,7 @@ void CSS::Command3_Click()
             fields.selection = form->Text1->SelText();
         const QString text = generateInlineStyle(fields);
         accept();
-        if (MDIform1* main = MDIform1::instance())
-            main->PortableColor(text);
+        dialogs::insertIntoActiveDocument(text);
         break;
     }
     case Mode::InTag: {

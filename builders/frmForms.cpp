@@ -1,6 +1,6 @@
 #include "builders/frmForms.h"
 
-#include "document/DocumentWindow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
@@ -21,14 +21,6 @@ QComboBox* editableCombo(const QStringList& items)
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     return combo;
-}
-
-void focusDocument()
-{
-    MDIform1* main = MDIform1::instance();
-    if (DocumentWindow* form = main ? main->ActiveForm() : nullptr)
-        if (form->Text1)
-            form->Text1->setFocus();
 }
 
 } // namespace
@@ -92,15 +84,14 @@ void frmForms::Command1_Click()
 {
     const QString text = generateForm(fields());
     accept();
-    focusDocument();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(text);
+    dialogs::focusActiveEditor();
+    dialogs::insertIntoActiveDocument(text);
 }
 
 void frmForms::Command2_Click()
 {
     reject();
-    focusDocument();
+    dialogs::focusActiveEditor();
 }
 
 void frmForms::Command3_Click()

@@ -1,7 +1,7 @@
 #include "builders/frmImap.h"
 
 #include "builders/ImageMapMarkup.h"
-#include "document/DocumentWindow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
@@ -271,21 +271,12 @@ void frmImap::Command1_Click()
         f.areas << List1->item(i)->text();
     const QString text = generateImageMap(f);
     accept();
-    focusDocument();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(text);
+    dialogs::focusActiveEditor();
+    dialogs::insertIntoActiveDocument(text);
 }
 
 void frmImap::Command2_Click()
 {
     reject();
-    focusDocument();
-}
-
-void frmImap::focusDocument()
-{
-    MDIform1* main = MDIform1::instance();
-    if (DocumentWindow* form = main ? main->ActiveForm() : nullptr)
-        if (form->Text1)
-            form->Text1->setFocus();
+    dialogs::focusActiveEditor();
 }

@@ -80,7 +80,6 @@ public:
 private:
     explicit frmImap(QWidget* parent = nullptr);
     QStringList corners() const;
-    void focusDocument();
 
     QString m_title;
 };

@@ -1,6 +1,6 @@
 #include "builders/frmInput.h"
 
-#include "document/DocumentWindow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
@@ -322,17 +322,13 @@ void frmInput::Command1_Click()
 {
     const QString text = generateInput(fields());
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(text);
+    dialogs::insertIntoActiveDocument(text);
 }
 
 void frmInput::Command2_Click()
 {
     reject();
-    MDIform1* main = MDIform1::instance();
-    if (DocumentWindow* form = main ? main->ActiveForm() : nullptr)
-        if (form->Text1)
-            form->Text1->setFocus();
+    dialogs::focusActiveEditor();
 }
 
 void frmInput::done(int result)

@@ -1,10 +1,9 @@
 #include "builders/frmLists.h"
 
-#include "document/DocumentWindow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
 #include "shell/Universal.h"
 
 #include <QGridLayout>
@@ -251,15 +250,11 @@ void frmLists::Command1_Click()
 {
     const QString text = generateList(fields());
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(text);
+    dialogs::insertIntoActiveDocument(text);
 }
 
 void frmLists::Command2_Click()
 {
     reject();
-    MDIform1* main = MDIform1::instance();
-    if (DocumentWindow* form = main ? main->ActiveForm() : nullptr)
-        if (form->Text1)
-            form->Text1->setFocus();
+    dialogs::focusActiveEditor();
 }

@@ -1,7 +1,7 @@
 #include "builders/frmTables.h"
 
 #include "dialogs/DialogShow.h"
-#include "document/DocumentWindow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
@@ -546,13 +546,6 @@ TableFields frmTables::fields() const
     return f;
 }
 
-void frmTables::focusDocument()
-{
-    MDIform1* main = MDIform1::instance();
-    if (main && main->ActiveForm())
-        main->ActiveForm()->Text1->setFocus();
-}
-
 void frmTables::unload()
 {
     // The next opening starts from the defaults; the window goes once the
@@ -575,7 +568,7 @@ void frmTables::Command3_Click()
         main->setEnabled(true);
     if (Check1->isChecked()) {
         hide();
-        focusDocument();
+        dialogs::focusActiveEditor();
     } else {
         unload();
     }
@@ -591,5 +584,5 @@ void frmTables::Command4_Click()
     } else {
         unload();
     }
-    focusDocument();
+    dialogs::focusActiveEditor();
 }

@@ -111,7 +111,6 @@ private:
     void afterRowsOrCols();
     std::optional<quint32> pickColor();
     void unload();
-    void focusDocument();
 
     std::unique_ptr<platform::GridEditor> CellEditor;
     quint32 m_lastColor = 0;  // the colour dialog starts from its last colour

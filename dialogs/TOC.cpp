@@ -1,6 +1,6 @@
 #include "dialogs/TOC.h"
 
-#include "shell/MDIform1.h"
+#include "dialogs/ElementDialogParts.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -104,8 +104,7 @@ void TOC::cmdOK_Click()
 {
     const QString page = generateTOC(fields());
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(page);
+    dialogs::insertIntoActiveDocument(page);
 }
 
 void TOC::cmdCancel_Click() { reject(); }

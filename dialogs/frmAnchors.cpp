@@ -1,6 +1,7 @@
 #include "dialogs/frmAnchors.h"
 
 #include "dialogs/DialogPickers.h"
+#include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
@@ -148,17 +149,13 @@ void frmAnchors::Command1_Click()
 {
     const QString text = generateAnchor(fields());
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(text);
+    dialogs::insertIntoActiveDocument(text);
 }
 
 void frmAnchors::Command2_Click()
 {
     reject();
-    MDIform1* main = MDIform1::instance();
-    if (DocumentWindow* form = main ? main->ActiveForm() : nullptr)
-        if (form->Text1)
-            form->Text1->setFocus();
+    dialogs::focusActiveEditor();
 }
 
 void frmAnchors::done(int result)

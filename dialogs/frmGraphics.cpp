@@ -1,8 +1,8 @@
 #include "dialogs/frmGraphics.h"
 
 #include "dialogs/DialogPickers.h"
+#include "dialogs/ElementDialogParts.h"
 #include "shell/DocumentRouting.h"
-#include "shell/MDIform1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -230,8 +230,7 @@ void frmGraphics::Command1_Click()
 {
     const QString text = generateGraphics(fields());
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(text);
+    dialogs::insertIntoActiveDocument(text);
 }
 
 void frmGraphics::Command2_Click()

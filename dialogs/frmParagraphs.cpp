@@ -1,7 +1,7 @@
 #include "dialogs/frmParagraphs.h"
 
+#include "dialogs/ElementDialogParts.h"
 #include "dialogs/ParagraphMarkup.h"
-#include "document/DocumentWindow.h"
 #include "document/TextImport.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
@@ -322,21 +322,12 @@ void frmParagraphs::Command1_Click()
 {
     const QString text = generateParagraph(TextImport::RichTextToXHTML(Text1->richDocument()));
     accept();
-    focusDocument();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(text);
+    dialogs::focusActiveEditor();
+    dialogs::insertIntoActiveDocument(text);
 }
 
 void frmParagraphs::Command2_Click()
 {
     reject();
-    focusDocument();
-}
-
-void frmParagraphs::focusDocument()
-{
-    MDIform1* main = MDIform1::instance();
-    if (DocumentWindow* form = main ? main->ActiveForm() : nullptr)
-        if (form->Text1)
-            form->Text1->setFocus();
+    dialogs::focusActiveEditor();
 }

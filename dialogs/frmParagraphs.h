@@ -62,6 +62,5 @@ protected:
 private:
     explicit frmParagraphs(QWidget* parent = nullptr);
     void Form_Load();
-    void focusDocument();
     void copySelection();
 };

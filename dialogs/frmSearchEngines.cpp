@@ -1,6 +1,6 @@
 #include "dialogs/frmSearchEngines.h"
 
-#include "shell/MDIform1.h"
+#include "dialogs/ElementDialogParts.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -44,8 +44,7 @@ void frmSearchEngines::Command2_Click()
 {
     const QString text = generateSearchEngine(fields());
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(text);
+    dialogs::insertIntoActiveDocument(text);
 }
 
 void frmSearchEngines::List1_DblClick() { Command2_Click(); }

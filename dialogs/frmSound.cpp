@@ -1,7 +1,7 @@
 #include "dialogs/frmSound.h"
 
 #include "dialogs/DialogPickers.h"
-#include "shell/MDIform1.h"
+#include "dialogs/ElementDialogParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,8 +172,7 @@ void frmSound::Command1_Click()
 {
     const QString text = generateSound(fields());
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(text);
+    dialogs::insertIntoActiveDocument(text);
 }
 
 void frmSound::Command2_Click()

@@ -1,6 +1,6 @@
 #include "wizards/ASP.h"
 
-#include "shell/MDIform1.h"
+#include "dialogs/ElementDialogParts.h"
 #include "wizards/ServerSnippets.h"
 
 #include <QComboBox>
@@ -45,8 +45,7 @@ void ASP::insertChosen(QComboBox* list, int kind)
     if (text.isEmpty())
         return;
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(text);
+    dialogs::insertIntoActiveDocument(text);
 }
 
 void ASP::Command1_Click() { insertChosen(Combo1, int(ServerSnippetFields::Kind::ServerVariable)); }

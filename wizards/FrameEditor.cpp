@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogPickers.h"
 #include "dialogs/DialogShow.h"
-#include "document/DocumentWindow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
@@ -210,8 +210,7 @@ void FrameEditor::Command1_Click()
     if (m_step == 2) {
         const QString text = generateFrameset(layout.fields());
         accept();
-        if (MDIform1* main = MDIform1::instance())
-            main->PortableColor(text);
+        dialogs::insertIntoActiveDocument(text);
         return;
     }
     const std::optional<int> count = FrameLayout::readCount(Text1->text());
@@ -236,10 +235,7 @@ void FrameEditor::Command1_Click()
 void FrameEditor::Command2_Click()
 {
     reject();
-    MDIform1* main = MDIform1::instance();
-    if (DocumentWindow* form = main ? main->ActiveForm() : nullptr)
-        if (form->Text1)
-            form->Text1->setFocus();
+    dialogs::focusActiveEditor();
 }
 
 void FrameEditor::Command3_Click()

@@ -1,7 +1,7 @@
 #include "wizards/HTA.h"
 
 #include "dialogs/DialogPickers.h"
-#include "shell/MDIform1.h"
+#include "dialogs/ElementDialogParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,8 +120,7 @@ void HTA::Command2_Click()
 {
     const QString page = generateHTA(fields());
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(page);
+    dialogs::insertIntoActiveDocument(page);
 }
 
 void HTA::Command1_Click() { reject(); }

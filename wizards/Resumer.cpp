@@ -1,7 +1,7 @@
 #include "wizards/Resumer.h"
 
+#include "dialogs/ElementDialogParts.h"
 #include "platform/Twips.h"
-#include "shell/MDIform1.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -144,8 +144,7 @@ void Resumer::Command2_Click()
 {
     const QString page = generateResume(fields());
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(page);
+    dialogs::insertIntoActiveDocument(page);
 }
 
 void Resumer::Command1_Click() { reject(); }

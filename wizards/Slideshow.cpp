@@ -1,8 +1,8 @@
 #include "wizards/Slideshow.h"
 
 #include "dialogs/DialogPickers.h"
+#include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
-#include "shell/MDIform1.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -128,8 +128,7 @@ void Slideshow::cmdOK_Click()
     }
     const QString page = generateSlideShow(f);
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(page);
+    dialogs::insertIntoActiveDocument(page);
 }
 
 void Slideshow::Command2_Click() { reject(); }

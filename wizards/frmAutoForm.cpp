@@ -1,6 +1,6 @@
 #include "wizards/frmAutoForm.h"
 
-#include "shell/MDIform1.h"
+#include "dialogs/ElementDialogParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -140,8 +140,7 @@ void frmAutoForm::cmdOK_Click()
 {
     const QString text = generateAutoForm(fields());
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(text);
+    dialogs::insertIntoActiveDocument(text);
 }
 
 void frmAutoForm::cmdCancel_Click() { reject(); }

@@ -1,10 +1,9 @@
 #include "wizards/frmQuickStart.h"
 
 #include "dialogs/DialogPickers.h"
-#include "document/DocumentWindow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
 #include "shell/Universal.h"
 
 #include <QCheckBox>
@@ -319,15 +318,11 @@ void frmQuickStart::Command1_Click()
 {
     const QString page = generateQuickStart(fields());
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(page);
+    dialogs::insertIntoActiveDocument(page);
 }
 
 void frmQuickStart::Command2_Click()
 {
     reject();
-    MDIform1* main = MDIform1::instance();
-    if (DocumentWindow* form = main ? main->ActiveForm() : nullptr)
-        if (form->Text1)
-            form->Text1->setFocus();
+    dialogs::focusActiveEditor();
 }

@@ -1,13 +1,12 @@
 #include "wizards/frmScriptWizard.h"
 
 #include "dialogs/DialogPickers.h"
-#include "document/DocumentWindow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/GridEditor.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "shell/MDIform1.h"
 #include "wizards/ScriptSnippets.h"
 
 #include <QEvent>
@@ -313,8 +312,7 @@ bool frmScriptWizard::eventFilter(QObject* watched, QEvent* event)
 void frmScriptWizard::closeAndInsert(const QString& text)
 {
     accept();
-    if (MDIform1* main = MDIform1::instance())
-        main->PortableColor(text);
+    dialogs::insertIntoActiveDocument(text);
 }
 
 void frmScriptWizard::TabStrip1_Click() { dialogs::showOnlyPage(Pages, TabStrip1->currentIndex()); }
@@ -338,10 +336,7 @@ void frmScriptWizard::List2_DblClick()
 void frmScriptWizard::Command6_Click()
 {
     reject();
-    MDIform1* main = MDIform1::instance();
-    if (DocumentWindow* form = main ? main->ActiveForm() : nullptr)
-        if (form->Text1)
-            form->Text1->setFocus();
+    dialogs::focusActiveEditor();
 }
 
 // ---- Popup Image
