@@ -12,19 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QComboBox* editableCombo(const QStringList& items)
-{
-    auto* combo = new QComboBox;
-    combo->setEditable(true);
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
-    return combo;
-}
-
-} // namespace
-
 frmForms::frmForms(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Form Builder"));
@@ -44,12 +31,12 @@ frmForms::frmForms(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("URL which processes the actions of the form"), Text1);
     Command3 = new QPushButton(QStringLiteral("Use E-mail For Form Handling"));
     form->addRow(Command3);
-    Combo3 = editableCombo({QStringLiteral("GET"), QStringLiteral("POST")});
+    Combo3 = dialogs::editableList({QStringLiteral("GET"), QStringLiteral("POST")});
     form->addRow(QStringLiteral("Method"), Combo3);
-    Combo1 = editableCombo(
+    Combo1 = dialogs::editableList(
         {QStringLiteral("_blank"), QStringLiteral("_parent"), QStringLiteral("_self"), QStringLiteral("_top")});
     form->addRow(QStringLiteral("Target"), Combo1);
-    Combo2 = editableCombo({QStringLiteral("application/x-www-form-urlencoded"), QStringLiteral("multipart/form-data")});
+    Combo2 = dialogs::editableList({QStringLiteral("application/x-www-form-urlencoded"), QStringLiteral("multipart/form-data")});
     form->addRow(QStringLiteral("EncType"), Combo2);
 
     auto* buttons = new QHBoxLayout;

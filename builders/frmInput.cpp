@@ -27,15 +27,6 @@ QLineEdit* addBox(QFormLayout* form, const char* label)
     return box;
 }
 
-QComboBox* editableCombo(const QStringList& items)
-{
-    auto* combo = new QComboBox;
-    combo->setEditable(true);
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
-    return combo;
-}
-
 } // namespace
 
 frmInput::frmInput(QWidget* parent) : QDialog(parent)
@@ -102,7 +93,7 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
     Picture3 = panel();
     {
         auto* form = new QFormLayout(Picture3);
-        Combo1 = editableCombo({QStringLiteral("TOP"), QStringLiteral("MIDDLE"), QStringLiteral("BOTTOM")});
+        Combo1 = dialogs::editableList({QStringLiteral("TOP"), QStringLiteral("MIDDLE"), QStringLiteral("BOTTOM")});
         form->addRow(QStringLiteral("Alignment"), Combo1);
         Text6 = addBox(form, "Image Source");
     }
@@ -113,7 +104,7 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
         QStringList sizes;
         for (int i = 1; i <= 10; ++i)
             sizes << QString::number(i);
-        cboListSize = editableCombo(sizes);
+        cboListSize = dialogs::editableList(sizes);
         cboListSize->setCurrentText(QStringLiteral("1"));
         form->addRow(QStringLiteral("Size"), cboListSize);
         chkMultiple = new QCheckBox(QStringLiteral("Allow Multiple Selections"));

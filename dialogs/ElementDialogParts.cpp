@@ -55,13 +55,19 @@ QStringList numberItems(int from, int to, int step, const QString& suffix)
     return items;
 }
 
-QComboBox* editableCombo(const QStringList& items, const QString& text)
+QComboBox* editableList(const QStringList& items)
 {
     auto* box = new QComboBox;
     box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     box->setCurrentIndex(-1);
+    return box;
+}
+
+QComboBox* editableCombo(const QStringList& items, const QString& text)
+{
+    QComboBox* box = editableList(items);
+    box->setInsertPolicy(QComboBox::NoInsert);
     box->setEditText(text);
     return box;
 }

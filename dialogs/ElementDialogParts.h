@@ -24,8 +24,12 @@ QStringList screenFonts();
 // "from" to "to" in steps of `step`, each followed by `suffix`.
 QStringList numberItems(int from, int to, int step = 1, const QString& suffix = QString());
 
+// An editable combo box with `items` and no item chosen. What the person
+// types and enters joins the list, as in any plain combo box.
+QComboBox* editableList(const QStringList& items);
+
 // An editable combo box with `items` and `text` in its edit field (an empty
-// text leaves no item chosen).
+// text leaves no item chosen). Typed text never joins the list.
 QComboBox* editableCombo(const QStringList& items, const QString& text = QString());
 
 // The OK and Cancel row under a dialog, right-aligned; OK is the default.

@@ -21,16 +21,6 @@
 
 namespace {
 
-// An editable box with a list that starts with nothing in it.
-QComboBox* editableList(const QStringList& items)
-{
-    auto* box = new QComboBox;
-    box->setEditable(true);
-    box->addItems(items);
-    box->setCurrentIndex(-1);
-    return box;
-}
-
 void setBase(QWidget* box, const QColor& color)
 {
     QPalette p = box->palette();
@@ -97,9 +87,9 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
     for (int i = 0; i <= 9; ++i)
         borders << QString::number(i);
     borders << QStringLiteral("10") << QStringLiteral("20");
-    Combo3 = editableList(borders);
+    Combo3 = dialogs::editableList(borders);
     form->addRow(QStringLiteral("Border"), Combo3);
-    Combo1 = editableList({QStringLiteral("ABSBOTTOM"), QStringLiteral("ABSMIDDLE"), QStringLiteral("BASELINE"),
+    Combo1 = dialogs::editableList({QStringLiteral("ABSBOTTOM"), QStringLiteral("ABSMIDDLE"), QStringLiteral("BASELINE"),
                            QStringLiteral("BOTTOM"), QStringLiteral("LEFT"), QStringLiteral("MIDDLE"),
                            QStringLiteral("RIGHT"), QStringLiteral("TEXTTOP"), QStringLiteral("TOP")});
     form->addRow(QStringLiteral("Alignment"), Combo1);
@@ -116,7 +106,7 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
     QStringList levels;
     for (int i = 0; i <= 100; i += 10)
         levels << QString::number(i);
-    cboTVTrans = editableList(levels);
+    cboTVTrans = dialogs::editableList(levels);
     webTvForm->addRow(QStringLiteral("Transparency"), cboTVTrans);
     form->addRow(webTv);
 

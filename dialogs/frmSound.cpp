@@ -16,16 +16,6 @@
 
 namespace {
 
-// An editable box with a list that starts with nothing in it.
-QComboBox* editableList(const QStringList& items)
-{
-    auto* box = new QComboBox;
-    box->setEditable(true);
-    box->addItems(items);
-    box->setCurrentIndex(-1);
-    return box;
-}
-
 // A box with its button beside it, as one form row.
 void addRowWithButton(QFormLayout* form, const QString& label, QWidget* box, QPushButton* button)
 {
@@ -95,23 +85,23 @@ frmSound::frmSound(QWidget* parent) : QDialog(parent)
     forms[1]->addRow(chkEMStart);
 
     // ---- AUDIOSCOPE
-    cboTVAlign = editableList({QStringLiteral("absbottom"), QStringLiteral("absmiddle"), QStringLiteral("baseline"),
+    cboTVAlign = dialogs::editableList({QStringLiteral("absbottom"), QStringLiteral("absmiddle"), QStringLiteral("baseline"),
                                QStringLiteral("bottom"), QStringLiteral("left"), QStringLiteral("middle"),
                                QStringLiteral("right"), QStringLiteral("texttop"), QStringLiteral("top")});
     forms[2]->addRow(QStringLiteral("Alignment"), cboTVAlign);
     QStringList borders;
     for (int i = 1; i <= 10; ++i)
         borders << QString::number(i);
-    cboTVBorder = editableList(borders);
+    cboTVBorder = dialogs::editableList(borders);
     forms[2]->addRow(QStringLiteral("Border"), cboTVBorder);
     txtTVWidth = new QLineEdit;
     forms[2]->addRow(QStringLiteral("Width (Pixels)"), txtTVWidth);
     txtTVHeight = new QLineEdit;
     forms[2]->addRow(QStringLiteral("Height (Pixels)"), txtTVHeight);
-    cboTVLeft = editableList(dialogs::colorNames());
+    cboTVLeft = dialogs::editableList(dialogs::colorNames());
     Command5 = new QPushButton(QStringLiteral("Color"));
     addRowWithButton(forms[2], QStringLiteral("Left Channel Color"), cboTVLeft, Command5);
-    cboTVRight = editableList(dialogs::colorNames());
+    cboTVRight = dialogs::editableList(dialogs::colorNames());
     Command6 = new QPushButton(QStringLiteral("Color"));
     addRowWithButton(forms[2], QStringLiteral("Right Channel Color"), cboTVRight, Command6);
 

@@ -22,13 +22,7 @@ namespace {
 
 QComboBox* colorBox()
 {
-    auto* box = new QComboBox;
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(dialogs::colorNames());
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-    return box;
+    return dialogs::editableCombo(dialogs::colorNames());
 }
 
 void setTextColor(QWidget* w, const QColor& color)
