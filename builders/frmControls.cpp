@@ -2,6 +2,7 @@
 
 #include "builders/ObjectTag.h"
 #include "builders/frmOptions.h"
+#include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
 #include "platform/PopupMenu.h"
 #include "platform/Registry.h"
@@ -153,8 +154,7 @@ void frmControls::Command1_Click()
 void frmControls::Form_QueryUnload()
 {
     frmOptions::unload();
-    if (MDIform1* main = MDIform1::instance())
-        main->setEnabled(true);
+    dialogs::enableMainWindow();
 }
 
 void frmControls::Unload()

@@ -3,7 +3,6 @@
 #include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -97,6 +96,5 @@ void frmForms::Command3_Click()
 void frmForms::done(int result)
 {
     QDialog::done(result);
-    if (MDIform1* main = MDIform1::instance())
-        main->setEnabled(true);
+    dialogs::enableMainWindow();
 }

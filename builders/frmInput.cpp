@@ -3,7 +3,6 @@
 #include "dialogs/ElementDialogParts.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -325,6 +324,5 @@ void frmInput::Command2_Click()
 void frmInput::done(int result)
 {
     QDialog::done(result);
-    if (MDIform1* main = MDIform1::instance())
-        main->setEnabled(true);
+    dialogs::enableMainWindow();
 }

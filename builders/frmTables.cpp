@@ -563,17 +563,14 @@ void frmTables::Command3_Click()
     // The walk over the cells leaves the last one current.
     Grid1->setRow(Grid1->Rows() - 1);
     Grid1->setCol(Grid1->Cols() - 1);
-    MDIform1* main = MDIform1::instance();
-    if (main)
-        main->setEnabled(true);
+    dialogs::enableMainWindow();
     if (Check1->isChecked()) {
         hide();
         dialogs::focusActiveEditor();
     } else {
         unload();
     }
-    if (main && main->ActiveForm())
-        main->PortableColor(markup);
+    dialogs::insertIntoActiveDocument(markup);
 }
 
 void frmTables::Command4_Click()

@@ -41,6 +41,12 @@ void insertIntoActiveDocument(const QString& text)
         main->PortableColor(text);
 }
 
+void enableMainWindow()
+{
+    if (MDIform1* main = MDIform1::instance())
+        main->setEnabled(true);
+}
+
 QStringList screenFonts()
 {
     MDIform1* main = MDIform1::instance();

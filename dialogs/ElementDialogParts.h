@@ -18,6 +18,9 @@ QString activeSelection();
 void focusActiveEditor();
 // Hands a dialog's text to the insertion service.
 void insertIntoActiveDocument(const QString& text);
+// Gives the main window back its input, for a dialog that took it away
+// while it was open and is closing now.
+void enableMainWindow();
 // The main window's screen-font list.
 QStringList screenFonts();
 

@@ -161,6 +161,5 @@ void frmAnchors::Command2_Click()
 void frmAnchors::done(int result)
 {
     QDialog::done(result);
-    if (MDIform1* main = MDIform1::instance())
-        main->setEnabled(true);
+    dialogs::enableMainWindow();
 }

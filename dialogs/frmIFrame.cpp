@@ -2,7 +2,6 @@
 
 #include "dialogs/DialogPickers.h"
 #include "dialogs/ElementDialogParts.h"
-#include "shell/MDIform1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +92,5 @@ void frmIFrame::Command1_Click() { reject(); }
 void frmIFrame::done(int result)
 {
     QDialog::done(result);
-    if (MDIform1* main = MDIform1::instance())
-        main->setEnabled(true);
+    dialogs::enableMainWindow();
 }

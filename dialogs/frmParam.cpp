@@ -3,7 +3,6 @@
 #include "dialogs/ElementDialogParts.h"
 #include "dialogs/ElementMarkup.h"
 #include "platform/FlexGrid.h"
-#include "shell/MDIform1.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -97,6 +96,5 @@ void frmParam::Command1_Click() { reject(); }
 void frmParam::done(int result)
 {
     QDialog::done(result);
-    if (MDIform1* main = MDIform1::instance())
-        main->setEnabled(true);
+    dialogs::enableMainWindow();
 }

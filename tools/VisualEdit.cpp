@@ -1,6 +1,7 @@
 #include "tools/VisualEdit.h"
 
 #include "dialogs/DialogShow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/HtmlEditSurface.h"
@@ -321,8 +322,7 @@ void VisualEdit::Form_Unload()
     Timer2->stop();
     const platform::Answer answer = platform::Dialogs::current().yesNo(QStringLiteral("Save changes to document"));
     if (answer != platform::Answer::Yes) {
-        if (MDIform1* main = MDIform1::instance())
-            main->setEnabled(true);
+        dialogs::enableMainWindow();
         deleteLater();
         return;
     }

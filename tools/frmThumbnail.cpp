@@ -1,6 +1,7 @@
 #include "tools/frmThumbnail.h"
 
 #include "dialogs/DialogShow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "dialogs/frmGraphics.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
@@ -182,8 +183,7 @@ void frmThumbnail::Command2_Click() { reject(); }
 void frmThumbnail::done(int result)
 {
     m_loader->stop();
-    if (MDIform1* main = MDIform1::instance())
-        main->setEnabled(true);
+    dialogs::enableMainWindow();
     QDialog::done(result);
 }
 
