@@ -5,6 +5,7 @@
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
 #include "shell/SettingsKeys.h"
+#include "tests/support/ColorRuns.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -72,22 +73,8 @@ protected:
     platform::RichEditor& ed() { return *form->Text1; }
 
     // The colour of the character at `pos`.
-    quint32 colorAt(qsizetype pos)
-    {
-        for (const platform::ColorRun& r : ed().colorRuns())
-            if (pos >= r.start && pos < r.start + r.length)
-                return r.color;
-        ADD_FAILURE() << "no run at " << pos;
-        return 0xFFFFFFFF;
-    }
-    bool boldAt(qsizetype pos)
-    {
-        for (const platform::ColorRun& r : ed().colorRuns())
-            if (pos >= r.start && pos < r.start + r.length)
-                return r.bold;
-        ADD_FAILURE() << "no run at " << pos;
-        return false;
-    }
+    quint32 colorAt(qsizetype pos) { return testsupport::colorAt(ed(), pos); }
+    bool boldAt(qsizetype pos) { return testsupport::boldAt(ed(), pos); }
     qsizetype at(const QString& needle, qsizetype from = 0) { return ed().Text().indexOf(needle, from); }
 
     static void setting(const settings::Key& key, const QString& value) { settings::write(key, value); }

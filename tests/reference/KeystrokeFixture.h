@@ -7,6 +7,7 @@
 #include "shell/MDIform1.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StatusBar.h"
+#include "tests/support/ColorRuns.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -59,22 +60,8 @@ protected:
             n.setBold(n.Text() == root);
     }
 
-    quint32 colorAt(qsizetype pos)
-    {
-        for (const platform::ColorRun& r : ed().colorRuns())
-            if (pos >= r.start && pos < r.start + r.length)
-                return r.color;
-        ADD_FAILURE() << "no run at " << pos;
-        return 0xFFFFFFFF;
-    }
-    bool boldAt(qsizetype pos)
-    {
-        for (const platform::ColorRun& r : ed().colorRuns())
-            if (pos >= r.start && pos < r.start + r.length)
-                return r.bold;
-        ADD_FAILURE() << "no run at " << pos;
-        return false;
-    }
+    quint32 colorAt(qsizetype pos) { return testsupport::colorAt(ed(), pos); }
+    bool boldAt(qsizetype pos) { return testsupport::boldAt(ed(), pos); }
 
     static bool shown(const QWidget* w) { return !w->isHidden(); }
 
