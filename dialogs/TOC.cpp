@@ -1,6 +1,7 @@
 #include "dialogs/TOC.h"
 
 #include "dialogs/ElementDialogParts.h"
+#include "dialogs/PairedLists.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -58,36 +59,22 @@ TOC::TOC(QWidget* parent) : QDialog(parent)
 
 void TOC::cmdAdd_Click()
 {
-    List1->addItem(txtTitle->text());
-    List2->addItem(txtURL->text());
-    txtTitle->clear();
-    txtURL->clear();
+    dialogs::addPair(List1, List2, txtTitle, txtURL);
 }
 
 void TOC::List1_Click()
 {
-    if (List2->currentRow() != List1->currentRow())
-        List2->setCurrentRow(List1->currentRow());
+    dialogs::followRow(List1, List2);
 }
 
 void TOC::List2_Click()
 {
-    if (List1->currentRow() != List2->currentRow())
-        List1->setCurrentRow(List2->currentRow());
+    dialogs::followRow(List2, List1);
 }
 
 void TOC::cmdRemove_Click()
 {
-    const int row = List1->currentRow();
-    if (row < 0)
-        return;
-    // Both lists lose the same position, so titles and addresses stay
-    // paired; the selection is cleared as a list box's is after a removal,
-    // so a second click cannot take away a pair the person never chose.
-    delete List1->takeItem(row);
-    delete List2->takeItem(row);
-    List1->setCurrentRow(-1);
-    List2->setCurrentRow(-1);
+    dialogs::removeChosenPair(List1, List2);
 }
 
 TOCFields TOC::fields() const

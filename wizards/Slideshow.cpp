@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogPickers.h"
 #include "dialogs/ElementDialogParts.h"
+#include "dialogs/PairedLists.h"
 #include "platform/Dialogs.h"
 
 #include <QFileInfo>
@@ -78,36 +79,22 @@ void Slideshow::Command4_Click()
         MsgBox(QStringLiteral("Both Source and Caption boxes must be filled."));
         return;
     }
-    List1->addItem(txtSRC->text());
-    List2->addItem(txtCaption->text());
-    txtSRC->clear();
-    txtCaption->clear();
+    dialogs::addPair(List1, List2, txtSRC, txtCaption);
 }
 
 void Slideshow::List1_Click()
 {
-    if (List2->currentRow() != List1->currentRow())
-        List2->setCurrentRow(List1->currentRow());
+    dialogs::followRow(List1, List2);
 }
 
 void Slideshow::List2_Click()
 {
-    if (List1->currentRow() != List2->currentRow())
-        List1->setCurrentRow(List2->currentRow());
+    dialogs::followRow(List2, List1);
 }
 
 void Slideshow::Command5_Click()
 {
-    const int row = List1->currentRow();
-    if (row < 0)
-        return;
-    // Both lists lose the same position, so sources and captions stay
-    // paired; the selection is cleared as a list box's is after a removal,
-    // so a second click cannot take away an entry the person never chose.
-    delete List1->takeItem(row);
-    delete List2->takeItem(row);
-    List1->setCurrentRow(-1);
-    List2->setCurrentRow(-1);
+    dialogs::removeChosenPair(List1, List2);
 }
 
 SlideShowFields Slideshow::fields() const
