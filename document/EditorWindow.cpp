@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -101,6 +102,20 @@ double EditorWindow::outerHeight() const
 {
     const QWidget* outer = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     return platform::pixelsToTwips(outer->height());
+}
+
+QSize EditorWindow::sizeHint() const
+{
+    // Three quarters of the document area, as a new document window gets
+    // on the desktop the program was made for; the sub-window adds its frame.
+    for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (const auto* area = qobject_cast<const QMdiArea*>(w)) {
+            const QSize room = area->viewport()->size();
+            if (room.width() > 0 && room.height() > 0)
+                return room * 3 / 4;
+            break;
+        }
+    return {640, 480};
 }
 
 void EditorWindow::Form_Load()

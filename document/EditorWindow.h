@@ -34,6 +34,10 @@ public:
     double outerWidth() const;
     double outerHeight() const;
 
+    // The children are placed by hand, so the widget has no size of its own
+    // to offer; cascading and the restore button size the window by this.
+    QSize sizeHint() const override;
+
     // Event handlers, public so the main window and tests can drive them.
     void Text1_Change();
     void Text1_SelChange();

@@ -1,0 +1,63 @@
+#include "document/EditorWindow.h"
+#include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct WindowMenuSession {
+    std::unique_ptr<MDIform1> w;
+
+    WindowMenuSession()
+    {
+        testsupport::clearSettings();
+        w = std::make_unique<MDIform1>();
+        w->File2.Path = testsupport::makeTempFolder();
+        w->resize(1000, 700);
+        w->show();
+    }
+    QList<QMdiSubWindow*> windows() const { return w->MDIArea->subWindowList(QMdiArea::CreationOrder); }
+};
+
+// A document window must keep room to edit in after the Window menu or its
+// own restore button gives it back a normal size; a window shrunk to its
+// title bar hides the text it holds.
+void expectUsable(QMdiSubWindow* sub, const QSize& area)
+{
+    auto* form = qobject_cast<EditorWindow*>(sub->widget());
+    ASSERT_NE(form, nullptr);
+    EXPECT_GE(sub->height(), area.height() / 3) << sub->windowTitle().toStdString();
+    EXPECT_GE(sub->width(), area.width() / 3) << sub->windowTitle().toStdString();
+    EXPECT_GT(form->Text1->height(), 0);
+}
+
+} // namespace
+
+TEST(WindowMenu, CascadeAndRestoreLeaveDocumentsUsable)
+{
+    WindowMenuSession s;
+    ASSERT_TRUE(s.w->NewForm());
+    ASSERT_TRUE(s.w->NewForm());
+    s.w->MDIArea->currentSubWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    const QSize area = s.w->MDIArea->viewport()->size();
+    ASSERT_GT(area.height(), 150);
+
+    s.w->mnuWindowItem_Click(0);
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow* sub : s.windows())
+        expectUsable(sub, area);
+
+    // The restore button of a window maximized at creation.
+    s.w->MDIArea->currentSubWindow()->showMaximized();
+    s.w->MDIArea->currentSubWindow()->showNormal();
+    QCoreApplication::processEvents();
+    expectUsable(s.w->MDIArea->currentSubWindow(), area);
+}
