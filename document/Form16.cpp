@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -62,10 +63,18 @@ Form16::Form16(QWidget* parent) : EditorWindow(parent)
     const char* tips[] = {"Previews the HTML Document", "Opens Multi-Resolution Preview",
                           "Launches Visual QV, a WYSIWYG editor.",
                           "Shifts Between A Vertical and Horizontal Split of the Editing and Preview Panes."};
+    // The tabs are as small as the layout makes them (one row of 500 twips
+    // each, or a column 200 twips wide): pictures fit where words are cut.
+    const QStyle::StandardPixmap faces[] = {QStyle::SP_MediaPlay, QStyle::SP_FileDialogListView,
+                                            QStyle::SP_FileDialogContentsView,
+                                            QStyle::SP_ToolBarHorizontalExtensionButton};
     const char* captions[] = {"Preview", "Multi", "Visual", "Split"};
     for (int i = 0; i < 4; ++i) {
         auto* tab = new QToolButton(TabStrip1);
         tab->setText(QString::fromUtf8(captions[i]));
+        tab->setIcon(style()->standardIcon(faces[i]));
+        tab->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        tab->setIconSize(QSize(12, 12));
         tab->setToolTip(QString::fromUtf8(tips[i]));
         tab->setAutoRaise(true);
         tab->setFocusPolicy(Qt::NoFocus);
