@@ -17,17 +17,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* addBox(QFormLayout* form, const char* label)
-{
-    auto* box = new QLineEdit;
-    form->addRow(QString::fromUtf8(label), box);
-    return box;
-}
-
-} // namespace
-
 frmInput::frmInput(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Form Input"));
@@ -60,11 +49,11 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
 
     Picture10 = new QWidget(this);
     auto* commonForm = new QFormLayout(Picture10);
-    txtName = addBox(commonForm, "Name");
-    txtID = addBox(commonForm, "ID");
-    txtClass = addBox(commonForm, "Class");
-    txtTitle = addBox(commonForm, "Title");
-    txtAccess = addBox(commonForm, "Accesskey");
+    txtName = dialogs::addBox(commonForm, "Name");
+    txtID = dialogs::addBox(commonForm, "ID");
+    txtClass = dialogs::addBox(commonForm, "Class");
+    txtTitle = dialogs::addBox(commonForm, "Title");
+    txtAccess = dialogs::addBox(commonForm, "Accesskey");
     chkDisabled = new QCheckBox(QStringLiteral("Input Disabled"));
     commonForm->addRow(chkDisabled);
     right->addWidget(Picture10);
@@ -83,18 +72,18 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
     Picture1 = panel();
     {
         auto* form = new QFormLayout(Picture1);
-        Text2 = addBox(form, "Value");
+        Text2 = dialogs::addBox(form, "Value");
         Check1 = new QCheckBox(QStringLiteral("Checked"));
         form->addRow(Check1);
     }
     Picture2 = panel();
-    Text4 = addBox(new QFormLayout(Picture2), "Value");
+    Text4 = dialogs::addBox(new QFormLayout(Picture2), "Value");
     Picture3 = panel();
     {
         auto* form = new QFormLayout(Picture3);
         Combo1 = dialogs::editableList({QStringLiteral("TOP"), QStringLiteral("MIDDLE"), QStringLiteral("BOTTOM")});
         form->addRow(QStringLiteral("Alignment"), Combo1);
-        Text6 = addBox(form, "Image Source");
+        Text6 = dialogs::addBox(form, "Image Source");
     }
     Picture4 = panel();
     {
@@ -128,15 +117,15 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
     Picture5 = panel();
     {
         auto* form = new QFormLayout(Picture5);
-        Text13 = addBox(form, "Text Displayed");
-        Text12 = addBox(form, "Value");
+        Text13 = dialogs::addBox(form, "Text Displayed");
+        Text12 = dialogs::addBox(form, "Value");
     }
     Picture6 = panel();
-    Text15 = addBox(new QFormLayout(Picture6), "Button Label");
+    Text15 = dialogs::addBox(new QFormLayout(Picture6), "Button Label");
     Picture8 = panel();
     {
         auto* form = new QFormLayout(Picture8);
-        Text19 = addBox(form, "Width (In Spaces)");
+        Text19 = dialogs::addBox(form, "Width (In Spaces)");
         Label21 = new QLabel(QStringLiteral("Maximum Length"));
         Text20 = new QLineEdit;
         form->addRow(Label21, Text20);
@@ -147,8 +136,8 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
     Picture9 = panel();
     {
         auto* form = new QFormLayout(Picture9);
-        Text23 = addBox(form, "Width (In Characters)");
-        Text24 = addBox(form, "Height (In Characters)");
+        Text23 = dialogs::addBox(form, "Width (In Characters)");
+        Text24 = dialogs::addBox(form, "Height (In Characters)");
         Text26 = new QPlainTextEdit;
         Text26->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         form->addRow(QStringLiteral("Value"), Text26);

@@ -16,17 +16,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* addBox(QFormLayout* form, const char* label, const char* text = "")
-{
-    auto* box = new QLineEdit(QString::fromUtf8(text));
-    form->addRow(QString::fromUtf8(label), box);
-    return box;
-}
-
-} // namespace
-
 CStuff::CStuff(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Special Effects"));
@@ -62,7 +51,7 @@ CStuff::CStuff(QWidget* parent) : QDialog(parent)
     Picture3 = pages_[3];
     outer->addWidget(pageArea);
 
-    Text17 = addBox(forms[0], "Text Displayed:");
+    Text17 = dialogs::addBox(forms[0], "Text Displayed:");
     Combo4 = dialogs::editableCombo({}, QStringLiteral("Arial"));
     forms[0]->addRow(QStringLiteral("Font"), Combo4);
     Combo5 = dialogs::editableCombo(dialogs::numberItems(10, 48, 2), QStringLiteral("30"));
@@ -72,20 +61,20 @@ CStuff::CStuff(QWidget* parent) : QDialog(parent)
     Label23 = makeSwatch(0xC00000);  // #0000C0
     forms[0]->addRow(QStringLiteral("Front Color"), Label23);
 
-    Text1 = addBox(forms[1], "Text Displayed");
+    Text1 = dialogs::addBox(forms[1], "Text Displayed");
     Combo1 = dialogs::editableCombo(dialogs::numberItems(1, 7), QStringLiteral("1"));
     forms[1]->addRow(QStringLiteral("Smallest Font"), Combo1);
     Combo2 = dialogs::editableCombo(dialogs::numberItems(1, 7), QStringLiteral("1"));
     forms[1]->addRow(QStringLiteral("Largest Font"), Combo2);
 
-    Text2 = addBox(forms[2], "Height (In Pixels)", "5");
-    Text3 = addBox(forms[2], "Steps", "10");
+    Text2 = dialogs::addBox(forms[2], "Height (In Pixels)", "5");
+    Text3 = dialogs::addBox(forms[2], "Steps", "10");
     lblDivGradient1 = makeSwatch(0x000000);
     forms[2]->addRow(QStringLiteral("Color 1"), lblDivGradient1);
     lblDivGradient2 = makeSwatch(0xFFFFFF);
     forms[2]->addRow(QStringLiteral("Color 2"), lblDivGradient2);
 
-    Text16 = addBox(forms[3], "Text");
+    Text16 = dialogs::addBox(forms[3], "Text");
     Combo3 = dialogs::editableCombo({QStringLiteral("8pt"), QStringLiteral("12pt"), QStringLiteral("14pt"),
                                      QStringLiteral("16pt"), QStringLiteral("18pt"), QStringLiteral("20pt"),
                                      QStringLiteral("22pt"), QStringLiteral("24pt"), QStringLiteral("48pt")},

@@ -6,7 +6,9 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace dialogs {
@@ -75,6 +77,13 @@ QComboBox* editableCombo(const QStringList& items, const QString& text)
     QComboBox* box = editableList(items);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setEditText(text);
+    return box;
+}
+
+QLineEdit* addBox(QFormLayout* form, const char* label, const char* text)
+{
+    auto* box = new QLineEdit(QString::fromUtf8(text));
+    form->addRow(QString::fromUtf8(label), box);
     return box;
 }
 

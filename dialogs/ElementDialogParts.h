@@ -7,7 +7,9 @@
 
 class QComboBox;
 class QDialog;
+class QFormLayout;
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 
 namespace dialogs {
@@ -34,6 +36,9 @@ QComboBox* editableList(const QStringList& items);
 // An editable combo box with `items` and `text` in its edit field (an empty
 // text leaves no item chosen). Typed text never joins the list.
 QComboBox* editableCombo(const QStringList& items, const QString& text = QString());
+
+// A text box holding `text`, added to `form` as a row under `label`.
+QLineEdit* addBox(QFormLayout* form, const char* label, const char* text = "");
 
 // The OK and Cancel row under a dialog, right-aligned; OK is the default.
 QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, QDialog* dialog);

@@ -17,17 +17,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* addBox(QFormLayout* form, const char* label)
-{
-    auto* box = new QLineEdit;
-    form->addRow(QString::fromUtf8(label), box);
-    return box;
-}
-
-} // namespace
-
 frmAnchors::frmAnchors(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Links"));
@@ -63,9 +52,9 @@ frmAnchors::frmAnchors(QWidget* parent) : QDialog(parent)
     }
     outer->addWidget(pageArea);
 
-    Text1 = addBox(forms[0], "URL");
-    Text2 = addBox(forms[0], "Link Caption");
-    Text7 = addBox(forms[0], "Tool-Tip Text");
+    Text1 = dialogs::addBox(forms[0], "URL");
+    Text2 = dialogs::addBox(forms[0], "Link Caption");
+    Text7 = dialogs::addBox(forms[0], "Tool-Tip Text");
     Combo1 = new QComboBox;
     Combo1->setEditable(true);
     Combo1->addItems({QStringLiteral("_blank"), QStringLiteral("_parent"), QStringLiteral("_self"),
@@ -78,12 +67,12 @@ frmAnchors::frmAnchors(QWidget* parent) : QDialog(parent)
     webTvLayout->addWidget(chkTVSelected);
     forms[0]->addRow(webTv);
 
-    Text3 = addBox(forms[1], "Reference Text");
-    Text4 = addBox(forms[1], "Text Displayed");
-    Text5 = addBox(forms[2], "Link Caption");
-    Text6 = addBox(forms[2], "E-mail address");
-    Text9 = addBox(forms[3], "Link Caption");
-    Text8 = addBox(forms[3], "Newsgroup address");
+    Text3 = dialogs::addBox(forms[1], "Reference Text");
+    Text4 = dialogs::addBox(forms[1], "Text Displayed");
+    Text5 = dialogs::addBox(forms[2], "Link Caption");
+    Text6 = dialogs::addBox(forms[2], "E-mail address");
+    Text9 = dialogs::addBox(forms[3], "Link Caption");
+    Text8 = dialogs::addBox(forms[3], "Newsgroup address");
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

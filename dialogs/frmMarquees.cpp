@@ -25,13 +25,6 @@ QStringList texts(std::initializer_list<const char*> items)
     return out;
 }
 
-QLineEdit* addBox(QFormLayout* form, const char* label)
-{
-    auto* box = new QLineEdit;
-    form->addRow(QString::fromUtf8(label), box);
-    return box;
-}
-
 } // namespace
 
 frmMarquees::frmMarquees(QWidget* parent) : QDialog(parent)
@@ -75,7 +68,7 @@ frmMarquees::frmMarquees(QWidget* parent) : QDialog(parent)
     backColorRow->addWidget(Combo3, 1);
     backColorRow->addWidget(Command3);
     forms[0]->addRow(QStringLiteral("Background Color"), backColorRow);
-    Text1 = addBox(forms[0], "Your Message");
+    Text1 = dialogs::addBox(forms[0], "Your Message");
     auto* webTv = new QGroupBox(QStringLiteral("WebTV"));
     auto* webTvForm = new QFormLayout(webTv);
     cboTVTrans = dialogs::editableCombo(dialogs::numberItems(0, 100, 10));
@@ -96,10 +89,10 @@ frmMarquees::frmMarquees(QWidget* parent) : QDialog(parent)
 
     Combo1 = dialogs::editableCombo(texts({"TOP", "MIDDLE", "BOTTOM"}));
     forms[2]->addRow(QStringLiteral("Alignment"), Combo1);
-    Text7 = addBox(forms[2], "VSpace (In Pixels)");
-    Text8 = addBox(forms[2], "Width (In Pixels)");
-    Text2 = addBox(forms[2], "Height (In Pixels)");
-    Text3 = addBox(forms[2], "Hspace (In Pixels)");
+    Text7 = dialogs::addBox(forms[2], "VSpace (In Pixels)");
+    Text8 = dialogs::addBox(forms[2], "Width (In Pixels)");
+    Text2 = dialogs::addBox(forms[2], "Height (In Pixels)");
+    Text3 = dialogs::addBox(forms[2], "Hspace (In Pixels)");
 
     outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
