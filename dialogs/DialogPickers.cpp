@@ -4,6 +4,9 @@
 #include "shell/MDIform1.h"
 #include "shell/Universal.h"
 
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace dialogs {
@@ -35,6 +38,18 @@ std::optional<QString> pickColor()
     if (!value)
         return std::nullopt;
     return Universal::ColorToHTML(*value);
+}
+
+void pickFileNameInto(QLineEdit* box, const QString& filter)
+{
+    if (const std::optional<QString> path = pickFile(filter))
+        box->setText(QFileInfo(*path).fileName());
+}
+
+void pickColorInto(QComboBox* box)
+{
+    if (const std::optional<QString> color = pickColor())
+        box->setEditText(*color);
 }
 
 void showOnlyPage(const QList<QWidget*>& pages, int index)

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+class QComboBox;
+class QLineEdit;
 class QWidget;
 
 namespace dialogs {
@@ -20,6 +22,13 @@ std::optional<QString> pickFile(const QString& filter);
 
 // The colour dialog; the chosen colour as "#RRGGBB".
 std::optional<QString> pickColor();
+
+// The file picker's choice put into `box` as a bare file name: pages refer to
+// files of the site folder the picker starts in.
+void pickFileNameInto(QLineEdit* box, const QString& filter);
+
+// The colour picker's choice put into the edit field of `box`.
+void pickColorInto(QComboBox* box);
 
 // Hides every page but `index` (from 0); an index outside the pages hides all.
 void showOnlyPage(const QList<QWidget*>& pages, int index);

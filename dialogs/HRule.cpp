@@ -44,8 +44,7 @@ HRule::HRule(QWidget* parent) : QDialog(parent)
 
 void HRule::Command2_Click()
 {
-    if (const std::optional<QString> color = dialogs::pickColor())
-        cboColor->setEditText(*color);
+    dialogs::pickColorInto(cboColor);
 }
 
 HRuleFields HRule::fields() const

@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -49,8 +48,7 @@ frmIFrame::frmIFrame(QWidget* parent) : QDialog(parent)
 
 void frmIFrame::Command3_Click()
 {
-    if (const std::optional<QString> path = dialogs::pickFile(QString()))
-        Text2->setText(QFileInfo(*path).fileName());
+    dialogs::pickFileNameInto(Text2, QString());
 }
 
 IFrameFields frmIFrame::fields() const

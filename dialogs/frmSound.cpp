@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,18 +22,6 @@ void addRowWithButton(QFormLayout* form, const QString& label, QWidget* box, QPu
     row->addWidget(box);
     row->addWidget(button);
     form->addRow(label, row);
-}
-
-void pickFileInto(QLineEdit* box)
-{
-    if (const std::optional<QString> path = dialogs::pickFile(frmSound::soundFilter()))
-        box->setText(QFileInfo(*path).fileName());
-}
-
-void pickColorInto(QComboBox* box)
-{
-    if (const std::optional<QString> color = dialogs::pickColor())
-        box->setEditText(*color);
 }
 
 } // namespace
@@ -131,10 +118,10 @@ QString frmSound::soundFilter()
 }
 
 void frmSound::TabStrip1_Click() { dialogs::showOnlyPage(picOption, TabStrip1->currentIndex()); }
-void frmSound::Command3_Click() { pickFileInto(Text1); }
-void frmSound::Command4_Click() { pickFileInto(txtEMSource); }
-void frmSound::Command5_Click() { pickColorInto(cboTVLeft); }
-void frmSound::Command6_Click() { pickColorInto(cboTVRight); }
+void frmSound::Command3_Click() { dialogs::pickFileNameInto(Text1, soundFilter()); }
+void frmSound::Command4_Click() { dialogs::pickFileNameInto(txtEMSource, soundFilter()); }
+void frmSound::Command5_Click() { dialogs::pickColorInto(cboTVLeft); }
+void frmSound::Command6_Click() { dialogs::pickColorInto(cboTVRight); }
 
 SoundFields frmSound::fields() const
 {

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,14 +36,6 @@ void setBackColor(QWidget* w, const QColor& color)
     QPalette p = w->palette();
     p.setColor(QPalette::Window, color);
     w->setPalette(p);
-}
-
-// A picked file goes into its box as a bare name: pages refer to files of the
-// site folder the picker starts in.
-void pickFileNameInto(QLineEdit* box, const QString& filter)
-{
-    if (const std::optional<QString> path = dialogs::pickFile(filter))
-        box->setText(QFileInfo(*path).fileName());
 }
 
 const QString kPageFilter = QStringLiteral("HTML Documents (*.htm;*.html)|*.htm;*.html");
@@ -272,13 +263,13 @@ void frmQuickStart::setColorClick(QComboBox* box)
 
 void frmQuickStart::cmdStyleSheet_Click()
 {
-    pickFileNameInto(txtStyleSheet, QStringLiteral("Style Sheet Files (*.CSS)|*.CSS"));
+    dialogs::pickFileNameInto(txtStyleSheet, QStringLiteral("Style Sheet Files (*.CSS)|*.CSS"));
 }
 
-void frmQuickStart::Command9_Click() { pickFileNameInto(Text4, kAllFilter); }
-void frmQuickStart::Command8_Click() { pickFileNameInto(txtTVCredits, kPageFilter); }
-void frmQuickStart::Command10_Click() { pickFileNameInto(txtTVInstruct, kPageFilter); }
-void frmQuickStart::Command11_Click() { pickFileNameInto(txtTVLogo, kAllFilter); }
+void frmQuickStart::Command9_Click() { dialogs::pickFileNameInto(Text4, kAllFilter); }
+void frmQuickStart::Command8_Click() { dialogs::pickFileNameInto(txtTVCredits, kPageFilter); }
+void frmQuickStart::Command10_Click() { dialogs::pickFileNameInto(txtTVInstruct, kPageFilter); }
+void frmQuickStart::Command11_Click() { dialogs::pickFileNameInto(txtTVLogo, kAllFilter); }
 
 QuickStartFields frmQuickStart::fields() const
 {

@@ -473,14 +473,12 @@ void frmScriptWizard::cmdScrollOK_Click() { closeAndInsert(generateScrollingMess
 
 void frmScriptWizard::Command2_Click()
 {
-    if (const std::optional<QString> path = dialogs::pickFile(QStringLiteral("All Files|*.*")))
-        txtMainImage->setText(QFileInfo(*path).fileName());
+    dialogs::pickFileNameInto(txtMainImage, QStringLiteral("All Files|*.*"));
 }
 
 void frmScriptWizard::Command3_Click()
 {
-    if (const std::optional<QString> path = dialogs::pickFile(QStringLiteral("All Files|*.*")))
-        txtRollImage->setText(QFileInfo(*path).fileName());
+    dialogs::pickFileNameInto(txtRollImage, QStringLiteral("All Files|*.*"));
 }
 
 ImageRolloverFields frmScriptWizard::imageRolloverFields(const QString& name) const
