@@ -2,6 +2,7 @@
 
 #include "builders/StyleCatalogue.h"
 #include "builders/StyleSheetMarkup.h"
+#include "dialogs/DialogPickers.h"
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
@@ -58,19 +59,12 @@ CSS::CSS(QWidget* parent) : QDialog(parent)
     cboCategory->addItems(StyleCatalogue::categoryNames());
     outer->addWidget(cboCategory);
 
-    // The category panels share one cell, so the window keeps its size as the
-    // category changes.
-    auto* panelArea = new QWidget(this);
-    auto* stack = new QGridLayout(panelArea);
-    stack->setContentsMargins(0, 0, 0, 0);
+    QWidget* panelArea =
+        dialogs::stackedPages(this, StyleCatalogue::CategoryCount, picStyle, Qt::AlignTop | Qt::AlignLeft);
     QList<QGridLayout*> grids;
-    QList<int> filled(StyleCatalogue::CategoryCount, 0);
-    for (int c = 0; c < StyleCatalogue::CategoryCount; ++c) {
-        auto* panel = new QWidget(panelArea);
+    for (QWidget* panel : picStyle)
         grids << new QGridLayout(panel);
-        stack->addWidget(panel, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-        picStyle << panel;
-    }
+    QList<int> filled(StyleCatalogue::CategoryCount, 0);
     QList<QPushButton*> colourButtons;
     const QStringList& names = StyleCatalogue::propertyNames();
     for (int i = 0; i < StyleCatalogue::PropertyCount; ++i) {

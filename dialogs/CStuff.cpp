@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,22 +33,12 @@ CStuff::CStuff(QWidget* parent) : QDialog(parent)
     }
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
-    QList<QFormLayout*> forms;
-    for (int i = 0; i < 4; ++i) {
-        auto* page = new QWidget(pageArea);
-        forms << new QFormLayout(page);
-        stack->addWidget(page, 0, 0, Qt::AlignTop);
-        pages_ << page;
-    }
+    outer->addWidget(dialogs::stackedPages(this, 4, pages_));
+    const QList<QFormLayout*> forms = dialogs::formsOn(pages_);
     Picture4 = pages_[0];
     Picture1 = pages_[1];
     Picture2 = pages_[2];
     Picture3 = pages_[3];
-    outer->addWidget(pageArea);
 
     Text17 = dialogs::addBox(forms[0], "Text Displayed:");
     Combo4 = dialogs::editableCombo({}, QStringLiteral("Arial"));

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -50,6 +52,27 @@ void pickColorInto(QComboBox* box)
 {
     if (const std::optional<QString> color = pickColor())
         box->setEditText(*color);
+}
+
+QWidget* stackedPages(QWidget* parent, int count, QList<QWidget*>& pages, Qt::Alignment alignment)
+{
+    auto* area = new QWidget(parent);
+    auto* stack = new QGridLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        auto* page = new QWidget(area);
+        stack->addWidget(page, 0, 0, alignment);
+        pages << page;
+    }
+    return area;
+}
+
+QList<QFormLayout*> formsOn(const QList<QWidget*>& pages)
+{
+    QList<QFormLayout*> forms;
+    for (QWidget* page : pages)
+        forms << new QFormLayout(page);
+    return forms;
 }
 
 void showOnlyPage(const QList<QWidget*>& pages, int index)

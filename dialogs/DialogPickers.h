@@ -8,6 +8,7 @@
 #include <optional>
 
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QWidget;
 
@@ -29,6 +30,14 @@ void pickFileNameInto(QLineEdit* box, const QString& filter);
 
 // The colour picker's choice put into the edit field of `box`.
 void pickColorInto(QComboBox* box);
+
+// A new area under `parent` holding `count` pages stacked in one cell, so the
+// window keeps its size as tabs change; the pages join the end of `pages`.
+QWidget* stackedPages(QWidget* parent, int count, QList<QWidget*>& pages,
+                      Qt::Alignment alignment = Qt::AlignTop);
+
+// A form layout on each of `pages`, in their order.
+QList<QFormLayout*> formsOn(const QList<QWidget*>& pages);
 
 // Hides every page but `index` (from 0); an index outside the pages hides all.
 void showOnlyPage(const QList<QWidget*>& pages, int index);

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -39,18 +38,8 @@ frmAnchors::frmAnchors(QWidget* parent) : QDialog(parent)
     }
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
-    QList<QFormLayout*> forms;
-    for (int i = 0; i < 4; ++i) {
-        auto* page = new QWidget(pageArea);
-        forms << new QFormLayout(page);
-        stack->addWidget(page, 0, 0, Qt::AlignTop);
-        Picture1 << page;
-    }
-    outer->addWidget(pageArea);
+    outer->addWidget(dialogs::stackedPages(this, 4, Picture1));
+    const QList<QFormLayout*> forms = dialogs::formsOn(Picture1);
 
     Text1 = dialogs::addBox(forms[0], "URL");
     Text2 = dialogs::addBox(forms[0], "Link Caption");

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -40,15 +39,10 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
     TabStrip1->addTab(QStringLiteral("Microsoft Gradient Filters"));
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
-    Picture1 = new QWidget(pageArea);
-    Picture2 = new QWidget(pageArea);
-    stack->addWidget(Picture1, 0, 0, Qt::AlignTop);
-    stack->addWidget(Picture2, 0, 0, Qt::AlignTop);
-    outer->addWidget(pageArea);
+    QList<QWidget*> pages;
+    outer->addWidget(dialogs::stackedPages(this, 2, pages));
+    Picture1 = pages[0];
+    Picture2 = pages[1];
 
     // ---- URL and Positioning
     auto* form = new QFormLayout(Picture1);

@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -38,18 +37,8 @@ frmMarquees::frmMarquees(QWidget* parent) : QDialog(parent)
     TabStrip1->addTab(QStringLiteral("&Size and Placement"));
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
-    QList<QFormLayout*> forms;
-    for (int i = 0; i < 3; ++i) {
-        auto* page = new QWidget(pageArea);
-        forms << new QFormLayout(page);
-        stack->addWidget(page, 0, 0, Qt::AlignTop);
-        Pictures << page;
-    }
-    outer->addWidget(pageArea);
+    outer->addWidget(dialogs::stackedPages(this, 3, Pictures));
+    const QList<QFormLayout*> forms = dialogs::formsOn(Pictures);
 
     const QStringList colors = dialogs::colorNames();
     cboFontFace = dialogs::editableCombo({});

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,18 +36,8 @@ frmSound::frmSound(QWidget* parent) : QDialog(parent)
     TabStrip1->addTab(QStringLiteral("AUDIOSCOPE (WebTV)"));
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
-    QList<QFormLayout*> forms;
-    for (int i = 0; i < 3; ++i) {
-        auto* page = new QWidget(pageArea);
-        forms << new QFormLayout(page);
-        stack->addWidget(page, 0, 0, Qt::AlignTop);
-        picOption << page;
-    }
-    outer->addWidget(pageArea);
+    outer->addWidget(dialogs::stackedPages(this, 3, picOption));
+    const QList<QFormLayout*> forms = dialogs::formsOn(picOption);
 
     // ---- BGSOUND
     Text1 = new QLineEdit;

@@ -53,16 +53,7 @@ frmQuickStart::frmQuickStart(QWidget* parent) : QDialog(parent)
         TabStrip1->addTab(QString::fromUtf8(caption));
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 4; ++i) {
-        auto* page = new QWidget(pageArea);
-        stack->addWidget(page, 0, 0, Qt::AlignTop);
-        picOption << page;
-    }
-    outer->addWidget(pageArea);
+    outer->addWidget(dialogs::stackedPages(this, 4, picOption));
 
     // ---- Title and Margins
     auto* titleForm = new QFormLayout(picOption[0]);

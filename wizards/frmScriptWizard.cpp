@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace {
 
@@ -82,17 +83,10 @@ frmScriptWizard::frmScriptWizard(QWidget* parent) : QDialog(parent)
     TabStrip1->setExpanding(false);
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
     QWidget** inTabOrder[] = {&Picture1, &Picture7, &Picture2, &Picture3, &Picture4, &Picture5, &Picture6, &Picture8};
-    for (QWidget** page : inTabOrder) {
-        *page = new QWidget(pageArea);
-        stack->addWidget(*page, 0, 0, Qt::AlignTop);
-        Pages << *page;
-    }
-    outer->addWidget(pageArea);
+    outer->addWidget(dialogs::stackedPages(this, int(std::size(inTabOrder)), Pages));
+    for (qsizetype i = 0; i < Pages.size(); ++i)
+        *inTabOrder[i] = Pages[i];
 
     buildSnippetPage();
     buildPopupImagePage();
