@@ -299,9 +299,7 @@ InputFields frmInput::fields() const
 
 void frmInput::Command1_Click()
 {
-    const QString text = generateInput(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateInput(fields()));
 }
 
 void frmInput::Command2_Click()

@@ -248,9 +248,7 @@ ListFields frmLists::fields() const
 
 void frmLists::Command1_Click()
 {
-    const QString text = generateList(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateList(fields()));
 }
 
 void frmLists::Command2_Click()

@@ -43,6 +43,12 @@ void insertIntoActiveDocument(const QString& text)
         main->PortableColor(text);
 }
 
+void acceptAndInsert(QDialog* dialog, const QString& text)
+{
+    dialog->accept();
+    insertIntoActiveDocument(text);
+}
+
 void enableMainWindow()
 {
     if (MDIform1* main = MDIform1::instance())

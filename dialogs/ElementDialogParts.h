@@ -20,6 +20,8 @@ QString activeSelection();
 void focusActiveEditor();
 // Hands a dialog's text to the insertion service.
 void insertIntoActiveDocument(const QString& text);
+// Closes `dialog` as accepted, then hands `text` to the insertion service.
+void acceptAndInsert(QDialog* dialog, const QString& text);
 // Gives the main window back its input, for a dialog that took it away
 // while it was open and is closing now.
 void enableMainWindow();

@@ -60,9 +60,7 @@ HRuleFields HRule::fields() const
 
 void HRule::cmdOK_Click()
 {
-    const QString text = generateHRule(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateHRule(fields()));
 }
 
 void HRule::cmdCancel_Click() { reject(); }

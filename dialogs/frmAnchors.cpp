@@ -125,9 +125,7 @@ AnchorFields frmAnchors::fields() const
 
 void frmAnchors::Command1_Click()
 {
-    const QString text = generateAnchor(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateAnchor(fields()));
 }
 
 void frmAnchors::Command2_Click()

@@ -64,9 +64,7 @@ AppletFields frmApplet::fields() const
 
 void frmApplet::Command1_Click()
 {
-    const QString text = generateApplet(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateApplet(fields()));
 }
 
 void frmApplet::Command2_Click() { reject(); }

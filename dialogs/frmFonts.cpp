@@ -90,9 +90,7 @@ FontFields frmFonts::fields() const
 
 void frmFonts::Command2_Click()
 {
-    const QString text = generateFont(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateFont(fields()));
 }
 
 void frmFonts::Command3_Click()

@@ -212,9 +212,7 @@ GraphicsFields frmGraphics::fields() const
 
 void frmGraphics::Command1_Click()
 {
-    const QString text = generateGraphics(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateGraphics(fields()));
 }
 
 void frmGraphics::Command2_Click()

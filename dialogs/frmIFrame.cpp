@@ -69,9 +69,7 @@ IFrameFields frmIFrame::fields() const
 
 void frmIFrame::Command2_Click()
 {
-    const QString text = generateIFrame(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateIFrame(fields()));
 }
 
 void frmIFrame::Command1_Click() { reject(); }

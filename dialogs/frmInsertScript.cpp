@@ -32,9 +32,7 @@ ScriptFields frmInsertScript::fields() const
 
 void frmInsertScript::Command1_Click()
 {
-    const QString text = generateScriptElement(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateScriptElement(fields()));
 }
 
 void frmInsertScript::Command2_Click()

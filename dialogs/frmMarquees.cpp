@@ -144,9 +144,7 @@ MarqueeFields frmMarquees::fields() const
 
 void frmMarquees::Command1_Click()
 {
-    const QString text = generateMarquee(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateMarquee(fields()));
 }
 
 void frmMarquees::Command2_Click()

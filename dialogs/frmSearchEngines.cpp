@@ -42,9 +42,7 @@ SearchEngineFields frmSearchEngines::fields() const
 
 void frmSearchEngines::Command2_Click()
 {
-    const QString text = generateSearchEngine(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateSearchEngine(fields()));
 }
 
 void frmSearchEngines::List1_DblClick() { Command2_Click(); }

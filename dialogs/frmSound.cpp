@@ -136,9 +136,7 @@ SoundFields frmSound::fields() const
 
 void frmSound::Command1_Click()
 {
-    const QString text = generateSound(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateSound(fields()));
 }
 
 void frmSound::Command2_Click()

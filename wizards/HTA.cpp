@@ -118,9 +118,7 @@ HTAFields HTA::fields() const
 
 void HTA::Command2_Click()
 {
-    const QString page = generateHTA(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(page);
+    dialogs::acceptAndInsert(this, generateHTA(fields()));
 }
 
 void HTA::Command1_Click() { reject(); }

@@ -142,9 +142,7 @@ ResumeFields Resumer::fields() const
 
 void Resumer::Command2_Click()
 {
-    const QString page = generateResume(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(page);
+    dialogs::acceptAndInsert(this, generateResume(fields()));
 }
 
 void Resumer::Command1_Click() { reject(); }

@@ -138,9 +138,7 @@ AutoFormFields frmAutoForm::fields() const { return {txtName->text(), chosen()};
 
 void frmAutoForm::cmdOK_Click()
 {
-    const QString text = generateAutoForm(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateAutoForm(fields()));
 }
 
 void frmAutoForm::cmdCancel_Click() { reject(); }

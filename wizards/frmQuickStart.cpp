@@ -292,9 +292,7 @@ QuickStartFields frmQuickStart::fields() const
 
 void frmQuickStart::Command1_Click()
 {
-    const QString page = generateQuickStart(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(page);
+    dialogs::acceptAndInsert(this, generateQuickStart(fields()));
 }
 
 void frmQuickStart::Command2_Click()

@@ -303,11 +303,7 @@ bool frmScriptWizard::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmScriptWizard::closeAndInsert(const QString& text)
-{
-    accept();
-    dialogs::insertIntoActiveDocument(text);
-}
+void frmScriptWizard::closeAndInsert(const QString& text) { dialogs::acceptAndInsert(this, text); }
 
 void frmScriptWizard::TabStrip1_Click() { dialogs::showOnlyPage(Pages, TabStrip1->currentIndex()); }
 
