@@ -74,11 +74,7 @@ void frmForms::Command1_Click()
     dialogs::insertIntoActiveDocument(text);
 }
 
-void frmForms::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmForms::Command2_Click() { dialogs::rejectAndFocusEditor(this); }
 
 void frmForms::Command3_Click()
 {

@@ -302,11 +302,7 @@ void frmInput::Command1_Click()
     dialogs::acceptAndInsert(this, generateInput(fields()));
 }
 
-void frmInput::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmInput::Command2_Click() { dialogs::rejectAndFocusEditor(this); }
 
 void frmInput::done(int result)
 {

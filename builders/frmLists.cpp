@@ -251,8 +251,4 @@ void frmLists::Command1_Click()
     dialogs::acceptAndInsert(this, generateList(fields()));
 }
 
-void frmLists::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmLists::Command2_Click() { dialogs::rejectAndFocusEditor(this); }

@@ -49,6 +49,12 @@ void acceptAndInsert(QDialog* dialog, const QString& text)
     insertIntoActiveDocument(text);
 }
 
+void rejectAndFocusEditor(QDialog* dialog)
+{
+    dialog->reject();
+    focusActiveEditor();
+}
+
 void enableMainWindow()
 {
     if (MDIform1* main = MDIform1::instance())

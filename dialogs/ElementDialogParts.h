@@ -22,6 +22,8 @@ void focusActiveEditor();
 void insertIntoActiveDocument(const QString& text);
 // Closes `dialog` as accepted, then hands `text` to the insertion service.
 void acceptAndInsert(QDialog* dialog, const QString& text);
+// Closes `dialog` as cancelled, then gives the editor back its focus.
+void rejectAndFocusEditor(QDialog* dialog);
 // Gives the main window back its input, for a dialog that took it away
 // while it was open and is closing now.
 void enableMainWindow();

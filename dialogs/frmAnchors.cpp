@@ -128,11 +128,7 @@ void frmAnchors::Command1_Click()
     dialogs::acceptAndInsert(this, generateAnchor(fields()));
 }
 
-void frmAnchors::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmAnchors::Command2_Click() { dialogs::rejectAndFocusEditor(this); }
 
 void frmAnchors::done(int result)
 {

@@ -93,8 +93,4 @@ void frmFonts::Command2_Click()
     dialogs::acceptAndInsert(this, generateFont(fields()));
 }
 
-void frmFonts::Command3_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmFonts::Command3_Click() { dialogs::rejectAndFocusEditor(this); }

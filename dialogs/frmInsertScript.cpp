@@ -35,8 +35,4 @@ void frmInsertScript::Command1_Click()
     dialogs::acceptAndInsert(this, generateScriptElement(fields()));
 }
 
-void frmInsertScript::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmInsertScript::Command2_Click() { dialogs::rejectAndFocusEditor(this); }

@@ -147,8 +147,4 @@ void frmMarquees::Command1_Click()
     dialogs::acceptAndInsert(this, generateMarquee(fields()));
 }
 
-void frmMarquees::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmMarquees::Command2_Click() { dialogs::rejectAndFocusEditor(this); }

@@ -232,11 +232,7 @@ void FrameEditor::Command1_Click()
     m_step = 2;
 }
 
-void FrameEditor::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void FrameEditor::Command2_Click() { dialogs::rejectAndFocusEditor(this); }
 
 void FrameEditor::Command3_Click()
 {

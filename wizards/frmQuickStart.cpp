@@ -295,8 +295,4 @@ void frmQuickStart::Command1_Click()
     dialogs::acceptAndInsert(this, generateQuickStart(fields()));
 }
 
-void frmQuickStart::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmQuickStart::Command2_Click() { dialogs::rejectAndFocusEditor(this); }

@@ -323,11 +323,7 @@ void frmScriptWizard::List2_DblClick()
     closeAndInsert(generateScriptSnippet({ScriptSnippetFields::List::VBScript, selected ? item->text() : QString()}));
 }
 
-void frmScriptWizard::Command6_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmScriptWizard::Command6_Click() { dialogs::rejectAndFocusEditor(this); }
 
 // ---- Popup Image
 
