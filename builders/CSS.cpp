@@ -145,14 +145,7 @@ CSS::CSS(QWidget* parent) : QDialog(parent)
     picInline->hide();
     picInTag->hide();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command3 = new QPushButton(QStringLiteral("&OK"), this);
-    Command3->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command3);
-    buttons->addWidget(Command2);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command3, Command2, this));
 
     connect(cboCategory, &QComboBox::currentIndexChanged, this, &CSS::cboCategory_Click);
     connect(List1, &QListWidget::currentRowChanged, this, &CSS::List1_Click);

@@ -38,14 +38,7 @@ frmForms::frmForms(QWidget* parent) : QDialog(parent)
     Combo2 = dialogs::editableList({QStringLiteral("application/x-www-form-urlencoded"), QStringLiteral("multipart/form-data")});
     form->addRow(QStringLiteral("EncType"), Combo2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
     connect(Command1, &QPushButton::clicked, this, &frmForms::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmForms::Command2_Click);

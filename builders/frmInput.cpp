@@ -145,14 +145,7 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
     right->addWidget(panelArea);
     right->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    right->addLayout(buttons);
+    right->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
     const std::pair<QRadioButton*, void (frmInput::*)()> handlers[] = {
         {Option1, &frmInput::Option1_Click},   {Option2, &frmInput::Option2_Click},

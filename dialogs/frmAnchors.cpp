@@ -63,14 +63,7 @@ frmAnchors::frmAnchors(QWidget* parent) : QDialog(parent)
     Text9 = dialogs::addBox(forms[3], "Link Caption");
     Text8 = dialogs::addBox(forms[3], "Newsgroup address");
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &frmAnchors::TabStrip1_Click);
     connect(Command1, &QPushButton::clicked, this, &frmAnchors::Command1_Click);

@@ -129,14 +129,7 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
     imgTest = new QLabel(this);
     imgTest->hide();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &frmGraphics::TabStrip1_Click);
     connect(Check1, &QCheckBox::toggled, this, &frmGraphics::Check1_Click);

@@ -81,14 +81,7 @@ frmSound::frmSound(QWidget* parent) : QDialog(parent)
     Command6 = new QPushButton(QStringLiteral("Color"));
     addRowWithButton(forms[2], QStringLiteral("Right Channel Color"), cboTVRight, Command6);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &frmSound::TabStrip1_Click);
     connect(Command3, &QPushButton::clicked, this, &frmSound::Command3_Click);

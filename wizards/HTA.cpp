@@ -77,14 +77,7 @@ HTA::HTA(QWidget* parent) : QDialog(parent)
     switches->addWidget(chksysmenu, 2, 1);
     outer->addLayout(switches);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command2 = new QPushButton(QStringLiteral("&OK"), this);
-    Command2->setDefault(true);
-    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command2, Command1, this));
 
     connect(Command3, &QPushButton::clicked, this, &HTA::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &HTA::Command2_Click);

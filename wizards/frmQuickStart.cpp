@@ -173,14 +173,7 @@ frmQuickStart::frmQuickStart(QWidget* parent) : QDialog(parent)
     fileRow("Instructions Page", txtTVInstruct, Command10);
     fileRow("Graphical Logo", txtTVLogo, Command11);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &frmQuickStart::TabStrip1_Click);
     connect(chkStyleSheet, &QCheckBox::clicked, this, &frmQuickStart::chkStyleSheet_Click);
