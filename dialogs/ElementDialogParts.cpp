@@ -99,6 +99,15 @@ QLineEdit* addBox(QFormLayout* form, const char* label, const char* text)
     return box;
 }
 
+void addRowWithButton(QFormLayout* form, const QString& label, QWidget* box, QPushButton* button,
+                      int boxStretch)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(box, boxStretch);
+    row->addWidget(button);
+    form->addRow(label, row);
+}
+
 QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, QDialog* dialog)
 {
     auto* row = new QHBoxLayout;

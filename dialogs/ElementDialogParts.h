@@ -11,6 +11,7 @@ class QFormLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 namespace dialogs {
 
@@ -43,6 +44,11 @@ QComboBox* editableCombo(const QStringList& items, const QString& text = QString
 
 // A text box holding `text`, added to `form` as a row under `label`.
 QLineEdit* addBox(QFormLayout* form, const char* label, const char* text = "");
+
+// `box` with `button` beside it, added to `form` as a row under `label`; the
+// box takes the row's spare width by `boxStretch`, as in QBoxLayout.
+void addRowWithButton(QFormLayout* form, const QString& label, QWidget* box, QPushButton* button,
+                      int boxStretch = 0);
 
 // The OK and Cancel row under a dialog, right-aligned; OK is the default.
 QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, QDialog* dialog);

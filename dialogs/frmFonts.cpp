@@ -26,10 +26,7 @@ frmFonts::frmFonts(QWidget* parent) : QDialog(parent)
 
     Combo3 = dialogs::editableCombo(dialogs::colorNames());
     Command1 = new QPushButton(QStringLiteral("Choose"));
-    auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(Combo3, 1);
-    colorRow->addWidget(Command1);
-    form->addRow(QStringLiteral("Font Color"), colorRow);
+    dialogs::addRowWithButton(form, QStringLiteral("Font Color"), Combo3, Command1, 1);
 
     Combo2 = dialogs::editableCombo({});
     form->addRow(QStringLiteral("Primary Font Name"), Combo2);

@@ -52,12 +52,9 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
     Combo2->setCurrentIndex(1);
     form->addRow(QStringLiteral("Media Type"), Combo2);
 
-    auto* urlRow = new QHBoxLayout;
     Text1 = new QLineEdit;
     Command4 = new QPushButton(QStringLiteral("Find"));
-    urlRow->addWidget(Text1);
-    urlRow->addWidget(Command4);
-    form->addRow(QStringLiteral("URL"), urlRow);
+    dialogs::addRowWithButton(form, QStringLiteral("URL"), Text1, Command4);
     Text7 = new QLineEdit;
     form->addRow(QStringLiteral("Description"), Text7);
 

@@ -26,10 +26,7 @@ frmIFrame::frmIFrame(QWidget* parent) : QDialog(parent)
     txtID = dialogs::addBox(form, "ID");
     Text2 = new QLineEdit;
     Command3 = new QPushButton(QStringLiteral("&Find"));
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(Text2, 1);
-    fileRow->addWidget(Command3);
-    form->addRow(QStringLiteral("HTML File"), fileRow);
+    dialogs::addRowWithButton(form, QStringLiteral("HTML File"), Text2, Command3, 1);
     Text4 = dialogs::addBox(form, "Width (In Pixels)");
     Text3 = dialogs::addBox(form, "Height (in Pixels)");
     Text5 = dialogs::addBox(form, "Margin Height (In Pixels)");

@@ -47,16 +47,10 @@ frmMarquees::frmMarquees(QWidget* parent) : QDialog(parent)
     forms[0]->addRow(QStringLiteral("Font Size"), Combo9);
     Combo8 = dialogs::editableCombo(colors);
     Command4 = new QPushButton(QStringLiteral("Set Color"));
-    auto* fontColorRow = new QHBoxLayout;
-    fontColorRow->addWidget(Combo8, 1);
-    fontColorRow->addWidget(Command4);
-    forms[0]->addRow(QStringLiteral("Font Color"), fontColorRow);
+    dialogs::addRowWithButton(forms[0], QStringLiteral("Font Color"), Combo8, Command4, 1);
     Combo3 = dialogs::editableCombo(colors);
     Command3 = new QPushButton(QStringLiteral("Set Color"));
-    auto* backColorRow = new QHBoxLayout;
-    backColorRow->addWidget(Combo3, 1);
-    backColorRow->addWidget(Command3);
-    forms[0]->addRow(QStringLiteral("Background Color"), backColorRow);
+    dialogs::addRowWithButton(forms[0], QStringLiteral("Background Color"), Combo3, Command3, 1);
     Text1 = dialogs::addBox(forms[0], "Your Message");
     auto* webTv = new QGroupBox(QStringLiteral("WebTV"));
     auto* webTvForm = new QFormLayout(webTv);

@@ -12,19 +12,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-namespace {
-
-// A box with its button beside it, as one form row.
-void addRowWithButton(QFormLayout* form, const QString& label, QWidget* box, QPushButton* button)
-{
-    auto* row = new QHBoxLayout;
-    row->addWidget(box);
-    row->addWidget(button);
-    form->addRow(label, row);
-}
-
-} // namespace
-
 frmSound::frmSound(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Background Sounds"));
@@ -42,7 +29,7 @@ frmSound::frmSound(QWidget* parent) : QDialog(parent)
     // ---- BGSOUND
     Text1 = new QLineEdit;
     Command3 = new QPushButton(QStringLiteral("Find"));
-    addRowWithButton(forms[0], QStringLiteral("Source"), Text1, Command3);
+    dialogs::addRowWithButton(forms[0], QStringLiteral("Source"), Text1, Command3);
     Combo1 = new QComboBox;
     Combo1->setEditable(true);
     Combo1->addItems({QStringLiteral("INFINITE"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
@@ -54,7 +41,7 @@ frmSound::frmSound(QWidget* parent) : QDialog(parent)
     // ---- EMBED
     txtEMSource = new QLineEdit;
     Command4 = new QPushButton(QStringLiteral("Find"));
-    addRowWithButton(forms[1], QStringLiteral("Source"), txtEMSource, Command4);
+    dialogs::addRowWithButton(forms[1], QStringLiteral("Source"), txtEMSource, Command4);
     chkEMHidden = new QCheckBox(QStringLiteral("Controls Hidden"));
     chkEMStart = new QCheckBox(QStringLiteral("Start music on page load"));
     forms[1]->addRow(chkEMHidden);
@@ -76,10 +63,10 @@ frmSound::frmSound(QWidget* parent) : QDialog(parent)
     forms[2]->addRow(QStringLiteral("Height (Pixels)"), txtTVHeight);
     cboTVLeft = dialogs::editableList(dialogs::colorNames());
     Command5 = new QPushButton(QStringLiteral("Color"));
-    addRowWithButton(forms[2], QStringLiteral("Left Channel Color"), cboTVLeft, Command5);
+    dialogs::addRowWithButton(forms[2], QStringLiteral("Left Channel Color"), cboTVLeft, Command5);
     cboTVRight = dialogs::editableList(dialogs::colorNames());
     Command6 = new QPushButton(QStringLiteral("Color"));
-    addRowWithButton(forms[2], QStringLiteral("Right Channel Color"), cboTVRight, Command6);
+    dialogs::addRowWithButton(forms[2], QStringLiteral("Right Channel Color"), cboTVRight, Command6);
 
     outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 

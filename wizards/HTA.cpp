@@ -51,15 +51,12 @@ HTA::HTA(QWidget* parent) : QDialog(parent)
                              QStringLiteral("normal"), this);
     txtIcon = new QLineEdit(this);
     Command3 = new QPushButton(QStringLiteral("&Find"), this);
-    auto* iconRow = new QHBoxLayout;
-    iconRow->addWidget(txtIcon, 1);
-    iconRow->addWidget(Command3);
     form->addRow(QStringLiteral("Application Name"), txtName);
     form->addRow(QStringLiteral("Version"), txtVersion);
     form->addRow(QStringLiteral("Border"), cboBorder);
     form->addRow(QStringLiteral("Border Style"), cboBorderStyle);
     form->addRow(QStringLiteral("Window State"), cboState);
-    form->addRow(QStringLiteral("Icon"), iconRow);
+    dialogs::addRowWithButton(form, QStringLiteral("Icon"), txtIcon, Command3, 1);
     outer->addLayout(form);
 
     auto* switches = new QGridLayout;

@@ -164,10 +164,7 @@ frmQuickStart::frmQuickStart(QWidget* parent) : QDialog(parent)
     auto fileRow = [tvForm](const char* label, QLineEdit*& box, QPushButton*& button) {
         box = new QLineEdit;
         button = new QPushButton(QStringLiteral("Find"));
-        auto* row = new QHBoxLayout;
-        row->addWidget(box, 1);
-        row->addWidget(button);
-        tvForm->addRow(QString::fromUtf8(label), row);
+        dialogs::addRowWithButton(tvForm, QString::fromUtf8(label), box, button, 1);
     };
     fileRow("Credits Page", txtTVCredits, Command8);
     fileRow("Instructions Page", txtTVInstruct, Command10);
