@@ -18,16 +18,11 @@ frmForms::frmForms(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     outer->addLayout(form);
 
-    txtName = new QLineEdit;
-    form->addRow(QStringLiteral("Name"), txtName);
-    txtID = new QLineEdit;
-    form->addRow(QStringLiteral("ID"), txtID);
-    txtClass = new QLineEdit;
-    form->addRow(QStringLiteral("Class"), txtClass);
-    txtTitle = new QLineEdit;
-    form->addRow(QStringLiteral("Title"), txtTitle);
-    Text1 = new QLineEdit;
-    form->addRow(QStringLiteral("URL which processes the actions of the form"), Text1);
+    txtName = dialogs::addBox(form, "Name");
+    txtID = dialogs::addBox(form, "ID");
+    txtClass = dialogs::addBox(form, "Class");
+    txtTitle = dialogs::addBox(form, "Title");
+    Text1 = dialogs::addBox(form, "URL which processes the actions of the form");
     Command3 = new QPushButton(QStringLiteral("Use E-mail For Form Handling"));
     form->addRow(Command3);
     Combo3 = dialogs::editableList({QStringLiteral("GET"), QStringLiteral("POST")});

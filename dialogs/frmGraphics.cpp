@@ -55,8 +55,7 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
     Text1 = new QLineEdit;
     Command4 = new QPushButton(QStringLiteral("Find"));
     dialogs::addRowWithButton(form, QStringLiteral("URL"), Text1, Command4);
-    Text7 = new QLineEdit;
-    form->addRow(QStringLiteral("Description"), Text7);
+    Text7 = dialogs::addBox(form, "Description");
 
     auto* sizeRow = new QHBoxLayout;
     Text3 = new QLineEdit;

@@ -18,8 +18,7 @@ frmInsertScript::frmInsertScript(QWidget* parent) : QDialog(parent)
                                         QStringLiteral("VBScript"), QStringLiteral("VBS")},
                                        QStringLiteral("Javascript"));
     form->addRow(QStringLiteral("Language"), cboScript);
-    txtSource = new QLineEdit;
-    form->addRow(QStringLiteral("Source"), txtSource);
+    txtSource = dialogs::addBox(form, "Source");
     outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
     connect(Command1, &QPushButton::clicked, this, &frmInsertScript::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmInsertScript::Command2_Click);

@@ -57,10 +57,8 @@ frmSound::frmSound(QWidget* parent) : QDialog(parent)
         borders << QString::number(i);
     cboTVBorder = dialogs::editableList(borders);
     forms[2]->addRow(QStringLiteral("Border"), cboTVBorder);
-    txtTVWidth = new QLineEdit;
-    forms[2]->addRow(QStringLiteral("Width (Pixels)"), txtTVWidth);
-    txtTVHeight = new QLineEdit;
-    forms[2]->addRow(QStringLiteral("Height (Pixels)"), txtTVHeight);
+    txtTVWidth = dialogs::addBox(forms[2], "Width (Pixels)");
+    txtTVHeight = dialogs::addBox(forms[2], "Height (Pixels)");
     cboTVLeft = dialogs::editableList(dialogs::colorNames());
     Command5 = new QPushButton(QStringLiteral("Color"));
     dialogs::addRowWithButton(forms[2], QStringLiteral("Left Channel Color"), cboTVLeft, Command5);

@@ -43,16 +43,12 @@ Resumer::Resumer(QWidget* parent) : QDialog(parent)
     picFrame->setMinimumWidth(420);
     picSled = new QWidget(picFrame);
     auto* form = new QFormLayout(picSled);
-    txtName = new QLineEdit;
-    form->addRow(QStringLiteral("Name"), txtName);
+    txtName = dialogs::addBox(form, "Name");
     txtAddress = multiLineBox();
     form->addRow(QStringLiteral("Address"), txtAddress);
-    txtPhone = new QLineEdit;
-    form->addRow(QStringLiteral("Phone"), txtPhone);
-    txtFax = new QLineEdit;
-    form->addRow(QStringLiteral("Fax"), txtFax);
-    txtemail = new QLineEdit;
-    form->addRow(QStringLiteral("E-mail"), txtemail);
+    txtPhone = dialogs::addBox(form, "Phone");
+    txtFax = dialogs::addBox(form, "Fax");
+    txtemail = dialogs::addBox(form, "E-mail");
     const auto titles = resumeSectionTitles();
     for (int i = 0; i < ResumeFields::SectionCount; ++i) {
         auto* label = new QLabel(titles[i]);

@@ -63,12 +63,9 @@ frmQuickStart::frmQuickStart(QWidget* parent) : QDialog(parent)
     Combo7->addItems(quickStartDocTypes());
     Combo7->setEditText(quickStartDefaultDocType());
     titleForm->addRow(QStringLiteral("Document Type"), Combo7);
-    Text1 = new QLineEdit;
-    titleForm->addRow(QStringLiteral("Title"), Text1);
-    Text2 = new QLineEdit;
-    titleForm->addRow(QStringLiteral("Left Margin (In Pixels)"), Text2);
-    Text3 = new QLineEdit;
-    titleForm->addRow(QStringLiteral("Top Margin (In Pixels)"), Text3);
+    Text1 = dialogs::addBox(titleForm, "Title");
+    Text2 = dialogs::addBox(titleForm, "Left Margin (In Pixels)");
+    Text3 = dialogs::addBox(titleForm, "Top Margin (In Pixels)");
     chkStyleSheet = new QCheckBox(QStringLiteral("Linked Stylesheet"));
     txtStyleSheet = new QLineEdit;
     cmdStyleSheet = new QPushButton(QStringLiteral("Find"));
@@ -138,8 +135,7 @@ frmQuickStart::frmQuickStart(QWidget* parent) : QDialog(parent)
 
     // ---- META Information
     auto* metaForm = new QFormLayout(picOption[2]);
-    txtKeyWords = new QLineEdit;
-    metaForm->addRow(QStringLiteral("Document Keywords"), txtKeyWords);
+    txtKeyWords = dialogs::addBox(metaForm, "Document Keywords");
     metaForm->addRow(QString(), new QLabel(QStringLiteral("Separate Words with commas")));
     auto* secondsRow = new QHBoxLayout;
     txtSeconds = new QLineEdit(QStringLiteral("0"));

@@ -32,13 +32,6 @@ QPushButton* button(QWidget* page, const char* caption)
     return new QPushButton(QString::fromUtf8(caption), page);
 }
 
-QLineEdit* box(QFormLayout* form, const char* label, const char* initial = "")
-{
-    auto* b = new QLineEdit(QString::fromUtf8(initial));
-    form->addRow(QString::fromUtf8(label), b);
-    return b;
-}
-
 int pixels(int twips) { return twips / platform::TwipsPerPixel; }
 
 // A grid and the text box that floats over its current cell share this
@@ -135,10 +128,10 @@ void frmScriptWizard::buildPopupImagePage()
 {
     auto* layout = new QHBoxLayout(Picture7);
     auto* form = new QFormLayout;
-    popupTxtID = box(form, "ID", "Popup1");
-    popupTxtImage = box(form, "Image");
-    popupTxtBegin = box(form, "Beginning Width (Pixels)", "2");
-    popupTxtEnd = box(form, "Ending Width      (Pixels)");
+    popupTxtID = dialogs::addBox(form, "ID", "Popup1");
+    popupTxtImage = dialogs::addBox(form, "Image");
+    popupTxtBegin = dialogs::addBox(form, "Beginning Width (Pixels)", "2");
+    popupTxtEnd = dialogs::addBox(form, "Ending Width      (Pixels)");
     Command5 = button(Picture7, "&Find");
     Command1 = button(Picture7, "&OK");
     form->addRow(Command5);
@@ -197,8 +190,8 @@ void frmScriptWizard::buildLinkBoxPage()
 {
     auto* layout = new QVBoxLayout(Picture4);
     auto* form = new QFormLayout;
-    LBText1 = box(form, "Name", "LinkBox");
-    LBtxtCaption = box(form, "Displayed Caption");
+    LBText1 = dialogs::addBox(form, "Name", "LinkBox");
+    LBtxtCaption = dialogs::addBox(form, "Displayed Caption");
     layout->addLayout(form);
     auto* headings = new QHBoxLayout;
     headings->addWidget(new QLabel(QStringLiteral("Listing"), Picture4));
@@ -229,7 +222,7 @@ void frmScriptWizard::buildLinkBoxPage()
 void frmScriptWizard::buildScrollingMessagePage()
 {
     auto* form = new QFormLayout(Picture5);
-    txtMessage = box(form, "The Message");
+    txtMessage = dialogs::addBox(form, "The Message");
     cmdScrollOK = button(Picture5, "&OK");
     form->addRow(cmdScrollOK);
     connect(cmdScrollOK, &QPushButton::clicked, this, &frmScriptWizard::cmdScrollOK_Click);
@@ -274,7 +267,7 @@ void frmScriptWizard::buildChangingBackgroundPage()
     showLabelColor(lblCBColor2, CBColor2);
     form->addRow(QStringLiteral("Color 1"), lblCBColor1);
     form->addRow(QStringLiteral("Color 2"), lblCBColor2);
-    txtCBSteps = box(form, "Steps", "20");
+    txtCBSteps = dialogs::addBox(form, "Steps", "20");
     Command7 = button(Picture8, "&OK");
     form->addRow(Command7);
     connect(Command7, &QPushButton::clicked, this, &frmScriptWizard::Command7_Click);
