@@ -6,11 +6,9 @@
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
-#include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "reference/Editor.h"
 #include "shell/MDIform1.h"
-#include "shell/Universal.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -280,14 +278,8 @@ void CSS::colorButton_Click(int button)
     const int property = StyleCatalogue::colorButtonProperty(button);
     if (property < 0)
         return;
-    const std::optional<quint32> chosen = platform::Dialogs::current().chooseColor(m_lastColor);
-    if (!chosen)
-        return;
-    const std::optional<QString> html = Universal::ColorToHTML(*chosen);
-    if (!html)
-        return;
-    m_lastColor = *chosen;
-    cboStyle[property]->setEditText(*html);
+    if (const std::optional<QString> html = dialogs::pickColorFrom(m_lastColor))
+        cboStyle[property]->setEditText(*html);
 }
 
 void CSS::Command3_Click()

@@ -42,6 +42,17 @@ std::optional<QString> pickColor()
     return Universal::ColorToHTML(*value);
 }
 
+std::optional<QString> pickColorFrom(quint32& lastColor)
+{
+    const std::optional<quint32> value = platform::Dialogs::current().chooseColor(lastColor);
+    if (!value)
+        return std::nullopt;
+    const std::optional<QString> html = Universal::ColorToHTML(*value);
+    if (html)
+        lastColor = *value;
+    return html;
+}
+
 void pickFileNameInto(QLineEdit* box, const QString& filter)
 {
     if (const std::optional<QString> path = pickFile(filter))

@@ -24,6 +24,10 @@ std::optional<QString> pickFile(const QString& filter);
 // The colour dialog; the chosen colour as "#RRGGBB".
 std::optional<QString> pickColor();
 
+// The colour dialog opening on `lastColor`; the chosen colour as "#RRGGBB".
+// A usable choice becomes the next `lastColor`.
+std::optional<QString> pickColorFrom(quint32& lastColor);
+
 // The file picker's choice put into `box` as a bare file name: pages refer to
 // files of the site folder the picker starts in.
 void pickFileNameInto(QLineEdit* box, const QString& filter);

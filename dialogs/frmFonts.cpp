@@ -2,8 +2,6 @@
 
 #include "dialogs/DialogPickers.h"
 #include "dialogs/ElementDialogParts.h"
-#include "platform/Dialogs.h"
-#include "shell/Universal.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -62,14 +60,8 @@ void frmFonts::Form_Load()
 
 void frmFonts::Command1_Click()
 {
-    const std::optional<quint32> value = platform::Dialogs::current().chooseColor(lastColor_);
-    if (!value)
-        return;
-    const std::optional<QString> html = Universal::ColorToHTML(*value);
-    if (!html)
-        return;
-    lastColor_ = *value;
-    Combo3->setEditText(*html);
+    if (const std::optional<QString> html = dialogs::pickColorFrom(lastColor_))
+        Combo3->setEditText(*html);
 }
 
 FontFields frmFonts::fields() const

@@ -2,8 +2,6 @@
 
 #include "dialogs/DialogPickers.h"
 #include "dialogs/ElementDialogParts.h"
-#include "platform/Dialogs.h"
-#include "shell/Universal.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -101,14 +99,8 @@ void frmMarquees::TabStrip1_Click() { dialogs::showOnlyPage(Pictures, TabStrip1-
 
 void frmMarquees::pickColorInto(QComboBox* box)
 {
-    const std::optional<quint32> value = platform::Dialogs::current().chooseColor(lastColor_);
-    if (!value)
-        return;
-    const std::optional<QString> html = Universal::ColorToHTML(*value);
-    if (!html)
-        return;
-    lastColor_ = *value;
-    box->setEditText(*html);
+    if (const std::optional<QString> html = dialogs::pickColorFrom(lastColor_))
+        box->setEditText(*html);
 }
 
 void frmMarquees::Command3_Click() { pickColorInto(Combo3); }

@@ -4,7 +4,6 @@
 #include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
-#include "shell/Universal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -227,14 +226,10 @@ void frmQuickStart::colorListClick(QComboBox* box, int index)
 
 void frmQuickStart::setColorClick(QComboBox* box)
 {
-    const std::optional<quint32> value = platform::Dialogs::current().chooseColor(lastColor_);
-    if (!value)
-        return;
-    const std::optional<QString> html = Universal::ColorToHTML(*value);
+    const std::optional<QString> html = dialogs::pickColorFrom(lastColor_);
     if (!html)
         return;
-    lastColor_ = *value;
-    setSampleColor(box, *value);
+    setSampleColor(box, lastColor_);
     box->setEditText(*html);
 }
 
