@@ -89,10 +89,7 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
     {
         auto* column = new QVBoxLayout(Picture4);
         auto* form = new QFormLayout;
-        QStringList sizes;
-        for (int i = 1; i <= 10; ++i)
-            sizes << QString::number(i);
-        cboListSize = dialogs::editableList(sizes);
+        cboListSize = dialogs::editableList(dialogs::numberItems(1, 10));
         cboListSize->setCurrentText(QStringLiteral("1"));
         form->addRow(QStringLiteral("Size"), cboListSize);
         chkMultiple = new QCheckBox(QStringLiteral("Allow Multiple Selections"));

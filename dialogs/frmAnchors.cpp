@@ -44,11 +44,8 @@ frmAnchors::frmAnchors(QWidget* parent) : QDialog(parent)
     Text1 = dialogs::addBox(forms[0], "URL");
     Text2 = dialogs::addBox(forms[0], "Link Caption");
     Text7 = dialogs::addBox(forms[0], "Tool-Tip Text");
-    Combo1 = new QComboBox;
-    Combo1->setEditable(true);
-    Combo1->addItems({QStringLiteral("_blank"), QStringLiteral("_parent"), QStringLiteral("_self"),
-                      QStringLiteral("_top")});
-    Combo1->setCurrentIndex(-1);
+    Combo1 = dialogs::editableList(
+        {QStringLiteral("_blank"), QStringLiteral("_parent"), QStringLiteral("_self"), QStringLiteral("_top")});
     forms[0]->addRow(QStringLiteral("Target"), Combo1);
     auto* webTv = new QGroupBox(QStringLiteral("WebTV"));
     auto* webTvLayout = new QVBoxLayout(webTv);

@@ -73,11 +73,7 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
     spaceRow->addWidget(Text5);
     form->addRow(QStringLiteral("HSPACE"), spaceRow);
 
-    QStringList borders;
-    for (int i = 0; i <= 9; ++i)
-        borders << QString::number(i);
-    borders << QStringLiteral("10") << QStringLiteral("20");
-    Combo3 = dialogs::editableList(borders);
+    Combo3 = dialogs::editableList(dialogs::numberItems(0, 9) + QStringList{QStringLiteral("10"), QStringLiteral("20")});
     form->addRow(QStringLiteral("Border"), Combo3);
     Combo1 = dialogs::editableList({QStringLiteral("ABSBOTTOM"), QStringLiteral("ABSMIDDLE"), QStringLiteral("BASELINE"),
                            QStringLiteral("BOTTOM"), QStringLiteral("LEFT"), QStringLiteral("MIDDLE"),
@@ -93,10 +89,7 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
 
     auto* webTv = new QGroupBox(QStringLiteral("WebTV"));
     auto* webTvForm = new QFormLayout(webTv);
-    QStringList levels;
-    for (int i = 0; i <= 100; i += 10)
-        levels << QString::number(i);
-    cboTVTrans = dialogs::editableList(levels);
+    cboTVTrans = dialogs::editableList(dialogs::numberItems(0, 100, 10));
     webTvForm->addRow(QStringLiteral("Transparency"), cboTVTrans);
     form->addRow(webTv);
 

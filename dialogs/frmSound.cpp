@@ -52,10 +52,7 @@ frmSound::frmSound(QWidget* parent) : QDialog(parent)
                                QStringLiteral("bottom"), QStringLiteral("left"), QStringLiteral("middle"),
                                QStringLiteral("right"), QStringLiteral("texttop"), QStringLiteral("top")});
     forms[2]->addRow(QStringLiteral("Alignment"), cboTVAlign);
-    QStringList borders;
-    for (int i = 1; i <= 10; ++i)
-        borders << QString::number(i);
-    cboTVBorder = dialogs::editableList(borders);
+    cboTVBorder = dialogs::editableList(dialogs::numberItems(1, 10));
     forms[2]->addRow(QStringLiteral("Border"), cboTVBorder);
     txtTVWidth = dialogs::addBox(forms[2], "Width (Pixels)");
     txtTVHeight = dialogs::addBox(forms[2], "Height (Pixels)");
