@@ -87,27 +87,14 @@ CStuff::CStuff(QWidget* parent) : QDialog(parent)
 
 QLabel* CStuff::makeSwatch(quint32 value)
 {
-    auto* swatch = new QLabel;
-    swatch->setFrameShape(QFrame::Box);
-    swatch->setAutoFillBackground(true);
-    swatch->setMinimumSize(60, 20);
-    swatch->setCursor(Qt::PointingHandCursor);
-    setSwatchColor(swatch, value);
-    swatch->installEventFilter(this);
+    QLabel* swatch = dialogs::colorSwatch(value, this);
     swatches_ << swatch;
     return swatch;
 }
 
 quint32 CStuff::swatchColor(const QLabel* swatch)
 {
-    return platform::colorToValue(swatch->palette().color(QPalette::Window));
-}
-
-void CStuff::setSwatchColor(QLabel* swatch, quint32 value)
-{
-    QPalette p = swatch->palette();
-    p.setColor(QPalette::Window, platform::valueToColor(value));
-    swatch->setPalette(p);
+    return dialogs::swatchColor(swatch);
 }
 
 bool CStuff::eventFilter(QObject* watched, QEvent* event)
@@ -143,7 +130,7 @@ void CStuff::Text3_Change()
 void CStuff::swatch_Click(QLabel* swatch)
 {
     if (const std::optional<quint32> value = platform::Dialogs::current().chooseColor(0))
-        setSwatchColor(swatch, *value & 0xFFFFFF);
+        dialogs::setSwatchColor(swatch, *value & 0xFFFFFF);
 }
 
 EffectResult CStuff::generate() const

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -51,6 +52,30 @@ std::optional<QString> pickColorFrom(quint32& lastColor)
     if (html)
         lastColor = *value;
     return html;
+}
+
+QLabel* colorSwatch(quint32 value, QObject* clickFilter)
+{
+    auto* swatch = new QLabel;
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setAutoFillBackground(true);
+    swatch->setMinimumSize(60, 20);
+    swatch->setCursor(Qt::PointingHandCursor);
+    setSwatchColor(swatch, value);
+    swatch->installEventFilter(clickFilter);
+    return swatch;
+}
+
+quint32 swatchColor(const QLabel* swatch)
+{
+    return platform::colorToValue(swatch->palette().color(QPalette::Window));
+}
+
+void setSwatchColor(QLabel* swatch, quint32 value)
+{
+    QPalette p = swatch->palette();
+    p.setColor(QPalette::Window, platform::valueToColor(value));
+    swatch->setPalette(p);
 }
 
 void pickFileNameInto(QLineEdit* box, const QString& filter)

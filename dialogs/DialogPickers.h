@@ -9,7 +9,9 @@
 
 class QComboBox;
 class QFormLayout;
+class QLabel;
 class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace dialogs {
@@ -27,6 +29,13 @@ std::optional<QString> pickColor();
 // The colour dialog opening on `lastColor`; the chosen colour as "#RRGGBB".
 // A usable choice becomes the next `lastColor`.
 std::optional<QString> pickColorFrom(quint32& lastColor);
+
+// A framed label filled with `value` (0x00BBGGRR) for the person to click;
+// `clickFilter` watches its events to see the click.
+QLabel* colorSwatch(quint32 value, QObject* clickFilter);
+// A swatch's colour value (0x00BBGGRR).
+quint32 swatchColor(const QLabel* swatch);
+void setSwatchColor(QLabel* swatch, quint32 value);
 
 // The file picker's choice put into `box` as a bare file name: pages refer to
 // files of the site folder the picker starts in.
