@@ -314,13 +314,7 @@ void CSS::Command3_Click()
         accept();
         if (!form)
             return;
-        // A direct write: without its own undo step and the unsaved mark the
-        // change could neither be undone nor would closing ask to save it.
-        form->usingKeys = false;
-        form->ProcessUndo();
-        form->ResetRedo();
-        form->Text1->setSelText(text);
-        form->Saver = false;
+        dialogs::writeIntoDocument(*form, text);
         form->Text1->setFocus();
         break;
     }

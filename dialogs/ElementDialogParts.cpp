@@ -43,6 +43,17 @@ void insertIntoActiveDocument(const QString& text)
         main->PortableColor(text);
 }
 
+void writeIntoDocument(DocumentWindow& form, const QString& text)
+{
+    // Without its own undo step and the unsaved mark a direct write could
+    // neither be undone nor would closing the document ask to save it.
+    form.usingKeys = false;
+    form.ProcessUndo();
+    form.ResetRedo();
+    form.Text1->setSelText(text);
+    form.Saver = false;
+}
+
 void acceptAndInsert(QDialog* dialog, const QString& text)
 {
     dialog->accept();

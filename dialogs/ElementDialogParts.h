@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class DocumentWindow;
 class QComboBox;
 class QDialog;
 class QFormLayout;
@@ -21,6 +22,9 @@ QString activeSelection();
 void focusActiveEditor();
 // Hands a dialog's text to the insertion service.
 void insertIntoActiveDocument(const QString& text);
+// Writes `text` over the selection of `form`'s editor without the insertion
+// service, as one undo step, and marks the document unsaved.
+void writeIntoDocument(DocumentWindow& form, const QString& text);
 // Closes `dialog` as accepted, then hands `text` to the insertion service.
 void acceptAndInsert(QDialog* dialog, const QString& text);
 // Closes `dialog` as cancelled, then gives the editor back its focus.

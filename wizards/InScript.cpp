@@ -55,14 +55,7 @@ void InScript::Command2_Click()
     DocumentWindow* form = main ? main->ActiveForm() : nullptr;
     if (!form || !form->Text1)
         return;
-    // A direct write skips the insertion service, so it takes its own undo
-    // step and marks the document changed, or the close prompt would let the
-    // edit be lost.
-    form->usingKeys = false;
-    form->ProcessUndo();
-    form->ResetRedo();
-    form->Text1->setSelText(text);
-    form->Saver = false;
+    dialogs::writeIntoDocument(*form, text);
 }
 
 void InScript::Command1_Click() { reject(); }
