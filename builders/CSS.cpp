@@ -304,9 +304,7 @@ void CSS::Command3_Click()
         fields.emptyElement = Editor::IsEmptyElement(fields.element);
         if (!fields.emptyElement && form)
             fields.selection = form->Text1->SelText();
-        const QString text = generateInlineStyle(fields);
-        accept();
-        dialogs::insertIntoActiveDocument(text);
+        dialogs::acceptAndInsert(this, generateInlineStyle(fields));
         break;
     }
     case Mode::InTag: {

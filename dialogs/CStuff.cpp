@@ -157,8 +157,7 @@ void CStuff::Command1_Click()
         MsgBox(result.refusal);
         return;
     }
-    accept();
-    dialogs::insertIntoActiveDocument(result.text);
+    dialogs::acceptAndInsert(this, result.text);
 }
 
 void CStuff::Command2_Click() { reject(); }

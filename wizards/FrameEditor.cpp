@@ -208,9 +208,7 @@ void FrameEditor::sizeCells(int group)
 void FrameEditor::Command1_Click()
 {
     if (m_step == 2) {
-        const QString text = generateFrameset(layout.fields());
-        accept();
-        dialogs::insertIntoActiveDocument(text);
+        dialogs::acceptAndInsert(this, generateFrameset(layout.fields()));
         return;
     }
     const std::optional<int> count = FrameLayout::readCount(Text1->text());
