@@ -119,13 +119,14 @@ void addRowWithButton(QFormLayout* form, const QString& label, QWidget* box, QPu
     form->addRow(label, row);
 }
 
-QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, QDialog* dialog)
+QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, QDialog* dialog, const QString& okCaption,
+                         const QString& cancelCaption)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    ok = new QPushButton(QStringLiteral("&OK"), dialog);
+    ok = new QPushButton(okCaption, dialog);
     ok->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("&Cancel"), dialog);
+    cancel = new QPushButton(cancelCaption, dialog);
     row->addWidget(ok);
     row->addWidget(cancel);
     return row;

@@ -55,6 +55,9 @@ void addRowWithButton(QFormLayout* form, const QString& label, QWidget* box, QPu
                       int boxStretch = 0);
 
 // The OK and Cancel row under a dialog, right-aligned; OK is the default.
-QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, QDialog* dialog);
+// A dialog whose buttons read otherwise names them.
+QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, QDialog* dialog,
+                         const QString& okCaption = QStringLiteral("&OK"),
+                         const QString& cancelCaption = QStringLiteral("&Cancel"));
 
 } // namespace dialogs

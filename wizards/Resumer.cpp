@@ -70,14 +70,7 @@ Resumer::Resumer(QWidget* parent) : QDialog(parent)
     viewRow->addWidget(VScroll2);
     outer->addLayout(viewRow);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command2 = new QPushButton(QStringLiteral("&OK"), this);
-    Command2->setDefault(true);
-    Command1 = new QPushButton(QStringLiteral("Cancel"), this);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command2, Command1, this, QStringLiteral("&OK"), QStringLiteral("Cancel")));
 
     // valueChanged comes both from a finished change and while the thumb is
     // dragged, so the form follows the thumb.
