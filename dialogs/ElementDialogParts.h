@@ -1,7 +1,7 @@
 #pragma once
 // Pieces the single-element dialogs share: what they read of the active
-// document and the main window, the hand-over of their text, and the
-// editable lists their boxes offer.
+// document and the main window, the hand-over of their text as they close,
+// and the boxes, rows and editable lists of their forms.
 #include <QString>
 #include <QStringList>
 
