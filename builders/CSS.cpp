@@ -2,14 +2,13 @@
 
 #include "builders/StyleCatalogue.h"
 #include "builders/StyleSheetMarkup.h"
+#include "dialogs/DialogPickers.h"
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
-#include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "reference/Editor.h"
 #include "shell/MDIform1.h"
-#include "shell/Universal.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -58,19 +57,12 @@ CSS::CSS(QWidget* parent) : QDialog(parent)
     cboCategory->addItems(StyleCatalogue::categoryNames());
     outer->addWidget(cboCategory);
 
-    // The category panels share one cell, so the window keeps its size as the
-    // category changes.
-    auto* panelArea = new QWidget(this);
-    auto* stack = new QGridLayout(panelArea);
-    stack->setContentsMargins(0, 0, 0, 0);
+    QWidget* panelArea =
+        dialogs::stackedPages(this, StyleCatalogue::CategoryCount, picStyle, Qt::AlignTop | Qt::AlignLeft);
     QList<QGridLayout*> grids;
-    QList<int> filled(StyleCatalogue::CategoryCount, 0);
-    for (int c = 0; c < StyleCatalogue::CategoryCount; ++c) {
-        auto* panel = new QWidget(panelArea);
+    for (QWidget* panel : picStyle)
         grids << new QGridLayout(panel);
-        stack->addWidget(panel, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-        picStyle << panel;
-    }
+    QList<int> filled(StyleCatalogue::CategoryCount, 0);
     QList<QPushButton*> colourButtons;
     const QStringList& names = StyleCatalogue::propertyNames();
     for (int i = 0; i < StyleCatalogue::PropertyCount; ++i) {
@@ -151,14 +143,7 @@ CSS::CSS(QWidget* parent) : QDialog(parent)
     picInline->hide();
     picInTag->hide();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command3 = new QPushButton(QStringLiteral("&OK"), this);
-    Command3->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command3);
-    buttons->addWidget(Command2);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command3, Command2, this));
 
     connect(cboCategory, &QComboBox::currentIndexChanged, this, &CSS::cboCategory_Click);
     connect(List1, &QListWidget::currentRowChanged, this, &CSS::List1_Click);
@@ -293,14 +278,8 @@ void CSS::colorButton_Click(int button)
     const int property = StyleCatalogue::colorButtonProperty(button);
     if (property < 0)
         return;
-    const std::optional<quint32> chosen = platform::Dialogs::current().chooseColor(m_lastColor);
-    if (!chosen)
-        return;
-    const std::optional<QString> html = Universal::ColorToHTML(*chosen);
-    if (!html)
-        return;
-    m_lastColor = *chosen;
-    cboStyle[property]->setEditText(*html);
+    if (const std::optional<QString> html = dialogs::pickColorFrom(m_lastColor))
+        cboStyle[property]->setEditText(*html);
 }
 
 void CSS::Command3_Click()
@@ -325,9 +304,7 @@ void CSS::Command3_Click()
         fields.emptyElement = Editor::IsEmptyElement(fields.element);
         if (!fields.emptyElement && form)
             fields.selection = form->Text1->SelText();
-        const QString text = generateInlineStyle(fields);
-        accept();
-        dialogs::insertIntoActiveDocument(text);
+        dialogs::acceptAndInsert(this, generateInlineStyle(fields));
         break;
     }
     case Mode::InTag: {
@@ -335,13 +312,7 @@ void CSS::Command3_Click()
         accept();
         if (!form)
             return;
-        // A direct write: without its own undo step and the unsaved mark the
-        // change could neither be undone nor would closing ask to save it.
-        form->usingKeys = false;
-        form->ProcessUndo();
-        form->ResetRedo();
-        form->Text1->setSelText(text);
-        form->Saver = false;
+        dialogs::writeIntoDocument(*form, text);
         form->Text1->setFocus();
         break;
     }

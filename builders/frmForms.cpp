@@ -18,16 +18,11 @@ frmForms::frmForms(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     outer->addLayout(form);
 
-    txtName = new QLineEdit;
-    form->addRow(QStringLiteral("Name"), txtName);
-    txtID = new QLineEdit;
-    form->addRow(QStringLiteral("ID"), txtID);
-    txtClass = new QLineEdit;
-    form->addRow(QStringLiteral("Class"), txtClass);
-    txtTitle = new QLineEdit;
-    form->addRow(QStringLiteral("Title"), txtTitle);
-    Text1 = new QLineEdit;
-    form->addRow(QStringLiteral("URL which processes the actions of the form"), Text1);
+    txtName = dialogs::addBox(form, "Name");
+    txtID = dialogs::addBox(form, "ID");
+    txtClass = dialogs::addBox(form, "Class");
+    txtTitle = dialogs::addBox(form, "Title");
+    Text1 = dialogs::addBox(form, "URL which processes the actions of the form");
     Command3 = new QPushButton(QStringLiteral("Use E-mail For Form Handling"));
     form->addRow(Command3);
     Combo3 = dialogs::editableList({QStringLiteral("GET"), QStringLiteral("POST")});
@@ -38,14 +33,7 @@ frmForms::frmForms(QWidget* parent) : QDialog(parent)
     Combo2 = dialogs::editableList({QStringLiteral("application/x-www-form-urlencoded"), QStringLiteral("multipart/form-data")});
     form->addRow(QStringLiteral("EncType"), Combo2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
     connect(Command1, &QPushButton::clicked, this, &frmForms::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmForms::Command2_Click);
@@ -74,11 +62,7 @@ void frmForms::Command1_Click()
     dialogs::insertIntoActiveDocument(text);
 }
 
-void frmForms::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmForms::Command2_Click() { dialogs::rejectAndFocusEditor(this); }
 
 void frmForms::Command3_Click()
 {

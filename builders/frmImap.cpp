@@ -275,8 +275,4 @@ void frmImap::Command1_Click()
     dialogs::insertIntoActiveDocument(text);
 }
 
-void frmImap::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmImap::Command2_Click() { dialogs::rejectAndFocusEditor(this); }

@@ -17,17 +17,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* addBox(QFormLayout* form, const char* label)
-{
-    auto* box = new QLineEdit;
-    form->addRow(QString::fromUtf8(label), box);
-    return box;
-}
-
-} // namespace
-
 frmInput::frmInput(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Form Input"));
@@ -60,11 +49,11 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
 
     Picture10 = new QWidget(this);
     auto* commonForm = new QFormLayout(Picture10);
-    txtName = addBox(commonForm, "Name");
-    txtID = addBox(commonForm, "ID");
-    txtClass = addBox(commonForm, "Class");
-    txtTitle = addBox(commonForm, "Title");
-    txtAccess = addBox(commonForm, "Accesskey");
+    txtName = dialogs::addBox(commonForm, "Name");
+    txtID = dialogs::addBox(commonForm, "ID");
+    txtClass = dialogs::addBox(commonForm, "Class");
+    txtTitle = dialogs::addBox(commonForm, "Title");
+    txtAccess = dialogs::addBox(commonForm, "Accesskey");
     chkDisabled = new QCheckBox(QStringLiteral("Input Disabled"));
     commonForm->addRow(chkDisabled);
     right->addWidget(Picture10);
@@ -83,27 +72,24 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
     Picture1 = panel();
     {
         auto* form = new QFormLayout(Picture1);
-        Text2 = addBox(form, "Value");
+        Text2 = dialogs::addBox(form, "Value");
         Check1 = new QCheckBox(QStringLiteral("Checked"));
         form->addRow(Check1);
     }
     Picture2 = panel();
-    Text4 = addBox(new QFormLayout(Picture2), "Value");
+    Text4 = dialogs::addBox(new QFormLayout(Picture2), "Value");
     Picture3 = panel();
     {
         auto* form = new QFormLayout(Picture3);
         Combo1 = dialogs::editableList({QStringLiteral("TOP"), QStringLiteral("MIDDLE"), QStringLiteral("BOTTOM")});
         form->addRow(QStringLiteral("Alignment"), Combo1);
-        Text6 = addBox(form, "Image Source");
+        Text6 = dialogs::addBox(form, "Image Source");
     }
     Picture4 = panel();
     {
         auto* column = new QVBoxLayout(Picture4);
         auto* form = new QFormLayout;
-        QStringList sizes;
-        for (int i = 1; i <= 10; ++i)
-            sizes << QString::number(i);
-        cboListSize = dialogs::editableList(sizes);
+        cboListSize = dialogs::editableList(dialogs::numberItems(1, 10));
         cboListSize->setCurrentText(QStringLiteral("1"));
         form->addRow(QStringLiteral("Size"), cboListSize);
         chkMultiple = new QCheckBox(QStringLiteral("Allow Multiple Selections"));
@@ -128,15 +114,15 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
     Picture5 = panel();
     {
         auto* form = new QFormLayout(Picture5);
-        Text13 = addBox(form, "Text Displayed");
-        Text12 = addBox(form, "Value");
+        Text13 = dialogs::addBox(form, "Text Displayed");
+        Text12 = dialogs::addBox(form, "Value");
     }
     Picture6 = panel();
-    Text15 = addBox(new QFormLayout(Picture6), "Button Label");
+    Text15 = dialogs::addBox(new QFormLayout(Picture6), "Button Label");
     Picture8 = panel();
     {
         auto* form = new QFormLayout(Picture8);
-        Text19 = addBox(form, "Width (In Spaces)");
+        Text19 = dialogs::addBox(form, "Width (In Spaces)");
         Label21 = new QLabel(QStringLiteral("Maximum Length"));
         Text20 = new QLineEdit;
         form->addRow(Label21, Text20);
@@ -147,8 +133,8 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
     Picture9 = panel();
     {
         auto* form = new QFormLayout(Picture9);
-        Text23 = addBox(form, "Width (In Characters)");
-        Text24 = addBox(form, "Height (In Characters)");
+        Text23 = dialogs::addBox(form, "Width (In Characters)");
+        Text24 = dialogs::addBox(form, "Height (In Characters)");
         Text26 = new QPlainTextEdit;
         Text26->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         form->addRow(QStringLiteral("Value"), Text26);
@@ -156,14 +142,7 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent)
     right->addWidget(panelArea);
     right->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    right->addLayout(buttons);
+    right->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
     const std::pair<QRadioButton*, void (frmInput::*)()> handlers[] = {
         {Option1, &frmInput::Option1_Click},   {Option2, &frmInput::Option2_Click},
@@ -310,16 +289,10 @@ InputFields frmInput::fields() const
 
 void frmInput::Command1_Click()
 {
-    const QString text = generateInput(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateInput(fields()));
 }
 
-void frmInput::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmInput::Command2_Click() { dialogs::rejectAndFocusEditor(this); }
 
 void frmInput::done(int result)
 {

@@ -98,14 +98,7 @@ frmLists::frmLists() : QDialog(nullptr)
     colors->addWidget(Label5);
     colors->addStretch();
     right->addLayout(colors);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    right->addLayout(buttons);
+    right->addLayout(dialogs::okCancelRow(Command1, Command2, this));
     outer->addLayout(right);
 
     connect(Option1, &QRadioButton::clicked, this, &frmLists::Option1_Click);
@@ -248,13 +241,7 @@ ListFields frmLists::fields() const
 
 void frmLists::Command1_Click()
 {
-    const QString text = generateList(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateList(fields()));
 }
 
-void frmLists::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmLists::Command2_Click() { dialogs::rejectAndFocusEditor(this); }

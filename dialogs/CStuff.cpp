@@ -8,24 +8,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
-
-namespace {
-
-QLineEdit* addBox(QFormLayout* form, const char* label, const char* text = "")
-{
-    auto* box = new QLineEdit(QString::fromUtf8(text));
-    form->addRow(QString::fromUtf8(label), box);
-    return box;
-}
-
-} // namespace
 
 CStuff::CStuff(QWidget* parent) : QDialog(parent)
 {
@@ -45,24 +33,14 @@ CStuff::CStuff(QWidget* parent) : QDialog(parent)
     }
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
-    QList<QFormLayout*> forms;
-    for (int i = 0; i < 4; ++i) {
-        auto* page = new QWidget(pageArea);
-        forms << new QFormLayout(page);
-        stack->addWidget(page, 0, 0, Qt::AlignTop);
-        pages_ << page;
-    }
+    outer->addWidget(dialogs::stackedPages(this, 4, pages_));
+    const QList<QFormLayout*> forms = dialogs::formsOn(pages_);
     Picture4 = pages_[0];
     Picture1 = pages_[1];
     Picture2 = pages_[2];
     Picture3 = pages_[3];
-    outer->addWidget(pageArea);
 
-    Text17 = addBox(forms[0], "Text Displayed:");
+    Text17 = dialogs::addBox(forms[0], "Text Displayed:");
     Combo4 = dialogs::editableCombo({}, QStringLiteral("Arial"));
     forms[0]->addRow(QStringLiteral("Font"), Combo4);
     Combo5 = dialogs::editableCombo(dialogs::numberItems(10, 48, 2), QStringLiteral("30"));
@@ -72,20 +50,20 @@ CStuff::CStuff(QWidget* parent) : QDialog(parent)
     Label23 = makeSwatch(0xC00000);  // #0000C0
     forms[0]->addRow(QStringLiteral("Front Color"), Label23);
 
-    Text1 = addBox(forms[1], "Text Displayed");
+    Text1 = dialogs::addBox(forms[1], "Text Displayed");
     Combo1 = dialogs::editableCombo(dialogs::numberItems(1, 7), QStringLiteral("1"));
     forms[1]->addRow(QStringLiteral("Smallest Font"), Combo1);
     Combo2 = dialogs::editableCombo(dialogs::numberItems(1, 7), QStringLiteral("1"));
     forms[1]->addRow(QStringLiteral("Largest Font"), Combo2);
 
-    Text2 = addBox(forms[2], "Height (In Pixels)", "5");
-    Text3 = addBox(forms[2], "Steps", "10");
+    Text2 = dialogs::addBox(forms[2], "Height (In Pixels)", "5");
+    Text3 = dialogs::addBox(forms[2], "Steps", "10");
     lblDivGradient1 = makeSwatch(0x000000);
     forms[2]->addRow(QStringLiteral("Color 1"), lblDivGradient1);
     lblDivGradient2 = makeSwatch(0xFFFFFF);
     forms[2]->addRow(QStringLiteral("Color 2"), lblDivGradient2);
 
-    Text16 = addBox(forms[3], "Text");
+    Text16 = dialogs::addBox(forms[3], "Text");
     Combo3 = dialogs::editableCombo({QStringLiteral("8pt"), QStringLiteral("12pt"), QStringLiteral("14pt"),
                                      QStringLiteral("16pt"), QStringLiteral("18pt"), QStringLiteral("20pt"),
                                      QStringLiteral("22pt"), QStringLiteral("24pt"), QStringLiteral("48pt")},
@@ -109,27 +87,14 @@ CStuff::CStuff(QWidget* parent) : QDialog(parent)
 
 QLabel* CStuff::makeSwatch(quint32 value)
 {
-    auto* swatch = new QLabel;
-    swatch->setFrameShape(QFrame::Box);
-    swatch->setAutoFillBackground(true);
-    swatch->setMinimumSize(60, 20);
-    swatch->setCursor(Qt::PointingHandCursor);
-    setSwatchColor(swatch, value);
-    swatch->installEventFilter(this);
+    QLabel* swatch = dialogs::colorSwatch(value, this);
     swatches_ << swatch;
     return swatch;
 }
 
 quint32 CStuff::swatchColor(const QLabel* swatch)
 {
-    return platform::colorToValue(swatch->palette().color(QPalette::Window));
-}
-
-void CStuff::setSwatchColor(QLabel* swatch, quint32 value)
-{
-    QPalette p = swatch->palette();
-    p.setColor(QPalette::Window, platform::valueToColor(value));
-    swatch->setPalette(p);
+    return dialogs::swatchColor(swatch);
 }
 
 bool CStuff::eventFilter(QObject* watched, QEvent* event)
@@ -165,7 +130,7 @@ void CStuff::Text3_Change()
 void CStuff::swatch_Click(QLabel* swatch)
 {
     if (const std::optional<quint32> value = platform::Dialogs::current().chooseColor(0))
-        setSwatchColor(swatch, *value & 0xFFFFFF);
+        dialogs::setSwatchColor(swatch, *value & 0xFFFFFF);
 }
 
 EffectResult CStuff::generate() const
@@ -192,8 +157,7 @@ void CStuff::Command1_Click()
         MsgBox(result.refusal);
         return;
     }
-    accept();
-    dialogs::insertIntoActiveDocument(result.text);
+    dialogs::acceptAndInsert(this, result.text);
 }
 
 void CStuff::Command2_Click() { reject(); }

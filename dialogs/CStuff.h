@@ -58,7 +58,6 @@ public:
 
     // A swatch's colour value (0x00BBGGRR).
     static quint32 swatchColor(const QLabel* swatch);
-    static void setSwatchColor(QLabel* swatch, quint32 value);
 
     // The block of the page that is showing, or its refusal.
     EffectResult generate() const;

@@ -4,6 +4,12 @@
 #include "shell/MDIform1.h"
 #include "shell/Universal.h"
 
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace dialogs {
@@ -35,6 +41,74 @@ std::optional<QString> pickColor()
     if (!value)
         return std::nullopt;
     return Universal::ColorToHTML(*value);
+}
+
+std::optional<QString> pickColorFrom(quint32& lastColor)
+{
+    const std::optional<quint32> value = platform::Dialogs::current().chooseColor(lastColor);
+    if (!value)
+        return std::nullopt;
+    const std::optional<QString> html = Universal::ColorToHTML(*value);
+    if (html)
+        lastColor = *value;
+    return html;
+}
+
+QLabel* colorSwatch(quint32 value, QObject* clickFilter)
+{
+    auto* swatch = new QLabel;
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setAutoFillBackground(true);
+    swatch->setMinimumSize(60, 20);
+    swatch->setCursor(Qt::PointingHandCursor);
+    setSwatchColor(swatch, value);
+    swatch->installEventFilter(clickFilter);
+    return swatch;
+}
+
+quint32 swatchColor(const QLabel* swatch)
+{
+    return platform::colorToValue(swatch->palette().color(QPalette::Window));
+}
+
+void setSwatchColor(QLabel* swatch, quint32 value)
+{
+    QPalette p = swatch->palette();
+    p.setColor(QPalette::Window, platform::valueToColor(value));
+    swatch->setPalette(p);
+}
+
+void pickFileNameInto(QLineEdit* box, const QString& filter)
+{
+    if (const std::optional<QString> path = pickFile(filter))
+        box->setText(QFileInfo(*path).fileName());
+}
+
+void pickColorInto(QComboBox* box)
+{
+    if (const std::optional<QString> color = pickColor())
+        box->setEditText(*color);
+}
+
+QWidget* stackedPages(QWidget* parent, int count, QList<QWidget*>& pages, Qt::Alignment alignment)
+{
+    auto* area = new QWidget(parent);
+    auto* stack = new QGridLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        auto* page = new QWidget(area);
+        stack->addWidget(page, 0, 0, alignment);
+        pages << page;
+    }
+    return area;
+}
+
+QList<QFormLayout*> formsOn(const QList<QWidget*>& pages)
+{
+    QList<QFormLayout*> forms;
+    for (QWidget* page : pages)
+        forms << new QFormLayout(page);
+    return forms;
 }
 
 void showOnlyPage(const QList<QWidget*>& pages, int index)

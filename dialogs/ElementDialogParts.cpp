@@ -6,7 +6,9 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace dialogs {
@@ -39,6 +41,29 @@ void insertIntoActiveDocument(const QString& text)
     MDIform1* main = MDIform1::instance();
     if (main && main->ActiveForm())
         main->PortableColor(text);
+}
+
+void writeIntoDocument(DocumentWindow& form, const QString& text)
+{
+    // Without its own undo step and the unsaved mark a direct write could
+    // neither be undone nor would closing the document ask to save it.
+    form.usingKeys = false;
+    form.ProcessUndo();
+    form.ResetRedo();
+    form.Text1->setSelText(text);
+    form.Saver = false;
+}
+
+void acceptAndInsert(QDialog* dialog, const QString& text)
+{
+    dialog->accept();
+    insertIntoActiveDocument(text);
+}
+
+void rejectAndFocusEditor(QDialog* dialog)
+{
+    dialog->reject();
+    focusActiveEditor();
 }
 
 void enableMainWindow()
@@ -78,13 +103,30 @@ QComboBox* editableCombo(const QStringList& items, const QString& text)
     return box;
 }
 
-QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, QDialog* dialog)
+QLineEdit* addBox(QFormLayout* form, const char* label, const char* text)
+{
+    auto* box = new QLineEdit(QString::fromUtf8(text));
+    form->addRow(QString::fromUtf8(label), box);
+    return box;
+}
+
+void addRowWithButton(QFormLayout* form, const QString& label, QWidget* box, QPushButton* button,
+                      int boxStretch)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(box, boxStretch);
+    row->addWidget(button);
+    form->addRow(label, row);
+}
+
+QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, QDialog* dialog, const QString& okCaption,
+                         const QString& cancelCaption)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    ok = new QPushButton(QStringLiteral("&OK"), dialog);
+    ok = new QPushButton(okCaption, dialog);
     ok->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("&Cancel"), dialog);
+    cancel = new QPushButton(cancelCaption, dialog);
     row->addWidget(ok);
     row->addWidget(cancel);
     return row;

@@ -1,14 +1,18 @@
 #pragma once
 // Pieces the single-element dialogs share: what they read of the active
-// document and the main window, the hand-over of their text, and the
-// editable lists their boxes offer.
+// document and the main window, the hand-over of their text as they close,
+// and the boxes, rows and editable lists of their forms.
 #include <QString>
 #include <QStringList>
 
+class DocumentWindow;
 class QComboBox;
 class QDialog;
+class QFormLayout;
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
+class QWidget;
 
 namespace dialogs {
 
@@ -18,6 +22,13 @@ QString activeSelection();
 void focusActiveEditor();
 // Hands a dialog's text to the insertion service.
 void insertIntoActiveDocument(const QString& text);
+// Writes `text` over the selection of `form`'s editor without the insertion
+// service, as one undo step, and marks the document unsaved.
+void writeIntoDocument(DocumentWindow& form, const QString& text);
+// Closes `dialog` as accepted, then hands `text` to the insertion service.
+void acceptAndInsert(QDialog* dialog, const QString& text);
+// Closes `dialog` as cancelled, then gives the editor back its focus.
+void rejectAndFocusEditor(QDialog* dialog);
 // Gives the main window back its input, for a dialog that took it away
 // while it was open and is closing now.
 void enableMainWindow();
@@ -35,7 +46,18 @@ QComboBox* editableList(const QStringList& items);
 // text leaves no item chosen). Typed text never joins the list.
 QComboBox* editableCombo(const QStringList& items, const QString& text = QString());
 
+// A text box holding `text`, added to `form` as a row under `label`.
+QLineEdit* addBox(QFormLayout* form, const char* label, const char* text = "");
+
+// `box` with `button` beside it, added to `form` as a row under `label`; the
+// box takes the row's spare width by `boxStretch`, as in QBoxLayout.
+void addRowWithButton(QFormLayout* form, const QString& label, QWidget* box, QPushButton* button,
+                      int boxStretch = 0);
+
 // The OK and Cancel row under a dialog, right-aligned; OK is the default.
-QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, QDialog* dialog);
+// A dialog whose buttons read otherwise names them.
+QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, QDialog* dialog,
+                         const QString& okCaption = QStringLiteral("&OK"),
+                         const QString& cancelCaption = QStringLiteral("&Cancel"));
 
 } // namespace dialogs

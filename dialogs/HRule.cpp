@@ -20,10 +20,7 @@ HRule::HRule(QWidget* parent) : QDialog(parent)
 
     cboColor = dialogs::editableCombo(dialogs::colorNames());
     Command2 = new QPushButton(QStringLiteral("Set Color"));
-    auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(cboColor, 1);
-    colorRow->addWidget(Command2);
-    form->addRow(QStringLiteral("Color"), colorRow);
+    dialogs::addRowWithButton(form, QStringLiteral("Color"), cboColor, Command2, 1);
     cboHeight = dialogs::editableCombo(dialogs::numberItems(1, 10), QStringLiteral("4"));
     form->addRow(QStringLiteral("Height (Pixels)"), cboHeight);
     cboWidth = dialogs::editableCombo(dialogs::numberItems(10, 100, 10, QStringLiteral("%")), QStringLiteral("100%"));
@@ -44,8 +41,7 @@ HRule::HRule(QWidget* parent) : QDialog(parent)
 
 void HRule::Command2_Click()
 {
-    if (const std::optional<QString> color = dialogs::pickColor())
-        cboColor->setEditText(*color);
+    dialogs::pickColorInto(cboColor);
 }
 
 HRuleFields HRule::fields() const
@@ -61,9 +57,7 @@ HRuleFields HRule::fields() const
 
 void HRule::cmdOK_Click()
 {
-    const QString text = generateHRule(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateHRule(fields()));
 }
 
 void HRule::cmdCancel_Click() { reject(); }

@@ -89,9 +89,7 @@ TOCFields TOC::fields() const
 
 void TOC::cmdOK_Click()
 {
-    const QString page = generateTOC(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(page);
+    dialogs::acceptAndInsert(this, generateTOC(fields()));
 }
 
 void TOC::cmdCancel_Click() { reject(); }

@@ -9,24 +9,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
-
-namespace {
-
-QLineEdit* addBox(QFormLayout* form, const char* label)
-{
-    auto* box = new QLineEdit;
-    form->addRow(QString::fromUtf8(label), box);
-    return box;
-}
-
-} // namespace
 
 frmAnchors::frmAnchors(QWidget* parent) : QDialog(parent)
 {
@@ -50,27 +38,14 @@ frmAnchors::frmAnchors(QWidget* parent) : QDialog(parent)
     }
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
-    QList<QFormLayout*> forms;
-    for (int i = 0; i < 4; ++i) {
-        auto* page = new QWidget(pageArea);
-        forms << new QFormLayout(page);
-        stack->addWidget(page, 0, 0, Qt::AlignTop);
-        Picture1 << page;
-    }
-    outer->addWidget(pageArea);
+    outer->addWidget(dialogs::stackedPages(this, 4, Picture1));
+    const QList<QFormLayout*> forms = dialogs::formsOn(Picture1);
 
-    Text1 = addBox(forms[0], "URL");
-    Text2 = addBox(forms[0], "Link Caption");
-    Text7 = addBox(forms[0], "Tool-Tip Text");
-    Combo1 = new QComboBox;
-    Combo1->setEditable(true);
-    Combo1->addItems({QStringLiteral("_blank"), QStringLiteral("_parent"), QStringLiteral("_self"),
-                      QStringLiteral("_top")});
-    Combo1->setCurrentIndex(-1);
+    Text1 = dialogs::addBox(forms[0], "URL");
+    Text2 = dialogs::addBox(forms[0], "Link Caption");
+    Text7 = dialogs::addBox(forms[0], "Tool-Tip Text");
+    Combo1 = dialogs::editableList(
+        {QStringLiteral("_blank"), QStringLiteral("_parent"), QStringLiteral("_self"), QStringLiteral("_top")});
     forms[0]->addRow(QStringLiteral("Target"), Combo1);
     auto* webTv = new QGroupBox(QStringLiteral("WebTV"));
     auto* webTvLayout = new QVBoxLayout(webTv);
@@ -78,21 +53,14 @@ frmAnchors::frmAnchors(QWidget* parent) : QDialog(parent)
     webTvLayout->addWidget(chkTVSelected);
     forms[0]->addRow(webTv);
 
-    Text3 = addBox(forms[1], "Reference Text");
-    Text4 = addBox(forms[1], "Text Displayed");
-    Text5 = addBox(forms[2], "Link Caption");
-    Text6 = addBox(forms[2], "E-mail address");
-    Text9 = addBox(forms[3], "Link Caption");
-    Text8 = addBox(forms[3], "Newsgroup address");
+    Text3 = dialogs::addBox(forms[1], "Reference Text");
+    Text4 = dialogs::addBox(forms[1], "Text Displayed");
+    Text5 = dialogs::addBox(forms[2], "Link Caption");
+    Text6 = dialogs::addBox(forms[2], "E-mail address");
+    Text9 = dialogs::addBox(forms[3], "Link Caption");
+    Text8 = dialogs::addBox(forms[3], "Newsgroup address");
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &frmAnchors::TabStrip1_Click);
     connect(Command1, &QPushButton::clicked, this, &frmAnchors::Command1_Click);
@@ -147,16 +115,10 @@ AnchorFields frmAnchors::fields() const
 
 void frmAnchors::Command1_Click()
 {
-    const QString text = generateAnchor(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateAnchor(fields()));
 }
 
-void frmAnchors::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmAnchors::Command2_Click() { dialogs::rejectAndFocusEditor(this); }
 
 void frmAnchors::done(int result)
 {

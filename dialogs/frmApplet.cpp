@@ -10,17 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* addBox(QFormLayout* form, const char* label)
-{
-    auto* box = new QLineEdit;
-    form->addRow(QString::fromUtf8(label), box);
-    return box;
-}
-
-} // namespace
-
 frmApplet::frmApplet(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Java Applet"));
@@ -30,10 +19,10 @@ frmApplet::frmApplet(QWidget* parent) : QDialog(parent)
 
     Combo1 = dialogs::editableCombo({QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")});
     form->addRow(QStringLiteral("Alignment"), Combo1);
-    Text4 = addBox(form, "Alternate Text");
-    Text1 = addBox(form, "Filename of Applet");
-    Text2 = addBox(form, "URL Directory of Applet");
-    Text3 = addBox(form, "Name Used In HTML Code");
+    Text4 = dialogs::addBox(form, "Alternate Text");
+    Text1 = dialogs::addBox(form, "Filename of Applet");
+    Text2 = dialogs::addBox(form, "URL Directory of Applet");
+    Text3 = dialogs::addBox(form, "Name Used In HTML Code");
 
     // Width and height on the left, the spaces on the right of the same rows.
     auto* sizes = new QGridLayout;
@@ -75,9 +64,7 @@ AppletFields frmApplet::fields() const
 
 void frmApplet::Command1_Click()
 {
-    const QString text = generateApplet(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateApplet(fields()));
 }
 
 void frmApplet::Command2_Click() { reject(); }

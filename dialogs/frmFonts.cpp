@@ -2,8 +2,6 @@
 
 #include "dialogs/DialogPickers.h"
 #include "dialogs/ElementDialogParts.h"
-#include "platform/Dialogs.h"
-#include "shell/Universal.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,10 +24,7 @@ frmFonts::frmFonts(QWidget* parent) : QDialog(parent)
 
     Combo3 = dialogs::editableCombo(dialogs::colorNames());
     Command1 = new QPushButton(QStringLiteral("Choose"));
-    auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(Combo3, 1);
-    colorRow->addWidget(Command1);
-    form->addRow(QStringLiteral("Font Color"), colorRow);
+    dialogs::addRowWithButton(form, QStringLiteral("Font Color"), Combo3, Command1, 1);
 
     Combo2 = dialogs::editableCombo({});
     form->addRow(QStringLiteral("Primary Font Name"), Combo2);
@@ -65,14 +60,8 @@ void frmFonts::Form_Load()
 
 void frmFonts::Command1_Click()
 {
-    const std::optional<quint32> value = platform::Dialogs::current().chooseColor(lastColor_);
-    if (!value)
-        return;
-    const std::optional<QString> html = Universal::ColorToHTML(*value);
-    if (!html)
-        return;
-    lastColor_ = *value;
-    Combo3->setEditText(*html);
+    if (const std::optional<QString> html = dialogs::pickColorFrom(lastColor_))
+        Combo3->setEditText(*html);
 }
 
 FontFields frmFonts::fields() const
@@ -90,13 +79,7 @@ FontFields frmFonts::fields() const
 
 void frmFonts::Command2_Click()
 {
-    const QString text = generateFont(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateFont(fields()));
 }
 
-void frmFonts::Command3_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmFonts::Command3_Click() { dialogs::rejectAndFocusEditor(this); }

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -40,15 +39,10 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
     TabStrip1->addTab(QStringLiteral("Microsoft Gradient Filters"));
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
-    Picture1 = new QWidget(pageArea);
-    Picture2 = new QWidget(pageArea);
-    stack->addWidget(Picture1, 0, 0, Qt::AlignTop);
-    stack->addWidget(Picture2, 0, 0, Qt::AlignTop);
-    outer->addWidget(pageArea);
+    QList<QWidget*> pages;
+    outer->addWidget(dialogs::stackedPages(this, 2, pages));
+    Picture1 = pages[0];
+    Picture2 = pages[1];
 
     // ---- URL and Positioning
     auto* form = new QFormLayout(Picture1);
@@ -58,14 +52,10 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
     Combo2->setCurrentIndex(1);
     form->addRow(QStringLiteral("Media Type"), Combo2);
 
-    auto* urlRow = new QHBoxLayout;
     Text1 = new QLineEdit;
     Command4 = new QPushButton(QStringLiteral("Find"));
-    urlRow->addWidget(Text1);
-    urlRow->addWidget(Command4);
-    form->addRow(QStringLiteral("URL"), urlRow);
-    Text7 = new QLineEdit;
-    form->addRow(QStringLiteral("Description"), Text7);
+    dialogs::addRowWithButton(form, QStringLiteral("URL"), Text1, Command4);
+    Text7 = dialogs::addBox(form, "Description");
 
     auto* sizeRow = new QHBoxLayout;
     Text3 = new QLineEdit;
@@ -83,11 +73,7 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
     spaceRow->addWidget(Text5);
     form->addRow(QStringLiteral("HSPACE"), spaceRow);
 
-    QStringList borders;
-    for (int i = 0; i <= 9; ++i)
-        borders << QString::number(i);
-    borders << QStringLiteral("10") << QStringLiteral("20");
-    Combo3 = dialogs::editableList(borders);
+    Combo3 = dialogs::editableList(dialogs::numberItems(0, 9) + QStringList{QStringLiteral("10"), QStringLiteral("20")});
     form->addRow(QStringLiteral("Border"), Combo3);
     Combo1 = dialogs::editableList({QStringLiteral("ABSBOTTOM"), QStringLiteral("ABSMIDDLE"), QStringLiteral("BASELINE"),
                            QStringLiteral("BOTTOM"), QStringLiteral("LEFT"), QStringLiteral("MIDDLE"),
@@ -103,10 +89,7 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
 
     auto* webTv = new QGroupBox(QStringLiteral("WebTV"));
     auto* webTvForm = new QFormLayout(webTv);
-    QStringList levels;
-    for (int i = 0; i <= 100; i += 10)
-        levels << QString::number(i);
-    cboTVTrans = dialogs::editableList(levels);
+    cboTVTrans = dialogs::editableList(dialogs::numberItems(0, 100, 10));
     webTvForm->addRow(QStringLiteral("Transparency"), cboTVTrans);
     form->addRow(webTv);
 
@@ -135,14 +118,7 @@ frmGraphics::frmGraphics(QWidget* parent) : QDialog(parent)
     imgTest = new QLabel(this);
     imgTest->hide();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &frmGraphics::TabStrip1_Click);
     connect(Check1, &QCheckBox::toggled, this, &frmGraphics::Check1_Click);
@@ -218,9 +194,7 @@ GraphicsFields frmGraphics::fields() const
 
 void frmGraphics::Command1_Click()
 {
-    const QString text = generateGraphics(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateGraphics(fields()));
 }
 
 void frmGraphics::Command2_Click()

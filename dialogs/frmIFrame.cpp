@@ -5,23 +5,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QLineEdit* addBox(QFormLayout* form, const char* label, const char* text = "")
-{
-    auto* box = new QLineEdit(QString::fromUtf8(text));
-    form->addRow(QString::fromUtf8(label), box);
-    return box;
-}
-
-} // namespace
 
 frmIFrame::frmIFrame(QWidget* parent) : QDialog(parent)
 {
@@ -34,18 +22,15 @@ frmIFrame::frmIFrame(QWidget* parent) : QDialog(parent)
                                      QStringLiteral("LEFT"), QStringLiteral("RIGHT")},
                                     QStringLiteral("TOP"));
     form->addRow(QStringLiteral("Alignment"), Combo1);
-    Text1 = addBox(form, "Name", "Frame1");
-    txtID = addBox(form, "ID");
+    Text1 = dialogs::addBox(form, "Name", "Frame1");
+    txtID = dialogs::addBox(form, "ID");
     Text2 = new QLineEdit;
     Command3 = new QPushButton(QStringLiteral("&Find"));
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(Text2, 1);
-    fileRow->addWidget(Command3);
-    form->addRow(QStringLiteral("HTML File"), fileRow);
-    Text4 = addBox(form, "Width (In Pixels)");
-    Text3 = addBox(form, "Height (in Pixels)");
-    Text5 = addBox(form, "Margin Height (In Pixels)");
-    Text6 = addBox(form, "Margin Width (In Pixels)");
+    dialogs::addRowWithButton(form, QStringLiteral("HTML File"), Text2, Command3, 1);
+    Text4 = dialogs::addBox(form, "Width (In Pixels)");
+    Text3 = dialogs::addBox(form, "Height (in Pixels)");
+    Text5 = dialogs::addBox(form, "Margin Height (In Pixels)");
+    Text6 = dialogs::addBox(form, "Margin Width (In Pixels)");
     Check1 = new QCheckBox(QStringLiteral("Frame Border"));
     Check2 = new QCheckBox(QStringLiteral("Scroll Bars"));
     form->addRow(Check1);
@@ -60,8 +45,7 @@ frmIFrame::frmIFrame(QWidget* parent) : QDialog(parent)
 
 void frmIFrame::Command3_Click()
 {
-    if (const std::optional<QString> path = dialogs::pickFile(QString()))
-        Text2->setText(QFileInfo(*path).fileName());
+    dialogs::pickFileNameInto(Text2, QString());
 }
 
 IFrameFields frmIFrame::fields() const
@@ -82,9 +66,7 @@ IFrameFields frmIFrame::fields() const
 
 void frmIFrame::Command2_Click()
 {
-    const QString text = generateIFrame(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateIFrame(fields()));
 }
 
 void frmIFrame::Command1_Click() { reject(); }

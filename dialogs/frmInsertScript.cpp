@@ -18,8 +18,7 @@ frmInsertScript::frmInsertScript(QWidget* parent) : QDialog(parent)
                                         QStringLiteral("VBScript"), QStringLiteral("VBS")},
                                        QStringLiteral("Javascript"));
     form->addRow(QStringLiteral("Language"), cboScript);
-    txtSource = new QLineEdit;
-    form->addRow(QStringLiteral("Source"), txtSource);
+    txtSource = dialogs::addBox(form, "Source");
     outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
     connect(Command1, &QPushButton::clicked, this, &frmInsertScript::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmInsertScript::Command2_Click);
@@ -32,13 +31,7 @@ ScriptFields frmInsertScript::fields() const
 
 void frmInsertScript::Command1_Click()
 {
-    const QString text = generateScriptElement(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateScriptElement(fields()));
 }
 
-void frmInsertScript::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmInsertScript::Command2_Click() { dialogs::rejectAndFocusEditor(this); }

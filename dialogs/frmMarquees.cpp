@@ -2,12 +2,9 @@
 
 #include "dialogs/DialogPickers.h"
 #include "dialogs/ElementDialogParts.h"
-#include "platform/Dialogs.h"
-#include "shell/Universal.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -25,13 +22,6 @@ QStringList texts(std::initializer_list<const char*> items)
     return out;
 }
 
-QLineEdit* addBox(QFormLayout* form, const char* label)
-{
-    auto* box = new QLineEdit;
-    form->addRow(QString::fromUtf8(label), box);
-    return box;
-}
-
 } // namespace
 
 frmMarquees::frmMarquees(QWidget* parent) : QDialog(parent)
@@ -45,18 +35,8 @@ frmMarquees::frmMarquees(QWidget* parent) : QDialog(parent)
     TabStrip1->addTab(QStringLiteral("&Size and Placement"));
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
-    QList<QFormLayout*> forms;
-    for (int i = 0; i < 3; ++i) {
-        auto* page = new QWidget(pageArea);
-        forms << new QFormLayout(page);
-        stack->addWidget(page, 0, 0, Qt::AlignTop);
-        Pictures << page;
-    }
-    outer->addWidget(pageArea);
+    outer->addWidget(dialogs::stackedPages(this, 3, Pictures));
+    const QList<QFormLayout*> forms = dialogs::formsOn(Pictures);
 
     const QStringList colors = dialogs::colorNames();
     cboFontFace = dialogs::editableCombo({});
@@ -65,17 +45,11 @@ frmMarquees::frmMarquees(QWidget* parent) : QDialog(parent)
     forms[0]->addRow(QStringLiteral("Font Size"), Combo9);
     Combo8 = dialogs::editableCombo(colors);
     Command4 = new QPushButton(QStringLiteral("Set Color"));
-    auto* fontColorRow = new QHBoxLayout;
-    fontColorRow->addWidget(Combo8, 1);
-    fontColorRow->addWidget(Command4);
-    forms[0]->addRow(QStringLiteral("Font Color"), fontColorRow);
+    dialogs::addRowWithButton(forms[0], QStringLiteral("Font Color"), Combo8, Command4, 1);
     Combo3 = dialogs::editableCombo(colors);
     Command3 = new QPushButton(QStringLiteral("Set Color"));
-    auto* backColorRow = new QHBoxLayout;
-    backColorRow->addWidget(Combo3, 1);
-    backColorRow->addWidget(Command3);
-    forms[0]->addRow(QStringLiteral("Background Color"), backColorRow);
-    Text1 = addBox(forms[0], "Your Message");
+    dialogs::addRowWithButton(forms[0], QStringLiteral("Background Color"), Combo3, Command3, 1);
+    Text1 = dialogs::addBox(forms[0], "Your Message");
     auto* webTv = new QGroupBox(QStringLiteral("WebTV"));
     auto* webTvForm = new QFormLayout(webTv);
     cboTVTrans = dialogs::editableCombo(dialogs::numberItems(0, 100, 10));
@@ -96,10 +70,10 @@ frmMarquees::frmMarquees(QWidget* parent) : QDialog(parent)
 
     Combo1 = dialogs::editableCombo(texts({"TOP", "MIDDLE", "BOTTOM"}));
     forms[2]->addRow(QStringLiteral("Alignment"), Combo1);
-    Text7 = addBox(forms[2], "VSpace (In Pixels)");
-    Text8 = addBox(forms[2], "Width (In Pixels)");
-    Text2 = addBox(forms[2], "Height (In Pixels)");
-    Text3 = addBox(forms[2], "Hspace (In Pixels)");
+    Text7 = dialogs::addBox(forms[2], "VSpace (In Pixels)");
+    Text8 = dialogs::addBox(forms[2], "Width (In Pixels)");
+    Text2 = dialogs::addBox(forms[2], "Height (In Pixels)");
+    Text3 = dialogs::addBox(forms[2], "Hspace (In Pixels)");
 
     outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
@@ -125,14 +99,8 @@ void frmMarquees::TabStrip1_Click() { dialogs::showOnlyPage(Pictures, TabStrip1-
 
 void frmMarquees::pickColorInto(QComboBox* box)
 {
-    const std::optional<quint32> value = platform::Dialogs::current().chooseColor(lastColor_);
-    if (!value)
-        return;
-    const std::optional<QString> html = Universal::ColorToHTML(*value);
-    if (!html)
-        return;
-    lastColor_ = *value;
-    box->setEditText(*html);
+    if (const std::optional<QString> html = dialogs::pickColorFrom(lastColor_))
+        box->setEditText(*html);
 }
 
 void frmMarquees::Command3_Click() { pickColorInto(Combo3); }
@@ -162,13 +130,7 @@ MarqueeFields frmMarquees::fields() const
 
 void frmMarquees::Command1_Click()
 {
-    const QString text = generateMarquee(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateMarquee(fields()));
 }
 
-void frmMarquees::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmMarquees::Command2_Click() { dialogs::rejectAndFocusEditor(this); }

@@ -326,8 +326,4 @@ void frmParagraphs::Command1_Click()
     dialogs::insertIntoActiveDocument(text);
 }
 
-void frmParagraphs::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmParagraphs::Command2_Click() { dialogs::rejectAndFocusEditor(this); }

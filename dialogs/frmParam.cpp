@@ -86,9 +86,7 @@ QList<QPair<QString, QString>> frmParam::rows() const
 
 void frmParam::Command2_Click()
 {
-    const QString text = generateParams(rows());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateParams(rows()));
 }
 
 void frmParam::Command1_Click() { reject(); }

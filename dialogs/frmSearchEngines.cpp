@@ -17,14 +17,7 @@ frmSearchEngines::frmSearchEngines(QWidget* parent) : QDialog(parent)
     List1->clearSelection();
     outer->addWidget(List1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command2 = new QPushButton(QStringLiteral("&Ok"), this);
-    Command2->setDefault(true);
-    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command2, Command1, this, QStringLiteral("&Ok")));
 
     connect(Command2, &QPushButton::clicked, this, &frmSearchEngines::Command2_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &frmSearchEngines::List1_DblClick);
@@ -42,9 +35,7 @@ SearchEngineFields frmSearchEngines::fields() const
 
 void frmSearchEngines::Command2_Click()
 {
-    const QString text = generateSearchEngine(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateSearchEngine(fields()));
 }
 
 void frmSearchEngines::List1_DblClick() { Command2_Click(); }

@@ -5,39 +5,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
-
-namespace {
-
-// A box with its button beside it, as one form row.
-void addRowWithButton(QFormLayout* form, const QString& label, QWidget* box, QPushButton* button)
-{
-    auto* row = new QHBoxLayout;
-    row->addWidget(box);
-    row->addWidget(button);
-    form->addRow(label, row);
-}
-
-void pickFileInto(QLineEdit* box)
-{
-    if (const std::optional<QString> path = dialogs::pickFile(frmSound::soundFilter()))
-        box->setText(QFileInfo(*path).fileName());
-}
-
-void pickColorInto(QComboBox* box)
-{
-    if (const std::optional<QString> color = dialogs::pickColor())
-        box->setEditText(*color);
-}
-
-} // namespace
 
 frmSound::frmSound(QWidget* parent) : QDialog(parent)
 {
@@ -50,23 +23,13 @@ frmSound::frmSound(QWidget* parent) : QDialog(parent)
     TabStrip1->addTab(QStringLiteral("AUDIOSCOPE (WebTV)"));
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
-    QList<QFormLayout*> forms;
-    for (int i = 0; i < 3; ++i) {
-        auto* page = new QWidget(pageArea);
-        forms << new QFormLayout(page);
-        stack->addWidget(page, 0, 0, Qt::AlignTop);
-        picOption << page;
-    }
-    outer->addWidget(pageArea);
+    outer->addWidget(dialogs::stackedPages(this, 3, picOption));
+    const QList<QFormLayout*> forms = dialogs::formsOn(picOption);
 
     // ---- BGSOUND
     Text1 = new QLineEdit;
     Command3 = new QPushButton(QStringLiteral("Find"));
-    addRowWithButton(forms[0], QStringLiteral("Source"), Text1, Command3);
+    dialogs::addRowWithButton(forms[0], QStringLiteral("Source"), Text1, Command3);
     Combo1 = new QComboBox;
     Combo1->setEditable(true);
     Combo1->addItems({QStringLiteral("INFINITE"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
@@ -78,7 +41,7 @@ frmSound::frmSound(QWidget* parent) : QDialog(parent)
     // ---- EMBED
     txtEMSource = new QLineEdit;
     Command4 = new QPushButton(QStringLiteral("Find"));
-    addRowWithButton(forms[1], QStringLiteral("Source"), txtEMSource, Command4);
+    dialogs::addRowWithButton(forms[1], QStringLiteral("Source"), txtEMSource, Command4);
     chkEMHidden = new QCheckBox(QStringLiteral("Controls Hidden"));
     chkEMStart = new QCheckBox(QStringLiteral("Start music on page load"));
     forms[1]->addRow(chkEMHidden);
@@ -89,30 +52,18 @@ frmSound::frmSound(QWidget* parent) : QDialog(parent)
                                QStringLiteral("bottom"), QStringLiteral("left"), QStringLiteral("middle"),
                                QStringLiteral("right"), QStringLiteral("texttop"), QStringLiteral("top")});
     forms[2]->addRow(QStringLiteral("Alignment"), cboTVAlign);
-    QStringList borders;
-    for (int i = 1; i <= 10; ++i)
-        borders << QString::number(i);
-    cboTVBorder = dialogs::editableList(borders);
+    cboTVBorder = dialogs::editableList(dialogs::numberItems(1, 10));
     forms[2]->addRow(QStringLiteral("Border"), cboTVBorder);
-    txtTVWidth = new QLineEdit;
-    forms[2]->addRow(QStringLiteral("Width (Pixels)"), txtTVWidth);
-    txtTVHeight = new QLineEdit;
-    forms[2]->addRow(QStringLiteral("Height (Pixels)"), txtTVHeight);
+    txtTVWidth = dialogs::addBox(forms[2], "Width (Pixels)");
+    txtTVHeight = dialogs::addBox(forms[2], "Height (Pixels)");
     cboTVLeft = dialogs::editableList(dialogs::colorNames());
     Command5 = new QPushButton(QStringLiteral("Color"));
-    addRowWithButton(forms[2], QStringLiteral("Left Channel Color"), cboTVLeft, Command5);
+    dialogs::addRowWithButton(forms[2], QStringLiteral("Left Channel Color"), cboTVLeft, Command5);
     cboTVRight = dialogs::editableList(dialogs::colorNames());
     Command6 = new QPushButton(QStringLiteral("Color"));
-    addRowWithButton(forms[2], QStringLiteral("Right Channel Color"), cboTVRight, Command6);
+    dialogs::addRowWithButton(forms[2], QStringLiteral("Right Channel Color"), cboTVRight, Command6);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &frmSound::TabStrip1_Click);
     connect(Command3, &QPushButton::clicked, this, &frmSound::Command3_Click);
@@ -131,10 +82,10 @@ QString frmSound::soundFilter()
 }
 
 void frmSound::TabStrip1_Click() { dialogs::showOnlyPage(picOption, TabStrip1->currentIndex()); }
-void frmSound::Command3_Click() { pickFileInto(Text1); }
-void frmSound::Command4_Click() { pickFileInto(txtEMSource); }
-void frmSound::Command5_Click() { pickColorInto(cboTVLeft); }
-void frmSound::Command6_Click() { pickColorInto(cboTVRight); }
+void frmSound::Command3_Click() { dialogs::pickFileNameInto(Text1, soundFilter()); }
+void frmSound::Command4_Click() { dialogs::pickFileNameInto(txtEMSource, soundFilter()); }
+void frmSound::Command5_Click() { dialogs::pickColorInto(cboTVLeft); }
+void frmSound::Command6_Click() { dialogs::pickColorInto(cboTVRight); }
 
 SoundFields frmSound::fields() const
 {
@@ -160,9 +111,7 @@ SoundFields frmSound::fields() const
 
 void frmSound::Command1_Click()
 {
-    const QString text = generateSound(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateSound(fields()));
 }
 
 void frmSound::Command2_Click()

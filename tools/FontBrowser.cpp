@@ -1,6 +1,7 @@
 #include "tools/FontBrowser.h"
 
 #include "dialogs/DialogShow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
@@ -74,13 +75,7 @@ void FontBrowser::Grid1_DblClick()
     const QString name = row >= Grid1->FixedRows() ? Grid1->TextMatrix(row, 0) : QString();
     if (name.isEmpty())
         return;
-    // A direct write skips the insertion service: it takes its own undo step
-    // and marks the document changed, or closing would lose the name unasked.
-    form->usingKeys = false;
-    form->ProcessUndo();
-    form->ResetRedo();
-    form->Text1->setSelText(name);
-    form->Saver = false;
+    dialogs::writeIntoDocument(*form, name);
     accept();
 }
 

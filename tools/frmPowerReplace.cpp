@@ -7,6 +7,7 @@
 #include "platform/FileListBox.h"
 #include "shell/MDIform1.h"
 #include "tools/FileRetriever.h"
+#include "tools/ManagerFolders.h"
 #include "tools/PowerReplace.h"
 
 #include <QCheckBox>
@@ -70,15 +71,7 @@ void frmPowerReplace::Form_Load()
         return;
     File1->setPattern(powerreplace::filePattern(main->getDocTypes()));
     const QString site = main->File2.Path;
-    const QString folder = main->Dir1 && !main->Dir1->Path().isEmpty() ? main->Dir1->Path() : site;
-    {
-        // The lists are set together here; their change events would only
-        // repeat the work in between.
-        const QSignalBlocker quietDrive(Drive1);
-        const QSignalBlocker quietDir(Dir1);
-        Drive1->setDrive(main->Drive1 && !main->Drive1->Drive().isEmpty() ? main->Drive1->Drive() : folder);
-        Dir1->setPath(folder);
-    }
+    tools::followManagerFolders(*main, *Drive1, *Dir1);
     File1->showFolder(site);
 }
 

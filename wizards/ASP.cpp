@@ -44,8 +44,7 @@ void ASP::insertChosen(QComboBox* list, int kind)
     const QString text = generateServerSnippet({ServerSnippetFields::Kind(kind), list->currentText()});
     if (text.isEmpty())
         return;
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, text);
 }
 
 void ASP::Command1_Click() { insertChosen(Combo1, int(ServerSnippetFields::Kind::ServerVariable)); }

@@ -1,6 +1,7 @@
 #include "wizards/FormWizard.h"
 
 #include "dialogs/DialogShow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "wizards/FrameEditor.h"
 
 #include <QGroupBox>
@@ -22,14 +23,7 @@ FormWizard::FormWizard() : QDialog(nullptr)
     options->addWidget(optColumns);
     outer->addWidget(Frame1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command2 = new QPushButton(QStringLiteral("&Next"), this);
-    Command2->setDefault(true);
-    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command2, Command1, this, QStringLiteral("&Next")));
 
     connect(Command2, &QPushButton::clicked, this, &FormWizard::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &FormWizard::Command1_Click);

@@ -208,9 +208,7 @@ void FrameEditor::sizeCells(int group)
 void FrameEditor::Command1_Click()
 {
     if (m_step == 2) {
-        const QString text = generateFrameset(layout.fields());
-        accept();
-        dialogs::insertIntoActiveDocument(text);
+        dialogs::acceptAndInsert(this, generateFrameset(layout.fields()));
         return;
     }
     const std::optional<int> count = FrameLayout::readCount(Text1->text());
@@ -232,11 +230,7 @@ void FrameEditor::Command1_Click()
     m_step = 2;
 }
 
-void FrameEditor::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void FrameEditor::Command2_Click() { dialogs::rejectAndFocusEditor(this); }
 
 void FrameEditor::Command3_Click()
 {

@@ -51,15 +51,12 @@ HTA::HTA(QWidget* parent) : QDialog(parent)
                              QStringLiteral("normal"), this);
     txtIcon = new QLineEdit(this);
     Command3 = new QPushButton(QStringLiteral("&Find"), this);
-    auto* iconRow = new QHBoxLayout;
-    iconRow->addWidget(txtIcon, 1);
-    iconRow->addWidget(Command3);
     form->addRow(QStringLiteral("Application Name"), txtName);
     form->addRow(QStringLiteral("Version"), txtVersion);
     form->addRow(QStringLiteral("Border"), cboBorder);
     form->addRow(QStringLiteral("Border Style"), cboBorderStyle);
     form->addRow(QStringLiteral("Window State"), cboState);
-    form->addRow(QStringLiteral("Icon"), iconRow);
+    dialogs::addRowWithButton(form, QStringLiteral("Icon"), txtIcon, Command3, 1);
     outer->addLayout(form);
 
     auto* switches = new QGridLayout;
@@ -77,14 +74,7 @@ HTA::HTA(QWidget* parent) : QDialog(parent)
     switches->addWidget(chksysmenu, 2, 1);
     outer->addLayout(switches);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command2 = new QPushButton(QStringLiteral("&OK"), this);
-    Command2->setDefault(true);
-    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command2, Command1, this));
 
     connect(Command3, &QPushButton::clicked, this, &HTA::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &HTA::Command2_Click);
@@ -118,9 +108,7 @@ HTAFields HTA::fields() const
 
 void HTA::Command2_Click()
 {
-    const QString page = generateHTA(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(page);
+    dialogs::acceptAndInsert(this, generateHTA(fields()));
 }
 
 void HTA::Command1_Click() { reject(); }

@@ -1,5 +1,6 @@
 #include "wizards/InScript.h"
 
+#include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
@@ -33,14 +34,7 @@ InScript::InScript(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Code"), txtString);
     outer->addLayout(form);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command2 = new QPushButton(QStringLiteral("&OK"), this);
-    Command2->setDefault(true);
-    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command2, Command1, this));
 
     connect(Command2, &QPushButton::clicked, this, &InScript::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &InScript::Command1_Click);
@@ -61,14 +55,7 @@ void InScript::Command2_Click()
     DocumentWindow* form = main ? main->ActiveForm() : nullptr;
     if (!form || !form->Text1)
         return;
-    // A direct write skips the insertion service, so it takes its own undo
-    // step and marks the document changed, or the close prompt would let the
-    // edit be lost.
-    form->usingKeys = false;
-    form->ProcessUndo();
-    form->ResetRedo();
-    form->Text1->setSelText(text);
-    form->Saver = false;
+    dialogs::writeIntoDocument(*form, text);
 }
 
 void InScript::Command1_Click() { reject(); }

@@ -43,16 +43,12 @@ Resumer::Resumer(QWidget* parent) : QDialog(parent)
     picFrame->setMinimumWidth(420);
     picSled = new QWidget(picFrame);
     auto* form = new QFormLayout(picSled);
-    txtName = new QLineEdit;
-    form->addRow(QStringLiteral("Name"), txtName);
+    txtName = dialogs::addBox(form, "Name");
     txtAddress = multiLineBox();
     form->addRow(QStringLiteral("Address"), txtAddress);
-    txtPhone = new QLineEdit;
-    form->addRow(QStringLiteral("Phone"), txtPhone);
-    txtFax = new QLineEdit;
-    form->addRow(QStringLiteral("Fax"), txtFax);
-    txtemail = new QLineEdit;
-    form->addRow(QStringLiteral("E-mail"), txtemail);
+    txtPhone = dialogs::addBox(form, "Phone");
+    txtFax = dialogs::addBox(form, "Fax");
+    txtemail = dialogs::addBox(form, "E-mail");
     const auto titles = resumeSectionTitles();
     for (int i = 0; i < ResumeFields::SectionCount; ++i) {
         auto* label = new QLabel(titles[i]);
@@ -74,14 +70,7 @@ Resumer::Resumer(QWidget* parent) : QDialog(parent)
     viewRow->addWidget(VScroll2);
     outer->addLayout(viewRow);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command2 = new QPushButton(QStringLiteral("&OK"), this);
-    Command2->setDefault(true);
-    Command1 = new QPushButton(QStringLiteral("Cancel"), this);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command2, Command1, this, QStringLiteral("&OK"), QStringLiteral("Cancel")));
 
     // valueChanged comes both from a finished change and while the thumb is
     // dragged, so the form follows the thumb.
@@ -142,9 +131,7 @@ ResumeFields Resumer::fields() const
 
 void Resumer::Command2_Click()
 {
-    const QString page = generateResume(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(page);
+    dialogs::acceptAndInsert(this, generateResume(fields()));
 }
 
 void Resumer::Command1_Click() { reject(); }

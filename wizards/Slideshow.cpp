@@ -113,9 +113,7 @@ void Slideshow::cmdOK_Click()
         MsgBox(QStringLiteral("Two or more list entries must be made."));
         return;
     }
-    const QString page = generateSlideShow(f);
-    accept();
-    dialogs::insertIntoActiveDocument(page);
+    dialogs::acceptAndInsert(this, generateSlideShow(f));
 }
 
 void Slideshow::Command2_Click() { reject(); }

@@ -1,5 +1,6 @@
 #include "wizards/Zivorev.h"
 
+#include "dialogs/DialogPickers.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 
@@ -30,13 +31,6 @@ QLineEdit* box(const char* tip)
     auto* b = new QLineEdit;
     b->setToolTip(QString::fromUtf8(tip));
     return b;
-}
-
-void setSwatchColor(QLabel* swatch, quint32 value)
-{
-    QPalette p = swatch->palette();
-    p.setColor(QPalette::Window, platform::valueToColor(value));
-    swatch->setPalette(p);
 }
 
 const QString kSaveFailed = QStringLiteral("Cannot save file.  It may be locked or read-only.");
@@ -84,11 +78,11 @@ Zivorev::Zivorev(QWidget* parent) : QDialog(parent)
     Frame1 = new QGroupBox(QStringLiteral("Colors"));
     auto* colors = new QFormLayout(Frame1);
     const ZivorevFields design;
-    lblPlanetColor = makeSwatch(design.planetColor);
+    lblPlanetColor = dialogs::colorSwatch(design.planetColor, this);
     colors->addRow(QStringLiteral("Planet Color"), lblPlanetColor);
-    lblSunColor = makeSwatch(design.sunColor);
+    lblSunColor = dialogs::colorSwatch(design.sunColor, this);
     colors->addRow(QStringLiteral("Sun Color"), lblSunColor);
-    lblTextColor = makeSwatch(design.textColor);
+    lblTextColor = dialogs::colorSwatch(design.textColor, this);
     colors->addRow(QStringLiteral("Text Color"), lblTextColor);
     right->addWidget(Frame1);
 
@@ -115,21 +109,9 @@ Zivorev::Zivorev(QWidget* parent) : QDialog(parent)
     connect(Command5, &QPushButton::clicked, this, &Zivorev::Command5_Click);
 }
 
-QLabel* Zivorev::makeSwatch(quint32 value)
-{
-    auto* swatch = new QLabel;
-    swatch->setFrameShape(QFrame::Box);
-    swatch->setAutoFillBackground(true);
-    swatch->setMinimumSize(60, 20);
-    swatch->setCursor(Qt::PointingHandCursor);
-    setSwatchColor(swatch, value);
-    swatch->installEventFilter(this);
-    return swatch;
-}
-
 quint32 Zivorev::swatchColor(const QLabel* swatch)
 {
-    return platform::colorToValue(swatch->palette().color(QPalette::Window));
+    return dialogs::swatchColor(swatch);
 }
 
 bool Zivorev::eventFilter(QObject* watched, QEvent* event)
@@ -154,7 +136,7 @@ bool Zivorev::eventFilter(QObject* watched, QEvent* event)
 void Zivorev::pickSwatchColor(QLabel* swatch)
 {
     if (const std::optional<quint32> chosen = platform::Dialogs::current().chooseColor())
-        setSwatchColor(swatch, *chosen);
+        dialogs::setSwatchColor(swatch, *chosen);
 }
 
 void Zivorev::lblPlanetColor_Click() { pickSwatchColor(lblPlanetColor); }

@@ -68,7 +68,6 @@ protected:
 
 private:
     explicit Zivorev(QWidget* parent = nullptr);
-    QLabel* makeSwatch(quint32 value);
     void pickSwatchColor(QLabel* swatch);
 
     QString RichTextBox1_;

@@ -52,14 +52,7 @@ frmAutoForm::frmAutoForm(QWidget* parent) : QDialog(parent)
     lists->addLayout(order, 1, 3);
     outer->addLayout(lists);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(cmdOK, cmdCancel, this));
 
     connect(cmdTransfer, &QPushButton::clicked, this, &frmAutoForm::cmdTransfer_Click);
     connect(lstAvailable, &QListWidget::itemDoubleClicked, this, &frmAutoForm::lstAvailable_DblClick);
@@ -138,9 +131,7 @@ AutoFormFields frmAutoForm::fields() const { return {txtName->text(), chosen()};
 
 void frmAutoForm::cmdOK_Click()
 {
-    const QString text = generateAutoForm(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(text);
+    dialogs::acceptAndInsert(this, generateAutoForm(fields()));
 }
 
 void frmAutoForm::cmdCancel_Click() { reject(); }

@@ -4,11 +4,9 @@
 #include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
-#include "shell/Universal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,14 +37,6 @@ void setBackColor(QWidget* w, const QColor& color)
     w->setPalette(p);
 }
 
-// A picked file goes into its box as a bare name: pages refer to files of the
-// site folder the picker starts in.
-void pickFileNameInto(QLineEdit* box, const QString& filter)
-{
-    if (const std::optional<QString> path = dialogs::pickFile(filter))
-        box->setText(QFileInfo(*path).fileName());
-}
-
 const QString kPageFilter = QStringLiteral("HTML Documents (*.htm;*.html)|*.htm;*.html");
 const QString kAllFilter = QStringLiteral("All Files (*.*)|*.*");
 
@@ -62,16 +52,7 @@ frmQuickStart::frmQuickStart(QWidget* parent) : QDialog(parent)
         TabStrip1->addTab(QString::fromUtf8(caption));
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 4; ++i) {
-        auto* page = new QWidget(pageArea);
-        stack->addWidget(page, 0, 0, Qt::AlignTop);
-        picOption << page;
-    }
-    outer->addWidget(pageArea);
+    outer->addWidget(dialogs::stackedPages(this, 4, picOption));
 
     // ---- Title and Margins
     auto* titleForm = new QFormLayout(picOption[0]);
@@ -81,12 +62,9 @@ frmQuickStart::frmQuickStart(QWidget* parent) : QDialog(parent)
     Combo7->addItems(quickStartDocTypes());
     Combo7->setEditText(quickStartDefaultDocType());
     titleForm->addRow(QStringLiteral("Document Type"), Combo7);
-    Text1 = new QLineEdit;
-    titleForm->addRow(QStringLiteral("Title"), Text1);
-    Text2 = new QLineEdit;
-    titleForm->addRow(QStringLiteral("Left Margin (In Pixels)"), Text2);
-    Text3 = new QLineEdit;
-    titleForm->addRow(QStringLiteral("Top Margin (In Pixels)"), Text3);
+    Text1 = dialogs::addBox(titleForm, "Title");
+    Text2 = dialogs::addBox(titleForm, "Left Margin (In Pixels)");
+    Text3 = dialogs::addBox(titleForm, "Top Margin (In Pixels)");
     chkStyleSheet = new QCheckBox(QStringLiteral("Linked Stylesheet"));
     txtStyleSheet = new QLineEdit;
     cmdStyleSheet = new QPushButton(QStringLiteral("Find"));
@@ -156,8 +134,7 @@ frmQuickStart::frmQuickStart(QWidget* parent) : QDialog(parent)
 
     // ---- META Information
     auto* metaForm = new QFormLayout(picOption[2]);
-    txtKeyWords = new QLineEdit;
-    metaForm->addRow(QStringLiteral("Document Keywords"), txtKeyWords);
+    txtKeyWords = dialogs::addBox(metaForm, "Document Keywords");
     metaForm->addRow(QString(), new QLabel(QStringLiteral("Separate Words with commas")));
     auto* secondsRow = new QHBoxLayout;
     txtSeconds = new QLineEdit(QStringLiteral("0"));
@@ -182,23 +159,13 @@ frmQuickStart::frmQuickStart(QWidget* parent) : QDialog(parent)
     auto fileRow = [tvForm](const char* label, QLineEdit*& box, QPushButton*& button) {
         box = new QLineEdit;
         button = new QPushButton(QStringLiteral("Find"));
-        auto* row = new QHBoxLayout;
-        row->addWidget(box, 1);
-        row->addWidget(button);
-        tvForm->addRow(QString::fromUtf8(label), row);
+        dialogs::addRowWithButton(tvForm, QString::fromUtf8(label), box, button, 1);
     };
     fileRow("Credits Page", txtTVCredits, Command8);
     fileRow("Instructions Page", txtTVInstruct, Command10);
     fileRow("Graphical Logo", txtTVLogo, Command11);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    outer->addLayout(buttons);
+    outer->addLayout(dialogs::okCancelRow(Command1, Command2, this));
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &frmQuickStart::TabStrip1_Click);
     connect(chkStyleSheet, &QCheckBox::clicked, this, &frmQuickStart::chkStyleSheet_Click);
@@ -259,26 +226,22 @@ void frmQuickStart::colorListClick(QComboBox* box, int index)
 
 void frmQuickStart::setColorClick(QComboBox* box)
 {
-    const std::optional<quint32> value = platform::Dialogs::current().chooseColor(lastColor_);
-    if (!value)
-        return;
-    const std::optional<QString> html = Universal::ColorToHTML(*value);
+    const std::optional<QString> html = dialogs::pickColorFrom(lastColor_);
     if (!html)
         return;
-    lastColor_ = *value;
-    setSampleColor(box, *value);
+    setSampleColor(box, lastColor_);
     box->setEditText(*html);
 }
 
 void frmQuickStart::cmdStyleSheet_Click()
 {
-    pickFileNameInto(txtStyleSheet, QStringLiteral("Style Sheet Files (*.CSS)|*.CSS"));
+    dialogs::pickFileNameInto(txtStyleSheet, QStringLiteral("Style Sheet Files (*.CSS)|*.CSS"));
 }
 
-void frmQuickStart::Command9_Click() { pickFileNameInto(Text4, kAllFilter); }
-void frmQuickStart::Command8_Click() { pickFileNameInto(txtTVCredits, kPageFilter); }
-void frmQuickStart::Command10_Click() { pickFileNameInto(txtTVInstruct, kPageFilter); }
-void frmQuickStart::Command11_Click() { pickFileNameInto(txtTVLogo, kAllFilter); }
+void frmQuickStart::Command9_Click() { dialogs::pickFileNameInto(Text4, kAllFilter); }
+void frmQuickStart::Command8_Click() { dialogs::pickFileNameInto(txtTVCredits, kPageFilter); }
+void frmQuickStart::Command10_Click() { dialogs::pickFileNameInto(txtTVInstruct, kPageFilter); }
+void frmQuickStart::Command11_Click() { dialogs::pickFileNameInto(txtTVLogo, kAllFilter); }
 
 QuickStartFields frmQuickStart::fields() const
 {
@@ -310,13 +273,7 @@ QuickStartFields frmQuickStart::fields() const
 
 void frmQuickStart::Command1_Click()
 {
-    const QString page = generateQuickStart(fields());
-    accept();
-    dialogs::insertIntoActiveDocument(page);
+    dialogs::acceptAndInsert(this, generateQuickStart(fields()));
 }
 
-void frmQuickStart::Command2_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmQuickStart::Command2_Click() { dialogs::rejectAndFocusEditor(this); }

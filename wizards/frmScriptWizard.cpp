@@ -23,19 +23,13 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace {
 
 QPushButton* button(QWidget* page, const char* caption)
 {
     return new QPushButton(QString::fromUtf8(caption), page);
-}
-
-QLineEdit* box(QFormLayout* form, const char* label, const char* initial = "")
-{
-    auto* b = new QLineEdit(QString::fromUtf8(initial));
-    form->addRow(QString::fromUtf8(label), b);
-    return b;
 }
 
 int pixels(int twips) { return twips / platform::TwipsPerPixel; }
@@ -82,17 +76,10 @@ frmScriptWizard::frmScriptWizard(QWidget* parent) : QDialog(parent)
     TabStrip1->setExpanding(false);
     outer->addWidget(TabStrip1);
 
-    // The pages share one cell so the window keeps its size as tabs change.
-    auto* pageArea = new QWidget(this);
-    auto* stack = new QGridLayout(pageArea);
-    stack->setContentsMargins(0, 0, 0, 0);
     QWidget** inTabOrder[] = {&Picture1, &Picture7, &Picture2, &Picture3, &Picture4, &Picture5, &Picture6, &Picture8};
-    for (QWidget** page : inTabOrder) {
-        *page = new QWidget(pageArea);
-        stack->addWidget(*page, 0, 0, Qt::AlignTop);
-        Pages << *page;
-    }
-    outer->addWidget(pageArea);
+    outer->addWidget(dialogs::stackedPages(this, int(std::size(inTabOrder)), Pages));
+    for (qsizetype i = 0; i < Pages.size(); ++i)
+        *inTabOrder[i] = Pages[i];
 
     buildSnippetPage();
     buildPopupImagePage();
@@ -141,10 +128,10 @@ void frmScriptWizard::buildPopupImagePage()
 {
     auto* layout = new QHBoxLayout(Picture7);
     auto* form = new QFormLayout;
-    popupTxtID = box(form, "ID", "Popup1");
-    popupTxtImage = box(form, "Image");
-    popupTxtBegin = box(form, "Beginning Width (Pixels)", "2");
-    popupTxtEnd = box(form, "Ending Width      (Pixels)");
+    popupTxtID = dialogs::addBox(form, "ID", "Popup1");
+    popupTxtImage = dialogs::addBox(form, "Image");
+    popupTxtBegin = dialogs::addBox(form, "Beginning Width (Pixels)", "2");
+    popupTxtEnd = dialogs::addBox(form, "Ending Width      (Pixels)");
     Command5 = button(Picture7, "&Find");
     Command1 = button(Picture7, "&OK");
     form->addRow(Command5);
@@ -203,8 +190,8 @@ void frmScriptWizard::buildLinkBoxPage()
 {
     auto* layout = new QVBoxLayout(Picture4);
     auto* form = new QFormLayout;
-    LBText1 = box(form, "Name", "LinkBox");
-    LBtxtCaption = box(form, "Displayed Caption");
+    LBText1 = dialogs::addBox(form, "Name", "LinkBox");
+    LBtxtCaption = dialogs::addBox(form, "Displayed Caption");
     layout->addLayout(form);
     auto* headings = new QHBoxLayout;
     headings->addWidget(new QLabel(QStringLiteral("Listing"), Picture4));
@@ -235,7 +222,7 @@ void frmScriptWizard::buildLinkBoxPage()
 void frmScriptWizard::buildScrollingMessagePage()
 {
     auto* form = new QFormLayout(Picture5);
-    txtMessage = box(form, "The Message");
+    txtMessage = dialogs::addBox(form, "The Message");
     cmdScrollOK = button(Picture5, "&OK");
     form->addRow(cmdScrollOK);
     connect(cmdScrollOK, &QPushButton::clicked, this, &frmScriptWizard::cmdScrollOK_Click);
@@ -280,7 +267,7 @@ void frmScriptWizard::buildChangingBackgroundPage()
     showLabelColor(lblCBColor2, CBColor2);
     form->addRow(QStringLiteral("Color 1"), lblCBColor1);
     form->addRow(QStringLiteral("Color 2"), lblCBColor2);
-    txtCBSteps = box(form, "Steps", "20");
+    txtCBSteps = dialogs::addBox(form, "Steps", "20");
     Command7 = button(Picture8, "&OK");
     form->addRow(Command7);
     connect(Command7, &QPushButton::clicked, this, &frmScriptWizard::Command7_Click);
@@ -309,11 +296,7 @@ bool frmScriptWizard::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmScriptWizard::closeAndInsert(const QString& text)
-{
-    accept();
-    dialogs::insertIntoActiveDocument(text);
-}
+void frmScriptWizard::closeAndInsert(const QString& text) { dialogs::acceptAndInsert(this, text); }
 
 void frmScriptWizard::TabStrip1_Click() { dialogs::showOnlyPage(Pages, TabStrip1->currentIndex()); }
 
@@ -333,11 +316,7 @@ void frmScriptWizard::List2_DblClick()
     closeAndInsert(generateScriptSnippet({ScriptSnippetFields::List::VBScript, selected ? item->text() : QString()}));
 }
 
-void frmScriptWizard::Command6_Click()
-{
-    reject();
-    dialogs::focusActiveEditor();
-}
+void frmScriptWizard::Command6_Click() { dialogs::rejectAndFocusEditor(this); }
 
 // ---- Popup Image
 
@@ -473,14 +452,12 @@ void frmScriptWizard::cmdScrollOK_Click() { closeAndInsert(generateScrollingMess
 
 void frmScriptWizard::Command2_Click()
 {
-    if (const std::optional<QString> path = dialogs::pickFile(QStringLiteral("All Files|*.*")))
-        txtMainImage->setText(QFileInfo(*path).fileName());
+    dialogs::pickFileNameInto(txtMainImage, QStringLiteral("All Files|*.*"));
 }
 
 void frmScriptWizard::Command3_Click()
 {
-    if (const std::optional<QString> path = dialogs::pickFile(QStringLiteral("All Files|*.*")))
-        txtRollImage->setText(QFileInfo(*path).fileName());
+    dialogs::pickFileNameInto(txtRollImage, QStringLiteral("All Files|*.*"));
 }
 
 ImageRolloverFields frmScriptWizard::imageRolloverFields(const QString& name) const
