@@ -222,7 +222,8 @@ frmTables::frmTables()
     Check2_Click();
     Command1->setEnabled(false);  // until "Text Color" is ticked
 
-    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int i) { TabStrip1_Click(i + 1); });
+    // The page follows the current tab, so a keyboard change shows it as a click does.
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int i) { TabStrip1_Click(i + 1); });
     connect(Grid1, &platform::FlexGrid::Click, this, &frmTables::Grid1_Click);
     connect(Grid1, &platform::FlexGrid::MouseDown, this, &frmTables::Grid1_MouseDown);
     connect(Grid1, &platform::FlexGrid::MouseUp, this, &frmTables::Grid1_MouseUp);

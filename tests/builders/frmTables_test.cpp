@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -274,6 +276,23 @@ TEST_F(TableBuilder, SettingsColoursAndTabs)
     EXPECT_TRUE(t->Picture5->isVisibleTo(t));
     t->TabStrip1_Click(1);
     EXPECT_TRUE(t->Picture4->isVisibleTo(t));
+}
+
+// The tab strip also changes by keyboard; the page shown must follow the tab
+// however it was chosen, not only on a mouse click.
+TEST_F(TableBuilder, KeyboardTabChangeShowsItsPage)
+{
+    t->show();
+    t->TabStrip1->setFocus();
+    QTest::keyClick(t->TabStrip1, Qt::Key_Right);
+    ASSERT_EQ(t->TabStrip1->currentIndex(), 1);
+    EXPECT_FALSE(t->Picture4->isVisibleTo(t));
+    EXPECT_TRUE(t->Picture5->isVisibleTo(t));
+    QTest::keyClick(t->TabStrip1, Qt::Key_Left);
+    ASSERT_EQ(t->TabStrip1->currentIndex(), 0);
+    EXPECT_TRUE(t->Picture4->isVisibleTo(t));
+    EXPECT_FALSE(t->Picture5->isVisibleTo(t));
+    t->hide();
 }
 
 TEST_F(TableBuilder, ToolsMenuShowsTheBuilder)
