@@ -67,7 +67,9 @@ struct Setup {
 
 Setup& setup()
 {
-    static Setup s;
+    // Never destroyed: static destruction runs after the application object
+    // is gone, and a main window cannot be taken down without it.
+    static Setup& s = *new Setup;
     return s;
 }
 
