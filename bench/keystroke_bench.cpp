@@ -93,6 +93,25 @@ void report(benchmark::State& state, std::vector<double>& ms)
     state.counters["max_ms"] = ms.back();
 }
 
+// Types the strokes one per iteration, each handled and painted, and reports
+// the times of single keys.
+void typeAndPaint(benchmark::State& state, QPlainTextEdit* edit)
+{
+    std::vector<double> ms;
+    size_t i = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        const Stroke& s = strokes()[i++ % strokes().size()];
+        timer.start();
+        press(edit, s);
+        edit->viewport()->repaint();
+        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(elapsed / 1000);
+        ms.push_back(elapsed);
+    }
+    report(state, ms);
+}
+
 void BM_KeystrokeDocumentWindow(benchmark::State& state)
 {
     const QString& text = page(state.range(0));
@@ -115,19 +134,7 @@ void BM_KeystrokeDocumentWindow(benchmark::State& state)
     ed->setFocus();
     QApplication::processEvents();
 
-    std::vector<double> ms;
-    size_t i = 0;
-    QElapsedTimer timer;
-    for (auto _ : state) {
-        const Stroke& s = strokes()[i++ % strokes().size()];
-        timer.start();
-        press(ed, s);
-        ed->viewport()->repaint();
-        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(elapsed / 1000);
-        ms.push_back(elapsed);
-    }
-    report(state, ms);
+    typeAndPaint(state, ed);
 }
 BENCHMARK(BM_KeystrokeDocumentWindow)
     ->Args({1, 50})
@@ -152,19 +159,7 @@ void BM_KeystrokeBarePlainTextEdit(benchmark::State& state)
     edit.setFocus();
     QApplication::processEvents();
 
-    std::vector<double> ms;
-    size_t i = 0;
-    QElapsedTimer timer;
-    for (auto _ : state) {
-        const Stroke& s = strokes()[i++ % strokes().size()];
-        timer.start();
-        press(&edit, s);
-        edit.viewport()->repaint();
-        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(elapsed / 1000);
-        ms.push_back(elapsed);
-    }
-    report(state, ms);
+    typeAndPaint(state, &edit);
 }
 BENCHMARK(BM_KeystrokeBarePlainTextEdit)
     ->Args({1, 50})

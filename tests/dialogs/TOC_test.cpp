@@ -1,5 +1,6 @@
 #include "dialogs/TOC.h"
 #include "tests/dialogs/DialogSession.h"
+#include "tests/support/ListItems.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,14 +11,6 @@
 using dialogtest::Session;
 
 namespace {
-
-QStringList items(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 void add(TOC& d, const char* title, const char* url)
 {
@@ -48,16 +41,16 @@ TEST(TOC, PairsStayTogetherThroughAddSelectAndRemove)
         d.List1->setCurrentRow(1);
         EXPECT_EQ(d.List2->currentRow(), 1);
         d.cmdRemove->click();
-        EXPECT_EQ(items(d.List1), (QStringList{"One", "Three", "Four"}));
-        EXPECT_EQ(items(d.List2), (QStringList{"1.htm", "3.htm", "4.htm"}));
+        EXPECT_EQ(testsupport::listItems(d.List1), (QStringList{"One", "Three", "Four"}));
+        EXPECT_EQ(testsupport::listItems(d.List2), (QStringList{"1.htm", "3.htm", "4.htm"}));
         // The removal leaves no selection behind, so a second click takes nothing.
         d.cmdRemove->click();
         EXPECT_EQ(d.List1->count(), 3);
 
         d.List2->setCurrentRow(2);
         d.cmdRemove->click();
-        EXPECT_EQ(items(d.List1), (QStringList{"One", "Three"}));
-        EXPECT_EQ(items(d.List2), (QStringList{"1.htm", "3.htm"}));
+        EXPECT_EQ(testsupport::listItems(d.List1), (QStringList{"One", "Three"}));
+        EXPECT_EQ(testsupport::listItems(d.List2), (QStringList{"1.htm", "3.htm"}));
 
         d.txtHeader->setText(QStringLiteral("Pages"));
         d.cmdOK->click();

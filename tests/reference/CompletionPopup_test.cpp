@@ -11,6 +11,7 @@
 #include "shell/SettingsKeys.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ListItems.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -21,14 +22,6 @@
 using platform::TreeRelationship;
 
 namespace {
-
-QStringList items(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 QString fixture(const char* name) { return testsupport::dataPath(QStringLiteral("dtd/") + QLatin1String(name)); }
 
@@ -125,7 +118,7 @@ TEST_F(CompletionPopupWindow, TagListAfterALessThan)
     EXPECT_TRUE(popupShown());
     EXPECT_TRUE(tagsShown());
     EXPECT_FALSE(attributesShown());
-    EXPECT_EQ(items(form->cmbTags), TinyTagList);
+    EXPECT_EQ(testsupport::listItems(form->cmbTags), TinyTagList);
     EXPECT_EQ(form->cmbTags->currentRow(), -1);
     EXPECT_EQ(tag(form->cmbTags), "Popup 1.0");
     // the popup never takes the focus from the editor
@@ -137,12 +130,12 @@ TEST_F(CompletionPopupWindow, TagListAfterALessThan)
     form->picAttr->hide();
     show(9);
     EXPECT_TRUE(popupShown());
-    EXPECT_EQ(items(form->cmbTags).last(), "cached");
+    EXPECT_EQ(testsupport::listItems(form->cmbTags).last(), "cached");
 
     // Another current document type rebuilds it.
     makeCurrent(QStringLiteral("Other 1.0"));
     show(9);
-    EXPECT_EQ(items(form->cmbTags), (QStringList{"!--", "p", "/p"}));
+    EXPECT_EQ(testsupport::listItems(form->cmbTags), (QStringList{"!--", "p", "/p"}));
     EXPECT_EQ(tag(form->cmbTags), "Other 1.0");
 }
 
@@ -155,7 +148,7 @@ TEST_F(CompletionPopupWindow, TagListWithoutElements)
     put("<|");
     show(1);
     EXPECT_TRUE(popupShown());
-    EXPECT_EQ(items(form->cmbTags), QStringList{"!--"});
+    EXPECT_EQ(testsupport::listItems(form->cmbTags), QStringList{"!--"});
     // and no attribute list to find
     put("<p |");
     show(1);
@@ -169,7 +162,7 @@ TEST_F(CompletionPopupWindow, NoDocumentTypeEnabledOffersTheCharacterSets)
     tree().Nodes()(sets).setBold(true);
     put("<|");
     show(1);
-    EXPECT_EQ(items(form->cmbTags), (QStringList{"!--", "Latin Characters", "/Latin Characters"}));
+    EXPECT_EQ(testsupport::listItems(form->cmbTags), (QStringList{"!--", "Latin Characters", "/Latin Characters"}));
 }
 
 TEST_F(CompletionPopupWindow, NothingBoldNothingShown)
@@ -210,7 +203,7 @@ TEST_F(CompletionPopupWindow, AttributeListOfTheElementTyped)
         EXPECT_EQ(popupShown(), c.shown) << c.marked;
         EXPECT_EQ(attributesShown(), c.shown) << c.marked;
         EXPECT_FALSE(tagsShown()) << c.marked;
-        EXPECT_EQ(items(form->cmbattr), c.attributes) << c.marked;
+        EXPECT_EQ(testsupport::listItems(form->cmbattr), c.attributes) << c.marked;
     }
 }
 
@@ -231,7 +224,7 @@ TEST_F(CompletionPopupWindow, AttributeListCacheAndStates)
     // The same element again: its list is not read anew.
     form->cmbattr->addItem(QStringLiteral("cached="));
     show(1);
-    EXPECT_TRUE(items(form->cmbattr).contains("cached="));
+    EXPECT_TRUE(testsupport::listItems(form->cmbattr).contains("cached="));
 
     // An element without attributes empties the list but neither shows nor
     // hides the popup.
@@ -248,7 +241,7 @@ TEST_F(CompletionPopupWindow, AttributeListCacheAndStates)
     EXPECT_FALSE(attributesShown());
     EXPECT_EQ(form->cmbattr->count(), 0);
     EXPECT_EQ(tag(form->cmbattr), "");
-    EXPECT_EQ(items(form->cmbTags), TinyTagList);
+    EXPECT_EQ(testsupport::listItems(form->cmbTags), TinyTagList);
     EXPECT_EQ(tag(form->cmbTags), "Popup 1.0");
 }
 
@@ -259,10 +252,10 @@ TEST_F(CompletionPopupWindow, SameElementUnderAnotherDocumentType)
     tinyTree();
     put("<p |");
     show(1);
-    EXPECT_EQ(items(form->cmbattr), (QStringList{"id=", "class="}));
+    EXPECT_EQ(testsupport::listItems(form->cmbattr), (QStringList{"id=", "class="}));
     makeCurrent(QStringLiteral("Other 1.0"));
     show(1);
-    EXPECT_EQ(items(form->cmbattr), QStringList{"lang="});
+    EXPECT_EQ(testsupport::listItems(form->cmbattr), QStringList{"lang="});
     EXPECT_TRUE(attributesShown());
 }
 
@@ -274,7 +267,7 @@ TEST_F(CompletionPopupWindow, EntityListKeyIsNotAnElementsKey)
     CompletionPopup::setListTag(form->cmbattr, QStringLiteral("Character Sets"));
     put("<p |");
     show(1);
-    EXPECT_EQ(items(form->cmbattr), (QStringList{"id=", "class="}));
+    EXPECT_EQ(testsupport::listItems(form->cmbattr), (QStringList{"id=", "class="}));
 }
 
 TEST_F(CompletionPopupWindow, AcceptingTagListEntries)
@@ -425,7 +418,7 @@ TEST_F(CompletionPopupWindow, RealXhtmlTransitional)
 
     put("<|");
     show(1);
-    const QStringList tags = items(form->cmbTags);
+    const QStringList tags = testsupport::listItems(form->cmbTags);
     EXPECT_EQ(tags.size(), 168);
     EXPECT_EQ(tags.first(), "!--");
     EXPECT_TRUE(tags[1].startsWith("!DOCTYPE"));
@@ -449,7 +442,7 @@ TEST_F(CompletionPopupWindow, RealXhtmlTransitional)
         put(QString::fromUtf8(c.marked));
         show(1);
         EXPECT_TRUE(attributesShown()) << c.marked;
-        const QStringList attributes = items(form->cmbattr);
+        const QStringList attributes = testsupport::listItems(form->cmbattr);
         for (const QString& a : c.mustHave)
             EXPECT_TRUE(attributes.contains(a)) << c.marked << " " << a.toStdString();
         for (const QString& a : c.mustLack)

@@ -2,6 +2,7 @@
 #include "platform/Shell.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/Calender1.h"
+#include "tests/support/ListItems.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,14 +37,6 @@ int buttonCaptioned(const Calender1& w, const QString& caption)
         if (w.Command1[i]->text() == caption)
             return i;
     return -1;
-}
-
-QStringList listed(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
 }
 
 QString pdfText(const QString& pdf)
@@ -265,13 +258,13 @@ TEST_F(Calender1Test, PhoneAndBookmarkLists)
         w.TabStrip1->setCurrentIndex(1);
         EXPECT_TRUE(w.Picture1->isHidden());
         EXPECT_FALSE(w.Picture2->isHidden());
-        EXPECT_EQ(listed(w.List1), (QStringList{"Adam  ::  1", "Zoe  ::  3"}));
+        EXPECT_EQ(testsupport::listItems(w.List1), (QStringList{"Adam  ::  1", "Zoe  ::  3"}));
 
         w.Text1->setText(QStringLiteral("Bob"));
         w.Command2_Click();   // no number
         w.Text2->setText(QStringLiteral("2"));
         w.Command2_Click();
-        EXPECT_EQ(listed(w.List1), (QStringList{"Adam  ::  1", "Bob  ::  2", "Zoe  ::  3"}));
+        EXPECT_EQ(testsupport::listItems(w.List1), (QStringList{"Adam  ::  1", "Bob  ::  2", "Zoe  ::  3"}));
         EXPECT_EQ(w.Text1->text(), QStringLiteral("Bob"));   // the boxes keep their text
 
         w.List1->clearSelection();
@@ -279,13 +272,13 @@ TEST_F(Calender1Test, PhoneAndBookmarkLists)
         EXPECT_EQ(w.List1->count(), 3);
         w.List1->item(2)->setSelected(true);
         w.Command3_Click();
-        EXPECT_EQ(listed(w.List1), (QStringList{"Adam  ::  1", "Bob  ::  2"}));
+        EXPECT_EQ(testsupport::listItems(w.List1), (QStringList{"Adam  ::  1", "Bob  ::  2"}));
 
         w.Text4->setText(QStringLiteral("Site"));
         w.Command5_Click();   // no address
         w.Text3->setText(QStringLiteral("https://example.org/"));
         w.Command5_Click();
-        EXPECT_EQ(listed(w.List2), QStringList{QStringLiteral("Site  ::  https://example.org/")});
+        EXPECT_EQ(testsupport::listItems(w.List2), QStringList{QStringLiteral("Site  ::  https://example.org/")});
         w.Command7_Click();
     });
     EXPECT_EQ(dialogs.messages(), QStringList(2, QStringLiteral("Both text boxes must be filled!")));

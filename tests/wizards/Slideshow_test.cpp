@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 #include "tests/dialogs/DialogSession.h"
 #include "wizards/Slideshow.h"
+#include "tests/support/ListItems.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -12,14 +13,6 @@
 using dialogtest::Session;
 
 namespace {
-
-QStringList items(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 void add(Slideshow& d, const char* source, const char* caption)
 {
@@ -43,8 +36,8 @@ TEST(Slideshow, AddRefusesAnEmptyBoxAndKeepsIt)
         EXPECT_EQ(d.List2->count(), 0);
         EXPECT_EQ(d.txtCaption->text(), QStringLiteral("A"));
         add(d, "a.gif", "A");
-        EXPECT_EQ(items(d.List1), QStringList{"a.gif"});
-        EXPECT_EQ(items(d.List2), QStringList{"A"});
+        EXPECT_EQ(testsupport::listItems(d.List1), QStringList{"a.gif"});
+        EXPECT_EQ(testsupport::listItems(d.List2), QStringList{"A"});
         EXPECT_EQ(d.txtSRC->text(), QString());
         EXPECT_EQ(d.txtCaption->text(), QString());
         d.Command2->click();
@@ -66,16 +59,16 @@ TEST(Slideshow, SelectingInEitherListRemovesTheWholeEntry)
         d.List2->setCurrentRow(1);
         EXPECT_EQ(d.List1->currentRow(), 1);
         d.Command5->click();
-        EXPECT_EQ(items(d.List1), (QStringList{"1.gif", "3.gif"}));
-        EXPECT_EQ(items(d.List2), (QStringList{"One", "Three"}));
+        EXPECT_EQ(testsupport::listItems(d.List1), (QStringList{"1.gif", "3.gif"}));
+        EXPECT_EQ(testsupport::listItems(d.List2), (QStringList{"One", "Three"}));
         // Nothing is selected after a removal, so another click removes nothing.
         d.Command5->click();
         EXPECT_EQ(d.List1->count(), 2);
         d.List1->setCurrentRow(1);
         EXPECT_EQ(d.List2->currentRow(), 1);
         d.Command5->click();
-        EXPECT_EQ(items(d.List1), QStringList{"1.gif"});
-        EXPECT_EQ(items(d.List2), QStringList{"One"});
+        EXPECT_EQ(testsupport::listItems(d.List1), QStringList{"1.gif"});
+        EXPECT_EQ(testsupport::listItems(d.List2), QStringList{"One"});
         d.Command2->click();
     });
     Slideshow::showModalAndUnload();
