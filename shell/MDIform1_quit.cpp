@@ -4,10 +4,12 @@
 #include "shell/MDIform1.h"
 
 #include "document/DocumentWindow.h"
+#include "document/PreviewCopy.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
 #include "shell/SettingsKeys.h"
 #include "shell/ShutdownState.h"
+#include "tools/VisualEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,6 +128,12 @@ void MDIform1::mnuExitItem_Click() { close(); }
 
 void MDIform1::MDIForm_QueryUnload(bool& Cancel)
 {
+    // The visual editor first: Yes puts its page into a document, which the
+    // document prompts below then ask about.
+    if (!VisualEdit::closeForQuit()) {
+        Cancel = true;
+        return;
+    }
     if (!mnuCloseAll_Click()) {
         Cancel = true;
         return;
@@ -155,6 +163,7 @@ void MDIform1::storeState()
 void MDIform1::MDIForm_Unload()
 {
     unloaded_ = true;
+    PreviewCopy::removeAll();
     if (programEnd())
         programEnd()();
 }
@@ -163,7 +172,8 @@ bool MDIform1::SessionEnding(bool mayAsk)
 {
     if (unloaded_)
         return true;
-    if (!mayAsk && hasUnsavedWork(*MDIArea))
+    // An open visual editor may hold edits that only its question can keep.
+    if (!mayAsk && (hasUnsavedWork(*MDIArea) || VisualEdit::instance()))
         return false;
     bool cancel = false;
     MDIForm_QueryUnload(cancel);
