@@ -97,7 +97,31 @@ Shutdown::State currentState(const MDIform1& w)
     return s;
 }
 
+// QCoreApplication::quit() closes the top-level windows in no set order, so
+// the visual editor could go before the main window, asked without Cancel.
+// The main window's Quit goes first instead, and a Quit the user cancelled
+// stops the whole quit.
+class QuitRoute : public QObject {
+public:
+    explicit QuitRoute(MDIform1* main) : QObject(main), main_(main) {}
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != qApp || e->type() != QEvent::Quit || !main_->isVisible())
+            return false;
+        if (main_->close())
+            return false;
+        e->ignore();
+        return true;
+    }
+
+private:
+    MDIform1* main_;
+};
+
 } // namespace
+
+void MDIform1::routeApplicationQuit() { qApp->installEventFilter(new QuitRoute(this)); }
 
 void MDIform1::setProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
 
