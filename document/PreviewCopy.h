@@ -2,7 +2,8 @@
 // The preview copy: the editor's text written beside the document (in the
 // website manager's folder for an untitled one) for the preview pane to show,
 // with a script that scrolls the refreshed page back to where the previous
-// one was.
+// one was. The browser previews and the visual editor write their copies
+// under the same name, and every copy the program wrote is removed again.
 #include "platform/TextFile.h"
 
 #include <QString>

@@ -86,9 +86,6 @@ public:
     void FontSizeCombo_Click();
     void DHTMLEdit1_ShowContextMenu(const QPoint& globalPos);
 
-    // The file the page travels through.
-    QString handOverPath() const { return handOver_; }
-
     // Closes the open editor as quitting does, asking about its page with
     // Yes, No and Cancel; Yes has taken the page back when this returns.
     // False when the user cancelled (the quit then stops); true when no

@@ -164,3 +164,46 @@ TEST(VisualEditEngine, YesTakesTheEditedPageBackIntoTheDocument)
 }
 
 } // namespace
+
+namespace {
+
+// Quitting with the editor open on the engine: the page's serialisation is
+// asynchronous, yet by the time the document's prompt saves, the edit is in
+// the document, so the file on disk holds it.
+TEST(VisualEditEngine, QuittingWithYesSavesTheEditedPageThroughTheDocumentsPrompt)
+{
+    testsupport::clearSettings();
+    platform::ScriptedDialogs dialogs;
+    int ended = 0;
+    MDIform1::setProgramEnd([&] { ++ended; });
+    auto main = std::make_unique<MDIform1>();
+    main->UseIE = true;
+    main->File2.Path = testsupport::makeTempFolder();
+    main->resize(900, 700);
+    main->show();
+    ASSERT_TRUE(main->NewForm());
+    main->ActiveForm()->Text1->setText(QStringLiteral("<html><body><p id=\"p\">kept \u00E9</p></body></html>"));
+
+    main->mnuVisualItem_Click();
+    QPointer<VisualEdit> w = VisualEdit::instance();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DHTMLEdit1->isLoaded(); }, kWaitMs));
+    auto* surface = static_cast<platform::WebHtmlEditSurface*>(w->DHTMLEdit1);
+    bool selected = false;
+    surface->runScript("var r = document.createRange(); r.selectNodeContents(document.getElementById('p'));"
+                       "var s = window.getSelection(); s.removeAllRanges(); s.addRange(r); true",
+                       [&](const QVariant&) { selected = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return selected; }, kWaitMs));
+    w->texttool[2]->click();
+
+    const QString saved = main->File2.Path + QStringLiteral("/saved.htm");
+    dialogs.answers = {platform::Answer::Yes, platform::Answer::Yes};
+    dialogs.saveResults = {saved};
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(ended, 1);
+    const QString onDisk = platform::TextFile::read(saved).text;
+    EXPECT_TRUE(onDisk.contains("<p id=\"p\"><u>kept \u00E9</u></p>")) << onDisk.toStdString();
+    MDIform1::setProgramEnd({});
+}
+
+} // namespace
