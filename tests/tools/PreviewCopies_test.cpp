@@ -17,16 +17,6 @@ namespace {
 
 class PreviewCopies : public ToolsFixture {
 protected:
-    void TearDown() override
-    {
-        dialogs.answers.clear();
-        delete VisualEdit::instance();
-        flushDeletes();
-        ToolsFixture::TearDown();
-    }
-
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     // The file at `path` opened as a document.
     Form16* openFile(const QString& path)
     {

@@ -63,16 +63,6 @@ TEST(VisualEditRules, SurfaceSizeFollowsTheWindow)
 
 class VisualEditWindow : public ToolsFixture {
 protected:
-    void TearDown() override
-    {
-        dialogs.answers.clear();
-        delete VisualEdit::instance();
-        flushDeletes();
-        ToolsFixture::TearDown();
-    }
-
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     static FakeHtmlEditSurface& fake(VisualEdit* w) { return *static_cast<FakeHtmlEditSurface*>(w->DHTMLEdit1); }
 
     // Opened from the Tools menu on the active document, with its page loaded.
