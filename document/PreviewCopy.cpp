@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 
@@ -46,16 +47,20 @@ Written fingerprint(const QByteArray& bytes, const QObject* owner)
     return {owner, bytes.size(), qHash(bytes)};
 }
 
+bool isAsWritten(const QString& path, const Written& written)
+{
+    QFile file(path);
+    if (file.size() != written.size || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    return bytes.size() == written.size && qHash(bytes) == written.hash;
+}
+
 // Removes the file when it is still as written; a file that is gone, cannot
 // be read or has changed stays as it is.
 void removeIfAsWritten(const QString& path, const Written& written)
 {
-    QFile file(path);
-    if (file.size() != written.size || !file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (bytes.size() == written.size && qHash(bytes) == written.hash)
+    if (isAsWritten(path, written))
         QFile::remove(path);
 }
 
@@ -155,6 +160,14 @@ void rememberAsOnDisk(const QString& path, const QObject* owner)
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         remember(path, file.readAll(), owner);
+}
+
+bool isFreeForCopy(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const auto it = ledger().constFind(path);
+    return it != ledger().cend() && isAsWritten(path, *it);
 }
 
 void removeFor(const QObject* owner)

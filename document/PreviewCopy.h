@@ -68,6 +68,9 @@ void remember(const QString& path, const QByteArray& bytes, const QObject* owner
 // The same for a file that another part (the page editing engine) has just
 // written for the program, as it now is on disk.
 void rememberAsOnDisk(const QString& path, const QObject* owner);
+// True when the program may write a copy at `path`: nothing is there, or
+// what is there is still what the program wrote.
+bool isFreeForCopy(const QString& path);
 // Removes the copies last written for `owner` that are still as written.
 void removeFor(const QObject* owner);
 // Removes every copy still as written: at quit.

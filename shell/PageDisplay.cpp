@@ -42,7 +42,17 @@ bool writeHandOverFile(const QString& path, const QString& pageText)
 
 QString handOverFilePath(const QString& websiteFolder)
 {
-    return platform::joinPath(websiteFolder, QStringLiteral("caching.htm"));
+    const QString first = platform::joinPath(websiteFolder, QStringLiteral("caching.htm"));
+    if (PreviewCopy::isFreeForCopy(first))
+        return first;
+    // Bounded so that a folder full of such names cannot stall the preview;
+    // past it the write fails and says so rather than overwrite a file.
+    for (int n = 1; n <= 1000; ++n) {
+        const QString path = platform::joinPath(websiteFolder, QStringLiteral("caching%1.htm").arg(n));
+        if (PreviewCopy::isFreeForCopy(path))
+            return path;
+    }
+    return {};
 }
 
 bool isAddress(const QString& controller, const QString& programFolder)
@@ -75,7 +85,7 @@ Plan plan(const Request& request)
         result.page = request.controller.trimmed();
     } else {
         result.page = handOverFilePath(request.websiteFolder);
-        if (!writeHandOverFile(result.page, request.controller)) {
+        if (result.page.isEmpty() || !writeHandOverFile(result.page, request.controller)) {
             result.page.clear();
             result.error = QStringLiteral("Unable to cache web page.");
             return result;
