@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,13 @@ QStringList messagesOf(const platform::ScriptedDialogs& d)
         if (shown.kind == QLatin1String("message"))
             out << shown.text;
     return out;
+}
+
+// Text as a UTF-16 file holds it, with its byte-order mark.
+QByteArray utf16(const char16_t* text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder(QString::fromUtf16(text));
 }
 
 const QString cannotSave = QStringLiteral("Cannot save file.  It may be locked or read-only.");
@@ -109,6 +117,11 @@ TEST(Saving, OpenAndSaveKeepTheFilesBytes)
         {"windows-1252", "caf\xe9 \x80 \x93\r\n", "caf\xe9 \x80 \x93\r\n"},
         {"utf-8 with bom", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\n", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\n"},
         {"utf-8", "\xE2\x82\xAC\r\n", "\xE2\x82\xAC\r\n"},
+        {"utf-16le", utf16(u"<p>\u20AC</p>\r\nb\r\n", QStringConverter::Utf16LE),
+         utf16(u"<p>\u20AC</p>\r\nb\r\n", QStringConverter::Utf16LE)},
+        {"utf-16be lf", utf16(u"a\nb\n", QStringConverter::Utf16BE), utf16(u"a\nb\n", QStringConverter::Utf16BE)},
+        {"utf-16le without last line end", utf16(u"a\r\nb", QStringConverter::Utf16LE),
+         utf16(u"a\r\nb\r\n", QStringConverter::Utf16LE)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,6 +136,35 @@ TEST(Saving, OpenAndSaveKeepTheFilesBytes)
         ASSERT_TRUE(s.w->mnuSaveregItem_Click());
         EXPECT_EQ(testsupport::readFile(file), c.afterSave);
         EXPECT_TRUE(messagesOf(dialogs).isEmpty());
+    }
+}
+
+// What the user typed goes out in the file's own UTF-16, mark first, with
+// the final line end in the file's style.
+TEST(Saving, TypedTextInAUtf16FileStaysUtf16)
+{
+    const struct {
+        const char* name;
+        QStringConverter::Encoding encoding;
+        const char16_t* before;
+        const char16_t* after;
+    } cases[] = {
+        {"little-endian", QStringConverter::Utf16LE, u"<p>x</p>\r\n", u"<p>x</p>\r\n\u03A9 \u4E2D \U0001F600\r\n"},
+        {"big-endian", QStringConverter::Utf16BE, u"<p>x</p>\r\n", u"<p>x</p>\r\n\u03A9 \u4E2D \U0001F600\r\n"},
+        {"little-endian lf", QStringConverter::Utf16LE, u"<p>x</p>\n", u"<p>x</p>\n\u03A9 \u4E2D \U0001F600\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        platform::ScriptedDialogs dialogs;
+        const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), utf16(c.before, c.encoding));
+        ASSERT_TRUE(s.w->NewForm(file));
+        EXPECT_EQ(s.active()->Text1->Text(), QStringLiteral("<p>x</p>\r\n"));
+        s.type(QString::fromUtf16(u"<p>x</p>\r\n\u03A9 \u4E2D \U0001F600"));
+
+        ASSERT_TRUE(s.w->mnuSaveregItem_Click());
+        EXPECT_EQ(testsupport::readFile(file), utf16(c.after, c.encoding));
+        EXPECT_TRUE(dialogs.shown.isEmpty());
     }
 }
 
