@@ -6,6 +6,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <csignal>
+#include <sys/stat.h>
+
 namespace platform {
 
 namespace {
@@ -179,16 +182,26 @@ bool TextFile::canEncode(const QString& text, TextEncoding encoding)
 bool TextFile::write(const QString& path, const QString& text, TextEncoding encoding,
                      LineEnds lineEnds)
 {
+    return writeFileAtomically(path, encode(text, encoding, lineEnds));
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    // The replacement is a new file: without this a read-only page that root
+    // saves would come back writable (0444 became 0644).
+    struct stat old {};
+    const bool existed = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = encode(text, encoding, lineEnds);
-    if (f.write(bytes) != bytes.size()) {
+    if (f.write(bytes) != bytes.size() || (existed && ::fchmod(f.handle(), old.st_mode & 07777) != 0)) {
         f.cancelWriting();
         return false;
     }
     return f.commit();
 }
+
+void letOversizedWritesFail() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QString readDataFile(const QString& path, bool* ok)
 {

@@ -36,6 +36,15 @@ public:
     static bool canEncode(const QString& text, TextEncoding encoding);
 };
 
+// Writes `bytes` at `path` atomically: false on failure, the old file then
+// whole. A file written over keeps its permission bits.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Called once at program start: a write past the process's file-size limit
+// then fails as on a full disk, instead of SIGXFSZ ending the program with
+// every unsaved document.
+void letOversizedWritesFail();
+
 // Any line ends turned into CR LF: CR LF, lone CR and lone LF each give one.
 QString normalizeLineEnds(const QString& text);
 

@@ -1,4 +1,5 @@
 #include "platform/BrowserView.h"
+#include "platform/TextFile.h"
 #include "shell/CommandLine.h"
 #include "shell/MDIform1.h"
 #include "shell/Start.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::letOversizedWritesFail();
     platform::BrowserView::prepareEngine();
     QApplication app(argc, argv);
     // Per-user folders resolve under "lorvane" (~/.local/share/lorvane ...).

@@ -2,6 +2,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
+#include "platform/TextFile.h"
 #include "shell/DocumentFile.h"
 #include "shell/MDIform1.h"
 #include "tests/support/TestSupport.h"
@@ -14,8 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -286,6 +290,72 @@ TEST(Saving, FullDiskLeavesTheOldFileWhole)
     // Room again: the same document saves.
     EXPECT_TRUE(s.w->mnuSaveregItem_Click());
     EXPECT_TRUE(s.active()->Saver);
+}
+
+// Saving over a file keeps its permission bits. A file its user may not
+// write is refused; root may write any, and it still keeps its mode.
+TEST(Saving, SavedFileKeepsItsMode)
+{
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool writable;
+    } cases[] = {
+        {"read-only", 0444, root},
+        {"group may read", 0640, true},
+        {"executable", 0755, true},
+        {"owner alone", 0600, true},
+        {"set-group-id", 02664, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        platform::ScriptedDialogs dialogs;
+        const QByteArray old = "<p>old</p>\r\n";
+        const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
+        ASSERT_TRUE(s.w->NewForm(file));
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
+        s.type(QStringLiteral("<p>new</p>\r\n"));
+
+        EXPECT_EQ(s.w->mnuSaveregItem_Click(), c.writable);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        if (c.writable) {
+            EXPECT_EQ(testsupport::readFile(file), QByteArray("<p>new</p>\r\n"));
+            EXPECT_TRUE(messagesOf(dialogs).isEmpty());
+        } else {
+            EXPECT_EQ(testsupport::readFile(file), old);
+            EXPECT_EQ(messagesOf(dialogs), QStringList{cannotSave});
+        }
+    }
+}
+
+// Past the process's file-size limit the save fails as on a full disk,
+// with no signal ignored by the test: the program's own start-up step is all
+// that keeps it alive. Run in a child process, which the signal would end.
+TEST(SavingDeathTest, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto saveBeyondTheLimit = [] {
+        platform::letOversizedWritesFail();
+        Session s;
+        platform::ScriptedDialogs dialogs;
+        const QByteArray old = "<p>old</p>\r\n";
+        const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
+        if (!s.w->NewForm(file))
+            std::_Exit(2);
+        s.type(QString(64 * 1024, QLatin1Char('x')));
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool saved = s.w->mnuSaveregItem_Click();
+        const bool whole = testsupport::readFile(file) == old;
+        std::_Exit(!saved && whole && messagesOf(dialogs) == QStringList{cannotSave} ? 0 : 1);
+    };
+    EXPECT_EXIT(saveBeyondTheLimit(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Saving, CharacterOutsideTheFilesEncodingAsksFirst)
