@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -70,6 +71,23 @@ QFileDialog* makeFileDialog(const FileDialogOptions& o, QFileDialog::AcceptMode 
 Dialogs& Dialogs::current() { return g_current ? *g_current : realDialogs(); }
 void Dialogs::setCurrent(Dialogs* dialogs) { g_current = dialogs; }
 void Dialogs::setParentWindow(QWidget* parent) { g_parent = parent; }
+
+QString chooseSaveFile(const FileDialogOptions& options, const QString& current)
+{
+    Dialogs& dialogs = Dialogs::current();
+    const QString path = dialogs.saveFile(options);
+    if (path.isEmpty())
+        return {};
+    // Replacing another file unasked would lose it.
+    if (path != current && QFileInfo::exists(path) && dialogs.yesNo(replaceQuestion(path)) != Answer::Yes)
+        return {};
+    return path;
+}
+
+QString replaceQuestion(const QString& path)
+{
+    return path + QStringLiteral(" already exists.\nDo you want to replace it?");
+}
 
 QStringList convertFilter(const QString& filter)
 {
