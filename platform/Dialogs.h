@@ -71,8 +71,9 @@ QString chooseSaveFile(const FileDialogOptions& options, const QString& current 
 // The question asked before a chosen file replaces an existing one.
 QString replaceQuestion(const QString& path);
 
-// "Desc|*.a;*.b|Other|*.c" as a Qt name filter list, patterns made to match
-// without regard to case ("*.htm" matches "PAGE.HTM").
+// "Desc|*.a;*.b|Other (*.c)|*.c" as the file dialogs list the filters:
+// "Desc (*.a;*.b)", "Other (*.c)". The dialogs match the patterns without
+// regard to case ("*.htm" lists "PAGE.HTM").
 QStringList convertFilter(const QString& filter);
 
 // Colour values as the program stores them (0x00BBGGRR) and as Qt holds them.
