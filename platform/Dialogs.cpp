@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -58,7 +59,7 @@ QList<NameFilter> parseFilter(const QString& filter)
         const QString desc = parts[i].trimmed();
         f.shown = desc.endsWith(QLatin1Char(')')) && desc.contains(QLatin1Char('('))
             ? desc
-            : desc + QLatin1String(" (") + f.patterns.join(QLatin1Char(';')) + QLatin1Char(')');
+            : (desc + QLatin1String(" (") + f.patterns.join(QLatin1Char(';')) + QLatin1Char(')')).trimmed();
         out << f;
     }
     return out;
@@ -111,6 +112,28 @@ private:
     QList<QRegularExpression> masks_;
 };
 
+// On a change of filter a save dialog gives the typed name the suffix of
+// the filter's first pattern, read from the brackets split at blanks only:
+// "*.htm;*.html" made "page.htm" "page.html". It gets the first pattern's
+// own suffix instead.
+void mendTypedSuffix(QFileDialog& dlg, const NameFilter& f)
+{
+    auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const qsizetype open = f.shown.lastIndexOf(QLatin1Char('('));
+    if (!edit || open < 0 || f.patterns.isEmpty())
+        return;
+    const QString qtSuffix = QFileInfo(f.shown.mid(open + 1).chopped(1)).suffix();
+    const QString first = f.patterns.first();
+    const QString suffix = first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString();
+    if (qtSuffix.isEmpty() || suffix.isEmpty() || suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')))
+        return;
+    QString text = edit->text();
+    if (!text.endsWith(QLatin1Char('.') + qtSuffix))
+        return;
+    text.chop(qtSuffix.size());
+    edit->setText(text + suffix);
+}
+
 QFileDialog* makeFileDialog(const FileDialogOptions& o, QFileDialog::AcceptMode mode)
 {
     auto* dlg = new QFileDialog(parentWidget(), o.title, o.folder);
@@ -129,10 +152,15 @@ QFileDialog* makeFileDialog(const FileDialogOptions& o, QFileDialog::AcceptMode 
         const NameFilter& chosen = filters[qBound(1, o.filterIndex, int(filters.size())) - 1];
         dlg->selectNameFilter(chosen.shown);
         proxy->setPatterns(chosen.patterns);
-        QObject::connect(dlg, &QFileDialog::filterSelected, proxy, [proxy, filters](const QString& name) {
-            for (const NameFilter& f : filters)
-                if (f.shown == name)
+        QObject::connect(dlg, &QFileDialog::filterSelected, proxy, [dlg, proxy, filters](const QString& name) {
+            for (const NameFilter& f : filters) {
+                if (f.shown == name) {
                     proxy->setPatterns(f.patterns);
+                    if (dlg->acceptMode() == QFileDialog::AcceptSave)
+                        mendTypedSuffix(*dlg, f);
+                    return;
+                }
+            }
         });
     }
     if (!o.fileName.isEmpty())

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -97,4 +98,29 @@ TEST(FileDialogs, FiltersShowTheirPatternsAsWrittenAndMatchAnyCase)
                                          QStringLiteral("OLD.HTM"), QStringLiteral("Page.Html")}));
         EXPECT_EQ(textFiles, (QStringList{QStringLiteral("images"), QStringLiteral("notes.TXT")}));
     }
+}
+
+// Picking another filter in a save dialog gives the typed name the first
+// suffix of that filter, as the filter list shows it.
+TEST(FileDialogs, SaveDialogGivesTheTypedNameTheChosenFiltersFirstSuffix)
+{
+    platform::FileDialogOptions options;
+    options.folder = testsupport::makeTempFolder();
+    options.filter = QStringLiteral("All Web Documents |*.asp;*.htm;*.php|Text Files (*.txt)|*.txt|"
+                                    "HTML Documents (*.htm;*.html)|*.htm;*.html");
+    QStringList names;
+    whileOpen([&](QFileDialog& dialog) {
+        auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(combo && edit);
+        QTest::keyClicks(edit, QStringLiteral("page.htm"));
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
+            QTest::keyClick(combo, key);
+            names << edit->text();
+        }
+    });
+    platform::QtDialogs real;
+    EXPECT_TRUE(real.saveFile(options).isEmpty());
+    EXPECT_EQ(names, (QStringList{QStringLiteral("page.txt"), QStringLiteral("page.htm"), QStringLiteral("page.txt"),
+                                  QStringLiteral("page.asp")}));
 }
