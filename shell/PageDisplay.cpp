@@ -1,5 +1,6 @@
 #include "shell/PageDisplay.h"
 
+#include "document/PreviewCopy.h"
 #include "platform/BrowserView.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -30,9 +31,11 @@ bool writeHandOverFile(const QString& path, const QString& pageText)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = (pageText + QLatin1String("\r\n")).toUtf8();
-    if (file.write(bytes) != bytes.size())
+    if (file.write(bytes) != bytes.size() || !file.commit())
         return false;
-    return file.commit();
+    // Belongs to no document: quitting removes it.
+    PreviewCopy::remember(path, bytes, nullptr);
+    return true;
 }
 
 } // namespace

@@ -8,9 +8,8 @@
 
 namespace PageDisplay {
 
-// "caching.htm" in the website manager's folder, through which page text,
-// the visual editor's document and the multi-resolution preview reach a
-// browser.
+// "caching.htm" in the website manager's folder, through which page text
+// reaches a browser. (Documents go through their own preview copies.)
 QString handOverFilePath(const QString& websiteFolder);
 
 // True when `controller` is shown as an address rather than as page text:
