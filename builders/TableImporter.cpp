@@ -1,7 +1,7 @@
 #include "builders/TableImporter.h"
 
 #include "builders/DelimitedTable.h"
-#include "builders/frmTables.h"
+#include "builders/TableBuilderDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/TextFile.h"
@@ -65,18 +65,18 @@ void TableImporter::Command2_Click()
         return;
     }
     const DelimitedTable table = splitDelimited(file.text, separator);
-    frmTables& builder = frmTables::instance();
-    fillGrid(*builder.Grid1, table);
+    TableBuilderDialog& builder = TableBuilderDialog::instance();
+    fillGrid(*builder.cellsGrid, table);
     builder.CheckArrays();
-    builder.Grid1->setRow(1);
-    builder.Grid1->setCol(1);
+    builder.cellsGrid->setRow(1);
+    builder.cellsGrid->setCol(1);
     // The builder's counters stop at 32767; say what was left out rather
     // than lose it unseen.
     if (table.truncated)
         MsgBox(QStringLiteral("Only the first %1 lines and %2 cells of each line were imported.")
                    .arg(MaxImportedLines)
                    .arg(MaxImportedFields));
-    frmTables::showTableBuilder();
+    TableBuilderDialog::showTableBuilder();
 }
 
 QChar TableImporter::separatorFor(const QString& item)

@@ -22,11 +22,11 @@
 #include "builders/CSS.h"
 #include "builders/frmForms.h"
 #include "builders/frmInput.h"
-#include "builders/frmTables.h"
+#include "builders/TableBuilderDialog.h"
 #include "dialogs/frmSearchEngines.h"
 #include "wizards/frmAutoForm.h"
 #include "builders/frmLists.h"
-#include "builders/frmTables.h"
+#include "builders/TableBuilderDialog.h"
 #include "wizards/FormWizard.h"
 #include "builders/frmImap.h"
 #include "builders/frmControls.h"
@@ -194,7 +194,7 @@ void MDIform1::createMenus()
                     "&VRML Zivorev..."});
     for (QAction* item : lToZ->actions())
         if (item->text() == QLatin1String("Table Builder..."))
-            connect(item, &QAction::triggered, this, [] { frmTables::showTableBuilder(); });
+            connect(item, &QAction::triggered, this, [] { TableBuilderDialog::showTableBuilder(); });
         else if (item->text() == QLatin1String("Style Sheet..."))
             connect(item, &QAction::triggered, this, [] { CSS::showStyleEditor(CSS::Mode::Full); });
     connect(itemCaptioned(lToZ, "Search Engines..."), &QAction::triggered, this,

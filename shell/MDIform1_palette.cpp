@@ -8,7 +8,7 @@
 #include "builders/frmForms.h"
 #include "builders/frmInput.h"
 #include "builders/frmLists.h"
-#include "builders/frmTables.h"
+#include "builders/TableBuilderDialog.h"
 #include "dialogs/frmSearchEngines.h"
 #include "wizards/frmAutoForm.h"
 #include "builders/frmImap.h"
@@ -58,7 +58,7 @@ void openPaletteWindow(TagPalette::Window window)
         frmAnchors::showModalAndUnload();
         break;
     case W::TableBuilder:
-        frmTables::showTableBuilder();
+        TableBuilderDialog::showTableBuilder();
         break;
     case W::StyleSheetFull:
         CSS::showStyleEditor(CSS::Mode::Full);
