@@ -1,4 +1,4 @@
-#include "builders/TableImporter.h"
+#include "builders/TableImportDialog.h"
 
 #include "builders/DelimitedTable.h"
 #include "builders/TableBuilderDialog.h"
@@ -12,48 +12,48 @@
 #include <QLabel>
 #include <QPushButton>
 
-TableImporter::TableImporter(QWidget* parent) : QDialog(parent)
+TableImportDialog::TableImportDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Delimited Text Table Importer"));
-    Label3 = new QLabel(QStringLiteral("Filename"), this);
+    fileNameCaptionLabel = new QLabel(QStringLiteral("Filename"), this);
     lblFilename = new QLabel(this);
     lblFilename->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label1 = new QLabel(QStringLiteral("Cell Separator"), this);
+    separatorCaptionLabel = new QLabel(QStringLiteral("Cell Separator"), this);
     cboDelimiter = new QComboBox(this);
     cboDelimiter->setEditable(false);
     cboDelimiter->addItems({QStringLiteral("Tab"), QStringLiteral("Semicolon"),
                             QStringLiteral("Comma"), QStringLiteral("Space")});
-    Command2 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command2->setDefault(true);
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    okButton->setDefault(true);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label3, 0, 0);
+    grid->addWidget(fileNameCaptionLabel, 0, 0);
     grid->addWidget(lblFilename, 0, 1);
-    grid->addWidget(Label1, 1, 0);
+    grid->addWidget(separatorCaptionLabel, 1, 0);
     grid->addWidget(cboDelimiter, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     grid->addLayout(buttons, 2, 0, 1, 2);
 
-    connect(Command2, &QPushButton::clicked, this, &TableImporter::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &TableImporter::Command1_Click);
+    connect(okButton, &QPushButton::clicked, this, &TableImportDialog::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &TableImportDialog::onCancelClicked);
     Form_Load();
 }
 
-void TableImporter::Form_Load()
+void TableImportDialog::Form_Load()
 {
     cboDelimiter->setCurrentIndex(0);
 }
 
-void TableImporter::Command1_Click()
+void TableImportDialog::onCancelClicked()
 {
     reject();
 }
 
-void TableImporter::Command2_Click()
+void TableImportDialog::onOkClicked()
 {
     const QString path = lblFilename->text();
     const QChar separator = separatorFor(cboDelimiter->currentText());
@@ -79,7 +79,7 @@ void TableImporter::Command2_Click()
     TableBuilderDialog::showTableBuilder();
 }
 
-QChar TableImporter::separatorFor(const QString& item)
+QChar TableImportDialog::separatorFor(const QString& item)
 {
     if (item == QLatin1String("Tab"))
         return QChar(u'\t');

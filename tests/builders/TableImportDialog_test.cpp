@@ -1,6 +1,6 @@
 #include "builders/DelimitedTable.h"
-#include "builders/TableImporter.h"
 #include "builders/TableBuilderDialog.h"
+#include "builders/TableImportDialog.h"
 #include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
@@ -97,11 +97,11 @@ protected:
     // Opens the importer on `file`, picks `separator` and presses OK.
     void import(const QString& file, const QString& separator)
     {
-        TableImporter& importer = TableImporter::instance();
+        TableImportDialog& importer = TableImportDialog::instance();
         EXPECT_EQ(importer.cboDelimiter->currentText(), QStringLiteral("Tab"));
         importer.lblFilename->setText(file);
         importer.cboDelimiter->setCurrentText(separator);
-        importer.Command2_Click();
+        importer.onOkClicked();
         EXPECT_FALSE(importer.isVisible());
         delete &importer;
     }
@@ -174,9 +174,9 @@ TEST_F(Importer, VanishedFileLeavesTheBuilderAlone)
 
 TEST_F(Importer, CancelImportsNothing)
 {
-    TableImporter& importer = TableImporter::instance();
+    TableImportDialog& importer = TableImportDialog::instance();
     importer.lblFilename->setText(testsupport::dataPath(QStringLiteral("delimited/four-by-five.txt")));
-    importer.Command1_Click();
+    importer.onCancelClicked();
     EXPECT_FALSE(importer.isVisible());
     delete &importer;
     EXPECT_EQ(builderShown, 0);
