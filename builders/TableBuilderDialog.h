@@ -51,10 +51,10 @@ public:
 
     // ---- controls
     QTabBar* pageTabBar = nullptr;
-    QWidget* gridCellsPage = nullptr;  // "Grid Cells"
+    QWidget* gridCellsPage = nullptr;      // "Grid Cells"
     QWidget* tableSettingsPage = nullptr;  // "Table Settings"
-    QWidget* gridClipFrame = nullptr;  // clipping frame
-    QWidget* gridPane = nullptr;  // holds the grid and its editor; the scroll bars move it
+    QWidget* gridClipFrame = nullptr;      // clipping frame
+    QWidget* gridPane = nullptr;           // holds the grid and its editor; the scroll bars move it
     platform::FlexGrid* cellsGrid = nullptr;
     QPlainTextEdit* cellEdit = nullptr;
     QScrollBar* gridHScrollBar = nullptr;

@@ -21,11 +21,11 @@ public:
     static QChar separatorFor(const QString& item);
 
     QLabel* fileNameCaptionLabel = nullptr;
-    QLabel* lblFilename = nullptr;     // the file to import
+    QLabel* lblFilename = nullptr;        // the file to import
     QLabel* separatorCaptionLabel = nullptr;
-    QComboBox* cboDelimiter = nullptr; // "Tab", "Semicolon", "Comma", "Space"
-    QPushButton* okButton = nullptr;   // "&OK"
-    QPushButton* cancelButton = nullptr;   // "&Cancel"
+    QComboBox* cboDelimiter = nullptr;    // "Tab", "Semicolon", "Comma", "Space"
+    QPushButton* okButton = nullptr;      // "&OK"
+    QPushButton* cancelButton = nullptr;  // "&Cancel"
 
     void Form_Load();
     void onCancelClicked();

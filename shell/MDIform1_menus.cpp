@@ -19,7 +19,7 @@
 #include "dialogs/frmMarquees.h"
 #include "dialogs/frmParam.h"
 
-#include "builders/CSS.h"
+#include "builders/StyleSheetEditorDialog.h"
 #include "builders/frmForms.h"
 #include "builders/frmInput.h"
 #include "builders/TableBuilderDialog.h"
@@ -166,9 +166,9 @@ void MDIform1::createMenus()
     connect(itemCaptioned(aToJ, "&Background Sound..."), &QAction::triggered, this,
             [] { frmSound::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Inline Style Sheet..."), &QAction::triggered, this,
-            [] { CSS::showStyleEditor(CSS::Mode::Inline); });
+            [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Inline); });
     connect(itemCaptioned(aToJ, "In-tag Style..."), &QAction::triggered, this,
-            [] { CSS::showStyleEditor(CSS::Mode::InTag); });
+            [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::InTag); });
     connect(itemCaptioned(aToJ, "Form Wizard..."), &QAction::triggered, this, [] { frmForms::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Form Input..."), &QAction::triggered, this, [] { frmInput::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "AutoForm..."), &QAction::triggered, this,
@@ -196,7 +196,8 @@ void MDIform1::createMenus()
         if (item->text() == QLatin1String("Table Builder..."))
             connect(item, &QAction::triggered, this, [] { TableBuilderDialog::showTableBuilder(); });
         else if (item->text() == QLatin1String("Style Sheet..."))
-            connect(item, &QAction::triggered, this, [] { CSS::showStyleEditor(CSS::Mode::Full); });
+            connect(item, &QAction::triggered, this,
+                    [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Full); });
     connect(itemCaptioned(lToZ, "Search Engines..."), &QAction::triggered, this,
             [] { frmSearchEngines::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&List Builder..."), &QAction::triggered, this,

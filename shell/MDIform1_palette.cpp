@@ -4,7 +4,7 @@
 #include "shell/MDIform1.h"
 
 #include "dialogs/TagPalette.h"
-#include "builders/CSS.h"
+#include "builders/StyleSheetEditorDialog.h"
 #include "builders/frmForms.h"
 #include "builders/frmInput.h"
 #include "builders/frmLists.h"
@@ -61,13 +61,13 @@ void openPaletteWindow(TagPalette::Window window)
         TableBuilderDialog::showTableBuilder();
         break;
     case W::StyleSheetFull:
-        CSS::showStyleEditor(CSS::Mode::Full);
+        StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Full);
         break;
     case W::StyleSheetInline:
-        CSS::showStyleEditor(CSS::Mode::Inline);
+        StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Inline);
         break;
     case W::StyleSheetInTag:
-        CSS::showStyleEditor(CSS::Mode::InTag);
+        StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::InTag);
         break;
     case W::FormBuilder:
         frmForms::showModalAndUnload();
