@@ -25,7 +25,7 @@
 #include "builders/TableBuilderDialog.h"
 #include "dialogs/frmSearchEngines.h"
 #include "wizards/frmAutoForm.h"
-#include "builders/frmLists.h"
+#include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
 #include "wizards/FormWizard.h"
 #include "builders/frmImap.h"
@@ -201,7 +201,7 @@ void MDIform1::createMenus()
     connect(itemCaptioned(lToZ, "Search Engines..."), &QAction::triggered, this,
             [] { frmSearchEngines::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&List Builder..."), &QAction::triggered, this,
-            [] { frmLists::showModalAndUnload(); });
+            [] { ListBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Marquee..."), &QAction::triggered, this, [] { frmMarquees::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Parameters..."), &QAction::triggered, this, [] { frmParam::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Script Tags..."), &QAction::triggered, this,

@@ -7,7 +7,7 @@
 #include "builders/StyleSheetEditorDialog.h"
 #include "builders/frmForms.h"
 #include "builders/frmInput.h"
-#include "builders/frmLists.h"
+#include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
 #include "dialogs/frmSearchEngines.h"
 #include "wizards/frmAutoForm.h"
@@ -85,7 +85,7 @@ void openPaletteWindow(TagPalette::Window window)
         FormWizard::showModalAndUnload();
         break;
     case W::ListBuilder:
-        frmLists::showModalAndUnload();
+        ListBuilderDialog::showModalAndUnload();
         break;
     case W::FontDialog:
         frmFonts::showModalAndUnload();
