@@ -20,7 +20,7 @@
 #include "dialogs/frmParam.h"
 
 #include "builders/StyleSheetEditorDialog.h"
-#include "builders/frmForms.h"
+#include "builders/FormBuilderDialog.h"
 #include "builders/frmInput.h"
 #include "builders/TableBuilderDialog.h"
 #include "dialogs/frmSearchEngines.h"
@@ -169,7 +169,7 @@ void MDIform1::createMenus()
             [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Inline); });
     connect(itemCaptioned(aToJ, "In-tag Style..."), &QAction::triggered, this,
             [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::InTag); });
-    connect(itemCaptioned(aToJ, "Form Wizard..."), &QAction::triggered, this, [] { frmForms::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Form Wizard..."), &QAction::triggered, this, [] { FormBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Form Input..."), &QAction::triggered, this, [] { frmInput::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "AutoForm..."), &QAction::triggered, this,
             [] { frmAutoForm::showModalAndUnload(); });

@@ -5,7 +5,7 @@
 
 #include "dialogs/TagPalette.h"
 #include "builders/StyleSheetEditorDialog.h"
-#include "builders/frmForms.h"
+#include "builders/FormBuilderDialog.h"
 #include "builders/frmInput.h"
 #include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
@@ -70,7 +70,7 @@ void openPaletteWindow(TagPalette::Window window)
         StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::InTag);
         break;
     case W::FormBuilder:
-        frmForms::showModalAndUnload();
+        FormBuilderDialog::showModalAndUnload();
         break;
     case W::FormFieldBuilder:
         frmInput::showModalAndUnload();
