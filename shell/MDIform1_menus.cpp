@@ -21,7 +21,7 @@
 
 #include "builders/StyleSheetEditorDialog.h"
 #include "builders/FormBuilderDialog.h"
-#include "builders/frmInput.h"
+#include "builders/FormFieldBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
 #include "dialogs/frmSearchEngines.h"
 #include "wizards/frmAutoForm.h"
@@ -170,7 +170,7 @@ void MDIform1::createMenus()
     connect(itemCaptioned(aToJ, "In-tag Style..."), &QAction::triggered, this,
             [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::InTag); });
     connect(itemCaptioned(aToJ, "Form Wizard..."), &QAction::triggered, this, [] { FormBuilderDialog::showModalAndUnload(); });
-    connect(itemCaptioned(aToJ, "Form Input..."), &QAction::triggered, this, [] { frmInput::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Form Input..."), &QAction::triggered, this, [] { FormFieldBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "AutoForm..."), &QAction::triggered, this,
             [] { frmAutoForm::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Frame Builder..."), &QAction::triggered, this,

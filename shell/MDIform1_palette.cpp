@@ -6,7 +6,7 @@
 #include "dialogs/TagPalette.h"
 #include "builders/StyleSheetEditorDialog.h"
 #include "builders/FormBuilderDialog.h"
-#include "builders/frmInput.h"
+#include "builders/FormFieldBuilderDialog.h"
 #include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
 #include "dialogs/frmSearchEngines.h"
@@ -73,7 +73,7 @@ void openPaletteWindow(TagPalette::Window window)
         FormBuilderDialog::showModalAndUnload();
         break;
     case W::FormFieldBuilder:
-        frmInput::showModalAndUnload();
+        FormFieldBuilderDialog::showModalAndUnload();
         break;
     case W::AutomaticFormBuilder:
         frmAutoForm::showModalAndUnload();
