@@ -28,7 +28,7 @@
 #include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
 #include "wizards/FormWizard.h"
-#include "builders/frmImap.h"
+#include "builders/ImageMapBuilderDialog.h"
 #include "builders/frmControls.h"
 #include "wizards/ASP.h"
 #include "wizards/InScript.h"
@@ -183,7 +183,7 @@ void MDIform1::createMenus()
     connect(itemCaptioned(aToJ, "&Java Applet..."), &QAction::triggered, this,
             [] { frmApplet::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Image Map Builder..."), &QAction::triggered, this,
-            [] { frmImap::showModalAndUnload(); });
+            [] { ImageMapBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "A&SP..."), &QAction::triggered, this, [] { ASP::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "In-tag Script..."), &QAction::triggered, this,
             [] { InScript::showModalAndUnload(); });

@@ -11,7 +11,7 @@
 #include "builders/TableBuilderDialog.h"
 #include "dialogs/frmSearchEngines.h"
 #include "wizards/frmAutoForm.h"
-#include "builders/frmImap.h"
+#include "builders/ImageMapBuilderDialog.h"
 #include "builders/frmControls.h"
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
@@ -109,7 +109,7 @@ void openPaletteWindow(TagPalette::Window window)
         CStuff::showModalAndUnload();
         break;
     case W::ImageMapBuilder:
-        frmImap::showModalAndUnload();
+        ImageMapBuilderDialog::showModalAndUnload();
         break;
     case W::ParagraphBuilder:
         frmParagraphs::showModalAndUnload();
