@@ -228,18 +228,18 @@ void StyleSheetEditorDialog::loadBoxes(const QStringList& values)
     m_loadingBoxes = false;
 }
 
-void StyleSheetEditorDialog::onPropertyChanged(int Index)
+void StyleSheetEditorDialog::onPropertyChanged(int index)
 {
-    if (m_loadingBoxes || Index < 0 || Index >= propertyCombos.size() || mode() != Mode::Full)
+    if (m_loadingBoxes || index < 0 || index >= propertyCombos.size() || mode() != Mode::Full)
         return;
-    QComboBox* box = propertyCombos[Index];
+    QComboBox* box = propertyCombos[index];
     const int row = elementsList->currentRow();
     if (row < 0) {
         if (!box->currentText().isEmpty())
             box->setEditText(QString());
         return;
     }
-    StyleTable().setValue(row, Index, box->currentText());
+    StyleTable().setValue(row, index, box->currentText());
 }
 
 void StyleSheetEditorDialog::onElementsListChanged()

@@ -69,7 +69,7 @@ public:
 
     void onCategoryChanged();
     // Typing into a box and choosing from its list behave the same.
-    void onPropertyChanged(int Index);
+    void onPropertyChanged(int index);
     void onElementsListChanged();
     void onAddTagClicked();
     void onRemoveElementClicked();

@@ -29,7 +29,7 @@
 #include "builders/TableBuilderDialog.h"
 #include "wizards/FormWizard.h"
 #include "builders/ImageMapBuilderDialog.h"
-#include "builders/frmControls.h"
+#include "builders/ObjectTagBuilderDialog.h"
 #include "wizards/ASP.h"
 #include "wizards/InScript.h"
 #include "wizards/frmScriptWizard.h"
@@ -169,8 +169,10 @@ void MDIform1::createMenus()
             [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Inline); });
     connect(itemCaptioned(aToJ, "In-tag Style..."), &QAction::triggered, this,
             [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::InTag); });
-    connect(itemCaptioned(aToJ, "Form Wizard..."), &QAction::triggered, this, [] { FormBuilderDialog::showModalAndUnload(); });
-    connect(itemCaptioned(aToJ, "Form Input..."), &QAction::triggered, this, [] { FormFieldBuilderDialog::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Form Wizard..."), &QAction::triggered, this,
+            [] { FormBuilderDialog::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Form Input..."), &QAction::triggered, this,
+            [] { FormFieldBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "AutoForm..."), &QAction::triggered, this,
             [] { frmAutoForm::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Frame Builder..."), &QAction::triggered, this,
@@ -216,7 +218,8 @@ void MDIform1::createMenus()
             [] { frmQuickStart::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&VRML Zivorev..."), &QAction::triggered, this,
             [] { Zivorev::showModalAndUnload(); });
-    connect(itemCaptioned(lToZ, "&Object Tags..."), &QAction::triggered, this, [] { frmControls::showBuilder(); });
+    connect(itemCaptioned(lToZ, "&Object Tags..."), &QAction::triggered, this,
+            [] { ObjectTagBuilderDialog::showBuilder(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

@@ -12,7 +12,7 @@
 #include "dialogs/frmSearchEngines.h"
 #include "wizards/frmAutoForm.h"
 #include "builders/ImageMapBuilderDialog.h"
-#include "builders/frmControls.h"
+#include "builders/ObjectTagBuilderDialog.h"
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmParagraphs.h"
@@ -130,7 +130,7 @@ void openPaletteWindow(TagPalette::Window window)
         Zivorev::showModalAndUnload();
         break;
     case W::ObjectTagBuilder:
-        frmControls::showBuilder();
+        ObjectTagBuilderDialog::showBuilder();
         break;
     default:
         break;
