@@ -60,7 +60,7 @@ void ObjectTagBuilderDialog::Form_Load()
     setWindowTitle(QStringLiteral("Reading Registry, please wait..."));
     setCursor(Qt::BusyCursor);
     table_.clear();
-    modRegUtils::EnumRegisteredControls(platform::Registry::current(), table_);
+    RegisteredControls::EnumRegisteredControls(platform::Registry::current(), table_);
 
     controlsList->hide();
     controlsList->clear();
@@ -114,7 +114,7 @@ bool ObjectTagBuilderDialog::CopyIt(bool fCopyCLSID)
     // nowhere to go, so the builder stays for when one is.
     if (!main || !main->ActiveForm())
         return false;
-    QList<modRegUtils::ControlRecord> chosen;
+    QList<RegisteredControls::ControlRecord> chosen;
     for (int row = 0; row < controlsList->count(); ++row) {
         QListWidgetItem* item = controlsList->item(row);
         const int record = item->data(Qt::UserRole).toInt();

@@ -5,7 +5,7 @@
 // owned by the main window: it stays open beside the documents and inserts
 // into whichever document is active at that moment. The registry is read
 // again at every opening.
-#include "builders/modRegUtils.h"
+#include "builders/RegisteredControls.h"
 
 #include <QDialog>
 #include <QList>
@@ -29,7 +29,7 @@ public:
     QMenu* contextMenu = nullptr;
     QList<QAction*> contextMenuActions;   // 0 "Copy", 1 separator, 2 "&Options..."
 
-    const modRegUtils::ControlTable& table() const { return table_; }
+    const RegisteredControls::ControlTable& table() const { return table_; }
     // The selected item's record number, -1 when none is selected.
     int selectedRecord() const;
 
@@ -57,6 +57,6 @@ private:
     void Form_Load();
     void Form_QueryUnload();
 
-    modRegUtils::ControlTable table_;
+    RegisteredControls::ControlTable table_;
     bool unloading_ = false;
 };
