@@ -172,10 +172,10 @@ FormFieldBuilderDialog::FormFieldBuilderDialog(QWidget* parent) : QDialog(parent
     connect(okButton, &QPushButton::clicked, this, &FormFieldBuilderDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &FormFieldBuilderDialog::onCancelClicked);
 
-    Form_Load();
+    loadInitialState();
 }
 
-void FormFieldBuilderDialog::Form_Load()
+void FormFieldBuilderDialog::loadInitialState()
 {
     buttonTypeRadio->setChecked(true);
     showPanel(buttonPanel);

@@ -111,6 +111,6 @@ protected:
 
 private:
     explicit FormFieldBuilderDialog(QWidget* parent = nullptr);
-    void Form_Load();
+    void loadInitialState();
     void showPanel(QWidget* panel);
 };

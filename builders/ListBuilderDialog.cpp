@@ -117,10 +117,10 @@ ListBuilderDialog::ListBuilderDialog() : QDialog(nullptr)
     connect(okButton, &QPushButton::clicked, this, &ListBuilderDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &ListBuilderDialog::onCancelClicked);
 
-    Form_Load();
+    loadInitialState();
 }
 
-void ListBuilderDialog::Form_Load()
+void ListBuilderDialog::loadInitialState()
 {
     UseItemColors = false;
     itemsGrid->setColWidth(0, OneColumnTwips);

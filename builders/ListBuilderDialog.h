@@ -60,7 +60,7 @@ public:
 
 private:
     ListBuilderDialog();
-    void Form_Load();
+    void loadInitialState();
     void oneColumn(bool numbering);
     // Opens the cell editor on the current cell: its text and colour, with
     // later changes reaching the whole selection.

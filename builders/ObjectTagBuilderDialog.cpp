@@ -55,7 +55,7 @@ ObjectTagBuilderDialog::ObjectTagBuilderDialog(QWidget* parent) : QDialog(parent
     resize(360, 320);
 }
 
-void ObjectTagBuilderDialog::Form_Load()
+void ObjectTagBuilderDialog::readRegisteredControls()
 {
     setWindowTitle(QStringLiteral("Reading Registry, please wait..."));
     setCursor(Qt::BusyCursor);
@@ -84,7 +84,7 @@ void ObjectTagBuilderDialog::showBuilder()
     }
     auto* builder = new ObjectTagBuilderDialog(MDIform1::instance());
     shared() = builder;
-    builder->Form_Load();
+    builder->readRegisteredControls();
     builder->show();
 }
 
@@ -151,7 +151,7 @@ void ObjectTagBuilderDialog::onCancelClicked()
     Unload();
 }
 
-void ObjectTagBuilderDialog::Form_QueryUnload()
+void ObjectTagBuilderDialog::beforeUnload()
 {
     ObjectTagOptionsDialog::unload();
     dialogs::enableMainWindow();
@@ -162,7 +162,7 @@ void ObjectTagBuilderDialog::Unload()
     if (unloading_)
         return;
     unloading_ = true;
-    Form_QueryUnload();
+    beforeUnload();
     hide();
     if (shared() == this)
         shared() = nullptr;

@@ -54,8 +54,8 @@ protected:
 
 private:
     explicit ObjectTagBuilderDialog(QWidget* parent);
-    void Form_Load();
-    void Form_QueryUnload();
+    void readRegisteredControls();
+    void beforeUnload();
 
     RegisteredControls::ControlTable table_;
     bool unloading_ = false;

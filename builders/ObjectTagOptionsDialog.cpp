@@ -136,10 +136,10 @@ ObjectTagOptionsDialog::ObjectTagOptionsDialog(QWidget* parent) : QDialog(parent
     connect(okButton, &QPushButton::clicked, this, &ObjectTagOptionsDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &ObjectTagOptionsDialog::onCancelClicked);
 
-    Form_Load();
+    loadInitialState();
 }
 
-void ObjectTagOptionsDialog::Form_Load()
+void ObjectTagOptionsDialog::loadInitialState()
 {
     previewEdit->setTabStopDistance(dialogUnitsToPixels(16, QFontMetricsF(previewEdit->font())));
     showOptions();

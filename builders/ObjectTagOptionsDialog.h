@@ -54,7 +54,7 @@ protected:
 
 private:
     explicit ObjectTagOptionsDialog(QWidget* parent);
-    void Form_Load();
+    void loadInitialState();
     void showOptions();
     void changed();
 

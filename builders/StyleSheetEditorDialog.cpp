@@ -152,7 +152,7 @@ StyleSheetEditorDialog::StyleSheetEditorDialog(QWidget* parent) : QDialog(parent
     connect(okButton, &QPushButton::clicked, this, &StyleSheetEditorDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &StyleSheetEditorDialog::onCancelClicked);
 
-    Form_Load();
+    loadInitialState();
 }
 
 StyleSheetEditorDialog::~StyleSheetEditorDialog() = default;
@@ -178,7 +178,7 @@ void StyleSheetEditorDialog::showStyleEditor(Mode mode, bool withoutStyleTags)
     delete shared().data();
 }
 
-void StyleSheetEditorDialog::Form_Load()
+void StyleSheetEditorDialog::loadInitialState()
 {
     categoryCombo->setCurrentIndex(0);
     onCategoryChanged();

@@ -85,7 +85,7 @@ public:
 
 private:
     explicit StyleSheetEditorDialog(QWidget* parent = nullptr);
-    void Form_Load();
+    void loadInitialState();
     void loadBoxes(const QStringList& values);
 
     quint32 m_lastColor = 0;  // the colour dialog starts from the last choice

@@ -40,10 +40,10 @@ TableImportDialog::TableImportDialog(QWidget* parent) : QDialog(parent)
 
     connect(okButton, &QPushButton::clicked, this, &TableImportDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &TableImportDialog::onCancelClicked);
-    Form_Load();
+    loadInitialState();
 }
 
-void TableImportDialog::Form_Load()
+void TableImportDialog::loadInitialState()
 {
     cboDelimiter->setCurrentIndex(0);
 }

@@ -27,7 +27,7 @@ public:
     QPushButton* okButton = nullptr;      // "&OK"
     QPushButton* cancelButton = nullptr;  // "&Cancel"
 
-    void Form_Load();
+    void loadInitialState();
     void onCancelClicked();
     // Reads the file, closes the importer, fills the table builder's grid
     // and shows the builder.
