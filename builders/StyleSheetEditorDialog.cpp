@@ -83,15 +83,14 @@ StyleSheetEditorDialog::StyleSheetEditorDialog(QWidget* parent) : QDialog(parent
         propertyCombos << box;
         connect(box, &QComboBox::editTextChanged, this, [this, i] { onPropertyChanged(i); });
     }
-    for (int button = 4; button <= 10; ++button) {
-        const int property = StyleCatalogue::colorButtonProperty(button);
+    for (int property : StyleCatalogue::colorButtonProperties()) {
         QGridLayout* grid = grids[StyleCatalogue::categoryOf(property)];
         auto* b = new QPushButton(QStringLiteral("..."), propertyCombos[property]->parentWidget());
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 8);
         int row = 0, col = 0, rowSpan = 0, colSpan = 0;
         grid->getItemPosition(grid->indexOf(propertyCombos[property]), &row, &col, &rowSpan, &colSpan);
         grid->addWidget(b, row, col + 1);  // the column kept free beside each box
-        connect(b, &QPushButton::clicked, this, [this, button] { onColorButtonClicked(button); });
+        connect(b, &QPushButton::clicked, this, [this, property] { onColorButtonClicked(property); });
         colourButtons << b;
     }
     borderBottomColorButton = colourButtons[0];
@@ -273,10 +272,9 @@ void StyleSheetEditorDialog::onRemoveElementClicked()
     loadBoxes(QStringList());
 }
 
-void StyleSheetEditorDialog::onColorButtonClicked(int button)
+void StyleSheetEditorDialog::onColorButtonClicked(int property)
 {
-    const int property = StyleCatalogue::colorButtonProperty(button);
-    if (property < 0)
+    if (!StyleCatalogue::colorButtonProperties().contains(property))
         return;
     if (const std::optional<QString> html = dialogs::pickColorFrom(m_lastColor))
         propertyCombos[property]->setEditText(*html);

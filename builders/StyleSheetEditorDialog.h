@@ -73,8 +73,8 @@ public:
     void onElementsListChanged();
     void onAddTagClicked();
     void onRemoveElementClicked();
-    // `button` is the button's number, 4 to 10.
-    void onColorButtonClicked(int button);
+    // `property` is the one the button sits beside.
+    void onColorButtonClicked(int property);
     void onOkClicked();
     void onCancelClicked();
 
