@@ -213,6 +213,19 @@ TEST(ReferenceTree, MissingAndBrokenDataFiles)
     EXPECT_EQ(childTexts(asp.Next()), (QStringList{"echo()", "print()", "()"}));
 }
 
+TEST(ReferenceTree, DtdOverTheBoundsLeavesItsRootEmptyAndTheRestIsBuilt)
+{
+    const QString folder = testsupport::makeTempFolder();
+    testsupport::writeFile(folder + "/Dtd/xhtml1-transitional.dtd", "<!ENTITY % a \"%a;%a;\">\n<!ELEMENT x (%a;)>\n");
+    testsupport::writeFile(folder + "/Dtd/smil.dtd", "<!ELEMENT smil (#PCDATA)>\n");
+    TreeView tree;
+    build(tree, ReferenceSettings(), folder);
+    EXPECT_EQ(topLevel(tree), QStringList({"XHTML1 Transitional", "SMIL 1.0", "OpenEBook Documents 1.0",
+                                            "OpenEBook Packages 1.0"}) + FixedBranches);
+    EXPECT_EQ(childTexts(topNamed(tree, QStringLiteral("XHTML1 Transitional"))), QStringList());
+    EXPECT_EQ(childTexts(topNamed(tree, QStringLiteral("SMIL 1.0"))), QStringList{"smil"});
+}
+
 TEST(ReferenceTree, AddTagsBuildsTheMainWindowsTreeAndRebuildsIt)
 {
     testsupport::clearSettings();
