@@ -1,6 +1,7 @@
 #include "document/EditorWindow.h"
 
 #include "document/DocumentLayout.h"
+#include "document/PreviewCopy.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyAdapter.h"
 #include "platform/RichEditor.h"
@@ -81,7 +82,11 @@ EditorWindow::EditorWindow(QWidget* parent) : DocumentWindow(parent)
     picAttr->hide();
 }
 
-EditorWindow::~EditorWindow() { lowerCounter(); }
+EditorWindow::~EditorWindow()
+{
+    lowerCounter();
+    PreviewCopy::removeFor(this);
+}
 
 QString EditorWindow::caption() const { return windowTitle(); }
 
@@ -362,10 +367,14 @@ bool EditorWindow::Form_QueryUnload()
 
 void EditorWindow::closeEvent(QCloseEvent* e)
 {
-    if (Form_QueryUnload())
+    if (Form_QueryUnload()) {
         e->accept();
-    else
+        // At once, not when the window is deleted later: a website list or
+        // an upload started next must not find the copies.
+        PreviewCopy::removeFor(this);
+    } else {
         e->ignore();
+    }
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* e)

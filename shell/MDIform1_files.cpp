@@ -45,6 +45,7 @@ void MDIform1::connectFileCommands()
             manager.cancel();
         manager.release();
     });
+    routeApplicationQuit();
 }
 
 bool MDIform1::writeActiveDocument(const QString& path)

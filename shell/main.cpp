@@ -1,5 +1,6 @@
 #include "platform/BrowserView.h"
 #include "shell/CommandLine.h"
+#include "shell/EngineSandbox.h"
 #include "shell/MDIform1.h"
 #include "shell/Start.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    shell::disableEngineSandboxForRoot();
     platform::BrowserView::prepareEngine();
     QApplication app(argc, argv);
     // Per-user folders resolve under "lorvane" (~/.local/share/lorvane ...).
