@@ -82,14 +82,17 @@ QString openParentheses(int lines)
     return text + u'>';
 }
 
-void BM_ParseChainThenDeclarations(benchmark::State& state)
+void BM_ParseGenerated(benchmark::State& state, QString (*generate)(int))
 {
-    const QString text = chainThenDeclarations(int(state.range(0)));
+    const QString text = generate(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(reference::parseDtd(text));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ParseChainThenDeclarations)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK_CAPTURE(BM_ParseGenerated, chain_then_declarations, chainThenDeclarations)
+    ->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK_CAPTURE(BM_ParseGenerated, open_parentheses, openParentheses)
+    ->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_ParseDoublingEntity(benchmark::State& state)
 {
@@ -98,15 +101,6 @@ void BM_ParseDoublingEntity(benchmark::State& state)
         benchmark::DoNotOptimize(reference::parseDtd(text));
 }
 BENCHMARK(BM_ParseDoublingEntity)->Unit(benchmark::kMillisecond);
-
-void BM_ParseOpenParentheses(benchmark::State& state)
-{
-    const QString text = openParentheses(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(reference::parseDtd(text));
-    state.SetComplexityN(state.range(0));
-}
-BENCHMARK(BM_ParseOpenParentheses)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // N nodes under one sorted parent in scrambled order, then one attribute
 // under each: the shape of a large DTD's branch.
