@@ -3,6 +3,7 @@
 #include "document/DocumentLayout.h"
 #include "document/PreviewCopy.h"
 #include "platform/Dialogs.h"
+#include "platform/FileListBox.h"
 #include "platform/KeyAdapter.h"
 #include "platform/RichEditor.h"
 #include "platform/TextFile.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -310,6 +310,7 @@ bool EditorWindow::saveAndClose(const QString& path)
             main->Canceler = true;
         return false;
     }
+    platform::FileListBox::showWritten(path);
     if (MDIform1* main = MDIform1::instance()) {
         main->AddRecentFile(path);
         main->PushColorCache(path);
@@ -333,17 +334,10 @@ bool EditorWindow::Form_QueryUnload()
             platform::FileDialogOptions options;
             options.filter = QStringLiteral("HTML Files (*.htm)|*.htm");
             options.folder = main ? main->File2.Path : QString();
-            path = platform::Dialogs::current().saveFile(options);
+            path = platform::chooseSaveFile(options);
             // A cancelled Save As keeps the document: closing here would
             // throw away text the user just asked to keep.
             if (path.isEmpty()) {
-                if (main)
-                    main->Canceler = true;
-                return false;
-            }
-            if (QFileInfo::exists(path)
-                && platform::Dialogs::current().yesNo(path + QStringLiteral(" already exists.\nDo you want to replace it?"))
-                    != platform::Answer::Yes) {
                 if (main)
                     main->Canceler = true;
                 return false;

@@ -1,4 +1,5 @@
 #include "platform/BrowserView.h"
+#include "platform/TextFile.h"
 #include "shell/CommandLine.h"
 #include "shell/EngineSandbox.h"
 #include "shell/MDIform1.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::letOversizedWritesFail();
     shell::disableEngineSandboxForRoot();
     platform::BrowserView::prepareEngine();
     QApplication app(argc, argv);
