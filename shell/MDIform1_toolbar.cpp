@@ -11,7 +11,7 @@
 #include "platform/Shell.h"
 #include "shell/SettingsKeys.h"
 #include "shell/Toolbar.h"
-#include "tools/frmFileTransfer.h"
+#include "tools/FileRetrieverDialog.h"
 #include "tools/FontBrowser.h"
 #include "tools/frmThumbnail.h"
 #include "tools/Calender1.h"
@@ -118,7 +118,7 @@ void MDIform1::Toolbar1_ButtonClick(int Index)
     case 5: mnuClose_Click(); return;
     case 6: mnuPrintItem_Click(); return;
     case 7: Smartcolor(); return;
-    case 9: frmFileTransfer::launch(); return;
+    case 9: FileRetrieverDialog::launch(); return;
     case 10: frmUpload::launch(); return;
     case 11: Calender1::launch(); return;
     case 12: FontBrowser::launch(); return;
