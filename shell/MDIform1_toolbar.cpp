@@ -13,7 +13,7 @@
 #include "shell/Toolbar.h"
 #include "tools/FileRetrieverDialog.h"
 #include "tools/FontBrowser.h"
-#include "tools/frmThumbnail.h"
+#include "tools/ThumbnailBrowserDialog.h"
 #include "tools/Calender1.h"
 #include "tools/frmUpload.h"
 #include "wizards/NewWizards.h"
@@ -122,7 +122,7 @@ void MDIform1::Toolbar1_ButtonClick(int Index)
     case 10: frmUpload::launch(); return;
     case 11: Calender1::launch(); return;
     case 12: FontBrowser::launch(); return;
-    case 13: frmThumbnail::launch(); return;
+    case 13: ThumbnailBrowserDialog::launch(); return;
     default:
         if (const int n = toolbar::browserNumber(Index))
             browserPreview(n);
