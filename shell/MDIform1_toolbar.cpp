@@ -12,7 +12,7 @@
 #include "shell/SettingsKeys.h"
 #include "shell/Toolbar.h"
 #include "tools/FileRetrieverDialog.h"
-#include "tools/FontBrowser.h"
+#include "tools/FontBrowserDialog.h"
 #include "tools/ThumbnailBrowserDialog.h"
 #include "tools/Calender1.h"
 #include "tools/frmUpload.h"
@@ -121,7 +121,7 @@ void MDIform1::Toolbar1_ButtonClick(int Index)
     case 9: FileRetrieverDialog::launch(); return;
     case 10: frmUpload::launch(); return;
     case 11: Calender1::launch(); return;
-    case 12: FontBrowser::launch(); return;
+    case 12: FontBrowserDialog::launch(); return;
     case 13: ThumbnailBrowserDialog::launch(); return;
     default:
         if (const int n = toolbar::browserNumber(Index))
