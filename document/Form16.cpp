@@ -10,7 +10,7 @@
 #include "shell/MDIform1.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StatusBar.h"
-#include "tools/MultiPreview.h"
+#include "tools/MultiResolutionPreviewDialog.h"
 #include "tools/VisualEdit.h"
 
 #include <QBoxLayout>
@@ -246,7 +246,7 @@ void Form16::TabStrip1_Click(int index)
         break;
     case 2:
         if (Text1->length() > 0)
-            MultiPreview::showFor(this);
+            MultiResolutionPreviewDialog::showFor(this);
         break;
     case 3:
         VisualEdit::openOn(this, VisualEdit::Opener::PreviewTab);

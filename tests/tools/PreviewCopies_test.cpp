@@ -5,7 +5,7 @@
 #include "platform/HtmlEditSurface.h"
 #include "platform/Shell.h"
 #include "tests/tools/ToolsFixture.h"
-#include "tools/MultiPreview.h"
+#include "tools/MultiResolutionPreviewDialog.h"
 #include "tools/VisualEdit.h"
 
 #include <QCheckBox>
@@ -71,8 +71,8 @@ protected:
             {"toolbar browser preview", [this](Form16*) { main->Toolbar1_ButtonClick(14); }},
             {"multi-resolution preview",
              [](Form16* f) {
-                 MultiPreview w(f);
-                 w.Timer1_Timer();
+                 MultiResolutionPreviewDialog w(f);
+                 w.onPageDelayTimeout();
              }},
             {"visual editor, No", [this](Form16*) { visualEditor(platform::Answer::No); }},
             {"visual editor, Yes", [this](Form16*) { visualEditor(platform::Answer::Yes); }},
