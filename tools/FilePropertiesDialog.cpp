@@ -25,7 +25,8 @@ FilePropertiesDialog::FilePropertiesDialog(QWidget* parent) : QDialog(parent)
 
     attributesGroup = new QGroupBox(QStringLiteral("File Attributes"), this);
     auto* grid = new QGridLayout(attributesGroup);
-    fieldCaptionsLabel = new QLabel(QStringLiteral("File Name:\nFile Size:\nFile Created:\nAttributes:"), attributesGroup);
+    fieldCaptionsLabel =
+        new QLabel(QStringLiteral("File Name:\nFile Size:\nFile Created:\nAttributes:"), attributesGroup);
     fieldCaptionsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     nameLabel = new QLabel(attributesGroup);
     sizeLabel = new QLabel(attributesGroup);
@@ -139,6 +140,12 @@ void FilePropertiesDialog::onPlayFileClicked()
         MsgBox(QStringLiteral("This Windows Application is not installed on your computer"));
 }
 
-void FilePropertiesDialog::onPreviewHScrollBarChanged(int value) { pictureLabel->move(-platform::twipsToPixels(value), pictureLabel->y()); }
+void FilePropertiesDialog::onPreviewHScrollBarChanged(int value)
+{
+    pictureLabel->move(-platform::twipsToPixels(value), pictureLabel->y());
+}
 
-void FilePropertiesDialog::onPreviewVScrollBarChanged(int value) { pictureLabel->move(pictureLabel->x(), -platform::twipsToPixels(value)); }
+void FilePropertiesDialog::onPreviewVScrollBarChanged(int value)
+{
+    pictureLabel->move(pictureLabel->x(), -platform::twipsToPixels(value));
+}

@@ -58,7 +58,8 @@ FileRetrieverDialog::FileRetrieverDialog(QWidget* parent) : QDialog(parent)
 
     connect(sourceDriveList, &platform::DriveListBox::Change, this, &FileRetrieverDialog::onSourceDriveListChanged);
     connect(sourceFolderList, &platform::DirListBox::Change, this, &FileRetrieverDialog::onSourceFolderListChanged);
-    connect(sourceFileList, &platform::FileListBox::DblClick, this, &FileRetrieverDialog::onSourceFileListDoubleClicked);
+    connect(sourceFileList, &platform::FileListBox::DblClick, this,
+            &FileRetrieverDialog::onSourceFileListDoubleClicked);
     connect(copyButton, &QPushButton::clicked, this, &FileRetrieverDialog::onCopyClicked);
     connect(doneButton, &QPushButton::clicked, this, &FileRetrieverDialog::onDoneClicked);
 }
@@ -94,9 +95,11 @@ void FileRetrieverDialog::onCopyClicked()
     // The current row alone is no choice: it is set by focus as well.
     const QList<QListWidgetItem*> chosen = sourceFileList->selectedItems();
     const QString name = chosen.isEmpty() ? QString() : chosen.first()->text();
-    const auto outcome = retriever::copyIntoFolder(sourceFileList->folder(), name, siteFileList->folder(), [&name](const QString&) {
+    const auto askReplace = [&name](const QString&) {
         return platform::Dialogs::current().yesNo(retriever::replaceQuestion(name)) == platform::Answer::Yes;
-    });
+    };
+    const auto outcome =
+        retriever::copyIntoFolder(sourceFileList->folder(), name, siteFileList->folder(), askReplace);
     switch (outcome) {
     case retriever::CopyOutcome::Copied:
         siteFileList->Refresh();

@@ -44,7 +44,8 @@ void MultiResolutionPreviewDialog::showFor(DocumentWindow* form)
     dialogs::showModal(w);
 }
 
-MultiResolutionPreviewDialog::MultiResolutionPreviewDialog(DocumentWindow* form, QWidget* parent) : QDialog(parent), form_(form)
+MultiResolutionPreviewDialog::MultiResolutionPreviewDialog(DocumentWindow* form, QWidget* parent)
+    : QDialog(parent), form_(form)
 {
     using namespace multipreview;
     setWindowTitle(QStringLiteral("Multi-Resolution Preview"));
@@ -85,7 +86,8 @@ MultiResolutionPreviewDialog::MultiResolutionPreviewDialog(DocumentWindow* form,
                           hScrollBar->y() + bar + twipsToPixels(120), twipsToPixels(1215), twipsToPixels(375));
     connect(exitButton, &QPushButton::clicked, this, &MultiResolutionPreviewDialog::onExitClicked);
 
-    setFixedSize(vScrollBar->x() + bar + twipsToPixels(120), exitButton->y() + exitButton->height() + twipsToPixels(120));
+    setFixedSize(vScrollBar->x() + bar + twipsToPixels(120),
+                 exitButton->y() + exitButton->height() + twipsToPixels(120));
 
     pageDelayTimer = new QTimer(this);
     pageDelayTimer->setInterval(500);
@@ -110,9 +112,15 @@ void MultiResolutionPreviewDialog::layOut(int option)
     onVScrollBarChanged();
 }
 
-void MultiResolutionPreviewDialog::onHScrollBarChanged() { pageBrowser->move(-twipsToPixels(hScrollBar->value()), pageBrowser->y()); }
+void MultiResolutionPreviewDialog::onHScrollBarChanged()
+{
+    pageBrowser->move(-twipsToPixels(hScrollBar->value()), pageBrowser->y());
+}
 
-void MultiResolutionPreviewDialog::onVScrollBarChanged() { pageBrowser->move(pageBrowser->x(), -twipsToPixels(vScrollBar->value())); }
+void MultiResolutionPreviewDialog::onVScrollBarChanged()
+{
+    pageBrowser->move(pageBrowser->x(), -twipsToPixels(vScrollBar->value()));
+}
 
 void MultiResolutionPreviewDialog::onPageDelayTimeout()
 {

@@ -35,7 +35,8 @@ protected:
     }
 
     // Runs the toolbar's button; `steps` act on whichever window is shown.
-    void runButton(std::function<void(ThumbnailBrowserDialog&)> onBrowser, std::function<void(frmGraphics&)> onGraphics = {})
+    void runButton(std::function<void(ThumbnailBrowserDialog&)> onBrowser,
+                   std::function<void(frmGraphics&)> onGraphics = {})
     {
         onModal = [&](QDialog& d) {
             if (auto* b = qobject_cast<ThumbnailBrowserDialog*>(&d)) {
