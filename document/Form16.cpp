@@ -11,7 +11,7 @@
 #include "shell/SettingsKeys.h"
 #include "shell/StatusBar.h"
 #include "tools/MultiResolutionPreviewDialog.h"
-#include "tools/VisualEdit.h"
+#include "tools/VisualEditorWindow.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -249,7 +249,7 @@ void Form16::TabStrip1_Click(int index)
             MultiResolutionPreviewDialog::showFor(this);
         break;
     case 3:
-        VisualEdit::openOn(this, VisualEdit::Opener::PreviewTab);
+        VisualEditorWindow::openOn(this, VisualEditorWindow::Opener::PreviewTab);
         break;
     case 4:
         Vertical = !Vertical;

@@ -6,7 +6,7 @@
 #include "platform/Shell.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/MultiResolutionPreviewDialog.h"
-#include "tools/VisualEdit.h"
+#include "tools/VisualEditorWindow.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -42,10 +42,10 @@ protected:
     void visualEditor(platform::Answer answer)
     {
         main->mnuVisualItem_Click();
-        VisualEdit* w = VisualEdit::instance();
+        VisualEditorWindow* w = VisualEditorWindow::instance();
         ASSERT_NE(w, nullptr);
-        w->Timer1_Timer();
-        auto& surface = *static_cast<platform::FakeHtmlEditSurface*>(w->DHTMLEdit1);
+        w->onLoadTimeout();
+        auto& surface = *static_cast<platform::FakeHtmlEditSurface*>(w->editSurface);
         surface.completeLoad();
         surface.markup = QStringLiteral("<p>from the visual editor</p>");
         dialogs.answers = {answer};
