@@ -23,6 +23,8 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <optional>
+
 MDIform1* MDIform1::s_instance = nullptr;
 
 MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
@@ -72,6 +74,9 @@ void MDIform1::MDIForm_Load()
 {
     using namespace settings;
     StatusBar1->setPanelText(4, QStringLiteral("Getting Data From Computer"));
+    // Each settings file is looked at once while the settings are read.
+    std::optional<platform::SettingsStore::Batch> reading;
+    reading.emplace();
 
     List6 = QFontDatabase::families();
 
@@ -130,6 +135,7 @@ void MDIform1::MDIForm_Load()
         showSiteFolder(QFileInfo(folder).absoluteFilePath());
 
     AddTags();
+    reading.reset();
 
     if (Start* start = Start::instance()) {
         start->hide();

@@ -173,6 +173,8 @@ void listWrites(QList<platform::SettingsStore::Write>& writes, const QString& se
 
 StoredData loadStoredData()
 {
+    // One look at the file for the whole load, however many rows it counts.
+    platform::SettingsStore::Batch batch;
     StoredData data;
     // A count below 1 is never written; reading it as one row gives the same
     // table as a first opening.
