@@ -10,6 +10,7 @@
 #include "shell/SettingsDialogLogic.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupSettings.h"
+#include "tools/Calender1.h"
 #include "tools/Organizer.h"
 
 #include <QFile>
@@ -66,22 +67,44 @@ void BM_StartupListsAtCap(benchmark::State& state)
 }
 BENCHMARK(BM_StartupListsAtCap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_LoadOrganizerAtCap(benchmark::State& state)
+void writeOrganizerAtCap(const Folder& folder, bool withEntries)
 {
-    const bool withEntries = state.range(0) != 0;
-    Folder folder;
     QByteArray data = listSection("Data", "Number", withEntries);
     if (withEntries)
         for (int i = 0; i < Cap; ++i)
             data += "A" + QByteArray::number(i) + "=text\n";
-    folder.write(QString(settings::OrganizerApp),
-                 data + listSection("Phone", "Number", withEntries) + listSection("URL", "URLS", withEntries));
+    // Phone entries in reverse order, so the window has sorting to do.
+    QByteArray phones = "[Phone]\nNumber=" + QByteArray::number(Cap) + "\n";
+    if (withEntries)
+        for (int i = 0; i < Cap; ++i)
+            phones += QByteArray::number(i) + "=contact " + QByteArray::number(Cap - i) + "  ::  555\n";
+    folder.write(QString(settings::OrganizerApp), data + phones + listSection("URL", "URLS", withEntries));
+}
+
+void BM_LoadOrganizerAtCap(benchmark::State& state)
+{
+    Folder folder;
+    writeOrganizerAtCap(folder, state.range(0) != 0);
     for (auto _ : state) {
         platform::SettingsStore::reset();
         benchmark::DoNotOptimize(organizer::loadStoredData());
     }
 }
 BENCHMARK(BM_LoadOrganizerAtCap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The organizer's window as the user opens it: the store read and the
+// agenda, phone and bookmark lists filled.
+void BM_OrganizerWindowAtCap(benchmark::State& state)
+{
+    Folder folder;
+    writeOrganizerAtCap(folder, state.range(0) != 0);
+    for (auto _ : state) {
+        platform::SettingsStore::reset();
+        Calender1 window;
+        window.Form_Load();
+    }
+}
+BENCHMARK(BM_OrganizerWindowAtCap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One 50 MB value in the application the command writes most to, as a
 // pasted snippet or a damaged file would leave it.

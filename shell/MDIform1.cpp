@@ -6,6 +6,7 @@
 #include "platform/Vb.h"
 #include "shell/CommandLine.h"
 #include "shell/SettingsKeys.h"
+#include "shell/SettingsWarning.h"
 #include "shell/Start.h"
 #include "shell/StartupSettings.h"
 #include "shell/StatusBar.h"
@@ -31,6 +32,12 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
 {
     s_instance = this;
     setWindowTitle(QStringLiteral("Lorvane"));
+    // Settings that cannot be read or written are the user's to know of,
+    // once; the run goes on without them.
+    platform::SettingsStore::setTroubleHandler([] {
+        if (MDIform1* main = MDIform1::instance())
+            settingswarning::tellOnce(main->settingsWarningShown_);
+    });
 
     MDIArea = new QMdiArea(this);
     setCentralWidget(MDIArea);
@@ -64,8 +71,10 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
 
 MDIform1::~MDIform1()
 {
-    if (s_instance == this)
+    if (s_instance == this) {
         s_instance = nullptr;
+        platform::SettingsStore::setTroubleHandler({});
+    }
 }
 
 MDIform1* MDIform1::instance() { return s_instance; }
@@ -77,6 +86,8 @@ void MDIform1::MDIForm_Load()
     // Each settings file is looked at once while the settings are read.
     std::optional<platform::SettingsStore::Batch> reading;
     reading.emplace();
+    if (!settingswarning::startupSettingsUsable())
+        settingswarning::tellOnce(settingsWarningShown_);
 
     List6 = QFontDatabase::families();
 
