@@ -18,6 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,6 +30,31 @@
 #include <optional>
 
 MDIform1* MDIform1::s_instance = nullptr;
+
+namespace {
+
+// Moves and shrinks a top-level window so that its frame lies within the
+// available area of the screen it is on (or the primary screen when its
+// place is on none).
+void fitIntoScreen(QWidget& window)
+{
+    const QRect frame(window.pos(), window.frameGeometry().size());
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect fitted = startup::fitIntoArea(frame, area);
+    if (fitted == frame)
+        return;
+    const QSize decoration = window.frameGeometry().size() - window.size();
+    window.resize(std::max(1, fitted.width() - decoration.width()), std::max(1, fitted.height() - decoration.height()));
+    // A window that cannot be made that small keeps its title bar on screen.
+    window.move(startup::fitIntoArea(QRect(fitted.topLeft(), window.frameGeometry().size()), area).topLeft());
+}
+
+} // namespace
 
 MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
 {
@@ -98,6 +126,7 @@ void MDIform1::MDIForm_Load()
              platform::twipsToPixels(startup::twipsSetting(state::Top)));
         resize(std::max(1, platform::twipsToPixels(startup::twipsSetting(state::Width))),
                std::max(1, platform::twipsToPixels(startup::twipsSetting(state::Height))));
+        fitIntoScreen(*this);
     }
 
     ColorBarSetup();
@@ -152,10 +181,17 @@ void MDIform1::MDIForm_Load()
         start->hide();
         start->deleteLater();
     }
-    if (state == 0)
+    if (state == 0) {
         showNormal();
-    else
+        // The window manager's frame is known only once the window is
+        // shown: fit again with it.
+        QTimer::singleShot(0, this, [this] {
+            if (!isMaximized() && !isMinimized())
+                fitIntoScreen(*this);
+        });
+    } else {
         showMaximized();
+    }
 
     NewNum = 0;
     const QString line = shell::commandLine();
