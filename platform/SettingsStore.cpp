@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QVector>
 
+#include <algorithm>
+#include <cctype>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -152,18 +154,6 @@ QString escape(const QString& s, bool key)
     return out;
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 QString unescape(QStringView s)
 {
     if (!s.contains(QLatin1Char('\\')))
@@ -184,16 +174,12 @@ QString unescape(QStringView s)
         case 'o': out += QLatin1Char('['); break;
         case 'c': out += QLatin1Char(']'); break;
         case 'u': {
-            char16_t code = 0;
-            int digits = 0;
-            for (; digits < 4 && i + 1 + digits < s.size(); ++digits) {
-                const int d = hexDigit(s[i + 1 + digits]);
-                if (d < 0)
-                    break;
-                code = char16_t(code * 16 + d);
-            }
-            if (digits == 4) {
-                out += QChar(code);
+            const QStringView hex = s.mid(i + 1, 4);
+            const bool whole = hex.size() == 4 && std::all_of(hex.begin(), hex.end(), [](QChar h) {
+                return h.unicode() < 128 && std::isxdigit(h.unicode());
+            });
+            if (whole) {
+                out += QChar(char16_t(hex.toUShort(nullptr, 16)));
                 i += 4;
             } else {
                 out += n;
