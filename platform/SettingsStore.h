@@ -21,6 +21,7 @@ public:
     static QString get(const QString& app, const QString& section, const QString& key,
                        const QString& defaultValue = QString());
     // False when the store could not be written; the old file stays whole.
+    // Inside a Batch the write waits for the batch, whose commit says.
     static bool save(const QString& app, const QString& section, const QString& key,
                      const QString& value);
     // Many values of one application in one atomic write: either all of them
