@@ -2,10 +2,10 @@
 // The per-user settings store: text values addressed by application, section
 // and key, names compared without regard to case. One file per application in
 // the user's config folder ($XDG_CONFIG_HOME/lorvane, or LORVANE_CONFIG_DIR),
-// rewritten atomically on every change and readable by the user alone (it
-// holds the FTP password). A file is read once and again only when it changed
-// on disk; only regular files are read (a FIFO or a folder in its place counts
-// as unreadable).
+// rewritten atomically on every change (once per Batch) and readable by the
+// user alone (it holds the FTP password). A file is read once and again only
+// when it changed on disk; only regular files are read (a FIFO or a folder in
+// its place counts as unreadable).
 #include <QString>
 #include <QStringList>
 
