@@ -1,6 +1,7 @@
-// The main window's menus as designed. Items whose windows other parts of the
-// program bring are present and do nothing yet; the View and Window items are
-// handled with the layout.
+// The main window's menus as designed, with the launchers of the Tools menu.
+// The other items are connected beside their handlers: the edit commands,
+// the toolbar's launchers, the website manager's menu; the View and Window
+// items with the layout.
 #include "shell/MDIform1.h"
 #include "tools/Calender1.h"
 #include "tools/frmUpload.h"

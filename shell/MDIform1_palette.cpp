@@ -42,8 +42,7 @@
 
 namespace {
 
-// Items whose windows are not part of the program yet stay in their menus and
-// do nothing.
+// The window a palette item opens.
 void openPaletteWindow(TagPalette::Window window)
 {
     using W = TagPalette::Window;
@@ -132,7 +131,7 @@ void openPaletteWindow(TagPalette::Window window)
     case W::ObjectTagBuilder:
         frmControls::showBuilder();
         break;
-    default:
+    case W::None:  // an item that inserts text names no window
         break;
     }
 }
