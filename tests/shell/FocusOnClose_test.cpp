@@ -1,0 +1,110 @@
+// Where the keyboard goes when a window over the documents closes: what the
+// person types next lands in the active document.
+#include "dialogs/DialogShow.h"
+#include "document/DocumentWindow.h"
+#include "document/frmSearch.h"
+#include "platform/Dialogs.h"
+#include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
+#include "shell/frmSettings.h"
+#include "tests/reference/QtPrinters.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Session {
+    std::unique_ptr<MDIform1> w;
+    platform::ScriptedDialogs answers;
+
+    Session()
+    {
+        testsupport::clearSettings();
+        w = std::make_unique<MDIform1>();
+        w->File2.Path = testsupport::makeTempFolder();
+        w->show();
+        w->NewForm();
+        editor().setText(QStringLiteral("page"));
+        editor().setSelStart(4);
+        QApplication::setActiveWindow(w.get());
+        editor().setFocus();
+    }
+    ~Session() { dialogs::setShowHook([](QDialog&) {}); }
+    platform::RichEditor& editor() const { return *w->ActiveForm()->Text1; }
+};
+
+// The window really shown and active, as a person meets it, then closed by
+// `close`.
+void showThenClose(QDialog& d, const std::function<void()>& close)
+{
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &d);
+    close();
+}
+
+} // namespace
+
+TEST(FocusOnClose, TypingAfterTheWindowClosesGoesIntoTheDocument)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Session&)> run;
+        const char* typed;  // the document after "!" is typed
+    };
+    const Case cases[] = {
+        {"Find: Done",
+         [](Session& s) {
+             s.w->mnuFindItem->trigger();
+             frmSearch& find = frmSearch::instance();
+             QApplication::setActiveWindow(&find);
+             find.Text1->setFocus();
+             QApplication::processEvents();
+             EXPECT_EQ(QApplication::focusWidget(), find.Text1);
+             find.Command3->click();
+         },
+         "page!"},
+        {"Settings: Cancel",
+         [](Session& s) {
+             dialogs::setShowHook([](QDialog& d) {
+                 auto& settings = static_cast<frmSettings&>(d);
+                 showThenClose(d, [&] { settings.Command3->click(); });
+             });
+             s.w->mnuSettingsItem->trigger();
+         },
+         "page!"},
+        {"Settings: OK with Purge Settings",
+         [](Session& s) {
+             dialogs::setShowHook([](QDialog& d) {
+                 auto& settings = static_cast<frmSettings&>(d);
+                 showThenClose(d, [&] {
+                     settings.Check1->setChecked(true);
+                     settings.Command2->click();
+                 });
+             });
+             s.w->mnuSettingsItem->trigger();
+         },
+         "!page"},  // the purge puts the caret at the start
+    };
+    for (const Case& c : cases) {
+        Session s;
+        c.run(s);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), &s.editor()) << c.name;
+        if (QWidget* typedInto = QApplication::focusWidget())
+            QTest::keyClicks(typedInto, QStringLiteral("!"));
+        EXPECT_EQ(s.editor().Text(), QString::fromUtf8(c.typed)) << c.name;
+    }
+}
