@@ -62,6 +62,16 @@ QString shownText(QWidget* box)
     return QString();
 }
 
+// The box a case expects, read from the dialog's member once it is shown.
+template <class D, class W>
+std::function<QWidget*(QDialog&)> member(W* D::*box)
+{
+    return [box](QDialog& d) -> QWidget* {
+        auto* dialog = qobject_cast<D*>(&d);
+        return dialog ? dialog->*box : nullptr;
+    };
+}
+
 } // namespace
 
 TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
@@ -82,52 +92,23 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
         };
     };
     const Case cases[] = {
-        {"link dialog under its tab strip", menu("&Anchor..."),
-         [](QDialog& d) -> QWidget* { return qobject_cast<frmAnchors*>(&d) ? static_cast<frmAnchors&>(d).Text1 : nullptr; },
-         true},
-        {"special effects under its tab strip", menu("Special Effects..."),
-         [](QDialog& d) -> QWidget* { return qobject_cast<CStuff*>(&d) ? static_cast<CStuff&>(d).Text17 : nullptr; }, true},
-        {"floating frame: an editable list first", menu("Floating Frame..."),
-         [](QDialog& d) -> QWidget* { return qobject_cast<frmIFrame*>(&d) ? static_cast<frmIFrame&>(d).Combo1 : nullptr; },
-         true},
-        {"image dialog", menu("&Image, Animation..."),
-         [](QDialog& d) -> QWidget* { return qobject_cast<frmGraphics*>(&d) ? static_cast<frmGraphics&>(d).Combo2 : nullptr; },
-         true},
+        {"link dialog under its tab strip", menu("&Anchor..."), member(&frmAnchors::Text1), true},
+        {"special effects under its tab strip", menu("Special Effects..."), member(&CStuff::Text17), true},
+        {"floating frame: an editable list first", menu("Floating Frame..."), member(&frmIFrame::Combo1), true},
+        {"image dialog", menu("&Image, Animation..."), member(&frmGraphics::Combo2), true},
         {"paragraph builder: its box, past the toolbar", menu("&Paragraph Builder..."),
-         [](QDialog& d) -> QWidget* {
-             return qobject_cast<frmParagraphs*>(&d) ? static_cast<frmParagraphs&>(d).Text1 : nullptr;
-         },
-         true},
-        {"form builder", menu("Form Wizard..."),
-         [](QDialog& d) -> QWidget* { return qobject_cast<frmForms*>(&d) ? static_cast<frmForms&>(d).txtName : nullptr; },
-         true},
-        {"form field builder", menu("Form Input..."),
-         [](QDialog& d) -> QWidget* { return qobject_cast<frmInput*>(&d) ? static_cast<frmInput&>(d).txtName : nullptr; },
-         true},
+         member(&frmParagraphs::Text1), true},
+        {"form builder", menu("Form Wizard..."), member(&frmForms::txtName), true},
+        {"form field builder", menu("Form Input..."), member(&frmInput::txtName), true},
         {"table builder: its grid, no box on the first page", menu("Table Builder..."),
-         [](QDialog& d) -> QWidget* { return qobject_cast<frmTables*>(&d) ? static_cast<frmTables&>(d).Grid1 : nullptr; },
-         false},
-        {"new page wizard", menu("&Quickstart..."),
-         [](QDialog& d) -> QWidget* {
-             return qobject_cast<frmQuickStart*>(&d) ? static_cast<frmQuickStart&>(d).Combo7 : nullptr;
-         },
-         true},
-        {"VRML site map", menu("&VRML Zivorev..."),
-         [](QDialog& d) -> QWidget* { return qobject_cast<Zivorev*>(&d) ? static_cast<Zivorev&>(d).Text1 : nullptr; },
-         true},
-        {"multi-file replace", menu("&Multi-File Replace..."),
-         [](QDialog& d) -> QWidget* {
-             return qobject_cast<frmPowerReplace*>(&d) ? static_cast<frmPowerReplace&>(d).txtFind : nullptr;
-         },
-         true},
-        {"table of contents wizard", [](MDIform1&) { TOC::showModalAndUnload(); },
-         [](QDialog& d) -> QWidget* { return qobject_cast<TOC*>(&d) ? static_cast<TOC&>(d).txtHeader : nullptr; }, true},
-        {"resume wizard", [](MDIform1&) { Resumer::showModalAndUnload(); },
-         [](QDialog& d) -> QWidget* { return qobject_cast<Resumer*>(&d) ? static_cast<Resumer&>(d).txtName : nullptr; },
-         true},
+         member(&frmTables::Grid1), false},
+        {"new page wizard", menu("&Quickstart..."), member(&frmQuickStart::Combo7), true},
+        {"VRML site map", menu("&VRML Zivorev..."), member(&Zivorev::Text1), true},
+        {"multi-file replace", menu("&Multi-File Replace..."), member(&frmPowerReplace::txtFind), true},
+        {"table of contents wizard", [](MDIform1&) { TOC::showModalAndUnload(); }, member(&TOC::txtHeader), true},
+        {"resume wizard", [](MDIform1&) { Resumer::showModalAndUnload(); }, member(&Resumer::txtName), true},
         {"settings under its tab strip", [](MDIform1& w) { w.mnuSettingsItem->trigger(); },
-         [](QDialog& d) -> QWidget* { return qobject_cast<frmSettings*>(&d) ? static_cast<frmSettings&>(d).Combo1 : nullptr; },
-         true},
+         member(&frmSettings::Combo1), true},
     };
 
     for (const Case& c : cases) {
