@@ -4,6 +4,7 @@
 #include "document/DocumentWindow.h"
 #include "document/frmSearch.h"
 #include "platform/Dialogs.h"
+#include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
 #include "shell/frmSettings.h"
@@ -78,6 +79,18 @@ TEST(FocusOnClose, TypingAfterTheWindowClosesGoesIntoTheDocument)
          "page!"},
         {"Settings: Cancel",
          [](Session& s) {
+             dialogs::setShowHook([](QDialog& d) {
+                 auto& settings = static_cast<frmSettings&>(d);
+                 showThenClose(d, [&] { settings.Command3->click(); });
+             });
+             s.w->mnuSettingsItem->trigger();
+         },
+         "page!"},
+        {"Settings: Cancel, opened from the website manager's file list",
+         [](Session& s) {
+             s.w->File2.List->setFocus();
+             QApplication::processEvents();
+             ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(s.w->File2.List));
              dialogs::setShowHook([](QDialog& d) {
                  auto& settings = static_cast<frmSettings&>(d);
                  showThenClose(d, [&] { settings.Command3->click(); });
