@@ -69,7 +69,7 @@ QWidget* firstInTabOrder(QWidget& window, Accepts accepts)
 
 void focusFirstBox(QWidget& window)
 {
-    if (QWidget* chosen = window.focusWidget(); chosen && isTypingBox(boxOf(chosen)))
+    if (window.focusWidget())
         return;
     // Qt's own choice is the first widget in tab order: often a tab strip or
     // a button, so what the person typed first was lost. Without a box to

@@ -21,8 +21,8 @@ void showModal(QDialog& dialog);
 
 // Gives the keyboard focus to the first box of `window` in tab order that
 // the person can type into (a text box, an editable list, a number box),
-// unless the window has already put it into such a box itself. A window
-// without a box keeps the focus where Qt puts it.
+// else to its first list or grid, unless the window has already chosen
+// where the focus goes. A window with neither keeps Qt's choice.
 void focusFirstBox(QWidget& window);
 
 } // namespace dialogs
