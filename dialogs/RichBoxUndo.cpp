@@ -27,11 +27,13 @@ void RichBoxUndo::textTyped()
 {
     if (m_busy > 0)
         return;
-    // The first change of a run keeps the box as it was before the run.
+    // The first change of a run keeps the box as it was before the run. The
+    // box is copied again only when the run ends, not per keystroke.
     if (!m_typing)
         push(std::move(m_current));
     m_typing = true;
-    m_current = capture();
+    m_typedStart = m_box.SelStart();
+    m_typedLength = m_box.SelLength();
 }
 
 void RichBoxUndo::caretMoved()
@@ -40,12 +42,16 @@ void RichBoxUndo::caretMoved()
         return;
     const qsizetype start = m_box.SelStart();
     const qsizetype length = m_box.SelLength();
-    // Typing moves the caret too; only a move of its own ends the run.
-    if (start == m_current.selStart && length == m_current.selLength)
+    if (m_typing) {
+        // Typing moves the caret too; only a move of its own ends the run.
+        if (start == m_typedStart && length == m_typedLength)
+            return;
+        m_current = capture();
+        m_typing = false;
         return;
+    }
     m_current.selStart = start;
     m_current.selLength = length;
-    m_typing = false;
 }
 
 void RichBoxUndo::edit(const std::function<void()>& change)

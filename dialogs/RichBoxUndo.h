@@ -45,7 +45,9 @@ private:
 
     platform::RichTextBox& m_box;
     std::vector<State> m_steps;
-    State m_current;  // the box as it is now, selection included
+    State m_current;  // the box as it is now, selection included; stale while typing
     bool m_typing = false;
+    qsizetype m_typedStart = 0;  // the selection the last typed change left
+    qsizetype m_typedLength = 0;
     int m_busy = 0;   // >0 while a command or an undo changes the box
 };
