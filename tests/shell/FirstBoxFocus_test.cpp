@@ -1,8 +1,8 @@
 // Each window opens with the keyboard in its first box, so that what the
 // person types first is not lost on a tab strip or a button.
-#include "builders/frmForms.h"
-#include "builders/frmInput.h"
-#include "builders/frmTables.h"
+#include "builders/FormBuilderDialog.h"
+#include "builders/FormFieldBuilderDialog.h"
+#include "builders/TableBuilderDialog.h"
 #include "dialogs/CStuff.h"
 #include "dialogs/DialogShow.h"
 #include "dialogs/TOC.h"
@@ -98,10 +98,10 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
         {"image dialog", menu("&Image, Animation..."), member(&frmGraphics::Combo2), true},
         {"paragraph builder: its box, past the toolbar", menu("&Paragraph Builder..."),
          member(&frmParagraphs::Text1), true},
-        {"form builder", menu("Form Wizard..."), member(&frmForms::txtName), true},
-        {"form field builder", menu("Form Input..."), member(&frmInput::txtName), true},
+        {"form builder", menu("Form Wizard..."), member(&FormBuilderDialog::nameEdit), true},
+        {"form field builder", menu("Form Input..."), member(&FormFieldBuilderDialog::nameEdit), true},
         {"table builder: its grid, no box on the first page", menu("Table Builder..."),
-         member(&frmTables::Grid1), false},
+         member(&TableBuilderDialog::cellsGrid), false},
         {"new page wizard", menu("&Quickstart..."), member(&frmQuickStart::Combo7), true},
         {"VRML site map", menu("&VRML Zivorev..."), member(&Zivorev::Text1), true},
         {"multi-file replace", menu("&Multi-File Replace..."), member(&frmPowerReplace::txtFind), true},

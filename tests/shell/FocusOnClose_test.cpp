@@ -45,15 +45,18 @@ struct Session {
     platform::RichEditor& editor() const { return *w->ActiveForm()->Text1; }
 };
 
-// The window really shown and active, as a person meets it, then closed by
-// `close`.
-void showThenClose(QDialog& d, const std::function<void()>& close)
+// Settings opened from its menu item, really shown and active as a person
+// meets it, then closed by `close`.
+void settingsClosedBy(Session& s, const std::function<void(frmSettings&)>& close)
 {
-    d.show();
-    QApplication::setActiveWindow(&d);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), &d);
-    close();
+    dialogs::setShowHook([close](QDialog& d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &d);
+        close(static_cast<frmSettings&>(d));
+    });
+    s.w->mnuSettingsItem->trigger();
 }
 
 } // namespace
@@ -78,36 +81,21 @@ TEST(FocusOnClose, TypingAfterTheWindowClosesGoesIntoTheDocument)
          },
          "page!"},
         {"Settings: Cancel",
-         [](Session& s) {
-             dialogs::setShowHook([](QDialog& d) {
-                 auto& settings = static_cast<frmSettings&>(d);
-                 showThenClose(d, [&] { settings.Command3->click(); });
-             });
-             s.w->mnuSettingsItem->trigger();
-         },
-         "page!"},
+         [](Session& s) { settingsClosedBy(s, [](frmSettings& d) { d.Command3->click(); }); }, "page!"},
         {"Settings: Cancel, opened from the website manager's file list",
          [](Session& s) {
              s.w->File2.List->setFocus();
              QApplication::processEvents();
              ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(s.w->File2.List));
-             dialogs::setShowHook([](QDialog& d) {
-                 auto& settings = static_cast<frmSettings&>(d);
-                 showThenClose(d, [&] { settings.Command3->click(); });
-             });
-             s.w->mnuSettingsItem->trigger();
+             settingsClosedBy(s, [](frmSettings& d) { d.Command3->click(); });
          },
          "page!"},
         {"Settings: OK with Purge Settings",
          [](Session& s) {
-             dialogs::setShowHook([](QDialog& d) {
-                 auto& settings = static_cast<frmSettings&>(d);
-                 showThenClose(d, [&] {
-                     settings.Check1->setChecked(true);
-                     settings.Command2->click();
-                 });
+             settingsClosedBy(s, [](frmSettings& d) {
+                 d.Check1->setChecked(true);
+                 d.Command2->click();
              });
-             s.w->mnuSettingsItem->trigger();
          },
          "!page"},  // the purge puts the caret at the start
     };
