@@ -30,7 +30,7 @@
 #include "wizards/FormWizard.h"
 #include "builders/ImageMapBuilderDialog.h"
 #include "builders/ObjectTagBuilderDialog.h"
-#include "wizards/ASP.h"
+#include "wizards/ServerSnippetDialog.h"
 #include "wizards/InScript.h"
 #include "wizards/frmScriptWizard.h"
 
@@ -186,7 +186,7 @@ void MDIform1::createMenus()
             [] { frmApplet::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Image Map Builder..."), &QAction::triggered, this,
             [] { ImageMapBuilderDialog::showModalAndUnload(); });
-    connect(itemCaptioned(aToJ, "A&SP..."), &QAction::triggered, this, [] { ASP::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "A&SP..."), &QAction::triggered, this, [] { ServerSnippetDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "In-tag Script..."), &QAction::triggered, this,
             [] { InScript::showModalAndUnload(); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));

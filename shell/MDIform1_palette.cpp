@@ -26,7 +26,7 @@
 #include "dialogs/frmParam.h"
 #include "platform/PopupMenu.h"
 #include "wizards/FormWizard.h"
-#include "wizards/ASP.h"
+#include "wizards/ServerSnippetDialog.h"
 #include "wizards/InScript.h"
 #include "wizards/frmScriptWizard.h"
 #include "wizards/frmQuickStart.h"
@@ -118,7 +118,7 @@ void openPaletteWindow(TagPalette::Window window)
         frmScriptWizard::showModalAndUnload();
         break;
     case W::ServerScriptSnippets:
-        ASP::showModalAndUnload();
+        ServerSnippetDialog::showModalAndUnload();
         break;
     case W::InTagEventScript:
         InScript::showModalAndUnload();
