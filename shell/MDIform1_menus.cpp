@@ -27,7 +27,7 @@
 #include "wizards/frmAutoForm.h"
 #include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
-#include "wizards/FormWizard.h"
+#include "wizards/FrameBuilderDialog.h"
 #include "builders/ImageMapBuilderDialog.h"
 #include "builders/ObjectTagBuilderDialog.h"
 #include "wizards/ServerSnippetDialog.h"
@@ -176,7 +176,7 @@ void MDIform1::createMenus()
     connect(itemCaptioned(aToJ, "AutoForm..."), &QAction::triggered, this,
             [] { frmAutoForm::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Frame Builder..."), &QAction::triggered, this,
-            [] { FormWizard::showModalAndUnload(); });
+            [] { FrameBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Floating Frame..."), &QAction::triggered, this,
             [] { frmIFrame::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Font &Wizard..."), &QAction::triggered, this, [] { frmFonts::showModalAndUnload(); });

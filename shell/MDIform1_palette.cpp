@@ -25,7 +25,7 @@
 #include "dialogs/frmMarquees.h"
 #include "dialogs/frmParam.h"
 #include "platform/PopupMenu.h"
-#include "wizards/FormWizard.h"
+#include "wizards/FrameBuilderDialog.h"
 #include "wizards/ServerSnippetDialog.h"
 #include "wizards/InScript.h"
 #include "wizards/frmScriptWizard.h"
@@ -82,7 +82,7 @@ void openPaletteWindow(TagPalette::Window window)
         frmSearchEngines::showModalAndUnload();
         break;
     case W::FrameBuilder:
-        FormWizard::showModalAndUnload();
+        FrameBuilderDialog::showModalAndUnload();
         break;
     case W::ListBuilder:
         ListBuilderDialog::showModalAndUnload();

@@ -6,7 +6,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
-#include "wizards/FormWizard.h"
+#include "wizards/FrameBuilderDialog.h"
 #include "wizards/HTA.h"
 #include "wizards/NewSkeletons.h"
 #include "wizards/Resumer.h"
@@ -178,7 +178,7 @@ void NewWizards::startItem(Item item)
         // The frameset the builder writes goes onto the middle empty line
         // between the head and the body.
         editor->setSelStart(frameset.size() - kFramesetCaretFromEnd);
-        FormWizard::showModalAndUnload();
+        FrameBuilderDialog::showModalAndUnload();
         break;
     }
     case Item::TableOfContents:

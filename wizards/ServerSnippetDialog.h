@@ -13,11 +13,11 @@ class ServerSnippetDialog : public QDialog, public dialogs::SharedDialog<ServerS
     Q_OBJECT
     friend class dialogs::SharedDialog<ServerSnippetDialog>;
 public:
-    QComboBox* serverVariablesCombo = nullptr;     // Server Variables
-    QPushButton* serverVariableOkButton = nullptr; // OK
-    QComboBox* conditionalsCombo = nullptr;     // Conditionals
-    QPushButton* conditionalOkButton = nullptr; // OK
-    QPushButton* cancelButton = nullptr; // Cancel
+    QComboBox* serverVariablesCombo = nullptr;      // Server Variables
+    QPushButton* serverVariableOkButton = nullptr;  // OK
+    QComboBox* conditionalsCombo = nullptr;         // Conditionals
+    QPushButton* conditionalOkButton = nullptr;     // OK
+    QPushButton* cancelButton = nullptr;            // Cancel
 
     void onServerVariableOkClicked();
     void onConditionalOkClicked();

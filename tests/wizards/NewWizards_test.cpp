@@ -1,8 +1,8 @@
 #include "builders/StyleSheetEditorDialog.h"
 #include "dialogs/TOC.h"
 #include "tests/dialogs/DialogSession.h"
-#include "wizards/FormWizard.h"
-#include "wizards/FormWizard2.h"
+#include "wizards/FrameBuilderDialog.h"
+#include "wizards/ColumnsFirstFrameWizard.h"
 #include "wizards/HTA.h"
 #include "wizards/NewSkeletons.h"
 #include "wizards/NewWizards.h"
@@ -219,7 +219,7 @@ TEST(NewWizards, FrameBuilderStartsOnTheFramesetSkeleton)
     Session s;
     s.document(QStringLiteral("other"));
     const LauncherRun run = runLauncher(s, [](NewWizards& d) { return d.Label4; });
-    ASSERT_EQ(run.shown, (QStringList{"NewWizards", "FormWizard"}));
+    ASSERT_EQ(run.shown, (QStringList{"NewWizards", "FrameBuilderDialog"}));
     EXPECT_EQ(run.textUnder[0], framesetSkeleton());
     // Cancelled: the skeleton stays, with the caret on the middle empty line
     // between the head and the body.
@@ -243,12 +243,12 @@ TEST(NewWizards, FrameBuilderWritesItsFramesetOntoTheMiddleEmptyLine)
     runLauncher(
         s, [](NewWizards& d) { return d.Picture5; },
         [](QDialog& d) {
-            if (auto* first = qobject_cast<FormWizard*>(&d)) {
-                first->Command2_Click();
-            } else if (auto* editor = qobject_cast<FrameEditor*>(&d)) {
-                editor->Text1->setText(QStringLiteral("1"));
-                editor->Command1_Click();
-                editor->Command1_Click();
+            if (auto* first = qobject_cast<FrameBuilderDialog*>(&d)) {
+                first->onNextClicked();
+            } else if (auto* editor = qobject_cast<FrameWizard*>(&d)) {
+                editor->groupCountEdit->setText(QStringLiteral("1"));
+                editor->onNextClicked();
+                editor->onNextClicked();
             }
         });
     // The frame builder ends its text with a line end, so the empty lines
