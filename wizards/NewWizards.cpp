@@ -7,7 +7,7 @@
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
 #include "wizards/FrameBuilderDialog.h"
-#include "wizards/HTA.h"
+#include "wizards/HtmlApplicationDialog.h"
 #include "wizards/NewSkeletons.h"
 #include "wizards/Resumer.h"
 #include "wizards/Slideshow.h"
@@ -191,7 +191,7 @@ void NewWizards::startItem(Item item)
         Slideshow::showModalAndUnload();
         break;
     case Item::HtmlApplication:
-        HTA::showModalAndUnload();
+        HtmlApplicationDialog::showModalAndUnload();
         break;
     case Item::StyleSheet:
         StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Full, true);

@@ -3,7 +3,7 @@
 #include "tests/dialogs/DialogSession.h"
 #include "wizards/FrameBuilderDialog.h"
 #include "wizards/ColumnsFirstFrameWizard.h"
-#include "wizards/HTA.h"
+#include "wizards/HtmlApplicationDialog.h"
 #include "wizards/NewSkeletons.h"
 #include "wizards/NewWizards.h"
 #include "wizards/Resumer.h"
@@ -158,7 +158,7 @@ TEST(NewWizards, EachWizardOpensOnItsOwnNewDocument)
         {"Table of Contents", [](NewWizards& d) { return d.Picture8; }, "TOC"},
         {"Resume Wizard", [](NewWizards& d) { return d.Label3; }, "Resumer"},
         {"Slide Show Wizard", [](NewWizards& d) { return d.Picture6; }, "Slideshow"},
-        {"HTML Application", [](NewWizards& d) { return d.Label8; }, "HTA"},
+        {"HTML Application", [](NewWizards& d) { return d.Label8; }, "HtmlApplicationDialog"},
         {"External Style Sheet", [](NewWizards& d) { return d.Label9; }, "StyleSheetEditorDialog"},
     };
     for (const auto& c : cases) {
@@ -205,9 +205,9 @@ TEST(NewWizards, WizardOutputLandsInTheNewDocument)
     runLauncher(
         s, [](NewWizards& d) { return d.Label8; },
         [](QDialog& d) {
-            auto& hta = static_cast<HTA&>(d);
-            hta.txtName->setText(QStringLiteral("App"));
-            hta.Command2->click();
+            auto& hta = static_cast<HtmlApplicationDialog&>(d);
+            hta.applicationNameEdit->setText(QStringLiteral("App"));
+            hta.okButton->click();
         });
     EXPECT_NE(s.w->ActiveForm(), first);
     EXPECT_TRUE(s.text().contains(QStringLiteral("<title>App</title>")));
