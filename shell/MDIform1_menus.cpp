@@ -31,7 +31,7 @@
 #include "builders/ImageMapBuilderDialog.h"
 #include "builders/ObjectTagBuilderDialog.h"
 #include "wizards/ServerSnippetDialog.h"
-#include "wizards/InScript.h"
+#include "wizards/InTagScriptDialog.h"
 #include "wizards/frmScriptWizard.h"
 
 #include "wizards/frmQuickStart.h"
@@ -188,7 +188,7 @@ void MDIform1::createMenus()
             [] { ImageMapBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "A&SP..."), &QAction::triggered, this, [] { ServerSnippetDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "In-tag Script..."), &QAction::triggered, this,
-            [] { InScript::showModalAndUnload(); });
+            [] { InTagScriptDialog::showModalAndUnload(); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",

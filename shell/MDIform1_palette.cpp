@@ -27,7 +27,7 @@
 #include "platform/PopupMenu.h"
 #include "wizards/FrameBuilderDialog.h"
 #include "wizards/ServerSnippetDialog.h"
-#include "wizards/InScript.h"
+#include "wizards/InTagScriptDialog.h"
 #include "wizards/frmScriptWizard.h"
 #include "wizards/frmQuickStart.h"
 #include "wizards/Zivorev.h"
@@ -121,7 +121,7 @@ void openPaletteWindow(TagPalette::Window window)
         ServerSnippetDialog::showModalAndUnload();
         break;
     case W::InTagEventScript:
-        InScript::showModalAndUnload();
+        InTagScriptDialog::showModalAndUnload();
         break;
     case W::NewPageWizard:
         frmQuickStart::showModalAndUnload();

@@ -1,4 +1,4 @@
-#include "wizards/NewWizards.h"
+#include "wizards/NewDocumentDialog.h"
 
 #include "builders/StyleSheetEditorDialog.h"
 #include "dialogs/DialogShow.h"
@@ -44,18 +44,18 @@ QLabel* captionBox(const QString& text, QWidget* parent)
 
 } // namespace
 
-NewWizards::NewWizards(QWidget* parent) : QDialog(parent)
+NewDocumentDialog::NewDocumentDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("New..."));
     auto* layout = new QVBoxLayout(this);
 
-    Picture1 = new QWidget(this);
-    Picture1->setAutoFillBackground(true);
-    QPalette white = Picture1->palette();
+    itemsPanel = new QWidget(this);
+    itemsPanel->setAutoFillBackground(true);
+    QPalette white = itemsPanel->palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
-    Picture1->setPalette(white);
-    auto* grid = new QGridLayout(Picture1);
+    itemsPanel->setPalette(white);
+    auto* grid = new QGridLayout(itemsPanel);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(4);
 
@@ -69,19 +69,19 @@ NewWizards::NewWizards(QWidget* parent) : QDialog(parent)
         int column;
     };
     const Place places[] = {
-        {&Picture2, &Label1, QStyle::SP_FileIcon, "Blank Document", Item::Blank, 0, 0},
-        {&Picture7, &Label6, QStyle::SP_FileDialogDetailedView, "Structural Tags", Item::Structural, 0, 1},
-        {&Picture3, &Label2, QStyle::SP_FileDialogStart, "Quickstart Wizard", Item::QuickStart, 0, 2},
-        {&Picture5, &Label4, QStyle::SP_FileDialogListView, "Frame Builder", Item::FrameBuilder, 0, 3},
-        {&Picture8, &Label7, QStyle::SP_FileDialogContentsView, "Table of Contents", Item::TableOfContents, 0, 4},
-        {&Picture4, &Label3, QStyle::SP_FileDialogInfoView, "Resume Wizard", Item::Resume, 1, 0},
-        {&Picture6, &Label5, QStyle::SP_DesktopIcon, "Slide Show Wizard", Item::SlideShow, 1, 1},
-        {&Picture9, &Label8, QStyle::SP_ComputerIcon, "HTML Application", Item::HtmlApplication, 1, 2},
-        {&Picture10, &Label9, QStyle::SP_FileLinkIcon, "External Style Sheet", Item::StyleSheet, 1, 3},
+        {&blankDocumentIconLabel, &blankDocumentCaptionLabel, QStyle::SP_FileIcon, "Blank Document", Item::Blank, 0, 0},
+        {&structuralTagsIconLabel, &structuralTagsCaptionLabel, QStyle::SP_FileDialogDetailedView, "Structural Tags", Item::Structural, 0, 1},
+        {&quickstartWizardIconLabel, &quickstartWizardCaptionLabel, QStyle::SP_FileDialogStart, "Quickstart Wizard", Item::QuickStart, 0, 2},
+        {&frameBuilderIconLabel, &frameBuilderCaptionLabel, QStyle::SP_FileDialogListView, "Frame Builder", Item::FrameBuilder, 0, 3},
+        {&tableOfContentsIconLabel, &tableOfContentsCaptionLabel, QStyle::SP_FileDialogContentsView, "Table of Contents", Item::TableOfContents, 0, 4},
+        {&resumeWizardIconLabel, &resumeWizardCaptionLabel, QStyle::SP_FileDialogInfoView, "Resume Wizard", Item::Resume, 1, 0},
+        {&slideShowWizardIconLabel, &slideShowWizardCaptionLabel, QStyle::SP_DesktopIcon, "Slide Show Wizard", Item::SlideShow, 1, 1},
+        {&htmlApplicationIconLabel, &htmlApplicationCaptionLabel, QStyle::SP_ComputerIcon, "HTML Application", Item::HtmlApplication, 1, 2},
+        {&externalStyleSheetIconLabel, &externalStyleSheetCaptionLabel, QStyle::SP_FileLinkIcon, "External Style Sheet", Item::StyleSheet, 1, 3},
     };
     for (const Place& p : places) {
-        *p.icon = iconBox(p.pixmap, Picture1);
-        *p.caption = captionBox(QString::fromLatin1(p.text), Picture1);
+        *p.icon = iconBox(p.pixmap, itemsPanel);
+        *p.caption = captionBox(QString::fromLatin1(p.text), itemsPanel);
         grid->addWidget(*p.icon, p.row * 2, p.column);
         grid->addWidget(*p.caption, p.row * 2 + 1, p.column);
         (*p.icon)->installEventFilter(this);
@@ -89,17 +89,17 @@ NewWizards::NewWizards(QWidget* parent) : QDialog(parent)
         controls_.append({*p.icon, *p.caption, p.item});
     }
     grid->setRowMinimumHeight(1, 40);
-    layout->addWidget(Picture1, 1);
+    layout->addWidget(itemsPanel, 1);
 
-    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
-    connect(Command1, &QPushButton::clicked, this, &NewWizards::Command1_Click);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    connect(cancelButton, &QPushButton::clicked, this, &NewDocumentDialog::onCancelClicked);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Command1);
+    buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
 }
 
-NewWizards::Item NewWizards::itemOf(const QWidget* control) const
+NewDocumentDialog::Item NewDocumentDialog::itemOf(const QWidget* control) const
 {
     for (const Control& c : controls_)
         if (control && (c.icon == control || c.caption == control))
@@ -107,36 +107,36 @@ NewWizards::Item NewWizards::itemOf(const QWidget* control) const
     return Item::None;
 }
 
-bool NewWizards::eventFilter(QObject* watched, QEvent* event)
+bool NewDocumentDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const Item item = itemOf(qobject_cast<QWidget*>(watched));
         if (item != Item::None) {
-            itemClick(item);
+            onItemClicked(item);
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void NewWizards::itemClick(Item item)
+void NewDocumentDialog::onItemClicked(Item item)
 {
     chosen_ = item;
     accept();
 }
 
-void NewWizards::Command1_Click()
+void NewDocumentDialog::onCancelClicked()
 {
     chosen_ = Item::None;
     reject();
 }
 
-void NewWizards::showModalAndUnload()
+void NewDocumentDialog::showModalAndUnload()
 {
     Item item = Item::None;
     {
-        NewWizards launcher(MDIform1::instance());
+        NewDocumentDialog launcher(MDIform1::instance());
         dialogs::showModal(launcher);
         item = launcher.chosen();
     }
@@ -144,7 +144,7 @@ void NewWizards::showModalAndUnload()
     startItem(item);
 }
 
-void NewWizards::startItem(Item item)
+void NewDocumentDialog::startItem(Item item)
 {
     if (item == Item::None)
         return;

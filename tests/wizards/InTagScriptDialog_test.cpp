@@ -1,6 +1,6 @@
 #include "platform/Dialogs.h"
 #include "tests/dialogs/DialogSession.h"
-#include "wizards/InScript.h"
+#include "wizards/InTagScriptDialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,7 +9,7 @@
 
 using dialogtest::Session;
 
-TEST(InScript, WritesOverTheSelectionAsAnUndoableChange)
+TEST(InTagScriptDialog, WritesOverTheSelectionAsAnUndoableChange)
 {
     struct Case {
         const char* name;
@@ -26,14 +26,14 @@ TEST(InScript, WritesOverTheSelectionAsAnUndoableChange)
         Session s;
         const QString before = QStringLiteral("<a XX href=\"#\">");
         s.document(before, QString::fromUtf8(c.selected));
-        s.onShow<InScript>([&](InScript& d) {
-            EXPECT_EQ(d.cboLanguage->currentText(), QStringLiteral("Javascript"));
-            EXPECT_EQ(d.cboEvent->currentText(), QString());
+        s.onShow<InTagScriptDialog>([&](InTagScriptDialog& d) {
+            EXPECT_EQ(d.languageCombo->currentText(), QStringLiteral("Javascript"));
+            EXPECT_EQ(d.eventCombo->currentText(), QString());
             if (c.clearLanguage)
-                d.cboLanguage->setCurrentText(QString());
-            d.cboEvent->setCurrentText(QStringLiteral("onclick"));
-            d.txtString->setText(QStringLiteral("go()"));
-            d.Command2_Click();
+                d.languageCombo->setCurrentText(QString());
+            d.eventCombo->setCurrentText(QStringLiteral("onclick"));
+            d.codeEdit->setText(QStringLiteral("go()"));
+            d.onOkClicked();
         });
         s.toolsItem(QStringLiteral("In-tag Script..."))->trigger();
         EXPECT_TRUE(s.shown) << c.name;
@@ -45,7 +45,7 @@ TEST(InScript, WritesOverTheSelectionAsAnUndoableChange)
     }
 }
 
-TEST(InScript, EventAndCodeAreBothNeeded)
+TEST(InTagScriptDialog, EventAndCodeAreBothNeeded)
 {
     const struct {
         const char* event;
@@ -56,15 +56,15 @@ TEST(InScript, EventAndCodeAreBothNeeded)
         s.document(QStringLiteral("keep"), QStringLiteral("keep"));
         QStringList messages;
         bool open = false;
-        s.onShow<InScript>([&](InScript& d) {
+        s.onShow<InTagScriptDialog>([&](InTagScriptDialog& d) {
             d.show();
             platform::ScriptedDialogs answers;
-            d.cboEvent->setCurrentText(QString::fromUtf8(c.event));
-            d.txtString->setText(QString::fromUtf8(c.code));
-            d.Command2_Click();
+            d.eventCombo->setCurrentText(QString::fromUtf8(c.event));
+            d.codeEdit->setText(QString::fromUtf8(c.code));
+            d.onOkClicked();
             messages = answers.messages();
             open = d.isVisible();
-            d.Command1_Click();
+            d.onCancelClicked();
         });
         s.w->popScriptingTools_Click(1);
         EXPECT_TRUE(s.shown);

@@ -9,7 +9,7 @@
 class QLabel;
 class QPushButton;
 
-class NewWizards : public QDialog {
+class NewDocumentDialog : public QDialog {
     Q_OBJECT
 public:
     enum class Item {
@@ -25,7 +25,7 @@ public:
         StyleSheet,       // "External Style Sheet"
     };
 
-    explicit NewWizards(QWidget* parent = nullptr);
+    explicit NewDocumentDialog(QWidget* parent = nullptr);
 
     // Loads the launcher, shows it modally, unloads it, then starts the item
     // the person chose.
@@ -38,33 +38,32 @@ public:
     // The item an icon or caption stands for; None for any other widget.
     Item itemOf(const QWidget* control) const;
     // What a click on an item's icon or caption does: remember it and close.
-    void itemClick(Item item);
+    void onItemClicked(Item item);
     Item chosen() const { return chosen_; }
 
-    void Command1_Click();
+    void onCancelClicked();
 
-    QWidget* Picture1 = nullptr;  // the white panel holding the items
-    // Icons Picture2 to Picture10 and their captions Label1 to Label9: label
-    // k stands under icon k + 1.
-    QLabel* Picture2 = nullptr;
-    QLabel* Picture3 = nullptr;
-    QLabel* Picture4 = nullptr;
-    QLabel* Picture5 = nullptr;
-    QLabel* Picture6 = nullptr;
-    QLabel* Picture7 = nullptr;
-    QLabel* Picture8 = nullptr;
-    QLabel* Picture9 = nullptr;
-    QLabel* Picture10 = nullptr;
-    QLabel* Label1 = nullptr;  // "Blank Document"
-    QLabel* Label2 = nullptr;  // "Quickstart Wizard"
-    QLabel* Label3 = nullptr;  // "Resume Wizard"
-    QLabel* Label4 = nullptr;  // "Frame Builder"
-    QLabel* Label5 = nullptr;  // "Slide Show Wizard"
-    QLabel* Label6 = nullptr;  // "Structural Tags"
-    QLabel* Label7 = nullptr;  // "Table of Contents"
-    QLabel* Label8 = nullptr;  // "HTML Application"
-    QLabel* Label9 = nullptr;  // "External Style Sheet"
-    QPushButton* Command1 = nullptr;  // "&Cancel"
+    QWidget* itemsPanel = nullptr;  // the white panel holding the items
+    // Each item's icon and, under it, its caption, in the order of the grid.
+    QLabel* blankDocumentIconLabel = nullptr;
+    QLabel* blankDocumentCaptionLabel = nullptr;  // "Blank Document"
+    QLabel* structuralTagsIconLabel = nullptr;
+    QLabel* structuralTagsCaptionLabel = nullptr;  // "Structural Tags"
+    QLabel* quickstartWizardIconLabel = nullptr;
+    QLabel* quickstartWizardCaptionLabel = nullptr;  // "Quickstart Wizard"
+    QLabel* frameBuilderIconLabel = nullptr;
+    QLabel* frameBuilderCaptionLabel = nullptr;  // "Frame Builder"
+    QLabel* tableOfContentsIconLabel = nullptr;
+    QLabel* tableOfContentsCaptionLabel = nullptr;  // "Table of Contents"
+    QLabel* resumeWizardIconLabel = nullptr;
+    QLabel* resumeWizardCaptionLabel = nullptr;  // "Resume Wizard"
+    QLabel* slideShowWizardIconLabel = nullptr;
+    QLabel* slideShowWizardCaptionLabel = nullptr;  // "Slide Show Wizard"
+    QLabel* htmlApplicationIconLabel = nullptr;
+    QLabel* htmlApplicationCaptionLabel = nullptr;  // "HTML Application"
+    QLabel* externalStyleSheetIconLabel = nullptr;
+    QLabel* externalStyleSheetCaptionLabel = nullptr;  // "External Style Sheet"
+    QPushButton* cancelButton = nullptr;  // "&Cancel"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,7 +5,7 @@
 #include "wizards/ColumnsFirstFrameWizard.h"
 #include "wizards/HtmlApplicationDialog.h"
 #include "wizards/NewSkeletons.h"
-#include "wizards/NewWizards.h"
+#include "wizards/NewDocumentDialog.h"
 #include "wizards/Resumer.h"
 #include "wizards/Slideshow.h"
 #include "wizards/frmQuickStart.h"
@@ -33,13 +33,13 @@ struct LauncherRun {
 
 // Opens the launcher and clicks `control` (picked from the launcher); every
 // later window runs `inWizard`, or is cancelled when none is given.
-LauncherRun runLauncher(Session& s, std::function<QWidget*(NewWizards&)> control,
+LauncherRun runLauncher(Session& s, std::function<QWidget*(NewDocumentDialog&)> control,
                 std::function<void(QDialog&)> inWizard = nullptr)
 {
     LauncherRun run;
     dialogs::setShowHook([&](QDialog& d) {
         run.shown << QString::fromLatin1(d.metaObject()->className());
-        if (auto* launcher = qobject_cast<NewWizards*>(&d)) {
+        if (auto* launcher = qobject_cast<NewDocumentDialog*>(&d)) {
             QTest::mouseClick(control(*launcher), Qt::LeftButton);
             return;
         }
@@ -50,7 +50,7 @@ LauncherRun runLauncher(Session& s, std::function<QWidget*(NewWizards&)> control
         else
             d.reject();
     });
-    NewWizards::showModalAndUnload();
+    NewDocumentDialog::showModalAndUnload();
     return run;
 }
 
@@ -58,72 +58,72 @@ int openDocuments(const Session& s) { return s.w->Text5->text().toInt(); }
 
 } // namespace
 
-TEST(NewWizards, ItemsAndTheirPlaces)
+TEST(NewDocumentDialog, ItemsAndTheirPlaces)
 {
-    NewWizards d;
+    NewDocumentDialog d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("New..."));
-    EXPECT_EQ(d.Command1->text(), QStringLiteral("&Cancel"));
+    EXPECT_EQ(d.cancelButton->text(), QStringLiteral("&Cancel"));
     const struct {
         QLabel* label;
         QLabel* icon;
         const char* caption;
-        NewWizards::Item item;
+        NewDocumentDialog::Item item;
     } items[] = {
-        {d.Label1, d.Picture2, "Blank Document", NewWizards::Item::Blank},
-        {d.Label6, d.Picture7, "Structural Tags", NewWizards::Item::Structural},
-        {d.Label2, d.Picture3, "Quickstart Wizard", NewWizards::Item::QuickStart},
-        {d.Label4, d.Picture5, "Frame Builder", NewWizards::Item::FrameBuilder},
-        {d.Label7, d.Picture8, "Table of Contents", NewWizards::Item::TableOfContents},
-        {d.Label3, d.Picture4, "Resume Wizard", NewWizards::Item::Resume},
-        {d.Label5, d.Picture6, "Slide Show Wizard", NewWizards::Item::SlideShow},
-        {d.Label8, d.Picture9, "HTML Application", NewWizards::Item::HtmlApplication},
-        {d.Label9, d.Picture10, "External Style Sheet", NewWizards::Item::StyleSheet},
+        {d.blankDocumentCaptionLabel, d.blankDocumentIconLabel, "Blank Document", NewDocumentDialog::Item::Blank},
+        {d.structuralTagsCaptionLabel, d.structuralTagsIconLabel, "Structural Tags", NewDocumentDialog::Item::Structural},
+        {d.quickstartWizardCaptionLabel, d.quickstartWizardIconLabel, "Quickstart Wizard", NewDocumentDialog::Item::QuickStart},
+        {d.frameBuilderCaptionLabel, d.frameBuilderIconLabel, "Frame Builder", NewDocumentDialog::Item::FrameBuilder},
+        {d.tableOfContentsCaptionLabel, d.tableOfContentsIconLabel, "Table of Contents", NewDocumentDialog::Item::TableOfContents},
+        {d.resumeWizardCaptionLabel, d.resumeWizardIconLabel, "Resume Wizard", NewDocumentDialog::Item::Resume},
+        {d.slideShowWizardCaptionLabel, d.slideShowWizardIconLabel, "Slide Show Wizard", NewDocumentDialog::Item::SlideShow},
+        {d.htmlApplicationCaptionLabel, d.htmlApplicationIconLabel, "HTML Application", NewDocumentDialog::Item::HtmlApplication},
+        {d.externalStyleSheetCaptionLabel, d.externalStyleSheetIconLabel, "External Style Sheet", NewDocumentDialog::Item::StyleSheet},
     };
     for (const auto& i : items) {
         EXPECT_EQ(i.label->text(), QString::fromUtf8(i.caption));
         EXPECT_EQ(d.itemOf(i.label), i.item) << i.caption;
         EXPECT_EQ(d.itemOf(i.icon), i.item) << i.caption;
-        EXPECT_EQ(i.label->parentWidget(), d.Picture1);
+        EXPECT_EQ(i.label->parentWidget(), d.itemsPanel);
     }
-    EXPECT_EQ(d.itemOf(d.Command1), NewWizards::Item::None);
-    EXPECT_EQ(d.itemOf(nullptr), NewWizards::Item::None);
+    EXPECT_EQ(d.itemOf(d.cancelButton), NewDocumentDialog::Item::None);
+    EXPECT_EQ(d.itemOf(nullptr), NewDocumentDialog::Item::None);
 }
 
-TEST(NewWizards, CancelMakesNoDocument)
+TEST(NewDocumentDialog, CancelMakesNoDocument)
 {
     Session s;
     bool shown = false;
     dialogs::setShowHook([&](QDialog& d) {
-        if (auto* launcher = qobject_cast<NewWizards*>(&d)) {
+        if (auto* launcher = qobject_cast<NewDocumentDialog*>(&d)) {
             shown = true;
-            launcher->Command1->click();
+            launcher->cancelButton->click();
         }
     });
-    NewWizards::showModalAndUnload();
+    NewDocumentDialog::showModalAndUnload();
     EXPECT_TRUE(shown);
     EXPECT_EQ(openDocuments(s), 1);
     // The close box does the same.
     dialogs::setShowHook([](QDialog& d) { d.close(); });
-    NewWizards::showModalAndUnload();
+    NewDocumentDialog::showModalAndUnload();
     EXPECT_EQ(openDocuments(s), 1);
 }
 
-TEST(NewWizards, BlankDocumentFromTheCaptionOrTheIcon)
+TEST(NewDocumentDialog, BlankDocumentFromTheCaptionOrTheIcon)
 {
     Session s;
     DocumentWindow* first = s.w->ActiveForm();
     s.document(QStringLiteral("kept"));
     const struct {
         const char* name;
-        std::function<QWidget*(NewWizards&)> control;
+        std::function<QWidget*(NewDocumentDialog&)> control;
     } cases[] = {
-        {"caption", [](NewWizards& d) { return d.Label1; }},
-        {"icon", [](NewWizards& d) { return d.Picture2; }},
+        {"caption", [](NewDocumentDialog& d) { return d.blankDocumentCaptionLabel; }},
+        {"icon", [](NewDocumentDialog& d) { return d.blankDocumentIconLabel; }},
     };
     int expected = 1;
     for (const auto& c : cases) {
         const LauncherRun run = runLauncher(s, c.control);
-        EXPECT_EQ(run.shown, QStringList{"NewWizards"}) << c.name;
+        EXPECT_EQ(run.shown, QStringList{"NewDocumentDialog"}) << c.name;
         EXPECT_EQ(openDocuments(s), ++expected) << c.name;
         DocumentWindow* made = s.w->ActiveForm();
         EXPECT_NE(made, first);
@@ -133,12 +133,12 @@ TEST(NewWizards, BlankDocumentFromTheCaptionOrTheIcon)
     EXPECT_EQ(first->Text1->Text(), QStringLiteral("kept"));
 }
 
-TEST(NewWizards, StructuralTagsGoInAsOneUndoStep)
+TEST(NewDocumentDialog, StructuralTagsGoInAsOneUndoStep)
 {
     Session s;
     s.document(QStringLiteral("other"));
-    const LauncherRun run = runLauncher(s, [](NewWizards& d) { return d.Picture7; });
-    EXPECT_EQ(run.shown, QStringList{"NewWizards"});
+    const LauncherRun run = runLauncher(s, [](NewDocumentDialog& d) { return d.structuralTagsIconLabel; });
+    EXPECT_EQ(run.shown, QStringList{"NewDocumentDialog"});
     EXPECT_EQ(openDocuments(s), 2);
     EXPECT_EQ(s.text(), structuralSkeleton());
     EXPECT_EQ(s.text().count(QStringLiteral("\r\n")), 8);
@@ -147,26 +147,26 @@ TEST(NewWizards, StructuralTagsGoInAsOneUndoStep)
     EXPECT_EQ(s.text(), QString());
 }
 
-TEST(NewWizards, EachWizardOpensOnItsOwnNewDocument)
+TEST(NewDocumentDialog, EachWizardOpensOnItsOwnNewDocument)
 {
     const struct {
         const char* name;
-        std::function<QWidget*(NewWizards&)> control;
+        std::function<QWidget*(NewDocumentDialog&)> control;
         const char* window;
     } cases[] = {
-        {"Quickstart Wizard", [](NewWizards& d) { return d.Label2; }, "frmQuickStart"},
-        {"Table of Contents", [](NewWizards& d) { return d.Picture8; }, "TOC"},
-        {"Resume Wizard", [](NewWizards& d) { return d.Label3; }, "Resumer"},
-        {"Slide Show Wizard", [](NewWizards& d) { return d.Picture6; }, "Slideshow"},
-        {"HTML Application", [](NewWizards& d) { return d.Label8; }, "HtmlApplicationDialog"},
-        {"External Style Sheet", [](NewWizards& d) { return d.Label9; }, "StyleSheetEditorDialog"},
+        {"Quickstart Wizard", [](NewDocumentDialog& d) { return d.quickstartWizardCaptionLabel; }, "frmQuickStart"},
+        {"Table of Contents", [](NewDocumentDialog& d) { return d.tableOfContentsIconLabel; }, "TOC"},
+        {"Resume Wizard", [](NewDocumentDialog& d) { return d.resumeWizardCaptionLabel; }, "Resumer"},
+        {"Slide Show Wizard", [](NewDocumentDialog& d) { return d.slideShowWizardIconLabel; }, "Slideshow"},
+        {"HTML Application", [](NewDocumentDialog& d) { return d.htmlApplicationCaptionLabel; }, "HtmlApplicationDialog"},
+        {"External Style Sheet", [](NewDocumentDialog& d) { return d.externalStyleSheetCaptionLabel; }, "StyleSheetEditorDialog"},
     };
     for (const auto& c : cases) {
         Session s;
         s.document(QStringLiteral("other"));
         DocumentWindow* first = s.w->ActiveForm();
         const LauncherRun run = runLauncher(s, c.control);
-        ASSERT_EQ(run.shown, (QStringList{"NewWizards", c.window})) << c.name;
+        ASSERT_EQ(run.shown, (QStringList{"NewDocumentDialog", c.window})) << c.name;
         EXPECT_NE(run.activeUnder[0], first) << c.name;
         EXPECT_EQ(run.textUnder[0], QString()) << c.name;
         // Cancelling the wizard leaves the new document open and empty.
@@ -177,12 +177,12 @@ TEST(NewWizards, EachWizardOpensOnItsOwnNewDocument)
     }
 }
 
-TEST(NewWizards, ExternalStyleSheetOpensTheFullSheetWithoutStyleTags)
+TEST(NewDocumentDialog, ExternalStyleSheetOpensTheFullSheetWithoutStyleTags)
 {
     Session s;
     bool full = false, inlinePanel = true, inTag = true, withoutStyle = false;
     runLauncher(
-        s, [](NewWizards& d) { return d.Picture10; },
+        s, [](NewDocumentDialog& d) { return d.externalStyleSheetIconLabel; },
         [&](QDialog& d) {
             auto& css = static_cast<StyleSheetEditorDialog&>(d);
             full = css.fullSheetPanel->isVisibleTo(&css);
@@ -197,13 +197,13 @@ TEST(NewWizards, ExternalStyleSheetOpensTheFullSheetWithoutStyleTags)
     EXPECT_TRUE(withoutStyle);
 }
 
-TEST(NewWizards, WizardOutputLandsInTheNewDocument)
+TEST(NewDocumentDialog, WizardOutputLandsInTheNewDocument)
 {
     Session s;
     s.document(QStringLiteral("other"));
     DocumentWindow* first = s.w->ActiveForm();
     runLauncher(
-        s, [](NewWizards& d) { return d.Label8; },
+        s, [](NewDocumentDialog& d) { return d.htmlApplicationCaptionLabel; },
         [](QDialog& d) {
             auto& hta = static_cast<HtmlApplicationDialog&>(d);
             hta.applicationNameEdit->setText(QStringLiteral("App"));
@@ -214,12 +214,12 @@ TEST(NewWizards, WizardOutputLandsInTheNewDocument)
     EXPECT_EQ(first->Text1->Text(), QStringLiteral("other"));
 }
 
-TEST(NewWizards, FrameBuilderStartsOnTheFramesetSkeleton)
+TEST(NewDocumentDialog, FrameBuilderStartsOnTheFramesetSkeleton)
 {
     Session s;
     s.document(QStringLiteral("other"));
-    const LauncherRun run = runLauncher(s, [](NewWizards& d) { return d.Label4; });
-    ASSERT_EQ(run.shown, (QStringList{"NewWizards", "FrameBuilderDialog"}));
+    const LauncherRun run = runLauncher(s, [](NewDocumentDialog& d) { return d.frameBuilderCaptionLabel; });
+    ASSERT_EQ(run.shown, (QStringList{"NewDocumentDialog", "FrameBuilderDialog"}));
     EXPECT_EQ(run.textUnder[0], framesetSkeleton());
     // Cancelled: the skeleton stays, with the caret on the middle empty line
     // between the head and the body.
@@ -237,11 +237,11 @@ TEST(NewWizards, FrameBuilderStartsOnTheFramesetSkeleton)
     EXPECT_FALSE(s.w->ActiveForm()->Saver);
 }
 
-TEST(NewWizards, FrameBuilderWritesItsFramesetOntoTheMiddleEmptyLine)
+TEST(NewDocumentDialog, FrameBuilderWritesItsFramesetOntoTheMiddleEmptyLine)
 {
     Session s;
     runLauncher(
-        s, [](NewWizards& d) { return d.Picture5; },
+        s, [](NewDocumentDialog& d) { return d.frameBuilderIconLabel; },
         [](QDialog& d) {
             if (auto* first = qobject_cast<FrameBuilderDialog*>(&d)) {
                 first->onNextClicked();
