@@ -29,11 +29,11 @@ public:
     QLineEdit* LastField = nullptr;
 
     // ---- controls
-    QList<QWidget*> stepPages;              // the two step panels
-    QLabel* groupCountLabel = nullptr;      // "Number Of Columns (1 - 4)"
-    QLineEdit* groupCountEdit = nullptr;    // the count
-    QList<platform::FlexGrid*> groupGrids;  // one grid per group
-    QList<QLabel*> groupLabels;             // "Column 1" ...
+    QList<QWidget*> stepPages;                // the two step panels
+    QLabel* groupCountLabel = nullptr;        // "Number Of Columns (1 - 4)"
+    QLineEdit* groupCountEdit = nullptr;      // the count
+    QList<platform::FlexGrid*> groupGrids;    // one grid per group
+    QList<QLabel*> groupLabels;               // "Column 1" ...
     QList<QPushButton*> plusButtons;
     QList<QPushButton*> minusButtons;
     QWidget* framePropertiesPanel = nullptr;  // the selected frame's properties
@@ -44,9 +44,9 @@ public:
     QCheckBox* scrollbarsCheck = nullptr;
     QCheckBox* frameBorderCheck = nullptr;
     QCheckBox* resizableCheck = nullptr;
-    QPushButton* findButton = nullptr;    // "Find"
-    QPushButton* nextButton = nullptr;    // "Next", then "Finish"
-    QPushButton* cancelButton = nullptr;  // "Cancel"
+    QPushButton* findButton = nullptr;        // "Find"
+    QPushButton* nextButton = nullptr;        // "Next", then "Finish"
+    QPushButton* cancelButton = nullptr;      // "Cancel"
 
     // ---- handlers
     void onNextClicked();

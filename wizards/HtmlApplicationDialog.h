@@ -23,15 +23,15 @@ public:
     QComboBox* borderStyleCombo = nullptr;     // editable
     QComboBox* windowStateCombo = nullptr;     // editable
     QLineEdit* iconEdit = nullptr;
-    QPushButton* findButton = nullptr;  // "&Find"
+    QPushButton* findButton = nullptr;         // "&Find"
     QCheckBox* windowCaptionCheck = nullptr;
     QCheckBox* maximizeButtonCheck = nullptr;
     QCheckBox* minimizeButtonCheck = nullptr;
     QCheckBox* showInTaskbarCheck = nullptr;
     QCheckBox* singleInstanceCheck = nullptr;
     QCheckBox* systemMenuVisibleCheck = nullptr;
-    QPushButton* okButton = nullptr;      // "&OK"
-    QPushButton* cancelButton = nullptr;  // "&Cancel"
+    QPushButton* okButton = nullptr;           // "&OK"
+    QPushButton* cancelButton = nullptr;       // "&Cancel"
 
     void onFindClicked();
     void onOkClicked();

@@ -9,8 +9,8 @@
 #include "wizards/FrameBuilderDialog.h"
 #include "wizards/HtmlApplicationDialog.h"
 #include "wizards/NewSkeletons.h"
-#include "wizards/Resumer.h"
-#include "wizards/Slideshow.h"
+#include "wizards/ResumeDialog.h"
+#include "wizards/SlideShowDialog.h"
 #include "wizards/frmQuickStart.h"
 
 #include <QEvent>
@@ -185,10 +185,10 @@ void NewDocumentDialog::startItem(Item item)
         TOC::showModalAndUnload();
         break;
     case Item::Resume:
-        Resumer::showModalAndUnload();
+        ResumeDialog::showModalAndUnload();
         break;
     case Item::SlideShow:
-        Slideshow::showModalAndUnload();
+        SlideShowDialog::showModalAndUnload();
         break;
     case Item::HtmlApplication:
         HtmlApplicationDialog::showModalAndUnload();

@@ -46,24 +46,24 @@ public:
     QWidget* itemsPanel = nullptr;  // the white panel holding the items
     // Each item's icon and, under it, its caption, in the order of the grid.
     QLabel* blankDocumentIconLabel = nullptr;
-    QLabel* blankDocumentCaptionLabel = nullptr;  // "Blank Document"
+    QLabel* blankDocumentCaptionLabel = nullptr;       // "Blank Document"
     QLabel* structuralTagsIconLabel = nullptr;
-    QLabel* structuralTagsCaptionLabel = nullptr;  // "Structural Tags"
+    QLabel* structuralTagsCaptionLabel = nullptr;      // "Structural Tags"
     QLabel* quickstartWizardIconLabel = nullptr;
-    QLabel* quickstartWizardCaptionLabel = nullptr;  // "Quickstart Wizard"
+    QLabel* quickstartWizardCaptionLabel = nullptr;    // "Quickstart Wizard"
     QLabel* frameBuilderIconLabel = nullptr;
-    QLabel* frameBuilderCaptionLabel = nullptr;  // "Frame Builder"
+    QLabel* frameBuilderCaptionLabel = nullptr;        // "Frame Builder"
     QLabel* tableOfContentsIconLabel = nullptr;
-    QLabel* tableOfContentsCaptionLabel = nullptr;  // "Table of Contents"
+    QLabel* tableOfContentsCaptionLabel = nullptr;     // "Table of Contents"
     QLabel* resumeWizardIconLabel = nullptr;
-    QLabel* resumeWizardCaptionLabel = nullptr;  // "Resume Wizard"
+    QLabel* resumeWizardCaptionLabel = nullptr;        // "Resume Wizard"
     QLabel* slideShowWizardIconLabel = nullptr;
-    QLabel* slideShowWizardCaptionLabel = nullptr;  // "Slide Show Wizard"
+    QLabel* slideShowWizardCaptionLabel = nullptr;     // "Slide Show Wizard"
     QLabel* htmlApplicationIconLabel = nullptr;
-    QLabel* htmlApplicationCaptionLabel = nullptr;  // "HTML Application"
+    QLabel* htmlApplicationCaptionLabel = nullptr;     // "HTML Application"
     QLabel* externalStyleSheetIconLabel = nullptr;
     QLabel* externalStyleSheetCaptionLabel = nullptr;  // "External Style Sheet"
-    QPushButton* cancelButton = nullptr;  // "&Cancel"
+    QPushButton* cancelButton = nullptr;               // "&Cancel"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,8 +6,8 @@
 #include "wizards/HtmlApplicationDialog.h"
 #include "wizards/NewSkeletons.h"
 #include "wizards/NewDocumentDialog.h"
-#include "wizards/Resumer.h"
-#include "wizards/Slideshow.h"
+#include "wizards/ResumeDialog.h"
+#include "wizards/SlideShowDialog.h"
 #include "wizards/frmQuickStart.h"
 
 #include <QLabel>
@@ -156,8 +156,8 @@ TEST(NewDocumentDialog, EachWizardOpensOnItsOwnNewDocument)
     } cases[] = {
         {"Quickstart Wizard", [](NewDocumentDialog& d) { return d.quickstartWizardCaptionLabel; }, "frmQuickStart"},
         {"Table of Contents", [](NewDocumentDialog& d) { return d.tableOfContentsIconLabel; }, "TOC"},
-        {"Resume Wizard", [](NewDocumentDialog& d) { return d.resumeWizardCaptionLabel; }, "Resumer"},
-        {"Slide Show Wizard", [](NewDocumentDialog& d) { return d.slideShowWizardIconLabel; }, "Slideshow"},
+        {"Resume Wizard", [](NewDocumentDialog& d) { return d.resumeWizardCaptionLabel; }, "ResumeDialog"},
+        {"Slide Show Wizard", [](NewDocumentDialog& d) { return d.slideShowWizardIconLabel; }, "SlideShowDialog"},
         {"HTML Application", [](NewDocumentDialog& d) { return d.htmlApplicationCaptionLabel; }, "HtmlApplicationDialog"},
         {"External Style Sheet", [](NewDocumentDialog& d) { return d.externalStyleSheetCaptionLabel; }, "StyleSheetEditorDialog"},
     };
