@@ -24,7 +24,7 @@
 #include "builders/FormFieldBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
 #include "dialogs/frmSearchEngines.h"
-#include "wizards/frmAutoForm.h"
+#include "wizards/AutoFormDialog.h"
 #include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
 #include "wizards/FrameBuilderDialog.h"
@@ -34,7 +34,7 @@
 #include "wizards/InTagScriptDialog.h"
 #include "wizards/frmScriptWizard.h"
 
-#include "wizards/frmQuickStart.h"
+#include "wizards/QuickStartDialog.h"
 #include "wizards/Zivorev.h"
 
 #include <QAction>
@@ -174,7 +174,7 @@ void MDIform1::createMenus()
     connect(itemCaptioned(aToJ, "Form Input..."), &QAction::triggered, this,
             [] { FormFieldBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "AutoForm..."), &QAction::triggered, this,
-            [] { frmAutoForm::showModalAndUnload(); });
+            [] { AutoFormDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Frame Builder..."), &QAction::triggered, this,
             [] { FrameBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Floating Frame..."), &QAction::triggered, this,
@@ -215,7 +215,7 @@ void MDIform1::createMenus()
     connect(itemCaptioned(lToZ, "Scripting Tools..."), &QAction::triggered, this,
             [] { frmScriptWizard::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Quickstart..."), &QAction::triggered, this,
-            [] { frmQuickStart::showModalAndUnload(); });
+            [] { QuickStartDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&VRML Zivorev..."), &QAction::triggered, this,
             [] { Zivorev::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Object Tags..."), &QAction::triggered, this,

@@ -10,7 +10,7 @@
 #include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
 #include "dialogs/frmSearchEngines.h"
-#include "wizards/frmAutoForm.h"
+#include "wizards/AutoFormDialog.h"
 #include "builders/ImageMapBuilderDialog.h"
 #include "builders/ObjectTagBuilderDialog.h"
 #include "dialogs/frmAnchors.h"
@@ -29,7 +29,7 @@
 #include "wizards/ServerSnippetDialog.h"
 #include "wizards/InTagScriptDialog.h"
 #include "wizards/frmScriptWizard.h"
-#include "wizards/frmQuickStart.h"
+#include "wizards/QuickStartDialog.h"
 #include "wizards/Zivorev.h"
 
 #include <QAction>
@@ -76,7 +76,7 @@ void openPaletteWindow(TagPalette::Window window)
         FormFieldBuilderDialog::showModalAndUnload();
         break;
     case W::AutomaticFormBuilder:
-        frmAutoForm::showModalAndUnload();
+        AutoFormDialog::showModalAndUnload();
         break;
     case W::SearchBoxes:
         frmSearchEngines::showModalAndUnload();
@@ -124,7 +124,7 @@ void openPaletteWindow(TagPalette::Window window)
         InTagScriptDialog::showModalAndUnload();
         break;
     case W::NewPageWizard:
-        frmQuickStart::showModalAndUnload();
+        QuickStartDialog::showModalAndUnload();
         break;
     case W::VrmlSiteMap:
         Zivorev::showModalAndUnload();

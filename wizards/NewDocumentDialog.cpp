@@ -11,7 +11,7 @@
 #include "wizards/NewSkeletons.h"
 #include "wizards/ResumeDialog.h"
 #include "wizards/SlideShowDialog.h"
-#include "wizards/frmQuickStart.h"
+#include "wizards/QuickStartDialog.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -165,7 +165,7 @@ void NewDocumentDialog::startItem(Item item)
         main->PortableColor(structuralSkeleton());
         break;
     case Item::QuickStart:
-        frmQuickStart::showModalAndUnload();
+        QuickStartDialog::showModalAndUnload();
         break;
     case Item::FrameBuilder: {
         platform::RichEditor* editor = main->ActiveForm()->Text1;

@@ -8,7 +8,7 @@
 #include "wizards/NewDocumentDialog.h"
 #include "wizards/ResumeDialog.h"
 #include "wizards/SlideShowDialog.h"
-#include "wizards/frmQuickStart.h"
+#include "wizards/QuickStartDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -154,7 +154,7 @@ TEST(NewDocumentDialog, EachWizardOpensOnItsOwnNewDocument)
         std::function<QWidget*(NewDocumentDialog&)> control;
         const char* window;
     } cases[] = {
-        {"Quickstart Wizard", [](NewDocumentDialog& d) { return d.quickstartWizardCaptionLabel; }, "frmQuickStart"},
+        {"Quickstart Wizard", [](NewDocumentDialog& d) { return d.quickstartWizardCaptionLabel; }, "QuickStartDialog"},
         {"Table of Contents", [](NewDocumentDialog& d) { return d.tableOfContentsIconLabel; }, "TOC"},
         {"Resume Wizard", [](NewDocumentDialog& d) { return d.resumeWizardCaptionLabel; }, "ResumeDialog"},
         {"Slide Show Wizard", [](NewDocumentDialog& d) { return d.slideShowWizardIconLabel; }, "SlideShowDialog"},
