@@ -32,7 +32,7 @@
 #include "builders/ObjectTagBuilderDialog.h"
 #include "wizards/ServerSnippetDialog.h"
 #include "wizards/InTagScriptDialog.h"
-#include "wizards/frmScriptWizard.h"
+#include "wizards/PremadeScriptsDialog.h"
 
 #include "wizards/QuickStartDialog.h"
 #include "wizards/Zivorev.h"
@@ -213,7 +213,7 @@ void MDIform1::createMenus()
     connect(itemCaptioned(lToZ, "&Paragraph Builder..."), &QAction::triggered, this,
             [] { frmParagraphs::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Scripting Tools..."), &QAction::triggered, this,
-            [] { frmScriptWizard::showModalAndUnload(); });
+            [] { PremadeScriptsDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Quickstart..."), &QAction::triggered, this,
             [] { QuickStartDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&VRML Zivorev..."), &QAction::triggered, this,

@@ -28,7 +28,7 @@
 #include "wizards/FrameBuilderDialog.h"
 #include "wizards/ServerSnippetDialog.h"
 #include "wizards/InTagScriptDialog.h"
-#include "wizards/frmScriptWizard.h"
+#include "wizards/PremadeScriptsDialog.h"
 #include "wizards/QuickStartDialog.h"
 #include "wizards/Zivorev.h"
 
@@ -115,7 +115,7 @@ void openPaletteWindow(TagPalette::Window window)
         frmParagraphs::showModalAndUnload();
         break;
     case W::ScriptWizard:
-        frmScriptWizard::showModalAndUnload();
+        PremadeScriptsDialog::showModalAndUnload();
         break;
     case W::ServerScriptSnippets:
         ServerSnippetDialog::showModalAndUnload();
