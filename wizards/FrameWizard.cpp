@@ -179,7 +179,7 @@ bool FrameWizard::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress)
         if (auto* box = qobject_cast<QLineEdit*>(watched))
-            LastField = box;
+            lastClickedField = box;
     return QDialog::eventFilter(watched, event);
 }
 
@@ -216,7 +216,7 @@ void FrameWizard::onNextClicked()
         MsgBox(QStringLiteral("Invalid Value"));
         return;
     }
-    LastField = frameNameEdit;
+    lastClickedField = frameNameEdit;
     stepPages[0]->hide();
     stepPages[1]->show();
     layout.beginLayout(*count);
@@ -264,8 +264,8 @@ void FrameWizard::select(int pos, int group)
 {
     if (pos < 0 || pos >= layout.frameCount(group))
         return;
-    SelPos = pos;
-    SelGroup = group;
+    selectedPos = pos;
+    selectedGroup = group;
     framePropertiesPanel->show();
     // Filling the boxes is not an edit: the width box of a column would
     // otherwise write this frame's width over the whole column.
@@ -279,20 +279,20 @@ void FrameWizard::select(int pos, int group)
     scrollbarsCheck->setChecked(f.scrolling);
     frameBorderCheck->setChecked(f.border);
     m_loading = false;
-    if (LastField)
-        LastField->setFocus();
+    if (lastClickedField)
+        lastClickedField->setFocus();
 }
 
 void FrameWizard::onFrameNameChanged()
 {
     if (!m_loading)
-        layout.frame(SelPos, SelGroup).name = frameNameEdit->text();
+        layout.frame(selectedPos, selectedGroup).name = frameNameEdit->text();
 }
 
 void FrameWizard::onFrameSourceChanged()
 {
     if (!m_loading)
-        layout.frame(SelPos, SelGroup).source = frameSourceEdit->text();
+        layout.frame(selectedPos, selectedGroup).source = frameSourceEdit->text();
 }
 
 void FrameWizard::onFrameWidthChanged()
@@ -300,9 +300,9 @@ void FrameWizard::onFrameWidthChanged()
     if (m_loading)
         return;
     if (layout.rowsFirst())
-        layout.setFrameSize(SelPos, SelGroup, frameWidthEdit->text());
+        layout.setFrameSize(selectedPos, selectedGroup, frameWidthEdit->text());
     else
-        layout.setGroupSize(SelGroup, frameWidthEdit->text());
+        layout.setGroupSize(selectedGroup, frameWidthEdit->text());
 }
 
 void FrameWizard::onFrameHeightChanged()
@@ -310,11 +310,22 @@ void FrameWizard::onFrameHeightChanged()
     if (m_loading)
         return;
     if (layout.rowsFirst())
-        layout.setGroupSize(SelGroup, frameHeightEdit->text());
+        layout.setGroupSize(selectedGroup, frameHeightEdit->text());
     else
-        layout.setFrameSize(SelPos, SelGroup, frameHeightEdit->text());
+        layout.setFrameSize(selectedPos, selectedGroup, frameHeightEdit->text());
 }
 
-void FrameWizard::onScrollbarsCheckClicked() { layout.frame(SelPos, SelGroup).scrolling = scrollbarsCheck->isChecked(); }
-void FrameWizard::onFrameBorderCheckClicked() { layout.frame(SelPos, SelGroup).border = frameBorderCheck->isChecked(); }
-void FrameWizard::onResizableCheckClicked() { layout.frame(SelPos, SelGroup).resize = resizableCheck->isChecked(); }
+void FrameWizard::onScrollbarsCheckClicked()
+{
+    layout.frame(selectedPos, selectedGroup).scrolling = scrollbarsCheck->isChecked();
+}
+
+void FrameWizard::onFrameBorderCheckClicked()
+{
+    layout.frame(selectedPos, selectedGroup).border = frameBorderCheck->isChecked();
+}
+
+void FrameWizard::onResizableCheckClicked()
+{
+    layout.frame(selectedPos, selectedGroup).resize = resizableCheck->isChecked();
+}

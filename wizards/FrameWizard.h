@@ -24,9 +24,9 @@ public:
     static void showEditor(bool rowsFirst);
 
     FrameLayout layout;
-    int SelPos = 0;
-    int SelGroup = 0;
-    QLineEdit* LastField = nullptr;
+    int selectedPos = 0;
+    int selectedGroup = 0;
+    QLineEdit* lastClickedField = nullptr;
 
     // ---- controls
     QList<QWidget*> stepPages;                // the two step panels

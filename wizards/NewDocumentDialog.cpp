@@ -9,9 +9,9 @@
 #include "wizards/FrameBuilderDialog.h"
 #include "wizards/HtmlApplicationDialog.h"
 #include "wizards/NewSkeletons.h"
+#include "wizards/QuickStartDialog.h"
 #include "wizards/ResumeDialog.h"
 #include "wizards/SlideShowDialog.h"
-#include "wizards/QuickStartDialog.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -70,14 +70,22 @@ NewDocumentDialog::NewDocumentDialog(QWidget* parent) : QDialog(parent)
     };
     const Place places[] = {
         {&blankDocumentIconLabel, &blankDocumentCaptionLabel, QStyle::SP_FileIcon, "Blank Document", Item::Blank, 0, 0},
-        {&structuralTagsIconLabel, &structuralTagsCaptionLabel, QStyle::SP_FileDialogDetailedView, "Structural Tags", Item::Structural, 0, 1},
-        {&quickstartWizardIconLabel, &quickstartWizardCaptionLabel, QStyle::SP_FileDialogStart, "Quickstart Wizard", Item::QuickStart, 0, 2},
-        {&frameBuilderIconLabel, &frameBuilderCaptionLabel, QStyle::SP_FileDialogListView, "Frame Builder", Item::FrameBuilder, 0, 3},
-        {&tableOfContentsIconLabel, &tableOfContentsCaptionLabel, QStyle::SP_FileDialogContentsView, "Table of Contents", Item::TableOfContents, 0, 4},
-        {&resumeWizardIconLabel, &resumeWizardCaptionLabel, QStyle::SP_FileDialogInfoView, "Resume Wizard", Item::Resume, 1, 0},
-        {&slideShowWizardIconLabel, &slideShowWizardCaptionLabel, QStyle::SP_DesktopIcon, "Slide Show Wizard", Item::SlideShow, 1, 1},
-        {&htmlApplicationIconLabel, &htmlApplicationCaptionLabel, QStyle::SP_ComputerIcon, "HTML Application", Item::HtmlApplication, 1, 2},
-        {&externalStyleSheetIconLabel, &externalStyleSheetCaptionLabel, QStyle::SP_FileLinkIcon, "External Style Sheet", Item::StyleSheet, 1, 3},
+        {&structuralTagsIconLabel, &structuralTagsCaptionLabel, QStyle::SP_FileDialogDetailedView, "Structural Tags",
+         Item::Structural, 0, 1},
+        {&quickstartWizardIconLabel, &quickstartWizardCaptionLabel, QStyle::SP_FileDialogStart, "Quickstart Wizard",
+         Item::QuickStart, 0, 2},
+        {&frameBuilderIconLabel, &frameBuilderCaptionLabel, QStyle::SP_FileDialogListView, "Frame Builder",
+         Item::FrameBuilder, 0, 3},
+        {&tableOfContentsIconLabel, &tableOfContentsCaptionLabel, QStyle::SP_FileDialogContentsView,
+         "Table of Contents", Item::TableOfContents, 0, 4},
+        {&resumeWizardIconLabel, &resumeWizardCaptionLabel, QStyle::SP_FileDialogInfoView, "Resume Wizard",
+         Item::Resume, 1, 0},
+        {&slideShowWizardIconLabel, &slideShowWizardCaptionLabel, QStyle::SP_DesktopIcon, "Slide Show Wizard",
+         Item::SlideShow, 1, 1},
+        {&htmlApplicationIconLabel, &htmlApplicationCaptionLabel, QStyle::SP_ComputerIcon, "HTML Application",
+         Item::HtmlApplication, 1, 2},
+        {&externalStyleSheetIconLabel, &externalStyleSheetCaptionLabel, QStyle::SP_FileLinkIcon, "External Style Sheet",
+         Item::StyleSheet, 1, 3},
     };
     for (const Place& p : places) {
         *p.icon = iconBox(p.pixmap, itemsPanel);

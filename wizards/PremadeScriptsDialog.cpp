@@ -76,7 +76,8 @@ PremadeScriptsDialog::PremadeScriptsDialog(QWidget* parent) : QDialog(parent)
     pageTabBar->setExpanding(false);
     outer->addWidget(pageTabBar);
 
-    QWidget** inTabOrder[] = {&premadeScriptsPage, &popupImagePage, &randomBackgroundPage, &randomTextPage, &linkBoxPage, &scrollingMessagePage, &rolloverPage, &changingBackgroundPage};
+    QWidget** inTabOrder[] = {&premadeScriptsPage, &popupImagePage, &randomBackgroundPage, &randomTextPage,
+                              &linkBoxPage, &scrollingMessagePage, &rolloverPage, &changingBackgroundPage};
     outer->addWidget(dialogs::stackedPages(this, int(std::size(inTabOrder)), pages));
     for (qsizetype i = 0; i < pages.size(); ++i)
         *inTabOrder[i] = pages[i];
@@ -465,7 +466,10 @@ ImageRolloverFields PremadeScriptsDialog::imageRolloverFields(const QString& nam
     return {name, mainImageEdit->text(), mouseoverImageEdit->text(), linkUrlEdit->text()};
 }
 
-void PremadeScriptsDialog::onRolloverOkClicked() { closeAndInsert(generateImageRollover(imageRolloverFields(randomRolloverName()))); }
+void PremadeScriptsDialog::onRolloverOkClicked()
+{
+    closeAndInsert(generateImageRollover(imageRolloverFields(randomRolloverName())));
+}
 
 // ---- Changing Background
 

@@ -90,8 +90,10 @@ QuickStartDialog::QuickStartDialog(QWidget* parent) : QDialog(parent)
         QPushButton** button;
     };
     const Row colorRows[] = {
-        {"Text Color", textColorCombo, &textColorButton},      {"Link Color", linkColorCombo, &linkColorButton},
-        {"Visited Link Color", visitedLinkColorCombo, &visitedLinkColorButton}, {"Active Link Color", activeLinkColorCombo, &activeLinkColorButton},
+        {"Text Color", textColorCombo, &textColorButton},
+        {"Link Color", linkColorCombo, &linkColorButton},
+        {"Visited Link Color", visitedLinkColorCombo, &visitedLinkColorButton},
+        {"Active Link Color", activeLinkColorCombo, &activeLinkColorButton},
         {"Background Color", backgroundColorCombo, &backgroundColorButton},
     };
     int r = 0;

@@ -47,8 +47,14 @@ void ServerSnippetDialog::insertChosen(QComboBox* list, int kind)
     dialogs::acceptAndInsert(this, text);
 }
 
-void ServerSnippetDialog::onServerVariableOkClicked() { insertChosen(serverVariablesCombo, int(ServerSnippetFields::Kind::ServerVariable)); }
+void ServerSnippetDialog::onServerVariableOkClicked()
+{
+    insertChosen(serverVariablesCombo, int(ServerSnippetFields::Kind::ServerVariable));
+}
 
-void ServerSnippetDialog::onConditionalOkClicked() { insertChosen(conditionalsCombo, int(ServerSnippetFields::Kind::Conditional)); }
+void ServerSnippetDialog::onConditionalOkClicked()
+{
+    insertChosen(conditionalsCombo, int(ServerSnippetFields::Kind::Conditional));
+}
 
 void ServerSnippetDialog::onCancelClicked() { reject(); }

@@ -1,8 +1,8 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "tests/dialogs/DialogSession.h"
-#include "wizards/FrameBuilderDialog.h"
 #include "wizards/ColumnsFirstFrameWizard.h"
+#include "wizards/FrameBuilderDialog.h"
 #include "wizards/RowsFirstFrameWizard.h"
 
 #include <QCheckBox>

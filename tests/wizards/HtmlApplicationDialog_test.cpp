@@ -21,8 +21,8 @@ TEST(HtmlApplicationDialog, DefaultsInsertTheSkeleton)
         EXPECT_EQ(d.borderStyleCombo->currentText(), QStringLiteral("normal"));
         EXPECT_EQ(d.windowStateCombo->currentText(), QStringLiteral("normal"));
         EXPECT_EQ(d.windowStateCombo->itemText(0), QStringLiteral("maximize"));
-        for (QCheckBox* box : {d.windowCaptionCheck, d.maximizeButtonCheck, d.minimizeButtonCheck, d.showInTaskbarCheck, d.singleInstanceCheck,
-                               d.systemMenuVisibleCheck})
+        for (QCheckBox* box : {d.windowCaptionCheck, d.maximizeButtonCheck, d.minimizeButtonCheck, d.showInTaskbarCheck,
+                               d.singleInstanceCheck, d.systemMenuVisibleCheck})
             EXPECT_TRUE(box->isChecked()) << box->text().toStdString();
         d.okButton->click();
     });

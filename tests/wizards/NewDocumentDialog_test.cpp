@@ -1,14 +1,14 @@
 #include "builders/StyleSheetEditorDialog.h"
 #include "dialogs/TOC.h"
 #include "tests/dialogs/DialogSession.h"
-#include "wizards/FrameBuilderDialog.h"
 #include "wizards/ColumnsFirstFrameWizard.h"
+#include "wizards/FrameBuilderDialog.h"
 #include "wizards/HtmlApplicationDialog.h"
-#include "wizards/NewSkeletons.h"
 #include "wizards/NewDocumentDialog.h"
+#include "wizards/NewSkeletons.h"
+#include "wizards/QuickStartDialog.h"
 #include "wizards/ResumeDialog.h"
 #include "wizards/SlideShowDialog.h"
-#include "wizards/QuickStartDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 #include "platform/FlexGrid.h"
 #include "tests/dialogs/DialogSession.h"
 #include "tests/support/TestSupport.h"
-#include "wizards/ScriptSnippets.h"
 #include "wizards/PremadeScriptsDialog.h"
+#include "wizards/ScriptSnippets.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -70,7 +70,8 @@ TEST(QuickStartDialog, EveryOpeningStartsFromTheDefaults)
         EXPECT_EQ(d.transitionCombo->currentText(), QStringLiteral("Box in "));
         EXPECT_EQ(d.refreshSecondsEdit->text(), QStringLiteral("0"));
         EXPECT_EQ(dialogs::shownPage(d.pages), 0);
-        for (QComboBox* box : {d.textColorCombo, d.linkColorCombo, d.visitedLinkColorCombo, d.backgroundColorCombo, d.activeLinkColorCombo}) {
+        for (QComboBox* box : {d.textColorCombo, d.linkColorCombo, d.visitedLinkColorCombo, d.backgroundColorCombo,
+                               d.activeLinkColorCombo}) {
             EXPECT_EQ(box->currentText(), QString());
             EXPECT_EQ(box->count(), 16);
         }
@@ -180,16 +181,16 @@ TEST(QuickStartDialog, FindButtonsWriteTheBareFileName)
         const char* filter;
     };
     const Case cases[] = {
-        {"style sheet", [](QuickStartDialog& d) { return d.findStyleSheetButton; }, [](QuickStartDialog& d) { return d.styleSheetEdit; },
-         "Style Sheet Files (*.CSS)|*.CSS"},
-        {"background", [](QuickStartDialog& d) { return d.findBackgroundImageButton; }, [](QuickStartDialog& d) { return d.backgroundImageEdit; },
-         "All Files (*.*)|*.*"},
-        {"credits", [](QuickStartDialog& d) { return d.findCreditsPageButton; }, [](QuickStartDialog& d) { return d.creditsPageEdit; },
-         "HTML Documents (*.htm;*.html)|*.htm;*.html"},
-        {"instructions", [](QuickStartDialog& d) { return d.findInstructionsPageButton; }, [](QuickStartDialog& d) { return d.instructionsPageEdit; },
-         "HTML Documents (*.htm;*.html)|*.htm;*.html"},
-        {"logo", [](QuickStartDialog& d) { return d.findGraphicalLogoButton; }, [](QuickStartDialog& d) { return d.graphicalLogoEdit; },
-         "All Files (*.*)|*.*"},
+        {"style sheet", [](QuickStartDialog& d) { return d.findStyleSheetButton; },
+         [](QuickStartDialog& d) { return d.styleSheetEdit; }, "Style Sheet Files (*.CSS)|*.CSS"},
+        {"background", [](QuickStartDialog& d) { return d.findBackgroundImageButton; },
+         [](QuickStartDialog& d) { return d.backgroundImageEdit; }, "All Files (*.*)|*.*"},
+        {"credits", [](QuickStartDialog& d) { return d.findCreditsPageButton; },
+         [](QuickStartDialog& d) { return d.creditsPageEdit; }, "HTML Documents (*.htm;*.html)|*.htm;*.html"},
+        {"instructions", [](QuickStartDialog& d) { return d.findInstructionsPageButton; },
+         [](QuickStartDialog& d) { return d.instructionsPageEdit; }, "HTML Documents (*.htm;*.html)|*.htm;*.html"},
+        {"logo", [](QuickStartDialog& d) { return d.findGraphicalLogoButton; },
+         [](QuickStartDialog& d) { return d.graphicalLogoEdit; }, "All Files (*.*)|*.*"},
     };
     for (const Case& c : cases) {
         Session s;
