@@ -10,7 +10,7 @@
 #include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
 #include "dialogs/frmSearchEngines.h"
-#include "wizards/frmAutoForm.h"
+#include "wizards/AutoFormDialog.h"
 #include "builders/ImageMapBuilderDialog.h"
 #include "builders/ObjectTagBuilderDialog.h"
 #include "dialogs/frmAnchors.h"
@@ -25,11 +25,11 @@
 #include "dialogs/frmMarquees.h"
 #include "dialogs/frmParam.h"
 #include "platform/PopupMenu.h"
-#include "wizards/FormWizard.h"
-#include "wizards/ASP.h"
-#include "wizards/InScript.h"
-#include "wizards/frmScriptWizard.h"
-#include "wizards/frmQuickStart.h"
+#include "wizards/FrameBuilderDialog.h"
+#include "wizards/ServerSnippetDialog.h"
+#include "wizards/InTagScriptDialog.h"
+#include "wizards/PremadeScriptsDialog.h"
+#include "wizards/QuickStartDialog.h"
 #include "wizards/Zivorev.h"
 
 #include <QAction>
@@ -75,13 +75,13 @@ void openPaletteWindow(TagPalette::Window window)
         FormFieldBuilderDialog::showModalAndUnload();
         break;
     case W::AutomaticFormBuilder:
-        frmAutoForm::showModalAndUnload();
+        AutoFormDialog::showModalAndUnload();
         break;
     case W::SearchBoxes:
         frmSearchEngines::showModalAndUnload();
         break;
     case W::FrameBuilder:
-        FormWizard::showModalAndUnload();
+        FrameBuilderDialog::showModalAndUnload();
         break;
     case W::ListBuilder:
         ListBuilderDialog::showModalAndUnload();
@@ -114,16 +114,16 @@ void openPaletteWindow(TagPalette::Window window)
         frmParagraphs::showModalAndUnload();
         break;
     case W::ScriptWizard:
-        frmScriptWizard::showModalAndUnload();
+        PremadeScriptsDialog::showModalAndUnload();
         break;
     case W::ServerScriptSnippets:
-        ASP::showModalAndUnload();
+        ServerSnippetDialog::showModalAndUnload();
         break;
     case W::InTagEventScript:
-        InScript::showModalAndUnload();
+        InTagScriptDialog::showModalAndUnload();
         break;
     case W::NewPageWizard:
-        frmQuickStart::showModalAndUnload();
+        QuickStartDialog::showModalAndUnload();
         break;
     case W::VrmlSiteMap:
         Zivorev::showModalAndUnload();
