@@ -18,9 +18,9 @@
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 #include "tools/frmPowerReplace.h"
-#include "wizards/Resumer.h"
+#include "wizards/ResumeDialog.h"
 #include "wizards/Zivorev.h"
-#include "wizards/frmQuickStart.h"
+#include "wizards/QuickStartDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,11 +102,11 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
         {"form field builder", menu("Form Input..."), member(&FormFieldBuilderDialog::nameEdit), true},
         {"table builder: its grid, no box on the first page", menu("Table Builder..."),
          member(&TableBuilderDialog::cellsGrid), false},
-        {"new page wizard", menu("&Quickstart..."), member(&frmQuickStart::Combo7), true},
+        {"new page wizard", menu("&Quickstart..."), member(&QuickStartDialog::documentTypeCombo), true},
         {"VRML site map", menu("&VRML Zivorev..."), member(&Zivorev::Text1), true},
         {"multi-file replace", menu("&Multi-File Replace..."), member(&frmPowerReplace::txtFind), true},
         {"table of contents wizard", [](MDIform1&) { TOC::showModalAndUnload(); }, member(&TOC::txtHeader), true},
-        {"resume wizard", [](MDIform1&) { Resumer::showModalAndUnload(); }, member(&Resumer::txtName), true},
+        {"resume wizard", [](MDIform1&) { ResumeDialog::showModalAndUnload(); }, member(&ResumeDialog::nameEdit), true},
         {"settings under its tab strip", [](MDIform1& w) { w.mnuSettingsItem->trigger(); },
          member(&frmSettings::Combo1), true},
     };
