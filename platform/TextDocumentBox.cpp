@@ -16,29 +16,103 @@ namespace {
 // editor needs no list objects.
 constexpr int BulletProperty = QTextFormat::UserProperty + 1;
 
-// Text as the document takes it: every line end one '\n'. Characters that
-// QTextDocument itself would turn into paragraph or frame breaks are made
-// line ends or replacement characters, so the CR LF copy never drifts.
+// Characters QTextDocument keeps for itself: a paragraph separator would
+// split the block, the frame marks would become frame breaks. The document
+// shows a stand-in for each (one character for one, so positions hold); the
+// box's CR LF copy keeps the real ones and is the only text ever read back.
+constexpr char16_t ParagraphStandIn = 0x00B6;  // pilcrow
+bool isReserved(char16_t c) { return c == 0x2029 || c == 0xFDD0 || c == 0xFDD1; }
+char16_t standIn(char16_t c) { return c == 0x2029 ? ParagraphStandIn : char16_t(QChar::ReplacementCharacter); }
+
+// What the document shows for the box's character `c`.
+QChar shownChar(QChar c) { return isReserved(c.unicode()) ? QChar(standIn(c.unicode())) : c; }
+
+// Whether the box text `box` shows as the document text `shown` (line ends
+// counted as CR LF in both).
+bool showsAs(QStringView box, QStringView shown)
+{
+    if (box.size() != shown.size())
+        return false;
+    for (qsizetype i = 0; i < box.size(); ++i)
+        if (shownChar(box[i]) != shown[i])
+            return false;
+    return true;
+}
+
+// Text as the document takes it: every line end one '\n', the reserved
+// characters as their stand-ins. Copied in stretches, not character by
+// character: a page is megabytes.
 QString toDocumentText(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
     const QChar* s = text.constData();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    while (i < n && s[i] != u'\r' && !isReserved(s[i].unicode()))
+        ++i;
+    if (i == n)
+        return text;  // shared, not copied
+    QString out(n, Qt::Uninitialized);
+    QChar* o = out.data();
+    std::copy(s, s + i, o);
+    qsizetype w = i;
+    while (i < n) {
         const char16_t c = s[i].unicode();
         if (c == u'\r') {
             if (i + 1 < n && s[i + 1] == u'\n')
                 ++i;
-            out += u'\n';
-        } else if (c == 0x2029) {
-            out += u'\n';
-        } else if (c == 0xFDD0 || c == 0xFDD1) {
-            out += QChar(QChar::ReplacementCharacter);
+            o[w++] = u'\n';
+            ++i;
+        } else if (isReserved(c)) {
+            o[w++] = QChar(standIn(c));
+            ++i;
         } else {
-            out += s[i];
+            const qsizetype from = i;
+            while (i < n && s[i] != u'\r' && !isReserved(s[i].unicode()))
+                ++i;
+            std::copy(s + from, s + i, o + w);
+            w += i - from;
         }
     }
+    out.truncate(w);
+    return out;
+}
+
+// The box's text for `text`: any of CR LF, CR or LF one CR LF; every other
+// character as it is.
+QString toBoxText(const QString& text)
+{
+    const QChar* s = text.constData();
+    const qsizetype n = text.size();
+    qsizetype extra = 0;
+    bool change = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (s[i] == u'\r') {
+            if (i + 1 < n && s[i + 1] == u'\n')
+                ++i;
+            else
+                change = true;
+        } else if (s[i] == u'\n') {
+            ++extra;
+            change = true;
+        }
+    }
+    if (!change)
+        return text;  // shared, not copied
+    QString out;
+    out.reserve(n + extra);
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (s[i] == u'\r') {
+            out.append(QStringView(s + from, i - from)).append(u"\r\n");
+            if (i + 1 < n && s[i + 1] == u'\n')
+                ++i;
+            from = i + 1;
+        } else if (s[i] == u'\n') {
+            out.append(QStringView(s + from, i - from)).append(u"\r\n");
+            from = i + 1;
+        }
+    }
+    out.append(QStringView(s + from, n - from));
     return out;
 }
 
@@ -197,15 +271,15 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
     const int last = m_doc->characterCount() - 1;
     const int a = std::clamp(position, 0, last);
     const int b = std::clamp(position + added, a, last);
-    const qsizetype start = toBoxPosition(a);
+    const qsizetype boxStart = toBoxPosition(a);
     const qsizetype newTotal = qsizetype(last) + m_doc->blockCount() - 1;
-    const qsizetype tail = newTotal - toBoxPosition(b);
-    const qsizetype oldLength = m_text.size() - tail - start;
+    const qsizetype boxTail = newTotal - toBoxPosition(b);
+    const qsizetype boxOldLength = m_text.size() - boxTail - boxStart;
     QTextCursor c(m_doc);
     c.setPosition(a);
     c.setPosition(b, QTextCursor::KeepAnchor);
-    const QString span = paragraphsToCrLf(c.selectedText());
-    if (oldLength < 0) {
+    QString span = paragraphsToCrLf(c.selectedText());
+    if (boxOldLength < 0) {
         // A notice that does not fit the copy: take the whole text again.
         m_text = paragraphsToCrLf(m_doc->toRawText());
         rebuildPieces();
@@ -213,11 +287,37 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
         notifyTextChanged();
         return;
     }
-    if (oldLength == span.size() && QStringView(m_text).mid(start, oldLength) == span)
+    qsizetype start = boxStart;
+    qsizetype oldLength = boxOldLength;
+    const QStringView old = QStringView(m_text).mid(start, oldLength);
+    if (showsAs(old, span))
         return;  // a format change
+    const qsizetype at = m_inserting.start - start;
+    if (m_inserting.active && at >= 0 && at + m_inserting.text.size() <= span.size()
+        && showsAs(m_inserting.text, QStringView(span).mid(at, m_inserting.text.size()))) {
+        // The box's own insertion: the document shows stand-ins for some
+        // characters, the copy takes the real ones.
+        span.replace(at, m_inserting.text.size(), m_inserting.text);
+    } else {
+        // Typed through the editor itself: only what changed is read from
+        // the document, so that the real characters around it stay.
+        qsizetype head = 0;
+        const qsizetype most = std::min(oldLength, span.size());
+        while (head < most && shownChar(old[head]) == span[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < most - head
+               && shownChar(old[oldLength - 1 - tail]) == span[span.size() - 1 - tail])
+            ++tail;
+        if (head > 0 || tail > 0) {
+            span = span.mid(head, span.size() - head - tail);
+            start += head;
+            oldLength -= head + tail;
+        }
+    }
     // The prefix before the change is the same in the old text and the new
     // one, so the line and the format before it are read from either.
-    const qsizetype line = m_doc->findBlock(a).blockNumber();
+    const qsizetype line = GetLineFromChar(start);
     const qsizetype offset = start - lineStart(line);
     const ColorModel::Format format = newTextFormat(start, oldLength);
     const qsizetype oldSize = m_text.size();
@@ -252,11 +352,10 @@ void TextDocumentBox::setTextChangedHandler(std::function<void()> handler)
 
 void TextDocumentBox::setText(const QString& text)
 {
-    const QString docText = toDocumentText(text);
     ++m_formatOnly;
-    m_doc->setPlainText(docText);
+    m_doc->setPlainText(toDocumentText(text));
     --m_formatOnly;
-    m_text = paragraphsToCrLf(docText);
+    m_text = toBoxText(text);
     rebuildPieces();
     resetColors();
     QTextCursor c(m_doc);
@@ -405,7 +504,9 @@ void TextDocumentBox::setSelText(const QString& text)
         format = insertionFormat();
         format.merge(m_pending);
     }
+    m_inserting = Inserting{true, SelStart(), toBoxText(text)};
     c.insertText(toDocumentText(text), format);
+    m_inserting = Inserting{};
     setBoxCursor(c);
     caretMoved();
 }

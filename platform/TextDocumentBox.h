@@ -152,6 +152,13 @@ private:
     mutable ColorRuns m_runs;
     mutable bool m_runsValid = false;
     QHash<quint64, QTextCharFormat> m_drawFormats;
+    // The box's own insertion under way: where it goes and its real text.
+    struct Inserting {
+        bool active = false;
+        qsizetype start = 0;
+        QString text;
+    };
+    Inserting m_inserting;
 };
 
 } // namespace platform

@@ -42,7 +42,9 @@ TYPED_TEST(RichTextBoxTest, TextKeepsCrLfAndMakesEveryLineEndOne)
         {"lone cr", "a\rb", "a\r\nb"},
         {"mixed", "a\r\n\nb\r", "a\r\n\r\nb\r\n"},
         {"empty", "", ""},
-        {"paragraph separator", QString::fromUtf16(u"a\u2029b"), "a\r\nb"},
+        // Characters the text document keeps for itself are text here.
+        {"paragraph separator", QString::fromUtf16(u"a\u2029b"), QString::fromUtf16(u"a\u2029b")},
+        {"frame marks", QString::fromUtf16(u"\uFDD0a\uFDD1\r\n"), QString::fromUtf16(u"\uFDD0a\uFDD1\r\n")},
     };
     for (const Case& c : cases) {
         this->b().setText(c.in);
@@ -99,6 +101,55 @@ TYPED_TEST(RichTextBoxTest, SelTextReplacesSelectionOrInsertsAtCaret)
     b.setSelText("x\ny");
     EXPECT_EQ(b.Text(), "x\r\nyhello, there now");
     EXPECT_EQ(b.SelStart(), 4);
+}
+
+// U+2029 and U+FDD0/U+FDD1 mean paragraph and frame breaks to Qt's text
+// document; in the box they are characters like any other, one position
+// each, on the line they stand on.
+TYPED_TEST(RichTextBoxTest, CharactersTheDocumentReservesStayText)
+{
+    auto& b = this->b();
+    const QString ps = QString(QChar(0x2029));
+    const QString fd0 = QString(QChar(0xFDD0));
+    const QString fd1 = QString(QChar(0xFDD1));
+    QString model = "a" + ps + "b\r\n" + fd0 + "c" + fd1 + QChar(0) + QChar(0xFEFF) + QChar(0x2028);
+    b.setText(model);
+    EXPECT_EQ(b.Text(), model);
+    EXPECT_EQ(b.lineCount(), 2);
+    EXPECT_EQ(b.GetLineFromChar(model.indexOf(fd1)), 1);
+    EXPECT_EQ(b.lineStart(1), 5);
+
+    struct Edit { const char* name; qsizetype start; qsizetype length; QString text; };
+    const Edit edits[] = {
+        {"insert beside", 2, 0, "x"},
+        {"insert them", 0, 0, fd1 + ps + fd0},
+        {"replace across", 3, 4, ps + "\r\n" + ps},
+        {"delete one", 1, 1, ""},
+        {"replace a line end by one", -1, 2, fd0},  // the first CR LF
+    };
+    for (Edit e : edits) {
+        if (e.start < 0)
+            e.start = model.indexOf("\r\n");
+        b.select(e.start, e.length);
+        b.setSelText(e.text);
+        model.replace(e.start, e.length, e.text);
+        ASSERT_EQ(b.Text(), model) << e.name;
+        EXPECT_EQ(b.textSnapshot().toString(), model) << e.name;
+        EXPECT_EQ(b.lineCount(), model.count("\r\n") + 1) << e.name;
+        EXPECT_EQ(b.SelStart(), e.start + e.text.size()) << e.name;
+    }
+    EXPECT_EQ(b.Find(fd0 + "c", 0), model.indexOf(fd0 + "c"));
+    EXPECT_EQ(b.SelText(), fd0 + "c");
+    b.setSelColor(Red);
+    const qsizetype red = model.indexOf(fd0 + "c");
+    for (const ColorRun& r : b.colorRuns()) {
+        if (r.start <= red && red < r.start + r.length) {
+            EXPECT_EQ(r, (ColorRun{red, 2, Red, false}));
+        }
+    }
+    b.select(0, 0);
+    b.setSelText("\r\n");
+    EXPECT_EQ(b.Text(), "\r\n" + model);
 }
 
 TYPED_TEST(RichTextBoxTest, FindHonoursCaseRangeAndSelectsTheMatch)
