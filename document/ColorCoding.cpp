@@ -37,6 +37,9 @@ private:
     bool m_wasEnabled;
 };
 
+// Characters of present colours read from the editor at a time.
+constexpr qsizetype PresentStretch = 16 * 1024;
+
 } // namespace
 
 void MDIform1::Smartcolor()
@@ -89,8 +92,12 @@ void MDIform1::Smartcolor()
         if (!partial)
             StatusBar1->setPanelText(4, QStringLiteral("Color Coding"));
 
-        const ColorEngine::ColorResult result =
-            ColorEngine::computeColors(editor->Text(), s, editor->colorRuns());
+        // The present colours are read from the editor a stretch at a time:
+        // a colouring near the caret then never copies the page's runs.
+        const ColorEngine::PresentColors present = [editor](qsizetype from) {
+            return editor->colorRuns(from, PresentStretch);
+        };
+        const ColorEngine::ColorResult result = ColorEngine::computeColorsWith(editor->Text(), s, present);
         editor->applyColorRuns(result.runs);
 
         if (partial) {

@@ -131,6 +131,9 @@ public:
 
     // Colour and weight of the whole text as merged runs covering it.
     virtual ColorRuns colorRuns() const = 0;
+    // The same for the lines that hold [start, start + length): what a
+    // colouring near the caret reads, at the cost of those lines only.
+    virtual ColorRuns colorRuns(qsizetype start, qsizetype length) const = 0;
     // Applies the runs (in one step); only stretches whose colour or weight
     // differ from the text's are touched. Never counts as a text change.
     virtual void applyColorRuns(const ColorRuns& runs) = 0;

@@ -320,21 +320,13 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
     const qsizetype line = GetLineFromChar(start);
     const qsizetype offset = start - lineStart(line);
     const ColorModel::Format format = newTextFormat(start, oldLength);
-    const qsizetype oldSize = m_text.size();
     m_text.replace(start, oldLength, span);
     replaceInPieces(start, oldLength, span);
     const qsizetype lines = m_colors.replace(line, offset, oldLength, span, format);
-    if (lines < 0 || m_colors.lineCount() != m_doc->blockCount()) {
+    if (lines < 0 || m_colors.lineCount() != m_doc->blockCount())
         resetColors();  // cannot happen while the copy and the document agree
-    } else {
-        const qsizetype from = start - offset;
-        qsizetype newEnd = from;
-        for (qsizetype k = line; k < line + lines; ++k)
-            newEnd += m_colors.line(k).length;
-        const qsizetype delta = m_text.size() - oldSize;
-        patchRuns(from, newEnd - delta, delta, line, lines);
+    else
         colorsChanged();
-    }
     notifyTextChanged();
 }
 
@@ -434,7 +426,6 @@ void TextDocumentBox::replaceInPieces(qsizetype start, qsizetype removed, const 
 void TextDocumentBox::resetColors()
 {
     m_colors.reset(m_text);
-    m_runsValid = false;
     colorsChanged();
 }
 
@@ -783,11 +774,19 @@ qsizetype TextDocumentBox::lineEnd(qsizetype line) const
 
 ColorRuns TextDocumentBox::colorRuns() const
 {
-    if (!m_runsValid) {
-        m_runs = m_colors.runs(m_defaultFore);
-        m_runsValid = true;
-    }
-    return m_runs;
+    return m_colors.runs(m_defaultFore);
+}
+
+ColorRuns TextDocumentBox::colorRuns(qsizetype start, qsizetype length) const
+{
+    ColorRuns out;
+    if (m_text.isEmpty())
+        return out;
+    start = std::clamp<qsizetype>(start, 0, m_text.size());
+    const qsizetype first = GetLineFromChar(start);
+    const qsizetype last = GetLineFromChar(std::min(m_text.size(), start + std::max<qsizetype>(length, 0)));
+    m_colors.appendRuns(out, first, last - first + 1, lineStart(first), m_defaultFore);
+    return out;
 }
 
 void TextDocumentBox::applyColorRuns(const ColorRuns& runs)
@@ -825,7 +824,6 @@ void TextDocumentBox::restoreColors(const ColorSnapshot& snapshot)
     m_colors = *model;
     // The snapshot's lines were drawn into layouts that no longer exist.
     m_colors.clearDrawn();
-    m_runsValid = false;
     colorsChanged();
 }
 
@@ -841,27 +839,14 @@ void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool s
         pos = std::clamp<qsizetype>(pos, 0, n);
         return pos > 0 && pos < n && m_text[pos] == u'\n' && m_text[pos - 1] == u'\r' ? pos - 1 : pos;
     };
-    // The lines that changed lie in [firstChanged, lastChanged].
-    qsizetype firstChanged = -1;
-    qsizetype firstChangedBegin = 0;
-    qsizetype lastChanged = -1;
-    qsizetype lastChangedEnd = 0;
+    bool changed = false;
     qsizetype line = -1;
     qsizetype lineBegin = 0;
     std::vector<ColorModel::Change> changes;
     auto flush = [&] {
         if (changes.empty())
             return;
-        if (m_colors.overlay(line, changes, m_defaultFore, onlyDiffering)) {
-            if (firstChanged < 0 || line < firstChanged) {
-                firstChanged = line;
-                firstChangedBegin = lineBegin;
-            }
-            if (line > lastChanged) {
-                lastChanged = line;
-                lastChangedEnd = lineBegin + m_colors.line(line).length;
-            }
-        }
+        changed = m_colors.overlay(line, changes, m_defaultFore, onlyDiffering) || changed;
         changes.clear();
     };
     for (const ColorRun& r : runs) {
@@ -890,91 +875,8 @@ void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool s
         }
     }
     flush();
-    if (firstChanged < 0)
-        return;
-    patchRuns(firstChangedBegin, lastChangedEnd, 0, firstChanged, lastChanged - firstChanged + 1);
-    colorsChanged();
-}
-
-namespace {
-
-// The first run that ends after `pos`.
-qsizetype runAfter(const ColorRuns& runs, qsizetype pos)
-{
-    auto it = std::upper_bound(runs.begin(), runs.end(), pos,
-                               [](qsizetype p, const ColorRun& r) { return p < r.start + r.length; });
-    return it - runs.begin();
-}
-
-void appendRun(ColorRuns& runs, qsizetype start, qsizetype length, quint32 color, bool bold)
-{
-    if (length <= 0)
-        return;
-    if (!runs.isEmpty()) {
-        ColorRun& last = runs.last();
-        if (last.color == color && last.bold == bold && last.start + last.length == start) {
-            last.length += length;
-            return;
-        }
-    }
-    runs.append(ColorRun{start, length, color, bold});
-}
-
-} // namespace
-
-// The kept runs had [from, oldEnd) where `lineCount` lines from `firstLine`
-// now stand; what follows moved by `delta`. Only the runs of those lines are
-// read from the model; the rest is shifted in place, or copied once when an
-// undo step still shares the runs.
-void TextDocumentBox::patchRuns(qsizetype from, qsizetype oldEnd, qsizetype delta,
-                                qsizetype firstLine, qsizetype lineCount)
-{
-    if (!m_runsValid)
-        return;
-    // Read through a const reference: a non-const access would copy runs
-    // that an undo step shares before anything is known to change.
-    const ColorRuns& runs = m_runs;
-    // One neighbour on each side joins the middle, so that runs stay merged.
-    const qsizetype size = runs.size();
-    const qsizetype i0 = std::max<qsizetype>(0, runAfter(runs, from) - 1);
-    const qsizetype j1 = std::min(size, runAfter(runs, oldEnd) + 1);
-    ColorRuns middle;
-    for (qsizetype k = i0; k < j1 && runs.at(k).start < from; ++k) {
-        const ColorRun& r = runs.at(k);
-        appendRun(middle, r.start, std::min(r.start + r.length, from) - r.start, r.color, r.bold);
-    }
-    m_colors.appendRuns(middle, firstLine, lineCount, from, m_defaultFore);
-    for (qsizetype k = i0; k < j1; ++k) {
-        const ColorRun& r = runs.at(k);
-        const qsizetype a = std::max(r.start, oldEnd);
-        appendRun(middle, a + delta, r.start + r.length - a, r.color, r.bold);
-    }
-    const qsizetype replaced = j1 - i0;
-    if (delta != 0 || middle.size() != replaced) {
-        ColorRuns out;
-        if (!m_runs.isDetached()) {
-            // Shared with an undo step: build the new runs in one pass.
-            // Room for the next patches to grow in place.
-            const qsizetype n = size - replaced + middle.size();
-            out.reserve(n + n / 64 + 16);
-            out.append(runs.constBegin(), runs.constBegin() + i0);
-            out.append(middle.constBegin(), middle.constEnd());
-            const qsizetype tail = out.size();
-            out.append(runs.constBegin() + j1, runs.constEnd());
-            for (ColorRun* r = out.data() + tail, *e = out.data() + out.size(); r != e; ++r)
-                r->start += delta;
-            m_runs = std::move(out);
-            return;
-        }
-        for (ColorRun* r = m_runs.data() + j1, *e = m_runs.data() + size; r != e; ++r)
-            r->start += delta;
-        if (middle.size() > replaced)
-            m_runs.insert(j1, middle.size() - replaced, ColorRun{});
-        else
-            m_runs.remove(i0 + middle.size(), replaced - middle.size());
-    }
-    if (!std::equal(middle.constBegin(), middle.constEnd(), runs.constBegin() + i0))
-        std::copy(middle.constBegin(), middle.constEnd(), m_runs.begin() + i0);
+    if (changed)
+        colorsChanged();
 }
 
 bool TextDocumentBox::drawColors(const QTextBlock& block)
@@ -1021,9 +923,8 @@ void TextDocumentBox::setDefaultFormat(const QString& fontName, double sizePt, q
 {
     m_defaultFontName = fontName;
     m_defaultFontSize = sizePt > 0 ? sizePt : 8.5;
-    // Characters without a colour of their own read as the default one.
-    if (m_defaultFore != foreColor)
-        m_runsValid = false;  // the view shows them in the palette's colour
+    // Characters without a colour of their own read as the default one; the
+    // view shows them in the palette's colour.
     m_defaultFore = foreColor;
     m_defaultBack = backColor;
     QFont font(fontName);

@@ -69,6 +69,7 @@ public:
     qsizetype lineEnd(qsizetype line) const override;
 
     ColorRuns colorRuns() const override;
+    ColorRuns colorRuns(qsizetype start, qsizetype length) const override;
     void applyColorRuns(const ColorRuns& runs) override;
     TextSnapshot textSnapshot() const override { return m_pieces; }
     ColorSnapshot colorSnapshot() const override;
@@ -126,8 +127,6 @@ private:
     void changeSelColor(ColorModel::Format format, bool setColor, bool setBold);
     void rebuildPieces();
     void replaceInPieces(qsizetype start, qsizetype removed, const QString& inserted);
-    void patchRuns(qsizetype from, qsizetype oldEnd, qsizetype delta, qsizetype firstLine,
-                   qsizetype lineCount);
 
     QTextDocument* m_doc;
     QMetaObject::Connection m_connection;
@@ -146,11 +145,6 @@ private:
     int m_formatOnly = 0;  // >0 while the box itself changes formats or the whole text
     std::function<void()> m_onTextChanged;
     ColorModel m_colors;
-    // The model's runs, patched for the lines each change touches: undo
-    // steps and colouring read them around every insertion, and a copy
-    // shares them instead of walking the model.
-    mutable ColorRuns m_runs;
-    mutable bool m_runsValid = false;
     QHash<quint64, QTextCharFormat> m_drawFormats;
     // The box's own insertion under way: where it goes and its real text.
     struct Inserting {
