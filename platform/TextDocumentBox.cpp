@@ -608,9 +608,9 @@ void TextDocumentBox::changeSelColor(ColorModel::Format format, bool setColor, b
     const qsizetype length = SelLength();
     if (length == 0) {
         if (setColor)
-            m_pendingColor = format.color;
+            m_pendingColor = quint32(format.color);
         if (setBold)
-            m_pendingBold = format.bold;
+            m_pendingBold = bool(format.bold);
         return;
     }
     overlayColors({ColorRun{SelStart(), length, format.color, format.bold}}, setColor, setBold, false);

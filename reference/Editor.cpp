@@ -480,7 +480,7 @@ int EditorKeyPress(int KeyAscii)
     bool commentOpener = false;
     bool serverOpener = false;
     bool evenQuotes = false;
-    {
+    if (KeyAscii == '-' || KeyAscii == marker.unicode() || KeyAscii == '=') {
         const QString text = ed.Text();
         commentOpener = caret > 2 && QStringView(text).mid(caret - 3, 3) == QLatin1String("<!-");
         serverOpener = caret > 0 && text[caret - 1] == QLatin1Char('<');
