@@ -2,7 +2,9 @@
 // The rich-text box over a QTextDocument, shared by the editor and the
 // widget-free buffer. Qt counts a line end as one character; the box keeps a
 // CR LF copy of the text current from the document's change notices, so that
-// reading the text costs nothing and positions map in logarithmic time.
+// reading the text costs nothing and positions map in logarithmic time. The
+// copy is the text: characters the document reserves for itself (U+2029,
+// U+FDD0, U+FDD1) are shown there as stand-ins, one for one.
 // Colour and weight live in a model of the box's own, per line: colouring is
 // never an edit of the document, and a view draws the colours through its
 // block layouts' formats.
