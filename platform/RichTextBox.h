@@ -46,8 +46,13 @@ class RichTextBox {
 public:
     virtual ~RichTextBox();
 
-    // The whole text, CR LF line ends. Cheap: kept current as the text changes.
+    // The whole text, CR LF line ends. Kept current as the text changes;
+    // the first read after an edit costs a move of the text after it.
     virtual QString Text() const = 0;
+    // The characters [start, start + length) of the text, clamped to it: at
+    // the cost of the stretch, whatever the edits before. What the typing
+    // logic reads around the caret.
+    virtual QString textRange(qsizetype start, qsizetype length) const = 0;
     // Any of CR LF, CR or LF in `text` becomes one line end.
     virtual void setText(const QString& text) = 0;
     virtual qsizetype length() const = 0;

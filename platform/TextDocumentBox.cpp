@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -220,7 +221,7 @@ TextDocumentBox::TextDocumentBox(QTextDocument* doc)
 {
     // Undo is the document window's own (snapshots of text and colours).
     m_doc->setUndoRedoEnabled(false);
-    m_text = paragraphsToCrLf(m_doc->toRawText());
+    setBoxText(paragraphsToCrLf(m_doc->toRawText()));
     rebuildPieces();
     m_colors.reset(m_text);
     m_connection = QObject::connect(m_doc, &QTextDocument::contentsChange, m_doc,
@@ -242,7 +243,7 @@ qsizetype TextDocumentBox::toBoxPosition(int qtPos) const
 
 int TextDocumentBox::toQtPosition(qsizetype pos) const
 {
-    pos = std::clamp<qsizetype>(pos, 0, m_text.size());
+    pos = std::clamp<qsizetype>(pos, 0, length());
     // The block holding pos is the last whose start (Qt start + number) is at
     // or before it; its number is at most that of the Qt position pos.
     const int last = m_doc->characterCount() - 1;
@@ -274,14 +275,14 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
     const qsizetype boxStart = toBoxPosition(a);
     const qsizetype newTotal = qsizetype(last) + m_doc->blockCount() - 1;
     const qsizetype boxTail = newTotal - toBoxPosition(b);
-    const qsizetype boxOldLength = m_text.size() - boxTail - boxStart;
+    const qsizetype boxOldLength = length() - boxTail - boxStart;
     QTextCursor c(m_doc);
     c.setPosition(a);
     c.setPosition(b, QTextCursor::KeepAnchor);
     QString span = paragraphsToCrLf(c.selectedText());
     if (boxOldLength < 0) {
         // A notice that does not fit the copy: take the whole text again.
-        m_text = paragraphsToCrLf(m_doc->toRawText());
+        setBoxText(paragraphsToCrLf(m_doc->toRawText()));
         rebuildPieces();
         resetColors();
         notifyTextChanged();
@@ -289,7 +290,7 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
     }
     qsizetype start = boxStart;
     qsizetype oldLength = boxOldLength;
-    const QStringView old = QStringView(m_text).mid(start, oldLength);
+    const QString old = textRange(start, oldLength);
     if (showsAs(old, span))
         return;  // a format change
     const qsizetype at = m_inserting.start - start;
@@ -320,7 +321,7 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
     const qsizetype line = GetLineFromChar(start);
     const qsizetype offset = start - lineStart(line);
     const ColorModel::Format format = newTextFormat(start, oldLength);
-    m_text.replace(start, oldLength, span);
+    replaceText(start, oldLength, span);
     replaceInPieces(start, oldLength, span);
     const qsizetype lines = m_colors.replace(line, offset, oldLength, span, format);
     if (lines < 0 || m_colors.lineCount() != m_doc->blockCount())
@@ -342,12 +343,94 @@ void TextDocumentBox::setTextChangedHandler(std::function<void()> handler)
     m_onTextChanged = std::move(handler);
 }
 
+// The copy has a gap where the last edit was: typing goes into it, and only
+// reading the whole text closes it. Without one every keystroke would move
+// all the text after the caret.
+namespace {
+constexpr qsizetype GapSize = 16 * 1024;
+} // namespace
+
+void TextDocumentBox::setBoxText(const QString& text)
+{
+    m_text = text;
+    m_gap = 0;
+    m_gapLength = 0;
+}
+
+void TextDocumentBox::closeGap() const
+{
+    if (m_gapLength == 0)
+        return;
+    m_text.remove(m_gap, m_gapLength);
+    m_gapLength = 0;
+}
+
+QString TextDocumentBox::Text() const
+{
+    closeGap();
+    return m_text;
+}
+
+QString TextDocumentBox::textRange(qsizetype start, qsizetype length) const
+{
+    const qsizetype n = this->length();
+    const qsizetype end = std::clamp<qsizetype>(start + std::max<qsizetype>(length, 0), 0, n);
+    start = std::clamp<qsizetype>(start, 0, end);
+    const QChar* d = m_text.constData();
+    if (end <= m_gap || m_gapLength == 0)
+        return QString(d + start, end - start);
+    if (start >= m_gap)
+        return QString(d + start + m_gapLength, end - start);
+    QString out;
+    out.reserve(end - start);
+    out.append(d + start, m_gap - start).append(d + m_gap + m_gapLength, end - m_gap);
+    return out;
+}
+
+void TextDocumentBox::replaceText(qsizetype start, qsizetype removed, const QString& inserted)
+{
+    const qsizetype n = length();
+    if (!m_text.isDetached()) {
+        // Someone holds the text: this edit copies it anyway, with a gap.
+        closeGap();
+        QString fresh;
+        fresh.reserve(n - removed + inserted.size() + GapSize);
+        fresh.append(QStringView(m_text).left(start)).append(inserted);
+        fresh.resize(fresh.size() + GapSize);
+        fresh.append(QStringView(m_text).mid(start + removed));
+        m_text = std::move(fresh);
+        m_gap = start + inserted.size();
+        m_gapLength = GapSize;
+        return;
+    }
+    QChar* d = m_text.data();
+    if (m_gapLength == 0) {
+        m_gap = start;
+    } else if (start < m_gap) {
+        std::memmove(d + start + m_gapLength, d + start, size_t(m_gap - start) * sizeof(QChar));
+        m_gap = start;
+    } else if (start > m_gap) {
+        std::memmove(d + m_gap, d + m_gap + m_gapLength, size_t(start - m_gap) * sizeof(QChar));
+        m_gap = start;
+    }
+    m_gapLength += removed;
+    if (inserted.size() > m_gapLength) {
+        const qsizetype grow = inserted.size() - m_gapLength + GapSize;
+        m_text.insert(m_gap + m_gapLength, QString(grow, QChar()));
+        m_gapLength += grow;
+        d = m_text.data();
+    }
+    std::copy(inserted.constData(), inserted.constData() + inserted.size(), d + m_gap);
+    m_gap += inserted.size();
+    m_gapLength -= inserted.size();
+}
+
 void TextDocumentBox::setText(const QString& text)
 {
     ++m_formatOnly;
     m_doc->setPlainText(toDocumentText(text));
     --m_formatOnly;
-    m_text = toBoxText(text);
+    setBoxText(toBoxText(text));
     rebuildPieces();
     resetColors();
     QTextCursor c(m_doc);
@@ -384,6 +467,7 @@ void TextDocumentBox::rebuildPieces()
 {
     std::vector<QString>& pieces = m_pieces.m_pieces;
     pieces.clear();
+    closeGap();
     pieces.reserve(size_t(m_text.size() / PieceSize + 1));
     appendPieces(pieces, m_text);
     if (pieces.empty())
@@ -425,6 +509,7 @@ void TextDocumentBox::replaceInPieces(qsizetype start, qsizetype removed, const 
 
 void TextDocumentBox::resetColors()
 {
+    closeGap();
     m_colors.reset(m_text);
     colorsChanged();
 }
@@ -445,7 +530,7 @@ ColorModel::Format TextDocumentBox::newTextFormat(qsizetype start, qsizetype rem
     ColorModel::Format f;
     if (start > 0)
         f = colorFormatAt(start - 1);
-    else if (!m_text.isEmpty())
+    else if (length() > 0)
         f = colorFormatAt(0);
     if (m_pendingColor)
         f.color = *m_pendingColor;
@@ -467,8 +552,8 @@ qsizetype TextDocumentBox::SelLength() const
 
 void TextDocumentBox::select(qsizetype start, qsizetype len)
 {
-    start = std::clamp<qsizetype>(start, 0, m_text.size());
-    const qsizetype end = start + std::clamp<qsizetype>(len, 0, m_text.size() - start);
+    start = std::clamp<qsizetype>(start, 0, length());
+    const qsizetype end = start + std::clamp<qsizetype>(len, 0, length() - start);
     QTextCursor c = boxCursor();
     c.setPosition(toQtPosition(start));
     c.setPosition(toQtPosition(end), QTextCursor::KeepAnchor);
@@ -482,7 +567,7 @@ void TextDocumentBox::setSelLength(qsizetype len) { select(SelStart(), len); }
 
 QString TextDocumentBox::SelText() const
 {
-    return m_text.mid(SelStart(), SelLength());
+    return textRange(SelStart(), SelLength());
 }
 
 void TextDocumentBox::setSelText(const QString& text)
@@ -738,6 +823,7 @@ void TextDocumentBox::setSelBullet(bool on)
 
 qsizetype TextDocumentBox::Find(const QString& text, qsizetype start, qsizetype end, bool matchCase)
 {
+    closeGap();
     const qsizetype n = m_text.size();
     start = std::max<qsizetype>(start, 0);
     if (end < 0 || end > n)
@@ -780,11 +866,11 @@ ColorRuns TextDocumentBox::colorRuns() const
 ColorRuns TextDocumentBox::colorRuns(qsizetype start, qsizetype length) const
 {
     ColorRuns out;
-    if (m_text.isEmpty())
+    if (this->length() == 0)
         return out;
-    start = std::clamp<qsizetype>(start, 0, m_text.size());
+    start = std::clamp<qsizetype>(start, 0, this->length());
     const qsizetype first = GetLineFromChar(start);
-    const qsizetype last = GetLineFromChar(std::min(m_text.size(), start + std::max<qsizetype>(length, 0)));
+    const qsizetype last = GetLineFromChar(std::min(this->length(), start + std::max<qsizetype>(length, 0)));
     m_colors.appendRuns(out, first, last - first + 1, lineStart(first), m_defaultFore);
     return out;
 }
@@ -832,12 +918,12 @@ void TextDocumentBox::restoreColors(const ColorSnapshot& snapshot)
 void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool setBold,
                                     bool onlyDiffering)
 {
-    const qsizetype n = m_text.size();
+    const qsizetype n = length();
     // A line end takes one format: a stretch that starts or ends between its
     // CR and LF is taken from the CR.
     auto snap = [&](qsizetype pos) {
         pos = std::clamp<qsizetype>(pos, 0, n);
-        return pos > 0 && pos < n && m_text[pos] == u'\n' && m_text[pos - 1] == u'\r' ? pos - 1 : pos;
+        return pos > 0 && pos < n && charAt(pos) == u'\n' && charAt(pos - 1) == u'\r' ? pos - 1 : pos;
     };
     bool changed = false;
     qsizetype line = -1;
@@ -938,7 +1024,7 @@ void TextDocumentBox::setDefaultFormat(const QString& fontName, double sizePt, q
 RichDocument TextDocumentBox::richDocument() const
 {
     RichDocument d;
-    d.text = m_text;
+    d.text = Text();
     d.defaultFontName = m_defaultFontName;
     d.defaultFontSize = m_defaultFontSize;
     // Colour and weight from the model, the rest from the document's

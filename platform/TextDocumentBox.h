@@ -31,9 +31,10 @@ public:
     qsizetype toBoxPosition(int qtPos) const;
     int toQtPosition(qsizetype pos) const;  // clamps; inside a CR LF: the CR
 
-    QString Text() const override { return m_text; }
+    QString Text() const override;
+    QString textRange(qsizetype start, qsizetype length) const override;
     void setText(const QString& text) override;
-    qsizetype length() const override { return m_text.size(); }
+    qsizetype length() const override { return m_text.size() - m_gapLength; }
 
     qsizetype SelStart() const override;
     void setSelStart(qsizetype pos) override;
@@ -128,11 +129,19 @@ private:
     void overlayColors(const ColorRuns& runs, bool setColor, bool setBold, bool onlyDiffering);
     void changeSelColor(ColorModel::Format format, bool setColor, bool setBold);
     void rebuildPieces();
+    void setBoxText(const QString& text);
+    void closeGap() const;
+    QChar charAt(qsizetype i) const { return m_text.at(i < m_gap ? i : i + m_gapLength); }
+    void replaceText(qsizetype start, qsizetype removed, const QString& inserted);
     void replaceInPieces(qsizetype start, qsizetype removed, const QString& inserted);
 
     QTextDocument* m_doc;
     QMetaObject::Connection m_connection;
-    QString m_text;  // CR LF copy of the document's text
+    // CR LF copy of the document's text, but for m_gapLength characters of
+    // no meaning at m_gap (see replaceText).
+    mutable QString m_text;
+    mutable qsizetype m_gap = 0;
+    mutable qsizetype m_gapLength = 0;
     // The same text in pieces for undo steps to share. m_text itself is
     // never handed to them: the next edit would copy all of it.
     TextSnapshot m_pieces;

@@ -73,8 +73,13 @@ private:
 // The caret context at the caret, stored on the window; returns its fields.
 QStringList refreshContext(const Active& a)
 {
-    const QStringList fields =
-        a.main->GetPosInfo(a.ed->Text(), a.ed->SelStart() + 1).split(QLatin1Char('\t'));
+    // Only the stretch the caret context examines is read: reading the
+    // whole text after an edit costs a move of all the text after it.
+    const qsizetype position = a.ed->SelStart() + 1;
+    const CaretContext::Window w = CaretContext::posInfoWindow(a.ed->length(), position);
+    const QStringList fields = CaretContext::GetPosInfoInWindow(a.ed->textRange(w.start, w.length), w.start,
+                                                                position, a.main->ServerLanguage)
+                                   .split(QLatin1Char('\t'));
     a.form->TagStart = fields.value(1);
     a.form->TagType = fields.value(0);
     return fields;
@@ -219,15 +224,19 @@ void blockOutdent(platform::RichEditor& ed)
 void newLineWithIndent(platform::RichEditor& ed)
 {
     const qsizetype caret = ed.SelStart();
+    // The Tabs are read from the line alone, a few at a time: the whole
+    // text is never copied or read on Enter.
     qsizetype tabs = 0;
-    {
-        // Released before the edit: a copy kept through it would make the
-        // editor copy the whole document on every Enter.
-        const QString text = ed.Text();
-        qsizetype i = lineStartBefore(text, caret);
-        while (i < caret && i < text.size() && text[i] == QLatin1Char('\t')) {
+    const qsizetype lineStart = ed.lineStart(ed.GetLineFromChar(caret));
+    for (bool more = true; more && lineStart + tabs < caret;) {
+        const QString chunk = ed.textRange(lineStart + tabs, std::min<qsizetype>(64, caret - lineStart - tabs));
+        more = !chunk.isEmpty();
+        for (QChar c : chunk) {
+            if (c != QLatin1Char('\t')) {
+                more = false;
+                break;
+            }
             ++tabs;
-            ++i;
         }
     }
     ed.setSelText(CrLf + QString(tabs, QLatin1Char('\t')));
@@ -244,18 +253,14 @@ int completeTag(const Active& a, const QString& code, qsizetype start, QChar mar
         ed.setFocus();
         return '>';
     }
-    QString next;
-    {
-        // No copy of the text may outlive this block: the edit below would
-        // copy the whole document to keep it.
-        const QString text = ed.Text();
-        if ((code == QLatin1String("2") && QStringView(text).mid(caret - 2, 2) != QLatin1String("--"))
-            || (code == QLatin1String("4") && text[caret - 1] != marker)) {
-            ed.setFocus();
-            return '>';
-        }
-        next = text.mid(caret, 1);
+    // The two characters before the caret and the one after it.
+    const QString around = ed.textRange(caret - 2, 3);
+    if ((code == QLatin1String("2") && QStringView(around).left(2) != QLatin1String("--"))
+        || (code == QLatin1String("4") && around[1] != marker)) {
+        ed.setFocus();
+        return '>';
     }
+    const QString next = around.mid(2, 1);
 
     PaintPause pause(a.ed);
     const qsizetype tagPos = start - 1;
@@ -474,20 +479,16 @@ int EditorKeyPress(int KeyAscii)
 
     const qsizetype caret = ed.SelStart();
     const qsizetype selLength = ed.SelLength();
-    // What the rules below read of the text, taken before any edit: a copy
-    // of the text kept through one would make the editor copy the whole
-    // document.
-    bool commentOpener = false;
-    bool serverOpener = false;
+    // What the rules below read of the text: the stretches they look at,
+    // never the whole text.
+    const bool commentOpener =
+        KeyAscii == '-' && caret > 2 && ed.textRange(caret - 3, 3) == QLatin1String("<!-");
+    const bool serverOpener =
+        KeyAscii == marker.unicode() && caret > 0 && ed.textRange(caret - 1, 1) == QLatin1String("<");
     bool evenQuotes = false;
-    if (KeyAscii == '-' || KeyAscii == marker.unicode() || KeyAscii == '=') {
-        const QString text = ed.Text();
-        commentOpener = caret > 2 && QStringView(text).mid(caret - 3, 3) == QLatin1String("<!-");
-        serverOpener = caret > 0 && text[caret - 1] == QLatin1Char('<');
-        if (KeyAscii == '=' && start >= 1) {
-            const qsizetype typed = std::max(qsizetype(0), caret - start + 1);
-            evenQuotes = QStringView(text).mid(start - 1, typed).count(QLatin1Char('"')) % 2 == 0;
-        }
+    if (KeyAscii == '=' && start >= 1) {
+        const qsizetype typed = std::max(qsizetype(0), caret - start + 1);
+        evenQuotes = ed.textRange(start - 1, typed).count(QLatin1Char('"')) % 2 == 0;
     }
 
     if (KeyAscii == '-' && commentOpener && code != QLatin1String("3") && code != QLatin1String("4")) {

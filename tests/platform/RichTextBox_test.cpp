@@ -502,6 +502,55 @@ TYPED_TEST(RichTextBoxTest, RandomEditsKeepTheCrLfTextExact)
     EXPECT_EQ(rebuilt, model);
 }
 
+// Typing reads the text around the caret, seldom the whole of it: runs of
+// edits with only such reads in between, at places near and far apart.
+TYPED_TEST(RichTextBoxTest, StretchesReadBetweenEditsAreThoseOfTheText)
+{
+    auto& b = this->b();
+    QRandomGenerator rng(20261213);
+    QString model;
+    for (int i = 0; i < 400; ++i)
+        model += QStringLiteral("<p>line %1</p>\r\n").arg(i);
+    b.setText(model);
+    const QString pieces[] = {"a", "xy", "\r\n", "<b></b>", "", QString(5000, u'w')};
+    qsizetype caret = model.size() / 2;
+    for (int i = 0; i < 2000; ++i) {
+        // Mostly beside the last edit, sometimes anywhere.
+        if (rng.bounded(10) == 0)
+            caret = rng.bounded(int(model.size() + 1));
+        caret = std::clamp<qsizetype>(caret + rng.bounded(-3, 4), 0, model.size());
+        if (caret > 0 && caret < model.size() && model[caret] == u'\n' && model[caret - 1] == u'\r')
+            --caret;
+        qsizetype len = rng.bounded(4) == 0 ? std::min<qsizetype>(rng.bounded(3), model.size() - caret) : 0;
+        if (caret + len > 0 && caret + len < model.size() && model[caret + len] == u'\n'
+            && model[caret + len - 1] == u'\r')
+            --len;
+        const QString piece = pieces[rng.bounded(int(std::size(pieces)))];
+        if (rng.bounded(2) == 0) {
+            b.select(caret, len);
+            b.setSelText(piece);
+        } else {
+            QTextCursor c(b.document());
+            c.setPosition(b.toQtPosition(caret));
+            c.setPosition(b.toQtPosition(caret + len), QTextCursor::KeepAnchor);
+            c.insertText(QString(piece).replace("\r\n", "\n"));
+        }
+        model.replace(caret, len, piece);
+        caret += piece.size();
+        ASSERT_EQ(b.length(), model.size()) << "edit " << i;
+        const qsizetype from = caret - rng.bounded(40);
+        const qsizetype count = rng.bounded(80);
+        ASSERT_EQ(b.textRange(from, count), model.mid(std::max<qsizetype>(from, 0), from < 0 ? count + from : count))
+            << "edit " << i;
+        if (i % 97 == 0) {
+            ASSERT_EQ(b.Text(), model) << "edit " << i;
+        }
+    }
+    EXPECT_EQ(b.Text(), model);
+    EXPECT_EQ(b.textRange(-5, 3), QString());
+    EXPECT_EQ(b.textRange(model.size() - 2, 10), model.right(2));
+}
+
 TEST(RichEditorTest, ViewMembers)
 {
     RichEditor e;
