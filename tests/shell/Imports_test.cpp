@@ -1,4 +1,4 @@
-#include "builders/TableImporter.h"
+#include "builders/TableImportDialog.h"
 #include "dialogs/DialogShow.h"
 #include "document/EditorWindow.h"
 #include "platform/Dialogs.h"
@@ -171,6 +171,35 @@ TEST(ImportsLogic, ConvertFileByKind)
     EXPECT_EQ(Imports::convertFile(rtfNamedTxt), QStringLiteral("Hi bold!"));
 }
 
+TEST(ImportsLogic, RichTextKeepsListNumbersFootnoteMarksAndTableRows)
+{
+    // A numbered item keeps its number, a bulleted one becomes a list item;
+    // the section break adds no empty paragraph.
+    const std::optional<QString> markup = Imports::convertFile(testsupport::dataPath(QStringLiteral("rtf/lists.rtf")));
+    ASSERT_TRUE(markup.has_value());
+    const QString tab = QStringLiteral("&nbsp;").repeated(16);
+    const QStringList expected = {
+        QStringLiteral("<span>Steps:"),
+        QStringLiteral("<span>1.") + tab + QStringLiteral("Mix"),
+        QStringLiteral("<span>2.") + tab + QStringLiteral("Bake"),
+        QStringLiteral("<span>a)") + tab + QStringLiteral("Golden"),
+        QStringLiteral("<li><span>Serve"),
+        QStringLiteral("<span>Footnote1 here2."),
+        QStringLiteral("<span>Name") + tab + QStringLiteral("Qty"),
+        QStringLiteral("<span>Eggs") + tab + QStringLiteral("2"),
+        QStringLiteral("<span>End of section"),
+        QStringLiteral("<span>a)") + tab + QStringLiteral("First"),
+        QStringLiteral("<span>b)") + tab + QStringLiteral("Second"),
+        QStringLiteral("<span>Last line"),
+        QStringLiteral("<span></span>"),
+    };
+    QStringList paragraphs;
+    for (const QString& line : markup->split(QStringLiteral("\r\n")))
+        if (line.startsWith(QLatin1String("<span>")) || line.startsWith(QLatin1String("<li><span>")))
+            paragraphs << line;
+    EXPECT_EQ(paragraphs, expected) << markup->toStdString();
+}
+
 TEST(ImportsLogic, PageAddressAcceptsWebPagesOnly)
 {
     struct Case {
@@ -308,7 +337,7 @@ TEST(ImportTable, HandsTheChosenFileToTheImporter)
     s.w->NewForm();
     QString caption, filename, separator;
     dialogs::setShowHook([&](QDialog& d) {
-        if (auto* t = qobject_cast<TableImporter*>(&d)) {
+        if (auto* t = qobject_cast<TableImportDialog*>(&d)) {
             caption = t->windowTitle();
             filename = t->lblFilename->text();
             separator = t->cboDelimiter->currentText();
@@ -327,11 +356,11 @@ TEST(ImportTable, HandsTheChosenFileToTheImporter)
 
 TEST(ImportTable, SeparatorItems)
 {
-    EXPECT_EQ(TableImporter::separatorFor(QStringLiteral("Tab")), QChar(u'\t'));
-    EXPECT_EQ(TableImporter::separatorFor(QStringLiteral("Semicolon")), QChar(u';'));
-    EXPECT_EQ(TableImporter::separatorFor(QStringLiteral("Comma")), QChar(u','));
-    EXPECT_EQ(TableImporter::separatorFor(QStringLiteral("Space")), QChar(u' '));
-    EXPECT_TRUE(TableImporter::separatorFor(QStringLiteral("Colon")).isNull());
+    EXPECT_EQ(TableImportDialog::separatorFor(QStringLiteral("Tab")), QChar(u'\t'));
+    EXPECT_EQ(TableImportDialog::separatorFor(QStringLiteral("Semicolon")), QChar(u';'));
+    EXPECT_EQ(TableImportDialog::separatorFor(QStringLiteral("Comma")), QChar(u','));
+    EXPECT_EQ(TableImportDialog::separatorFor(QStringLiteral("Space")), QChar(u' '));
+    EXPECT_TRUE(TableImportDialog::separatorFor(QStringLiteral("Colon")).isNull());
 }
 
 TEST(ImportFromAddress, PageSourceArrivesInANewUnsavedDocument)
