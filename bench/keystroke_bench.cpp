@@ -219,7 +219,7 @@ void registerBenchmarks(bool onePage)
         for (int percent : {50, 95})
             benchmark::RegisterBenchmark("BM_Keystroke", BM_Keystroke)
                 ->Args({size, percent})
-                ->Iterations(440)
+                ->Iterations(2200)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
 }

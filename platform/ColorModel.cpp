@@ -83,6 +83,16 @@ void ColorModel::reset(QStringView text)
     m_drawn.assign(size_t(m_lineCount), char(0));
 }
 
+ColorModel ColorModel::snapshot() const
+{
+    ColorModel copy;
+    copy.m_chunks = m_chunks;
+    copy.m_firstLine = m_firstLine;
+    copy.m_lineCount = m_lineCount;
+    copy.m_drawn.clear();
+    return copy;
+}
+
 qsizetype ColorModel::textLength() const
 {
     qsizetype n = 0;

@@ -883,7 +883,7 @@ void TextDocumentBox::applyColorRuns(const ColorRuns& runs)
 ColorSnapshot TextDocumentBox::colorSnapshot() const
 {
     ColorSnapshot s;
-    s.m_data = std::make_shared<const ColorModel>(m_colors);
+    s.m_data = std::make_shared<const ColorModel>(m_colors.snapshot());
     return s;
 }
 
