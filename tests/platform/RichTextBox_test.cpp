@@ -31,6 +31,22 @@ protected:
 };
 
 using Boxes = ::testing::Types<RichBuffer, RichEditor>;
+
+// Replaces [start, start + len) by `piece` through the box, or behind its
+// back through a cursor on its document, as typing into the editor does.
+void replaceEitherWay(TextDocumentBox& b, qsizetype start, qsizetype len, const QString& piece, bool throughBox)
+{
+    if (throughBox) {
+        b.select(start, len);
+        b.setSelText(piece);
+        return;
+    }
+    QTextCursor c(b.document());
+    c.setPosition(b.toQtPosition(start));
+    c.setPosition(b.toQtPosition(start + len), QTextCursor::KeepAnchor);
+    QString docText = piece;
+    c.insertText(docText.replace("\r\n", "\n").replace('\r', '\n'));
+}
 TYPED_TEST_SUITE(RichTextBoxTest, Boxes);
 
 TYPED_TEST(RichTextBoxTest, TextKeepsCrLfAndMakesEveryLineEndOne)
@@ -482,16 +498,7 @@ TYPED_TEST(RichTextBoxTest, RandomEditsKeepTheCrLfTextExact)
         QString normalized = piece;
         normalized.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
         const int before = changes;
-        if (rng.bounded(2) == 0) {
-            b.select(start, len);
-            b.setSelText(piece);
-        } else {
-            QTextCursor c(b.document());
-            c.setPosition(b.toQtPosition(start));
-            c.setPosition(b.toQtPosition(end), QTextCursor::KeepAnchor);
-            QString docText = normalized;
-            c.insertText(docText.replace("\r\n", "\n"));
-        }
+        replaceEitherWay(b, start, len, piece, rng.bounded(2) == 0);
         const QString old = model;
         model.replace(start, len, normalized);
         ASSERT_EQ(b.Text(), model) << "edit " << i;
@@ -526,15 +533,7 @@ TYPED_TEST(RichTextBoxTest, StretchesReadBetweenEditsAreThoseOfTheText)
             && model[caret + len - 1] == u'\r')
             --len;
         const QString piece = pieces[rng.bounded(int(std::size(pieces)))];
-        if (rng.bounded(2) == 0) {
-            b.select(caret, len);
-            b.setSelText(piece);
-        } else {
-            QTextCursor c(b.document());
-            c.setPosition(b.toQtPosition(caret));
-            c.setPosition(b.toQtPosition(caret + len), QTextCursor::KeepAnchor);
-            c.insertText(QString(piece).replace("\r\n", "\n"));
-        }
+        replaceEitherWay(b, caret, len, piece, rng.bounded(2) == 0);
         model.replace(caret, len, piece);
         caret += piece.size();
         ASSERT_EQ(b.length(), model.size()) << "edit " << i;
