@@ -46,11 +46,16 @@ const QString& page(qsizetype megabytes)
     return it->second;
 }
 
-// The start of a line near `percent` of the text: typing lands in plain text
-// or between tags, as it mostly does.
+// The start of a paragraph line near `percent` of the text (of any line when
+// the page has none there): typing lands between tags, as it mostly does,
+// and in the same context on every page, not in a script body on one and in
+// plain text on another.
 qsizetype caretAt(const QString& text, int percent)
 {
-    const qsizetype p = text.indexOf(QLatin1String("\r\n"), text.size() * percent / 100);
+    const qsizetype from = text.size() * percent / 100;
+    qsizetype p = text.indexOf(QLatin1String("\r\n<p>"), from);
+    if (p < 0)
+        p = text.indexOf(QLatin1String("\r\n"), from);
     return p < 0 ? text.size() : p + 2;
 }
 
