@@ -1,6 +1,7 @@
 // The per-file colour cache, and the main window's services over it.
 #include "document/ColorCache.h"
 
+#include "document/ColorEngine.h"
 #include "document/DocumentWindow.h"
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
@@ -14,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace ColorCache {
 
@@ -100,7 +103,7 @@ bool isFresh(const QString& cachedText, const QString& fileText)
 }
 
 bool write(const QString& documentPath, const QString& text, const platform::ColorRuns& runs,
-           const QString& fontName, double fontSize)
+           const QString& fontName, double fontSize, const QByteArray& stamp)
 {
     const QString path = cachePath(documentPath);
     if (path.isEmpty() || !ensureFolder(folder()))
@@ -110,17 +113,21 @@ bool write(const QString& documentPath, const QString& text, const platform::Col
     const QFileInfo existing(path);
     if (existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner))
         return false;
-    const QByteArray rtf = platform::writeColorRtf(text, runs, fontName, fontSize);
-    // Written whole or not at all: a torn copy would only be thrown away on
-    // the next open, but it would also have replaced a good one.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    const QByteArray rtf = platform::writeColorRtf(text, runs, fontName, fontSize, stamp);
+    // Written whole under another name, then put in place: a torn copy would
+    // only be thrown away on the next open, but it would also have replaced
+    // a good one. Not synced to disk (that doubled the time of a write): a
+    // copy that a power cut leaves short holds another text and counts as
+    // missing.
+    QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
+    if (!f.open())
         return false;
-    if (f.write(rtf) != rtf.size()) {
-        f.cancelWriting();
+    if (f.write(rtf) != rtf.size() || !f.flush())
         return false;
-    }
-    return f.commit();
+    if (::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    f.setAutoRemove(false);
+    return true;
 }
 
 std::optional<Entry> read(const QString& documentPath, const QString& fileText)
@@ -140,7 +147,36 @@ std::optional<Entry> read(const QString& documentPath, const QString& fileText)
     // holds another text and is never shown.
     if (!isFresh(doc.text, fileText))
         return std::nullopt;
-    return Entry{std::move(doc.text), std::move(doc.runs)};
+    return Entry{std::move(doc.text), std::move(doc.runs), std::move(doc.fontName), doc.fontSize,
+                 std::move(doc.stamp)};
+}
+
+bool touch(const QString& documentPath)
+{
+    const QString path = cachePath(documentPath);
+    if (path.isEmpty())
+        return false;
+    QFile f(path);
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.permissions().testFlag(QFileDevice::WriteOwner))
+        return false;
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    return f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+}
+
+QByteArray coloursStamp(const ColorEngine::ColorSettings& s)
+{
+    // Everything a whole colouring reads besides the text and its present
+    // colours. The version counts changes to the colouring rules.
+    const QString all = QStringList{QStringLiteral("1"),
+                                    QString::number(s.Color1), QString::number(s.Color2),
+                                    QString::number(s.Color3), QString::number(s.Color4),
+                                    QString::number(s.Color5), QString::number(s.Color6),
+                                    QString::number(s.ForeColor), QString::number(int(s.OnOff)),
+                                    QString::number(int(s.aspBold)), s.ServerLanguage}
+                            .join(QLatin1Char('|'));
+    return QCryptographicHash::hash(all.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
 }
 
 int pruneFilesOlderThan15Days(const QDateTime& now)
@@ -164,16 +200,31 @@ int pruneFilesOlderThan15Days(const QDateTime& now)
 
 } // namespace ColorCache
 
-void MDIform1::PushColorCache(const QString& strFile)
+void MDIform1::PushColorCache(const QString& strFile) { pushColorCache(strFile, OpenedColours::Unknown); }
+
+void MDIform1::pushColorCache(const QString& strFile, OpenedColours colours)
 {
     const DocumentWindow* doc = ActiveForm();
     if (!doc || !doc->Text1)
         return;
-    ColorCache::write(strFile, doc->Text1->Text(), doc->Text1->colorRuns(), FonterName, vb::Val(Fonter));
+    // Rewriting 9 MB of the same bytes only to date the file cost more than
+    // the open saved by it.
+    if (colours == OpenedColours::CurrentAndCached && ColorCache::touch(strFile))
+        return;
+    const QByteArray stamp =
+        colours == OpenedColours::Unknown ? QByteArray() : ColorCache::coloursStamp(colorSettings());
+    ColorCache::write(strFile, doc->Text1->Text(), doc->Text1->colorRuns(), FonterName, vb::Val(Fonter), stamp);
 }
 
 bool MDIform1::PopColorCache(const QString& strFile)
 {
+    OpenedColours colours = OpenedColours::Unknown;
+    return openThroughColorCache(strFile, colours);
+}
+
+bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colours)
+{
+    colours = OpenedColours::Unknown;
     DocumentWindow* doc = ActiveForm();
     if (!doc || !doc->Text1)
         return false;
@@ -185,11 +236,23 @@ bool MDIform1::PopColorCache(const QString& strFile)
     if (std::optional<ColorCache::Entry> cached = ColorCache::read(strFile, file.text)) {
         doc->Text1->setText(cached->text);
         doc->Text1->applyColorRuns(cached->runs);
+        // The stamp holds only for the text the colours were computed on;
+        // the editor keeps a few characters in another form.
+        if (!cached->stamp.isEmpty() && cached->stamp == ColorCache::coloursStamp(colorSettings())
+            && doc->Text1->Text() == cached->text) {
+            const bool sameFont = cached->fontName == FonterName
+                && qRound64(cached->fontSize * 20) == qRound64(vb::Val(Fonter) * 20);
+            colours = sameFont ? OpenedColours::CurrentAndCached : OpenedColours::Current;
+        }
         return true;
     }
     doc->Text1->setText(file.text);
     TextStart = 0;
     TextLength = 0;
+    // Smartcolor leaves a script document as it is; anything else it
+    // colours whole under the present settings.
+    if (!isScript())
+        colours = OpenedColours::Current;
     Smartcolor();
     return true;
 }

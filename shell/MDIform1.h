@@ -31,6 +31,9 @@ class QResizeEvent;
 class QToolBar;
 class QToolButton;
 class StatusBar;
+namespace ColorEngine {
+struct ColorSettings;
+}
 namespace platform {
 class TreeView;
 class TreeNode;
@@ -361,6 +364,25 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // The colour settings a colouring of the active document uses now.
+    ColorEngine::ColorSettings colorSettings() const;
+    // Smartcolor's work. With `compute` false a whole colouring takes the
+    // colours as they are, known to be what it would compute (an open has
+    // just coloured the document under the present settings), and does only
+    // the rest: background, caret, view, status, focus.
+    void colourActiveDocument(bool compute);
+    // What an open through the colour cache left in the editor.
+    enum class OpenedColours {
+        Unknown,         // to be coloured whole
+        Current,         // a whole colouring under the present settings
+        CurrentAndCached // that, and the cache file already holds exactly it
+    };
+    // PopColorCache, telling what it left.
+    bool openThroughColorCache(const QString& strFile, OpenedColours& colours);
+    // PushColorCache; `colours` tells whether the editor's colours may be
+    // marked as a whole colouring under the present settings.
+    void pushColorCache(const QString& strFile, OpenedColours colours);
+
     void createMenus();
     void connectDocumentCommands();
     void connectFileCommands();

@@ -94,16 +94,19 @@ bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
             : strPage;
 
     if (strPath != QLatin1String("New")) {
-        if (!PopColorCache(strPath)) {
+        OpenedColours colours = OpenedColours::Unknown;
+        if (!openThroughColorCache(strPath, colours)) {
             // A window that never got its file is not a document: it goes
             // again uncounted, so the counter keeps equal to the windows.
             delete sub;
             return false;
         }
-        PushColorCache(strPath);
+        pushColorCache(strPath, colours);
         form->Saver = true;
         form->setCaption(strPath);
-        Smartcolor();
+        // Colouring what was just coloured under the same settings gives the
+        // same colours; on a 5 MB page it cost a tenth of the open.
+        colourActiveDocument(colours == OpenedColours::Unknown);
     } else {
         ++NewNum;
         form->setCaption(form->caption() + QLatin1Char(' ') + QString::number(NewNum));
