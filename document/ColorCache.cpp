@@ -18,6 +18,8 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <future>
+#include <system_error>
 
 namespace ColorCache {
 
@@ -246,14 +248,45 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
         }
         return true;
     }
+    // Smartcolor leaves a script document as it is; anything else it
+    // colours whole under the present settings. The colours are computed
+    // from the file's text while the editor takes it: on a 5 MB page that
+    // hides a tenth of the open.
+    if (isScript()) {
+        doc->Text1->setText(file.text);
+        TextStart = 0;
+        TextLength = 0;
+        Smartcolor();
+        return true;
+    }
+    const ColorEngine::ColorSettings settings = colorSettings();
+    // A new text has the editor's default colour throughout, not bold.
+    const quint32 fore = doc->Text1->defaultForeColor();
+    std::future<platform::ColorRuns> early;
+    try {
+        early = std::async(std::launch::async, [text = file.text, settings, fore] {
+            platform::ColorRuns present;
+            if (!text.isEmpty())
+                present.append(platform::ColorRun{0, text.size(), fore, false});
+            return ColorEngine::computeColors(text, settings, present).runs;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the colours are computed after loading.
+    }
     doc->Text1->setText(file.text);
     TextStart = 0;
     TextLength = 0;
-    // Smartcolor leaves a script document as it is; anything else it
-    // colours whole under the present settings.
-    if (!isScript())
-        colours = OpenedColours::Current;
-    Smartcolor();
+    colours = OpenedColours::Current;
+    platform::RichEditor* editor = doc->Text1;
+    colourActiveDocument(true, [&] {
+        const bool computedEarly = early.valid();
+        platform::ColorRuns runs = computedEarly ? early.get() : platform::ColorRuns();
+        // The editor keeps a few characters in another form; its text then
+        // is not the file's and is coloured as it is.
+        if (!computedEarly || editor->Text() != file.text || editor->defaultForeColor() != fore)
+            return ColorEngine::computeColors(editor->Text(), settings, editor->colorRuns()).runs;
+        return runs;
+    });
     return true;
 }
 

@@ -55,7 +55,7 @@ ColorEngine::ColorSettings MDIform1::colorSettings() const
 
 void MDIform1::Smartcolor() { colourActiveDocument(true); }
 
-void MDIform1::colourActiveDocument(bool compute)
+void MDIform1::colourActiveDocument(bool compute, const std::function<platform::ColorRuns()>& computed)
 {
     // The range is single-use: whatever happens below, the next call starts
     // from whole mode again.
@@ -103,7 +103,10 @@ void MDIform1::colourActiveDocument(bool compute)
         // under these settings gave are what it would give again.
         ColorEngine::ColorResult result;
         if (compute) {
-            result = ColorEngine::computeColors(editor->Text(), s, editor->colorRuns());
+            if (computed && !partial)
+                result.runs = computed();
+            else
+                result = ColorEngine::computeColors(editor->Text(), s, editor->colorRuns());
             editor->applyColorRuns(result.runs);
         }
 

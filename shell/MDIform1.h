@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/RichText.h"
 #include "shell/PanelLayout.h"
 
 class DocumentWindow;
@@ -369,8 +370,9 @@ private:
     // Smartcolor's work. With `compute` false a whole colouring takes the
     // colours as they are, known to be what it would compute (an open has
     // just coloured the document under the present settings), and does only
-    // the rest: background, caret, view, status, focus.
-    void colourActiveDocument(bool compute);
+    // the rest: background, caret, view, status, focus. `computed`, when
+    // given, yields a whole colouring's runs that were computed elsewhere.
+    void colourActiveDocument(bool compute, const std::function<platform::ColorRuns()>& computed = {});
     // What an open through the colour cache left in the editor.
     enum class OpenedColours {
         Unknown,         // to be coloured whole

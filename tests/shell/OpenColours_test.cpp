@@ -68,6 +68,34 @@ struct Session {
     }
 };
 
+// A first open shows a whole colouring of the text the editor shows, also
+// where that text is not quite the file's.
+TEST(OpenColours, FirstOpenShowsAWholeColouringOfTheEditorsText)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        {"page", page},
+        {"empty file", ""},
+        {"LF line ends", "<p>a</p>\n<b>b</b>\n"},
+        {"Windows-1252", "<p title=\"caf\xE9\">caf\xE9</p>"},
+        {"paragraph separator in text", "<p>a\xE2\x80\xA9" "b</p><i>c</i>"},
+        {"Qt's own marks in a tag", "<p id=\"\xEF\xB7\x90\">a</p><b>b</b>"},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), c.file);
+        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        const QString text = s.editor().Text();
+        ColorRuns present;
+        if (!text.isEmpty())
+            present.append({0, text.size(), s.editor().defaultForeColor(), false});
+        EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, present)) << c.name;
+    }
+}
+
 // A reopen shows what colouring the cached copy under the settings of the
 // moment gives, whatever changed since the copy was written.
 TEST(OpenColours, ReopenShowsTheColoursOfTheSettingsOfNow)
