@@ -167,7 +167,7 @@ bool touch(const QString& documentPath)
     return f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
 }
 
-QByteArray coloursStamp(const ColorEngine::ColorSettings& s)
+QByteArray coloursStamp(const ColorEngine::ColorSettings& s, qsizetype textSize)
 {
     // Everything a whole colouring reads besides the text and its present
     // colours. The version counts changes to the colouring rules.
@@ -178,7 +178,27 @@ QByteArray coloursStamp(const ColorEngine::ColorSettings& s)
                                     QString::number(s.ForeColor), QString::number(int(s.OnOff)),
                                     QString::number(int(s.aspBold)), s.ServerLanguage}
                             .join(QLatin1Char('|'));
-    return QCryptographicHash::hash(all.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
+    return QCryptographicHash::hash(all.toUtf8(), QCryptographicHash::Sha1).toHex().left(20) + '.'
+        + QByteArray::number(textSize);
+}
+
+QByteArray peekStamp(const QString& documentPath)
+{
+    const QString path = cachePath(documentPath);
+    if (path.isEmpty())
+        return {};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    // The stamp follows the font and colour tables, which hold a few
+    // hundred bytes.
+    const QByteArray head = f.read(4096);
+    static const QByteArray mark = QByteArrayLiteral("{\\*\\lvstamp ");
+    const qsizetype at = head.indexOf(mark);
+    if (at < 0)
+        return {};
+    const qsizetype end = head.indexOf('}', at);
+    return end < 0 ? QByteArray() : head.mid(at + mark.size(), end - at - mark.size());
 }
 
 int pruneFilesOlderThan15Days(const QDateTime& now)
@@ -213,9 +233,10 @@ void MDIform1::pushColorCache(const QString& strFile, OpenedColours colours)
     // the open saved by it.
     if (colours == OpenedColours::CurrentAndCached && ColorCache::touch(strFile))
         return;
+    const QString text = doc->Text1->Text();
     const QByteArray stamp =
-        colours == OpenedColours::Unknown ? QByteArray() : ColorCache::coloursStamp(colorSettings());
-    ColorCache::write(strFile, doc->Text1->Text(), doc->Text1->colorRuns(), FonterName, vb::Val(Fonter), stamp);
+        colours == OpenedColours::Unknown ? QByteArray() : ColorCache::coloursStamp(colorSettings(), text.size());
+    ColorCache::write(strFile, text, doc->Text1->colorRuns(), FonterName, vb::Val(Fonter), stamp);
 }
 
 bool MDIform1::PopColorCache(const QString& strFile)
@@ -235,12 +256,43 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
         return false;
     doc->FileEncoding = file.encoding;
     doc->FileLineEnds = file.lineEnds;
-    if (std::optional<ColorCache::Entry> cached = ColorCache::read(strFile, file.text)) {
-        doc->Text1->setText(cached->text);
+    const ColorEngine::ColorSettings settings = colorSettings();
+
+    // A copy stamped for a text of the file's length, or of its length
+    // without the line end a save adds, tells the text the editor will get
+    // from it: the editor takes that text while the copy is read.
+    QString likely;
+    const QByteArray peeked = ColorCache::peekStamp(strFile);
+    if (!peeked.isEmpty()) {
+        if (peeked == ColorCache::coloursStamp(settings, file.text.size()))
+            likely = file.text;
+        else if (file.text.endsWith(QLatin1String("\r\n"))
+                 && peeked == ColorCache::coloursStamp(settings, file.text.size() - 2))
+            likely = file.text.first(file.text.size() - 2);
+    }
+    std::optional<ColorCache::Entry> cached;
+    bool editorHasIt = false;
+    if (!likely.isNull()) {
+        std::future<std::optional<ColorCache::Entry>> reading;
+        try {
+            reading = std::async(std::launch::async,
+                                 [strFile, text = file.text] { return ColorCache::read(strFile, text); });
+        } catch (const std::system_error&) {
+        }
+        doc->Text1->setText(likely);
+        cached = reading.valid() ? reading.get() : ColorCache::read(strFile, file.text);
+        // A fresh copy of that length holds that very text.
+        editorHasIt = cached && cached->text.size() == likely.size();
+    } else {
+        cached = ColorCache::read(strFile, file.text);
+    }
+    if (cached) {
+        if (!editorHasIt)
+            doc->Text1->setText(cached->text);
         doc->Text1->applyColorRuns(cached->runs);
         // The stamp holds only for the text the colours were computed on;
         // the editor keeps a few characters in another form.
-        if (!cached->stamp.isEmpty() && cached->stamp == ColorCache::coloursStamp(colorSettings())
+        if (cached->stamp == ColorCache::coloursStamp(settings, cached->text.size())
             && doc->Text1->Text() == cached->text) {
             const bool sameFont = cached->fontName == FonterName
                 && qRound64(cached->fontSize * 20) == qRound64(vb::Val(Fonter) * 20);
@@ -259,7 +311,6 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
         Smartcolor();
         return true;
     }
-    const ColorEngine::ColorSettings settings = colorSettings();
     // A new text has the editor's default colour throughout, not bold.
     const quint32 fore = doc->Text1->defaultForeColor();
     std::future<platform::ColorRuns> early;

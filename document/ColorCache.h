@@ -54,10 +54,16 @@ bool write(const QString& documentPath, const QString& text, const platform::Col
 // it is).
 bool touch(const QString& documentPath);
 
-// The stamp of colours that a whole colouring under `settings` gives: such
-// colours come out of another whole colouring under the same settings
-// unchanged, so an open that finds this stamp needs none.
-QByteArray coloursStamp(const ColorEngine::ColorSettings& settings);
+// The stamp of colours that a whole colouring under `settings` gives to a
+// text of `textSize` characters: such colours come out of another whole
+// colouring under the same settings unchanged, so an open that finds this
+// stamp needs none.
+QByteArray coloursStamp(const ColorEngine::ColorSettings& settings, qsizetype textSize);
+
+// The stamp the cache of documentPath carries, read from the head of the
+// file alone; "" when there is none. Only a read() tells whether the copy
+// can be used.
+QByteArray peekStamp(const QString& documentPath);
 
 // The cached copy of documentPath when one exists, reads and is fresh for
 // fileText; nothing otherwise.

@@ -132,6 +132,40 @@ TEST(OpenColours, ReopenShowsTheColoursOfTheSettingsOfNow)
     }
 }
 
+// Whatever became of the file since its copy was cached, a reopen shows the
+// text the file holds (less a line end a save added), coloured whole.
+TEST(OpenColours, ReopenShowsTheFilesTextAsItIsNow)
+{
+    const QByteArray first = "<p>one</p>\r\n<b>two</b>";
+    struct Case {
+        const char* name;
+        QByteArray fileNow;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"unchanged", first, QString::fromLatin1(first)},
+        {"a final line end added by a save", first + "\r\n", QString::fromLatin1(first)},
+        {"changed, same length", "<p>uno</p>\r\n<i>due</i>", QStringLiteral("<p>uno</p>\r\n<i>due</i>")},
+        {"changed, two characters shorter", "<p>one</p>\r\n<b>t</b>", QStringLiteral("<p>one</p>\r\n<b>t</b>")},
+        {"changed, ending in a line end", "<p>one</p>\r\n<b>tw\r\n", QStringLiteral("<p>one</p>\r\n<b>tw\r\n")},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), first);
+        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        s.closeActive();
+        testsupport::writeFile(path, c.fileNow);
+        // Twice: the first reopen rewrites the copy for the file as it is.
+        for (int open = 0; open < 2; ++open) {
+            ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+            EXPECT_EQ(s.editor().Text(), c.shown) << c.name << " open " << open;
+            const ColorRuns present{{0, c.shown.size(), s.editor().defaultForeColor(), false}};
+            EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(c.shown, present)) << c.name << " open " << open;
+            s.closeActive();
+        }
+    }
+}
+
 // A save caches whatever colours the editor has; the next open colours them.
 TEST(OpenColours, ColoursCachedBySaveAreColouredOnReopen)
 {
