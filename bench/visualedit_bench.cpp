@@ -2,7 +2,7 @@
 // server blocks, then writes it to the hand-over file; both run while the
 // user waits for the window.
 #include "bench/BenchSupport.h"
-#include "platform/TextFile.h"
+#include "document/PreviewCopy.h"
 #include "tools/VisualEdit.h"
 
 #include <QTemporaryDir>
@@ -36,8 +36,7 @@ void BM_VisualEditHandOverWrite(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("caching.htm"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            platform::TextFile::write(path, page, platform::TextEncoding::Utf8Bom, platform::LineEnds::CRLF));
+        benchmark::DoNotOptimize(PreviewCopy::write({path, page}, platform::TextEncoding::Utf8Bom));
     state.SetBytesProcessed(state.iterations() * page.size());
 }
 BENCHMARK(BM_VisualEditHandOverWrite)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,18 @@ QString attribute(const char* name, const QString& value)
 
 QString colorText(quint32 value) { return Universal::ColorToHTML(value & 0xFFFFFF).value_or(QStringLiteral("#000000")); }
 
+// (twips / 15) / totalPixels * 100 rounded down, in whole numbers: in
+// floating point 29 of 100 pixels came out as 28.999... and was written 28%.
+qint64 percentOfTotal(qint64 twips, qint64 totalPixels)
+{
+    const qint64 numerator = twips * 100;
+    const qint64 denominator = totalPixels * 15;
+    qint64 quotient = numerator / denominator;
+    if (numerator % denominator != 0 && numerator < 0)
+        --quotient;  // down, not toward zero
+    return quotient;
+}
+
 // Any line break as CR LF, as a rich-text box gives text back.
 QString crlfLines(QString text)
 {
@@ -38,7 +50,7 @@ QString generateTable(const TableFields& f)
     qint64 totalTwips = 0;
     for (int w : f.columnWidths)
         totalTwips += w;
-    const double totalPixels = std::nearbyint(double(totalTwips) / 15.0);  // halves to even
+    const auto totalPixels = qint64(std::nearbyint(double(totalTwips) / 15.0));  // halves to even
 
     const bool centre = f.align == QLatin1String("center");
     QString out = CRLF;
@@ -73,7 +85,7 @@ QString generateTable(const TableFields& f)
             if (!f.percentWidth)
                 width = number(pixels);
             else if (totalPixels > 0)
-                width = QString::number(qint64(std::floor(pixels / totalPixels * 100))) + QLatin1Char('%');
+                width = QString::number(percentOfTotal(f.columnWidths[c], totalPixels)) + QLatin1Char('%');
             else
                 width = QStringLiteral("0%");  // no width to share out
             QString td = QStringLiteral("<td width=\"%1\"").arg(width);

@@ -5,6 +5,7 @@
 #include "document/TextImport.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
 #include "platform/rtf/RtfReader.h"
@@ -265,10 +266,12 @@ void frmParagraphs::mnuSaveItem_Click()
 {
     platform::FileDialogOptions options;
     options.filter = FileFilter;
-    const QString chosen = platform::Dialogs::current().saveFile(options);
+    const QString chosen = platform::chooseSaveFile(options);
     if (chosen.isEmpty())
         return;
-    Text1->SaveFile(chosen, paragraphFileFormat(chosen));
+    if (!Text1->SaveFile(chosen, paragraphFileFormat(chosen)))
+        return;
+    platform::FileListBox::showWritten(chosen);
 }
 
 // ---- edit

@@ -1,7 +1,9 @@
 #include "document/EditorWindow.h"
 
 #include "document/DocumentLayout.h"
+#include "document/PreviewCopy.h"
 #include "platform/Dialogs.h"
+#include "platform/FileListBox.h"
 #include "platform/KeyAdapter.h"
 #include "platform/RichEditor.h"
 #include "platform/TextFile.h"
@@ -14,7 +16,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,7 +82,11 @@ EditorWindow::EditorWindow(QWidget* parent) : DocumentWindow(parent)
     picAttr->hide();
 }
 
-EditorWindow::~EditorWindow() { lowerCounter(); }
+EditorWindow::~EditorWindow()
+{
+    lowerCounter();
+    PreviewCopy::removeFor(this);
+}
 
 QString EditorWindow::caption() const { return windowTitle(); }
 
@@ -305,6 +310,7 @@ bool EditorWindow::saveAndClose(const QString& path)
             main->Canceler = true;
         return false;
     }
+    platform::FileListBox::showWritten(path);
     if (MDIform1* main = MDIform1::instance()) {
         main->AddRecentFile(path);
         main->PushColorCache(path);
@@ -328,17 +334,10 @@ bool EditorWindow::Form_QueryUnload()
             platform::FileDialogOptions options;
             options.filter = QStringLiteral("HTML Files (*.htm)|*.htm");
             options.folder = main ? main->File2.Path : QString();
-            path = platform::Dialogs::current().saveFile(options);
+            path = platform::chooseSaveFile(options);
             // A cancelled Save As keeps the document: closing here would
             // throw away text the user just asked to keep.
             if (path.isEmpty()) {
-                if (main)
-                    main->Canceler = true;
-                return false;
-            }
-            if (QFileInfo::exists(path)
-                && platform::Dialogs::current().yesNo(path + QStringLiteral(" already exists.\nDo you want to replace it?"))
-                    != platform::Answer::Yes) {
                 if (main)
                     main->Canceler = true;
                 return false;
@@ -362,10 +361,14 @@ bool EditorWindow::Form_QueryUnload()
 
 void EditorWindow::closeEvent(QCloseEvent* e)
 {
-    if (Form_QueryUnload())
+    if (Form_QueryUnload()) {
         e->accept();
-    else
+        // At once, not when the window is deleted later: a website list or
+        // an upload started next must not find the copies.
+        PreviewCopy::removeFor(this);
+    } else {
         e->ignore();
+    }
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* e)

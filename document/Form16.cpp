@@ -291,7 +291,7 @@ void Form16::previewNow()
     const PreviewCopy::Copy copy =
         PreviewCopy::make(caption(), websiteFolder(), Text1->Text(), PreviewCopy::Trigger::Tab1, n);
     MyPath = copy.path;
-    if (!PreviewCopy::write(copy, FileEncoding)) {
+    if (!PreviewCopy::write(copy, FileEncoding, this)) {
         // Named after the browser this program embeds.
         MsgBox(QStringLiteral("Trouble with the built-in browser"));
         return;
@@ -312,7 +312,7 @@ void Form16::Timer2_Timer()
     const PreviewCopy::Copy copy =
         PreviewCopy::make(caption(), websiteFolder(), Text1->Text(), PreviewCopy::Trigger::Timer, n);
     // A failed refresh is not reported: the next change tries again.
-    if (PreviewCopy::write(copy, FileEncoding)) {
+    if (PreviewCopy::write(copy, FileEncoding, this)) {
         WebBrowser1->navigate(copy.path);
         WebBrowser1->show();
     }

@@ -2,6 +2,9 @@
 
 #include "platform/Paths.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 namespace PreviewCopy {
@@ -23,6 +26,42 @@ QString extensionOf(const QString& fileName)
     if (dot <= 0 || dot == fileName.size() - 1)
         return {};
     return fileName.mid(dot);
+}
+
+// What the program last wrote into a copy: its size and a hash of its bytes,
+// not the bytes, so that a multi-megabyte page is not held twice.
+struct Written {
+    const QObject* owner = nullptr;
+    qsizetype size = 0;
+    size_t hash = 0;
+};
+
+QHash<QString, Written>& ledger()
+{
+    static QHash<QString, Written> copies;
+    return copies;
+}
+
+Written fingerprint(const QByteArray& bytes, const QObject* owner)
+{
+    return {owner, bytes.size(), qHash(bytes)};
+}
+
+bool isAsWritten(const QString& path, const Written& written)
+{
+    QFile file(path);
+    if (file.size() != written.size || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    return bytes.size() == written.size && qHash(bytes) == written.hash;
+}
+
+// Removes the file when it is still as written; a file that is gone, cannot
+// be read or has changed stays as it is.
+void removeIfAsWritten(const QString& path, const Written& written)
+{
+    if (isAsWritten(path, written))
+        QFile::remove(path);
 }
 
 } // namespace
@@ -96,7 +135,7 @@ Copy make(const QString& caption, const QString& websiteFolder, const QString& e
     return copy;
 }
 
-bool write(const Copy& copy, platform::TextEncoding encoding)
+bool write(const Copy& copy, platform::TextEncoding encoding, const QObject* owner)
 {
     if (encoding == platform::TextEncoding::Windows1252
         && !platform::TextFile::canEncode(copy.content, encoding))
@@ -105,9 +144,51 @@ bool write(const Copy& copy, platform::TextEncoding encoding)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = platform::TextFile::encode(copy.content, encoding, platform::LineEnds::CRLF);
-    if (file.write(bytes) != bytes.size())
+    if (file.write(bytes) != bytes.size() || !file.commit())
         return false;
-    return file.commit();
+    remember(copy.path, bytes, owner);
+    return true;
+}
+
+void remember(const QString& path, const QByteArray& bytes, const QObject* owner)
+{
+    ledger().insert(path, fingerprint(bytes, owner));
+}
+
+void rememberAsOnDisk(const QString& path, const QObject* owner)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        remember(path, file.readAll(), owner);
+}
+
+bool isFreeForCopy(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const auto it = ledger().constFind(path);
+    return it != ledger().cend() && isAsWritten(path, *it);
+}
+
+void removeFor(const QObject* owner)
+{
+    QHash<QString, Written>& copies = ledger();
+    for (auto it = copies.begin(); it != copies.end();) {
+        if (it->owner == owner) {
+            removeIfAsWritten(it.key(), *it);
+            it = copies.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void removeAll()
+{
+    QHash<QString, Written>& copies = ledger();
+    for (auto it = copies.cbegin(); it != copies.cend(); ++it)
+        removeIfAsWritten(it.key(), *it);
+    copies.clear();
 }
 
 } // namespace PreviewCopy

@@ -2,10 +2,14 @@
 // The preview copy: the editor's text written beside the document (in the
 // website manager's folder for an untitled one) for the preview pane to show,
 // with a script that scrolls the refreshed page back to where the previous
-// one was.
+// one was. The browser previews and the visual editor write their copies
+// under the same name, and every copy the program wrote is removed again.
 #include "platform/TextFile.h"
 
 #include <QString>
+
+class QByteArray;
+class QObject;
 
 namespace PreviewCopy {
 
@@ -49,7 +53,27 @@ Copy make(const QString& caption, const QString& websiteFolder, const QString& e
 // Writes the copy atomically in the document's own encoding, so that the
 // browser reads it as it would read the document; a text that encoding
 // cannot hold goes as UTF-8, as a save would. False when it could not be
-// written (an existing copy then stays whole).
-bool write(const Copy& copy, platform::TextEncoding encoding = platform::TextEncoding::Utf8);
+// written (an existing copy then stays whole). A written copy is remembered
+// for `owner`, the document window it was written for (below).
+bool write(const Copy& copy, platform::TextEncoding encoding = platform::TextEncoding::Utf8,
+           const QObject* owner = nullptr);
+
+// Preview and hand-over copies go again when their document closes and at
+// quit, so that stale copies end up neither in uploads nor in multi-file
+// replaces; but only while a copy still holds what the program wrote last,
+// since a file the user has saved over since is his. `owner` is the document
+// window a copy was written for; nullptr for one that only quitting removes.
+// Several untitled documents share one copy: it belongs to the last writer.
+void remember(const QString& path, const QByteArray& bytes, const QObject* owner);
+// The same for a file that another part (the page editing engine) has just
+// written for the program, as it now is on disk.
+void rememberAsOnDisk(const QString& path, const QObject* owner);
+// True when the program may write a copy at `path`: nothing is there, or
+// what is there is still what the program wrote.
+bool isFreeForCopy(const QString& path);
+// Removes the copies last written for `owner` that are still as written.
+void removeFor(const QObject* owner);
+// Removes every copy still as written: at quit.
+void removeAll();
 
 } // namespace PreviewCopy

@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSortFilterProxyModel>
 
 #include <memory>
 
@@ -36,17 +40,98 @@ QMessageBox::StandardButton ask(const QString& text, const QString& title,
     return QMessageBox::StandardButton(box.exec());
 }
 
-// "*.htm" -> "*.[hH][tT][mM]": Qt matches name filters case-sensitively here.
-QString caseless(const QString& pattern)
+struct NameFilter {
+    QString shown;         // as the dialog's filter list shows it
+    QStringList patterns;  // as the program wrote them
+};
+
+// "Desc|*.a;*.b|Other (*.c)|*.c" -> "Desc (*.a;*.b)", "Other (*.c)": the
+// patterns as the program writes them, and a description that already
+// names its patterns in brackets as it stands.
+QList<NameFilter> parseFilter(const QString& filter)
 {
-    QString out;
-    for (QChar c : pattern) {
-        if (c.isLetter() && c.toLower() != c.toUpper())
-            out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
-        else
-            out += c;
+    QList<NameFilter> out;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        NameFilter f;
+        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            f.patterns << p.trimmed();
+        const QString desc = parts[i].trimmed();
+        f.shown = desc.endsWith(QLatin1Char(')')) && desc.contains(QLatin1Char('('))
+            ? desc
+            : (desc + QLatin1String(" (") + f.patterns.join(QLatin1Char(';')) + QLatin1Char(')')).trimmed();
+        out << f;
     }
     return out;
+}
+
+// Qt takes a filter's patterns from its brackets split at blanks only, and
+// would read "*.htm;*.html" as one pattern. Its own name filtering is
+// therefore turned off (files it rejects stay in the model, greyed), and this
+// proxy lists the folders and the files that fit the chosen filter's
+// patterns, without regard to case.
+class FilterProxy : public QSortFilterProxyModel {
+public:
+    void setPatterns(const QStringList& patterns)
+    {
+        masks_.clear();
+        for (const QString& p : patterns)
+            masks_ << QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
+                                         QRegularExpression::CaseInsensitiveOption);
+        invalidateFilter();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        const Qt::ItemFlags f = QSortFilterProxyModel::flags(index);
+        return index.isValid() ? f | Qt::ItemIsEnabled | Qt::ItemIsSelectable : f;
+    }
+
+    // The file model's own order: folders first, names as people sort them.
+    void sort(int column, Qt::SortOrder order) override
+    {
+        if (sourceModel())
+            sourceModel()->sort(column, order);
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex index = files->index(row, 0, parent);
+        if (masks_.isEmpty() || files->isDir(index))
+            return true;
+        const QString name = files->fileName(index);
+        for (const QRegularExpression& mask : masks_)
+            if (mask.match(name).hasMatch())
+                return true;
+        return false;
+    }
+
+private:
+    QList<QRegularExpression> masks_;
+};
+
+// On a change of filter a save dialog gives the typed name the suffix of
+// the filter's first pattern, read from the brackets split at blanks only:
+// "*.htm;*.html" made "page.htm" "page.html". It gets the first pattern's
+// own suffix instead.
+void mendTypedSuffix(QFileDialog& dlg, const NameFilter& f)
+{
+    auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const qsizetype open = f.shown.lastIndexOf(QLatin1Char('('));
+    if (!edit || open < 0 || f.patterns.isEmpty())
+        return;
+    const QString qtSuffix = QFileInfo(f.shown.mid(open + 1).chopped(1)).suffix();
+    const QString first = f.patterns.first();
+    const QString suffix = first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString();
+    if (qtSuffix.isEmpty() || suffix.isEmpty() || suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')))
+        return;
+    QString text = edit->text();
+    if (!text.endsWith(QLatin1Char('.') + qtSuffix))
+        return;
+    text.chop(qtSuffix.size());
+    edit->setText(text + suffix);
 }
 
 QFileDialog* makeFileDialog(const FileDialogOptions& o, QFileDialog::AcceptMode mode)
@@ -54,11 +139,29 @@ QFileDialog* makeFileDialog(const FileDialogOptions& o, QFileDialog::AcceptMode 
     auto* dlg = new QFileDialog(parentWidget(), o.title, o.folder);
     dlg->setOption(QFileDialog::DontUseNativeDialog, true);
     dlg->setAcceptMode(mode);
-    const QStringList filters = convertFilter(o.filter);
+    auto* proxy = new FilterProxy;
+    dlg->setProxyModel(proxy);
+    if (auto* files = qobject_cast<QFileSystemModel*>(proxy->sourceModel()))
+        files->setNameFilterDisables(true);
+    const QList<NameFilter> filters = parseFilter(o.filter);
     if (!filters.isEmpty()) {
-        dlg->setNameFilters(filters);
-        const int idx = qBound(1, o.filterIndex, int(filters.size())) - 1;
-        dlg->selectNameFilter(filters[idx]);
+        QStringList shown;
+        for (const NameFilter& f : filters)
+            shown << f.shown;
+        dlg->setNameFilters(shown);
+        const NameFilter& chosen = filters[qBound(1, o.filterIndex, int(filters.size())) - 1];
+        dlg->selectNameFilter(chosen.shown);
+        proxy->setPatterns(chosen.patterns);
+        QObject::connect(dlg, &QFileDialog::filterSelected, proxy, [dlg, proxy, filters](const QString& name) {
+            for (const NameFilter& f : filters) {
+                if (f.shown == name) {
+                    proxy->setPatterns(f.patterns);
+                    if (dlg->acceptMode() == QFileDialog::AcceptSave)
+                        mendTypedSuffix(*dlg, f);
+                    return;
+                }
+            }
+        });
     }
     if (!o.fileName.isEmpty())
         dlg->selectFile(o.fileName);
@@ -71,20 +174,28 @@ Dialogs& Dialogs::current() { return g_current ? *g_current : realDialogs(); }
 void Dialogs::setCurrent(Dialogs* dialogs) { g_current = dialogs; }
 void Dialogs::setParentWindow(QWidget* parent) { g_parent = parent; }
 
+QString chooseSaveFile(const FileDialogOptions& options, const QString& current)
+{
+    Dialogs& dialogs = Dialogs::current();
+    const QString path = dialogs.saveFile(options);
+    if (path.isEmpty())
+        return {};
+    // Replacing another file unasked would lose it.
+    if (path != current && QFileInfo::exists(path) && dialogs.yesNo(replaceQuestion(path)) != Answer::Yes)
+        return {};
+    return path;
+}
+
+QString replaceQuestion(const QString& path)
+{
+    return path + QStringLiteral(" already exists.\nDo you want to replace it?");
+}
+
 QStringList convertFilter(const QString& filter)
 {
     QStringList out;
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns;
-        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            patterns << caseless(p.trimmed());
-        QString desc = parts[i];
-        // A description that already lists its patterns in brackets would
-        // confuse Qt's parser, which reads the last bracket pair.
-        desc.replace(QLatin1Char('('), QLatin1Char('[')).replace(QLatin1Char(')'), QLatin1Char(']'));
-        out << desc + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-    }
+    for (const NameFilter& f : parseFilter(filter))
+        out << f.shown;
     return out;
 }
 

@@ -63,8 +63,17 @@ public:
     std::optional<quint32> chooseColor(quint32 initial = 0) override;
 };
 
-// "Desc|*.a;*.b|Other|*.c" as a Qt name filter list, patterns made to match
-// without regard to case ("*.htm" matches "PAGE.HTM").
+// The save dialog for a file the user picks, then, when the chosen file
+// exists, the question whether to replace it: the chosen path, or "" when
+// the dialog was cancelled or the file is not to be replaced. `current`, the
+// file a document already is, is written over without asking.
+QString chooseSaveFile(const FileDialogOptions& options, const QString& current = QString());
+// The question asked before a chosen file replaces an existing one.
+QString replaceQuestion(const QString& path);
+
+// "Desc|*.a;*.b|Other (*.c)|*.c" as the file dialogs list the filters:
+// "Desc (*.a;*.b)", "Other (*.c)". The dialogs match the patterns without
+// regard to case ("*.htm" lists "PAGE.HTM").
 QStringList convertFilter(const QString& filter);
 
 // Colour values as the program stores them (0x00BBGGRR) and as Qt holds them.

@@ -2,11 +2,37 @@
 
 #include "platform/FileSystemLists.h"
 
+#include <QFileInfo>
+
 namespace platform {
+namespace {
+
+QList<FileListBox*>& liveLists()
+{
+    static QList<FileListBox*> lists;
+    return lists;
+}
+
+QString canonicalFolder(const QString& folder) { return QFileInfo(folder).canonicalFilePath(); }
+
+} // namespace
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent)
 {
+    liveLists().append(this);
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { emit DblClick(item->text()); });
+}
+
+FileListBox::~FileListBox() { liveLists().removeOne(this); }
+
+void FileListBox::showWritten(const QString& path)
+{
+    const QString folder = canonicalFolder(QFileInfo(path).absolutePath());
+    if (folder.isEmpty())
+        return;
+    for (FileListBox* list : liveLists())
+        if (canonicalFolder(list->folder_) == folder)
+            list->Refresh();
 }
 
 void FileListBox::showFolder(const QString& folder)

@@ -9,6 +9,7 @@ class FileListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit FileListBox(QWidget* parent = nullptr);
+    ~FileListBox() override;
 
     QString folder() const { return folder_; }
     void showFolder(const QString& folder);
@@ -17,6 +18,9 @@ public:
     void setPattern(const QString& pattern);
     // Reads the shown folder again, keeping the selected name when it is still there.
     void Refresh();
+    // After the program wrote `path`: every list showing its folder reads
+    // the folder again, so that a new file shows at once.
+    static void showWritten(const QString& path);
 
     // The selected file's name, "" when none; ListIndex -1 when none.
     QString FileName() const;

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 
 namespace platform {
 
@@ -179,15 +178,7 @@ std::optional<Registry::Hive> hiveNamed(QStringView name)
     return std::nullopt;
 }
 
-QString decodeFile(const QByteArray& bytes)
-{
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        auto decoder = QStringDecoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
-                                                                    : QStringDecoder::Utf16BE);
-        return decoder(bytes.mid(2));
-    }
-    return TextFile::decode(bytes).text;
-}
+QString decodeFile(const QByteArray& bytes) { return TextFile::decode(bytes).text; }
 
 } // namespace
 

@@ -5,7 +5,6 @@
 #include "platform/rtf/RtfWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -82,15 +81,7 @@ bool RichTextBox::SaveFile(const QString& path, FileFormat format) const
 {
     if (format != FileFormat::Rtf)
         return TextFile::write(path, Text(), TextEncoding::Utf8, LineEnds::CRLF);
-    const QByteArray rtf = writeRtf(richDocument());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(rtf) != rtf.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return writeFileAtomically(path, writeRtf(richDocument()));
 }
 
 } // namespace platform

@@ -6,6 +6,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <csignal>
+#include <sys/stat.h>
+
 namespace platform {
 
 namespace {
@@ -19,6 +22,33 @@ QString withLineEnds(const QString& crlfText, LineEnds lineEnds)
     case LineEnds::CR: return text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
     }
     return text;
+}
+
+// Code units taken as they are, so that even a lone surrogate survives a
+// save. `bytes` holds whole units after the mark.
+QString decodeUtf16(const QByteArray& bytes, bool bigEndian)
+{
+    const qsizetype n = (bytes.size() - 2) / 2;
+    QString text(n, Qt::Uninitialized);
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData()) + 2;
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < n; ++i, b += 2)
+        out[i] = QChar(bigEndian ? char16_t(b[0] << 8 | b[1]) : char16_t(b[1] << 8 | b[0]));
+    return text;
+}
+
+QByteArray encodeUtf16(const QString& text, bool bigEndian)
+{
+    QByteArray out((text.size() + 1) * 2, Qt::Uninitialized);
+    char* o = out.data();
+    auto put = [&o, bigEndian](char16_t u) {
+        *o++ = char(bigEndian ? u >> 8 : u & 0xFF);
+        *o++ = char(bigEndian ? u & 0xFF : u >> 8);
+    };
+    put(0xFEFF);
+    for (const QChar c : text)
+        put(c.unicode());
+    return out;
 }
 
 } // namespace
@@ -58,7 +88,16 @@ TextFileContent TextFile::decode(const QByteArray& bytes)
     TextFileContent r;
     r.ok = true;
     QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
+    // An odd byte count is no UTF-16 text: such a file is read byte for byte
+    // below rather than losing its last byte.
+    const bool wholeUnits = bytes.size() % 2 == 0;
+    if (wholeUnits && bytes.startsWith("\xFF\xFE")) {
+        r.encoding = TextEncoding::Utf16LE;
+        text = decodeUtf16(bytes, false);
+    } else if (wholeUnits && bytes.startsWith("\xFE\xFF")) {
+        r.encoding = TextEncoding::Utf16BE;
+        text = decodeUtf16(bytes, true);
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
         r.encoding = TextEncoding::Utf8Bom;
         text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     } else {
@@ -104,6 +143,8 @@ QByteArray TextFile::encode(const QString& text, TextEncoding encoding, LineEnds
     switch (encoding) {
     case TextEncoding::Utf8: return t.toUtf8();
     case TextEncoding::Utf8Bom: return QByteArray("\xEF\xBB\xBF") + t.toUtf8();
+    case TextEncoding::Utf16LE: return encodeUtf16(t, false);
+    case TextEncoding::Utf16BE: return encodeUtf16(t, true);
     case TextEncoding::Windows1252: {
         QByteArray out(t.size(), Qt::Uninitialized);
         for (qsizetype i = 0; i < t.size(); ++i) {
@@ -118,6 +159,9 @@ QByteArray TextFile::encode(const QString& text, TextEncoding encoding, LineEnds
 
 bool TextFile::canEncode(const QString& text, TextEncoding encoding)
 {
+    // UTF-16 holds any sequence of code units.
+    if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE)
+        return true;
     if (encoding != TextEncoding::Windows1252) {
         // A lone surrogate has no UTF-8 form.
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -138,16 +182,26 @@ bool TextFile::canEncode(const QString& text, TextEncoding encoding)
 bool TextFile::write(const QString& path, const QString& text, TextEncoding encoding,
                      LineEnds lineEnds)
 {
+    return writeFileAtomically(path, encode(text, encoding, lineEnds));
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    // The replacement is a new file: without this a read-only page that root
+    // saves would come back writable (0444 became 0644).
+    struct stat old {};
+    const bool existed = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = encode(text, encoding, lineEnds);
-    if (f.write(bytes) != bytes.size()) {
+    if (f.write(bytes) != bytes.size() || (existed && ::fchmod(f.handle(), old.st_mode & 07777) != 0)) {
         f.cancelWriting();
         return false;
     }
     return f.commit();
 }
+
+void letOversizedWritesFail() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QString readDataFile(const QString& path, bool* ok)
 {

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-enum class TextEncoding { Utf8, Utf8Bom, Windows1252 };
+// Utf16LE and Utf16BE files start with their byte-order mark, and keep it.
+enum class TextEncoding { Utf8, Utf8Bom, Windows1252, Utf16LE, Utf16BE };
 enum class LineEnds { CRLF, LF, CR };
 
 struct TextFileContent {
@@ -20,7 +21,8 @@ struct TextFileContent {
 class TextFile {
 public:
     static TextFileContent read(const QString& path);
-    // UTF-8 when valid or marked by a BOM, else Windows-1252. The line-end
+    // UTF-16 when it starts with a byte-order mark (and has whole code
+    // units), UTF-8 when valid or marked by a BOM, else Windows-1252. The line-end
     // style is that of the first line end (CR LF when there is none); every
     // line end, whatever its kind, becomes CR LF in the text.
     static TextFileContent decode(const QByteArray& bytes);
@@ -33,6 +35,15 @@ public:
                       LineEnds lineEnds);
     static bool canEncode(const QString& text, TextEncoding encoding);
 };
+
+// Writes `bytes` at `path` atomically: false on failure, the old file then
+// whole. A file written over keeps its permission bits.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Called once at program start: a write past the process's file-size limit
+// then fails as on a full disk, instead of SIGXFSZ ending the program with
+// every unsaved document.
+void letOversizedWritesFail();
 
 // Any line ends turned into CR LF: CR LF, lone CR and lone LF each give one.
 QString normalizeLineEnds(const QString& text);

@@ -27,7 +27,7 @@ QModelIndex TreeModel::parent(const QModelIndex& child) const
     const int p = m_tree->at(n).parent;
     if (p == 0)
         return {};
-    return createIndex(m_tree->at(p).row, 0, quintptr(p));
+    return createIndex(m_tree->rowOf(p), 0, quintptr(p));
 }
 
 int TreeModel::rowCount(const QModelIndex& parent) const
@@ -66,7 +66,7 @@ QModelIndex TreeModel::indexOf(int nodeIndex) const
 {
     if (!m_tree->valid(nodeIndex))
         return {};
-    return createIndex(m_tree->at(nodeIndex).row, 0, quintptr(nodeIndex));
+    return createIndex(m_tree->rowOf(nodeIndex), 0, quintptr(nodeIndex));
 }
 
 int TreeModel::nodeOf(const QModelIndex& index)

@@ -103,7 +103,7 @@ TreeNode TreeNode::Parent() const
 TreeNode TreeNode::Child() const
 {
     NODE_OR(TreeNode());
-    return n.children.empty() ? TreeNode() : TreeNode(m_tree, n.children.front());
+    return n.children.empty() ? TreeNode() : TreeNode(m_tree, m_tree->siblingsOf(m_index).front());
 }
 
 TreeNode TreeNode::FirstSibling() const
@@ -121,15 +121,16 @@ TreeNode TreeNode::LastSibling() const
 TreeNode TreeNode::Next() const
 {
     NODE_OR(TreeNode());
+    const size_t row = size_t(m_tree->rowOf(m_index));
     const auto& s = m_tree->siblingsOf(n.parent);
-    return size_t(n.row) + 1 < s.size() ? TreeNode(m_tree, s[size_t(n.row) + 1]) : TreeNode();
+    return row + 1 < s.size() ? TreeNode(m_tree, s[row + 1]) : TreeNode();
 }
 
 TreeNode TreeNode::Previous() const
 {
     NODE_OR(TreeNode());
-    const auto& s = m_tree->siblingsOf(n.parent);
-    return n.row > 0 ? TreeNode(m_tree, s[size_t(n.row) - 1]) : TreeNode();
+    const size_t row = size_t(m_tree->rowOf(m_index));
+    return row > 0 ? TreeNode(m_tree, m_tree->siblingsOf(n.parent)[row - 1]) : TreeNode();
 }
 #undef NODE_OR
 
@@ -137,12 +138,15 @@ void TreeNode::setText(const QString& text)
 {
     if (!m_tree || !m_tree->valid(m_index))
         return;
-    auto& n = m_tree->at(m_index);
-    if (n.text == text)
+    if (m_tree->at(m_index).text == text)
         return;
-    n.text = text;
-    if (n.parent != 0 && m_tree->at(n.parent).sorted)
-        m_tree->resortChildren(n.parent);
+    const int parent = m_tree->at(m_index).parent;
+    // The siblings are put in order by the old text first, so that equal
+    // texts keep the order they would have had.
+    m_tree->siblingsOf(parent);
+    m_tree->at(m_index).text = text;
+    if (m_tree->sortsChildren(parent))
+        m_tree->resortChildren(parent);
     m_tree->changed(m_index);
 }
 
@@ -167,11 +171,14 @@ void TreeNode::setSorted(bool sorted)
     auto& n = m_tree->at(m_index);
     if (n.sorted == sorted)
         return;
-    n.sorted = sorted;
     // Switching sorting off keeps the present order, as new children then go
     // where the relationship puts them.
+    auto& children = m_tree->siblingsOf(m_index);
+    n.sorted = sorted;
     if (sorted)
         m_tree->resortChildren(m_index);
+    else
+        m_tree->renumber(children, 0);
 }
 
 void TreeNode::setExpanded(bool expanded)
@@ -276,12 +283,51 @@ QTreeView* TreeView::view(QWidget* parent)
     return v;
 }
 
+bool TreeView::sortsBefore(const QString& a, const QString& b) const
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+std::vector<int>& TreeView::siblingsOf(int parent)
+{
+    if (parent == 0)
+        return m_top;
+    Node& p = at(parent);
+    auto& children = p.children;
+    if (p.placed < children.size()) {
+        // Equal texts keep the order they were added in: the new ones after
+        // those already placed, and among themselves.
+        const auto byText = [this](int a, int b) { return sortsBefore(at(a).text, at(b).text); };
+        const auto middle = children.begin() + std::ptrdiff_t(p.placed);
+        std::stable_sort(middle, children.end(), byText);
+        std::inplace_merge(children.begin(), middle, children.end(), byText);
+        p.placed = children.size();
+    }
+    return children;
+}
+
+int TreeView::rowOf(int index)
+{
+    const Node& n = at(index);
+    if (!sortsChildren(n.parent))
+        return n.row;
+    // Under a sorted parent the place is found by the text, not kept: keeping
+    // it renumbered every sibling after each addition.
+    const auto& siblings = siblingsOf(n.parent);
+    const auto byText = [this](int a, int b) { return sortsBefore(at(a).text, at(b).text); };
+    auto [first, last] = std::equal_range(siblings.begin(), siblings.end(), index, byText);
+    const auto it = std::find(first, last, index);
+    if (it != last)
+        return int(it - siblings.begin());
+    return int(std::find(siblings.begin(), siblings.end(), index) - siblings.begin());
+}
+
 int TreeView::sortedRow(const std::vector<int>& siblings, const QString& text) const
 {
     // After every sibling that does not sort after the text: equal texts keep
     // the order they were added in.
     auto it = std::upper_bound(siblings.begin(), siblings.end(), text, [this](const QString& t, int node) {
-        return QString::compare(t, at(node).text, Qt::CaseInsensitive) < 0;
+        return sortsBefore(t, at(node).text);
     });
     return int(it - siblings.begin());
 }
@@ -299,10 +345,8 @@ void TreeView::resortChildren(int parent)
         return;
     if (m_model)
         m_model->beginRelayout();
-    std::stable_sort(children.begin(), children.end(), [this](int a, int b) {
-        return QString::compare(at(a).text, at(b).text, Qt::CaseInsensitive) < 0;
-    });
-    renumber(children, 0);
+    std::stable_sort(children.begin(), children.end(),
+                     [this](int a, int b) { return sortsBefore(at(a).text, at(b).text); });
     if (m_model)
         m_model->endRelayout();
 }
@@ -329,10 +373,23 @@ TreeNode TreeView::add(int relative, TreeRelationship relationship, const QStrin
     int parent = 0;
     if (relative != 0)
         parent = relationship == TreeRelationship::Child ? relative : at(relative).parent;
-    auto& siblings = siblingsOf(parent);
+    const bool sorted = sortsChildren(parent);
+    const int index = int(m_store.size()) + 1;
+    if (sorted && !m_model) {
+        Node node;
+        node.text = text;
+        node.key = key;
+        node.parent = parent;
+        m_store.push_back(std::move(node));
+        at(parent).children.push_back(index);   // placed when the order is next read
+        if (!key.isEmpty())
+            m_keys.insert(key, index);
+        return TreeNode(this, index);
+    }
 
+    auto& siblings = siblingsOf(parent);
     int row;
-    if (parent != 0 && at(parent).sorted) {
+    if (sorted) {
         row = sortedRow(siblings, text);
     } else if (relative == 0 || relationship == TreeRelationship::Child) {
         row = relationship == TreeRelationship::First ? 0 : int(siblings.size());
@@ -345,7 +402,6 @@ TreeNode TreeView::add(int relative, TreeRelationship relationship, const QStrin
         }
     }
 
-    const int index = int(m_store.size()) + 1;
     if (m_model)
         m_model->beginInsert(parent, row);
     Node node;
@@ -355,7 +411,10 @@ TreeNode TreeView::add(int relative, TreeRelationship relationship, const QStrin
     m_store.push_back(std::move(node));
     auto& s = siblingsOf(parent);   // the store may have moved
     s.insert(s.begin() + row, index);
-    renumber(s, size_t(row));
+    if (parent != 0)
+        at(parent).placed = s.size();
+    if (!sorted)
+        renumber(s, size_t(row));
     if (!key.isEmpty())
         m_keys.insert(key, index);
     if (m_model)

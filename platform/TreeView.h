@@ -126,18 +126,27 @@ private:
         QString key;
         QString tag;
         int parent = 0;          // 0 = top level
-        int row = 0;             // place among its siblings in display order
+        int row = 0;             // place among its siblings; kept only under an unsorted parent
         bool bold = false;
         bool sorted = false;
         bool expanded = false;
-        std::vector<int> children;   // display order
+        std::vector<int> children;   // display order; see `placed`
+        // Under a sorted parent, children added while no model watches the
+        // tree are appended unplaced and put in order when the order is next
+        // read: placing each at once moved and renumbered all its siblings,
+        // quadratic in a large tree. The first `placed` children are in order.
+        size_t placed = 0;
     };
 
     bool valid(int index) const { return index >= 1 && index <= int(m_store.size()); }
     Node& at(int index) { return m_store[size_t(index - 1)]; }
     const Node& at(int index) const { return m_store[size_t(index - 1)]; }
-    std::vector<int>& siblingsOf(int parent) { return parent == 0 ? m_top : at(parent).children; }
-    const std::vector<int>& siblingsOf(int parent) const { return parent == 0 ? m_top : at(parent).children; }
+    // The children of `parent` (0: the top level) in display order.
+    std::vector<int>& siblingsOf(int parent);
+    // The place of a node among its siblings in display order.
+    int rowOf(int index);
+    bool sortsChildren(int parent) const { return parent != 0 && at(parent).sorted; }
+    bool sortsBefore(const QString& a, const QString& b) const;
     int sortedRow(const std::vector<int>& siblings, const QString& text) const;
     void renumber(std::vector<int>& siblings, size_t from);
     void resortChildren(int parent);

@@ -1,7 +1,7 @@
 #pragma once
 // The document type definition scanner: finds element, attribute-list and
 // parameter-entity declarations by their markers in the text, expands
-// parameter entities by replacing text, and gives the reference tree's nodes
+// parameter entities wherever they are referenced, and gives the reference tree's nodes
 // for one DTD or one entity set. A reference for the typing assistant, not a
 // validator: comments and conditional sections are read like everything else.
 #include <QString>
@@ -26,7 +26,8 @@ struct DtdResult {
     // directly followed by its attribute nodes (readers walk an element's
     // attributes by index).
     QVector<DtdNode> nodes;
-    // The scan stopped early (the nodes so far stand).
+    // The scan stopped early (the nodes so far stand), or the expansion went
+    // over the bounds of one parse (no nodes at all).
     bool failed = false;
 };
 

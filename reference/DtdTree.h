@@ -10,8 +10,8 @@ namespace reference {
 
 // Adds a top-level DTD root `strTitle` (Tag "DTD", sorted) with the nodes of
 // the DTD file `strFile`; external entity files are looked for beside it. A
-// file that cannot be read leaves the root without children. Returns the
-// root's index.
+// file that cannot be read, or whose entities expand past the parse's bounds,
+// leaves the root without children. Returns the root's index.
 int AddDtD(platform::TreeView& tree, const QString& strFile, const QString& strTitle);
 
 // Adds the entity-set node `strTitle` under node `intParent` with one node per

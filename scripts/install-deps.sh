@@ -8,7 +8,7 @@ packages=(
   libcurl4-openssl-dev python3-pyftpdlib
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   w3c-sgml-lib libxml-compile-perl
-  fontconfig fonts-dejavu-core fonts-liberation poppler-utils xvfb
+  fontconfig fonts-dejavu-core fonts-liberation poppler-utils xvfb nodejs
   libqscintilla2-qt6-dev
 )
 missing=()

@@ -17,11 +17,6 @@ bool write(const QString& path, const QString& editorText, platform::TextEncodin
     return platform::TextFile::write(path, textToSave(editorText), encoding, lineEnds);
 }
 
-QString replaceQuestion(const QString& path)
-{
-    return path + QStringLiteral(" already exists.\nDo you want to replace it?");
-}
-
 QString encodingQuestion()
 {
     return QStringLiteral("This document holds characters that its file's encoding (Windows-1252) "

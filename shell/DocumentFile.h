@@ -17,9 +17,6 @@ QString textToSave(const QString& editorText);
 bool write(const QString& path, const QString& editorText, platform::TextEncoding encoding,
            platform::LineEnds lineEnds);
 
-// The question asked before Save As replaces an existing file.
-QString replaceQuestion(const QString& path);
-
 // The question asked when the text holds characters the file's encoding
 // cannot hold; Yes saves the document as UTF-8 from then on.
 QString encodingQuestion();

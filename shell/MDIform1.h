@@ -265,8 +265,9 @@ public:
     // True when every document window closed; false when one refused.
     bool mnuCloseAll_Click();
     void mnuExitItem_Click();
-    // Closes every document window (each asks about unsaved changes); when
-    // one is kept open Cancel is set and nothing is stored, else the layout,
+    // Closes the visual editor (asking about its page, with Cancel) and then
+    // every document window (each asks about unsaved changes); when one is
+    // kept open Cancel is set and nothing is stored, else the layout,
     // folders and recent files are stored, the colour cache pruned and the
     // window hidden.
     void MDIForm_QueryUnload(bool& Cancel);
@@ -388,6 +389,8 @@ private:
     void createMenus();
     void connectDocumentCommands();
     void connectFileCommands();
+    // QCoreApplication::quit() passes through this window's Quit first.
+    void routeApplicationQuit();
     bool writeActiveDocument(const QString& path);
     void storeState();
     void connectEditCommands();

@@ -3,13 +3,13 @@
 
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
 #include "shell/DocumentFile.h"
 #include "shell/DocumentRouting.h"
 #include "shell/Universal.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QPrinter>
@@ -45,6 +45,7 @@ void MDIform1::connectFileCommands()
             manager.cancel();
         manager.release();
     });
+    routeApplicationQuit();
 }
 
 bool MDIform1::writeActiveDocument(const QString& path)
@@ -90,15 +91,12 @@ bool MDIform1::mnuSaveItem_Click()
     options.title = QStringLiteral("Save As");
     options.filter = DocumentRouting::openFilter(DocTypeList);
     options.folder = File2.Path;
-    const QString path = platform::Dialogs::current().saveFile(options);
+    const QString path = platform::chooseSaveFile(options, doc->caption());
     if (path.isEmpty())
-        return false;
-    // Replacing another file unasked would lose it.
-    if (QFileInfo::exists(path) && path != doc->caption()
-        && platform::Dialogs::current().yesNo(DocumentFile::replaceQuestion(path)) != platform::Answer::Yes)
         return false;
     if (!writeActiveDocument(path))
         return false;
+    platform::FileListBox::showWritten(path);
     PushColorCache(path);
     doc->setCaption(path);
     doc->Saver = true;

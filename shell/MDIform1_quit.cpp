@@ -4,10 +4,12 @@
 #include "shell/MDIform1.h"
 
 #include "document/DocumentWindow.h"
+#include "document/PreviewCopy.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
 #include "shell/SettingsKeys.h"
 #include "shell/ShutdownState.h"
+#include "tools/VisualEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,7 +97,31 @@ Shutdown::State currentState(const MDIform1& w)
     return s;
 }
 
+// QCoreApplication::quit() closes the top-level windows in no set order, so
+// the visual editor could go before the main window, asked without Cancel.
+// The main window's Quit goes first instead, and a Quit the user cancelled
+// stops the whole quit.
+class QuitRoute : public QObject {
+public:
+    explicit QuitRoute(MDIform1* main) : QObject(main), main_(main) {}
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != qApp || e->type() != QEvent::Quit || !main_->isVisible())
+            return false;
+        if (main_->close())
+            return false;
+        e->ignore();
+        return true;
+    }
+
+private:
+    MDIform1* main_;
+};
+
 } // namespace
+
+void MDIform1::routeApplicationQuit() { qApp->installEventFilter(new QuitRoute(this)); }
 
 void MDIform1::setProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
 
@@ -126,6 +152,12 @@ void MDIform1::mnuExitItem_Click() { close(); }
 
 void MDIform1::MDIForm_QueryUnload(bool& Cancel)
 {
+    // The visual editor first: Yes puts its page into a document, which the
+    // document prompts below then ask about.
+    if (!VisualEdit::closeForQuit()) {
+        Cancel = true;
+        return;
+    }
     if (!mnuCloseAll_Click()) {
         Cancel = true;
         return;
@@ -155,6 +187,7 @@ void MDIform1::storeState()
 void MDIform1::MDIForm_Unload()
 {
     unloaded_ = true;
+    PreviewCopy::removeAll();
     if (programEnd())
         programEnd()();
 }
@@ -163,7 +196,8 @@ bool MDIform1::SessionEnding(bool mayAsk)
 {
     if (unloaded_)
         return true;
-    if (!mayAsk && hasUnsavedWork(*MDIArea))
+    // An open visual editor may hold edits that only its question can keep.
+    if (!mayAsk && (hasUnsavedWork(*MDIArea) || VisualEdit::instance()))
         return false;
     bool cancel = false;
     MDIForm_QueryUnload(cancel);

@@ -146,7 +146,7 @@ void MDIform1::browserPreview(int n)
     // The same name as the preview pane's copy: "caching" and the document's
     // own extension, never the document's own file.
     const QString path = PreviewCopy::copyPath(form->caption(), File2.Path);
-    if (!PreviewCopy::write({path, text}, form->FileEncoding)) {
+    if (!PreviewCopy::write({path, text}, form->FileEncoding, form)) {
         MsgBox(runMessage("Cannot save file.  It may be locked or read-only."));
         return;
     }

@@ -1,5 +1,6 @@
 #include "shell/PageDisplay.h"
 
+#include "document/PreviewCopy.h"
 #include "platform/BrowserView.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -30,16 +31,28 @@ bool writeHandOverFile(const QString& path, const QString& pageText)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = (pageText + QLatin1String("\r\n")).toUtf8();
-    if (file.write(bytes) != bytes.size())
+    if (file.write(bytes) != bytes.size() || !file.commit())
         return false;
-    return file.commit();
+    // Belongs to no document: quitting removes it.
+    PreviewCopy::remember(path, bytes, nullptr);
+    return true;
 }
 
 } // namespace
 
 QString handOverFilePath(const QString& websiteFolder)
 {
-    return platform::joinPath(websiteFolder, QStringLiteral("caching.htm"));
+    const QString first = platform::joinPath(websiteFolder, QStringLiteral("caching.htm"));
+    if (PreviewCopy::isFreeForCopy(first))
+        return first;
+    // Bounded so that a folder full of such names cannot stall the preview;
+    // past it the write fails and says so rather than overwrite a file.
+    for (int n = 1; n <= 1000; ++n) {
+        const QString path = platform::joinPath(websiteFolder, QStringLiteral("caching%1.htm").arg(n));
+        if (PreviewCopy::isFreeForCopy(path))
+            return path;
+    }
+    return {};
 }
 
 bool isAddress(const QString& controller, const QString& programFolder)
@@ -72,7 +85,7 @@ Plan plan(const Request& request)
         result.page = request.controller.trimmed();
     } else {
         result.page = handOverFilePath(request.websiteFolder);
-        if (!writeHandOverFile(result.page, request.controller)) {
+        if (result.page.isEmpty() || !writeHandOverFile(result.page, request.controller)) {
             result.page.clear();
             result.error = QStringLiteral("Unable to cache web page.");
             return result;

@@ -8,9 +8,11 @@
 
 namespace PageDisplay {
 
-// "caching.htm" in the website manager's folder, through which page text,
-// the visual editor's document and the multi-resolution preview reach a
-// browser.
+// "caching.htm" in the website manager's folder, through which page text
+// reaches a browser. (Documents go through their own preview copies.) A
+// "caching.htm" of the user's own there is never overwritten: the file is
+// then "caching1.htm", "caching2.htm" ..., the first name that is free or
+// still holds what the program wrote.
 QString handOverFilePath(const QString& websiteFolder);
 
 // True when `controller` is shown as an address rather than as page text:

@@ -1,5 +1,7 @@
 #include "platform/BrowserView.h"
+#include "platform/TextFile.h"
 #include "shell/CommandLine.h"
+#include "shell/EngineSandbox.h"
 #include "shell/MDIform1.h"
 #include "shell/Start.h"
 
@@ -7,6 +9,8 @@
 
 int main(int argc, char** argv)
 {
+    platform::letOversizedWritesFail();
+    shell::disableEngineSandboxForRoot();
     platform::BrowserView::prepareEngine();
     QApplication app(argc, argv);
     // Per-user folders resolve under "lorvane" (~/.local/share/lorvane ...).

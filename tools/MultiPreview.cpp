@@ -3,14 +3,13 @@
 #include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "document/Form16.h"
+#include "document/PreviewCopy.h"
 #include "platform/BrowserView.h"
 #include "platform/Dialogs.h"
 #include "platform/RichBuffer.h"
 #include "platform/RichEditor.h"
-#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "shell/MDIform1.h"
-#include "shell/PageDisplay.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -121,8 +120,9 @@ void MultiPreview::Timer1_Timer()
     DocumentWindow* form = form_;
     if (!form)
         return;
-    const QString path = PageDisplay::handOverFilePath(MDIform1::instance() ? MDIform1::instance()->File2.Path
-                                                                             : QString());
+    // The preview copy's name: never the document's own file.
+    const QString path = PreviewCopy::copyPath(form->caption(), MDIform1::instance() ? MDIform1::instance()->File2.Path
+                                                                                     : QString());
     QString text = form->Text1->Text();
     if (auto* f16 = qobject_cast<Form16*>(form)) {
         f16->RichTextBox2->setText(text);
@@ -131,7 +131,7 @@ void MultiPreview::Timer1_Timer()
     // A byte-order mark makes the engine read the page as UTF-8, as it was
     // written. Without the file the browser would show an older page as
     // this document's.
-    if (!platform::TextFile::write(path, text, platform::TextEncoding::Utf8Bom, platform::LineEnds::CRLF)) {
+    if (!PreviewCopy::write({path, text}, platform::TextEncoding::Utf8Bom, form)) {
         MsgBox(QStringLiteral("Cannot save file.  It may be locked or read-only."));
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The multi-resolution preview: the active document laid out at a chosen
 // screen size inside a smaller viewport, moved about behind it by two scroll
-// bars. The page reaches the browser through the hand-over file.
+// bars. The page reaches the browser through the preview copy.
 #include <QDialog>
 #include <QPointer>
 

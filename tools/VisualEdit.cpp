@@ -3,17 +3,17 @@
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
+#include "document/PreviewCopy.h"
 #include "platform/Dialogs.h"
 #include "platform/HtmlEditSurface.h"
 #include "platform/RichEditor.h"
-#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "shell/MDIform1.h"
-#include "shell/PageDisplay.h"
 #include "shell/Universal.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -90,14 +90,46 @@ const int kPopperCommands[4] = {HtmlEditSurface::Cut, HtmlEditSurface::Copy, Htm
                                 HtmlEditSurface::Delete};
 
 const QString kCannotSave = QStringLiteral("Cannot save file.  It may be locked or read-only.");
+const QString kSaveQuestion = QStringLiteral("Save changes to document");
 
-} // namespace
+// How long closing waits for the engine to hand over the edited page.
+constexpr int kSaveWaitMs = 15000;
 
-QString VisualEdit::handOverPath()
+QString websiteFolder()
 {
     MDIform1* main = MDIform1::instance();
-    return PageDisplay::handOverFilePath(main ? main->File2.Path : QString());
+    return main ? main->File2.Path : QString();
 }
+
+// With a byte-order mark the engine reads the page as UTF-8 whatever its
+// markup says; read any other way, every non-ASCII character would come back
+// changed on Yes.
+bool writeHandOver(const QString& path, const QString& page, const QObject* owner)
+{
+    return PreviewCopy::write({path, page}, platform::TextEncoding::Utf8Bom, owner);
+}
+
+// The engine writes the page asynchronously. Closing waits for it, so that
+// whatever follows the close (a quit's document prompts above all) sees the
+// page already taken back.
+bool saveAndWait(HtmlEditSurface& surface, const QString& path)
+{
+    auto result = std::make_shared<std::optional<bool>>();
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    surface.saveDocument(path, [result, waiting](bool ok) {
+        *result = ok;
+        if (waiting)
+            waiting->quit();
+    });
+    if (!result->has_value()) {
+        QTimer::singleShot(kSaveWaitMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return result->value_or(false);
+}
+
+} // namespace
 
 VisualEdit* VisualEdit::instance()
 {
@@ -114,11 +146,9 @@ bool VisualEdit::openOn(DocumentWindow* form, Opener opener)
         MsgBox(*why);
         return false;
     }
-    // With a byte-order mark the engine reads the page as UTF-8 whatever its
-    // markup says; read any other way, every non-ASCII character would come
-    // back changed on Yes.
-    const QString path = handOverPath();
-    if (!platform::TextFile::write(path, text, platform::TextEncoding::Utf8Bom, platform::LineEnds::CRLF)) {
+    // Named as the preview copy, so that it is never the document's own file.
+    const QString path = PreviewCopy::copyPath(form->caption(), websiteFolder());
+    if (!writeHandOver(path, text, form)) {
         // An old hand-over file would be shown, and taken back, as this document.
         MsgBox(kCannotSave);
         return false;
@@ -129,7 +159,7 @@ bool VisualEdit::openOn(DocumentWindow* form, Opener opener)
     VisualEdit* w = instance();
     const bool fresh = !w;
     if (fresh) {
-        w = new VisualEdit(form);
+        w = new VisualEdit(form, path, text);
         shared() = w;
     }
     if (opener == Opener::ToolsMenu || !fresh) {
@@ -143,7 +173,8 @@ bool VisualEdit::openOn(DocumentWindow* form, Opener opener)
     return true;
 }
 
-VisualEdit::VisualEdit(DocumentWindow* target) : QDialog(nullptr), target_(target)
+VisualEdit::VisualEdit(DocumentWindow* target, const QString& handOver, const QString& page)
+    : QDialog(nullptr), target_(target), handOver_(handOver), page_(page)
 {
     setWindowTitle(QStringLiteral("Visual QV"));
     const int rowHeight = twipsToPixels(360);
@@ -225,8 +256,11 @@ void VisualEdit::Form_Load()
 
 void VisualEdit::Timer1_Timer()
 {
-    // Stays on while the file cannot be read: the next tick tries again.
-    if (DHTMLEdit1->loadDocument(handOverPath()))
+    // Written again right before the load: the preview pane shares the file
+    // and may have put its own copy, scroll script and all, there meanwhile.
+    // Stays on while the file cannot be written or read: the next tick tries
+    // again.
+    if (writeHandOver(handOver_, page_, target_) && DHTMLEdit1->loadDocument(handOver_))
         Timer1->stop();
 }
 
@@ -308,58 +342,97 @@ void VisualEdit::resizeEvent(QResizeEvent* e)
 
 void VisualEdit::done(int result)
 {
-    if (!unloaded_)
-        Form_Unload();
+    // False only while the question is already on screen.
+    if (!Form_Unload())
+        return;
     QDialog::done(result);
 }
 
-void VisualEdit::Form_Unload()
+bool VisualEdit::closeForQuit()
+{
+    VisualEdit* w = instance();
+    if (!w)
+        return true;
+    if (!w->Form_Unload(true))
+        return false;
+    w->close();
+    return true;
+}
+
+bool VisualEdit::Form_Unload(bool mayCancel)
 {
     if (unloaded_)
-        return;
-    unloaded_ = true;
+        return true;
+    if (asking_)
+        return false;
+    const bool loading = Timer1->isActive();
     Timer1->stop();
     Timer2->stop();
-    const platform::Answer answer = platform::Dialogs::current().yesNo(QStringLiteral("Save changes to document"));
-    if (answer != platform::Answer::Yes) {
+    asking_ = true;
+    platform::Dialogs& ask = platform::Dialogs::current();
+    const platform::Answer answer = mayCancel ? ask.yesNoCancel(kSaveQuestion) : ask.yesNo(kSaveQuestion);
+    asking_ = false;
+    if (mayCancel && answer == platform::Answer::Cancel) {
+        if (loading)
+            Timer1->start();
+        Timer2->start();
+        return false;
+    }
+    unloaded_ = true;
+    if (answer == platform::Answer::Yes)
+        keepPage();
+    else
         dialogs::enableMainWindow();
-        deleteLater();
+    deleteLater();
+    return true;
+}
+
+void VisualEdit::keepPage()
+{
+    // Before the page has loaded the surface holds nothing of the document
+    // (taking that back would empty it), and nothing can have been edited.
+    if (!DHTMLEdit1->isLoaded()) {
+        MsgBox(QStringLiteral("The page has not loaded yet: the document is left as it was."));
         return;
     }
-    // Before the page has loaded the surface holds nothing of the document:
-    // taking that back would empty it.
-    if (!DHTMLEdit1->isLoaded() || !target_) {
-        deleteLater();
+    if (!saveAndWait(*DHTMLEdit1, handOver_)) {
+        MsgBox(kCannotSave);
         return;
     }
-    QPointer<VisualEdit> self(this);
-    DHTMLEdit1->saveDocument(handOverPath(), [self](bool ok) {
-        if (!self)
-            return;
-        if (ok)
-            self->takeBackPage();
-        else
-            MsgBox(kCannotSave);
-        self->deleteLater();
-    });
+    takeBackPage();
 }
 
 void VisualEdit::takeBackPage()
 {
-    DocumentWindow* form = target_;
     MDIform1* main = MDIform1::instance();
-    if (!form || !main)
+    if (!main)
         return;
-    // The page goes back into the document it came from, which becomes the
-    // active one so that colouring reaches it; the user may have moved to
-    // another document meanwhile.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+    DocumentWindow* form = target_;
+    const bool fresh = !form;
+    if (fresh) {
+        // The document it was opened on has been closed meanwhile: the page
+        // goes into a new document rather than nowhere.
+        if (!main->NewForm())
+            return;
+        form = main->ActiveForm();
+        if (!form)
+            return;
+    } else if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
+        // The page goes back into the document it came from, which becomes
+        // the active one so that colouring reaches it; the user may have
+        // moved to another document meanwhile.
         if (main->MDIArea)
             main->MDIArea->setActiveSubWindow(sub);
+    }
     form->usingKeys = false;
-    form->ProcessUndo();
-    form->ResetRedo();
-    if (!form->Text1->LoadFile(handOverPath(), platform::RichTextBox::FileFormat::Text)) {
+    if (!fresh) {
+        form->ProcessUndo();
+        form->ResetRedo();
+    }
+    const bool loaded = form->Text1->LoadFile(handOver_, platform::RichTextBox::FileFormat::Text);
+    // What the engine wrote is the program's too: it goes with the document.
+    PreviewCopy::rememberAsOnDisk(handOver_, form);
+    if (!loaded) {
         MsgBox(QStringLiteral("Cannot load the edited page"));
         return;
     }

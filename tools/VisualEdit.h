@@ -1,9 +1,10 @@
 #pragma once
 // The visual editor: the active document edited as a rendered page. The page
-// travels through the hand-over file "caching.htm" in the website manager's
-// folder: the opener writes the document's text there, the editor loads it,
-// and on Yes at closing saves the page back there and reloads the document
-// it was opened on from it.
+// travels through a hand-over file named as the document's preview copy
+// ("caching" plus its extension, never the document's own file): the opener
+// writes the document's text there, the editor loads it, and on Yes at
+// closing saves the page back there and reloads the document it was opened
+// on from it.
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -73,7 +74,9 @@ public:
     void Form_Load();
     void Form_Resize();
     // The question at closing and what the answer does; the window then goes.
-    void Form_Unload();
+    // With `mayCancel` (quitting) the question offers Cancel too, and false
+    // means the user cancelled: the window stays.
+    bool Form_Unload(bool mayCancel = false);
     void Timer1_Timer();
     void Timer2_Timer();
     void texttool_Click(int Index);
@@ -83,8 +86,11 @@ public:
     void FontSizeCombo_Click();
     void DHTMLEdit1_ShowContextMenu(const QPoint& globalPos);
 
-    // The hand-over file of the folder current now.
-    static QString handOverPath();
+    // Closes the open editor as quitting does, asking about its page with
+    // Yes, No and Cancel; Yes has taken the page back when this returns.
+    // False when the user cancelled (the quit then stops); true when no
+    // editor is open.
+    static bool closeForQuit();
 
 public slots:
     // Every way of closing (close box, Escape, close()) comes through here.
@@ -94,10 +100,14 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    explicit VisualEdit(DocumentWindow* target);
+    VisualEdit(DocumentWindow* target, const QString& handOver, const QString& page);
     void surfaceLoaded(bool ok);
+    void keepPage();
     void takeBackPage();
 
     QPointer<DocumentWindow> target_;
+    QString handOver_;
+    QString page_;  // the document's text as it was handed over
     bool unloaded_ = false;
+    bool asking_ = false;
 };

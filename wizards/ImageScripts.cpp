@@ -1,6 +1,7 @@
 #include "wizards/ImageScripts.h"
 
 #include "wizards/ScriptSnippets.h"
+#include "wizards/ScriptStringLiteral.h"
 
 #include <QRandomGenerator>
 
@@ -25,7 +26,8 @@ QString generatePopupImage(const PopupImageFields& f)
     t += QStringLiteral("if(") + id + QStringLiteral(".width < ") + f.endWidth + QStringLiteral(")") + crlf;
     t += QStringLiteral("{") + crlf;
     t += id + QStringLiteral(".width = ") + id + QStringLiteral(".width+10") + crlf;
-    t += QStringLiteral("setTimeout('") + id + QStringLiteral("Script()',50)") + crlf;
+    t += QStringLiteral("setTimeout('") + scriptStringBody(id, ScriptLanguage::JavaScript, QLatin1Char('\'')) +
+         QStringLiteral("Script()',50)") + crlf;
     t += QStringLiteral("}") + crlf + QStringLiteral("}") + crlf;
     t += id + QStringLiteral("Script()") + crlf;
     t += scriptFooter();
@@ -48,8 +50,10 @@ QString generateImageRollover(const ImageRolloverFields& f)
     QString t = scriptHeader();
     t += name + QStringLiteral("a = new Image") + crlf;
     t += name + QStringLiteral("b = new Image") + crlf;
-    t += name + QStringLiteral("a.src = \"") + f.mainImage + QStringLiteral("\"") + crlf;
-    t += name + QStringLiteral("b.src = \"") + f.rollImage + QStringLiteral("\"") + crlf;
+    t += name + QStringLiteral("a.src = \"") + scriptStringBody(f.mainImage, ScriptLanguage::JavaScript) +
+         QStringLiteral("\"") + crlf;
+    t += name + QStringLiteral("b.src = \"") + scriptStringBody(f.rollImage, ScriptLanguage::JavaScript) +
+         QStringLiteral("\"") + crlf;
     t += scriptFooter();
     t += QStringLiteral("<a href=\"") + f.url + QStringLiteral("\" onmouseover=\"") + name + QStringLiteral(".src=") +
          name + QStringLiteral("b.src\" onmouseout=\"") + name + QStringLiteral(".src=") + name +

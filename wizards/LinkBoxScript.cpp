@@ -1,6 +1,7 @@
 #include "wizards/LinkBoxScript.h"
 
 #include "wizards/ScriptSnippets.h"
+#include "wizards/ScriptStringLiteral.h"
 
 QString generateLinkBox(const LinkBoxFields& f)
 {
@@ -19,7 +20,8 @@ QString generateLinkBox(const LinkBoxFields& f)
     t += QStringLiteral("function ") + name + QStringLiteral("Script(form)") + crlf + QStringLiteral("{") + crlf;
     for (qsizetype i = 0; i < f.rows.size(); ++i)
         t += QStringLiteral("if(form.") + name + QStringLiteral(".selectedIndex==") + QString::number(i + 1) +
-             QStringLiteral(") location.href=\"") + f.rows[i].address + QStringLiteral("\"") + crlf;
+             QStringLiteral(") location.href=\"") +
+             scriptStringBody(f.rows[i].address, ScriptLanguage::JavaScript) + QStringLiteral("\"") + crlf;
     t += QStringLiteral("}") + crlf;
     t += scriptFooter();
     t += QStringLiteral("<!-- End LinkBox -->");

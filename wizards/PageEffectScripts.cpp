@@ -2,6 +2,7 @@
 
 #include "platform/Vb.h"
 #include "wizards/ScriptSnippets.h"
+#include "wizards/ScriptStringLiteral.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,8 @@ QString generateScrollingMessage(const ScrollingMessageFields& f)
     QString t = QStringLiteral("\r\n");
     t += scriptHeader();
     // The blanks keep the message's end apart from its start as it rotates.
-    t += QStringLiteral("TheMessage = \"") + f.message + QStringLiteral("      \"\r\n");
+    t += QStringLiteral("TheMessage = \"") + scriptStringBody(f.message, ScriptLanguage::JavaScript) +
+         QStringLiteral("      \"\r\n");
     t += QStringLiteral("placer = 0\r\n"
                         "Scrollbar()\r\n"
                         "function Scrollbar() {\r\n"

@@ -6,7 +6,7 @@
 #include <optional>
 
 struct ScrollingMessageFields {
-    QString message;  // written unchanged
+    QString message;  // the page shows it as typed (see scriptStringBody)
 };
 
 // Starts with an empty line; ends at "</script>" without a line end.

@@ -1,5 +1,7 @@
 #include "wizards/RandomScripts.h"
 
+#include "wizards/ScriptStringLiteral.h"
+
 namespace {
 
 // The two blocks differ only in their names, their variable and the line
@@ -36,7 +38,8 @@ QString generateRandomBackground(const RandomBackgroundFields& fields)
 {
     QStringList branches;
     for (const QString& color : fields.colors)
-        branches << QStringLiteral("window.document.bgColor = \"") + color + QLatin1Char('"');
+        branches << QStringLiteral("window.document.bgColor = \"") +
+                        scriptStringBody(color, ScriptLanguage::VBScript) + QLatin1Char('"');
     return randomBlock({QStringLiteral("Random Background Color Script"), QStringLiteral("Random"),
                         QStringLiteral("Random")},
                        branches);
@@ -46,7 +49,8 @@ QString generateRandomText(const RandomTextFields& fields)
 {
     QStringList branches;
     for (const QString& text : fields.texts)
-        branches << QStringLiteral("window.document.write(\"") + text + QStringLiteral("\")");
+        branches << QStringLiteral("window.document.write(\"") +
+                        scriptStringBody(text, ScriptLanguage::VBScript) + QStringLiteral("\")");
     // VBScript ignores case, so the small t of the second test is harmless;
     // pages written before keep the same text.
     return randomBlock({QStringLiteral("Random Text Script"), QStringLiteral("RandomText"),

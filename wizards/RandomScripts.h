@@ -10,7 +10,7 @@ struct RandomBackgroundFields {
 };
 
 struct RandomTextFields {
-    QStringList texts;  // one per grid row, written unchanged
+    QStringList texts;  // one per grid row; the page writes each as typed (see scriptStringBody)
 };
 
 // Both end with CR LF after their closing comment.

@@ -1,6 +1,7 @@
 #include "wizards/SlideShowMarkup.h"
 
 #include "dialogs/XhtmlIdentifiers.h"
+#include "wizards/ScriptStringLiteral.h"
 
 #include <QStringList>
 
@@ -11,27 +12,11 @@ QString quotedList(const QList<SlideShowEntry>& entries, QString SlideShowEntry:
     QStringList quoted;
     quoted.reserve(entries.size());
     for (const SlideShowEntry& e : entries)
-        quoted << QLatin1Char('"') + javaScriptStringBody(e.*field) + QLatin1Char('"');
+        quoted << QLatin1Char('"') + scriptStringBody(e.*field, ScriptLanguage::JavaScript) + QLatin1Char('"');
     return quoted.join(QStringLiteral(", "));
 }
 
 } // namespace
-
-QString javaScriptStringBody(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
-            out += QLatin1Char('\\');
-        // "</" would end the script element in the middle of the array.
-        else if (c == QLatin1Char('/') && i > 0 && text[i - 1] == QLatin1Char('<'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return out;
-}
 
 QString generateSlideShow(const SlideShowFields& f)
 {

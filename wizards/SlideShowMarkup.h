@@ -19,7 +19,3 @@ struct SlideShowFields {
 // the script's arrays they are JavaScript string literals, so a double quote
 // or backslash in them cannot break the script.
 QString generateSlideShow(const SlideShowFields& fields);
-
-// The text between the double quotes of a JavaScript string literal that
-// holds `text`.
-QString javaScriptStringBody(const QString& text);

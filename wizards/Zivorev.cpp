@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogPickers.h"
 #include "platform/Dialogs.h"
+#include "platform/FileListBox.h"
 #include "platform/Shell.h"
 
 #include <QComboBox>
@@ -207,7 +208,7 @@ void Zivorev::Command4_Click()
         return;
     platform::FileDialogOptions options;
     options.filter = QStringLiteral("VRML 2.0 File (*.wrl)|*.wrl");
-    const QString path = platform::Dialogs::current().saveFile(options);
+    const QString path = platform::chooseSaveFile(options);
     if (path.isEmpty())
         return;
     GenerateScene();
@@ -215,6 +216,8 @@ void Zivorev::Command4_Click()
     // locked or read-only target must not pass for a saved file.
     if (!writeWorldFile(path, RichTextBox1_))
         MsgBox(kSaveFailed);
+    else
+        platform::FileListBox::showWritten(path);
 }
 
 void Zivorev::Command5_Click() { reject(); }

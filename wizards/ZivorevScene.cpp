@@ -57,7 +57,10 @@ ZivorevPosition planetPosition(int index, int count)
 {
     if (count <= 0)
         return {sixDecimals(3.0), sixDecimals(0.0)};
-    const float step = 6.28f / float(count);
+    // 6.28 / N is worked out exactly and only then held as a single: rounding
+    // 6.28 to a single first moved planets in the sixth decimal for 3, 6, 7
+    // and 9 planets.
+    const float step = float(6.28 / double(count));
     const float angle = float(index) * step;
     return {sixDecimals(3.0 * std::cos(double(angle))), sixDecimals(3.0 * std::sin(double(angle)))};
 }

@@ -32,9 +32,9 @@ struct ZivorevPosition {
 };
 
 // Where planet `index` of `count` stands on the ring of radius 3, both
-// coordinates with six decimals. The angle step is kept in single precision
-// because stored worlds were laid out that way: with two planets the second
-// stands at "-2.999996", "0.004778".
+// coordinates with six decimals. The angle step, 6.28 / count, is held in
+// single precision because stored worlds were laid out that way: with two
+// planets the second stands at "-2.999996", "0.004778".
 ZivorevPosition planetPosition(int index, int count);
 
 // A text as the inside of a VRML string: backslash and double quote escaped.

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -18,7 +19,14 @@ namespace {
 constexpr qsizetype kMaxDepth = 1000;
 constexpr int kMaxTwips = 10000000;
 
-enum class Dest : quint8 { Body, Skip, FontTable, ColorTable, Pn, DefChp };
+// ListLabel: a list item's "1.\tab" or bullet; ListTable, ListOverrides: the
+// list definitions that say whether a "\ls" list is numbered or bulleted.
+enum class Dest : quint8 { Body, Skip, FontTable, ColorTable, Pn, DefChp, ListLabel, ListTable, ListOverrides };
+
+enum class ListKind : quint8 { None, Bullet, Numbered };
+
+// \levelnfc 23: a bullet; every other number style is a label of its own.
+constexpr int kBulletNumberStyle = 23;
 
 enum CharFlag : quint8 { Bold = 1, Italic = 2, Underline = 4, Strike = 8 };
 
@@ -53,8 +61,9 @@ enum class Word {
     Ansicpg, Mac, Pc, Pca, Deff, Fonttbl, Colortbl, Skip, Pn, Defchp, Lvfs,
     F, Fcharset, Cpg, Red, Green, Blue,
     B, I, Ul, Ulnone, Strike, Fs, Cf, Plain, Pard, Ql, Qr, Qc, Qj,
-    Par, Line, Tab, Cell, Emdash, Endash, Bullet, Lquote, Rquote, Ldblquote, Rdblquote,
-    Emspace, Enspace, Qmspace, U, Uc, Bin, Pnlvlblt, Pnlvlbody, Pntxt, Ls,
+    Par, Sect, Row, Line, Tab, Cell, Emdash, Endash, Bullet, Lquote, Rquote, Ldblquote, Rdblquote,
+    Emspace, Enspace, Qmspace, U, Uc, Bin, Pnlvlblt, Pnlvlbody, Pntxt, Ls, Ilvl, ListText,
+    Listtable, Listoverridetable, List, Listlevel, Levelnfc, Listid, Listoverride, Chftn, Ftnstart,
 };
 
 const std::unordered_map<std::string_view, Word>& words()
@@ -70,14 +79,18 @@ const std::unordered_map<std::string_view, Word>& words()
             {"strike", Word::Strike}, {"striked", Word::Strike},
             {"fs", Word::Fs}, {"cf", Word::Cf}, {"plain", Word::Plain}, {"pard", Word::Pard},
             {"ql", Word::Ql}, {"qr", Word::Qr}, {"qc", Word::Qc}, {"qj", Word::Qj}, {"qd", Word::Qj},
-            {"par", Word::Par}, {"sect", Word::Par}, {"row", Word::Par}, {"line", Word::Line}, {"page", Word::Line},
+            {"par", Word::Par}, {"sect", Word::Sect}, {"row", Word::Row}, {"line", Word::Line}, {"page", Word::Line},
             {"tab", Word::Tab}, {"cell", Word::Cell}, {"nestcell", Word::Cell},
             {"emdash", Word::Emdash}, {"endash", Word::Endash}, {"bullet", Word::Bullet},
             {"lquote", Word::Lquote}, {"rquote", Word::Rquote}, {"ldblquote", Word::Ldblquote},
             {"rdblquote", Word::Rdblquote}, {"emspace", Word::Emspace}, {"enspace", Word::Enspace},
             {"qmspace", Word::Qmspace}, {"u", Word::U}, {"uc", Word::Uc}, {"bin", Word::Bin},
             {"pnlvlblt", Word::Pnlvlblt}, {"pnlvlbody", Word::Pnlvlbody}, {"pnlvl", Word::Pnlvlbody},
-            {"pntxtb", Word::Pntxt}, {"pntxta", Word::Pntxt}, {"ls", Word::Ls},
+            {"pntxtb", Word::Pntxt}, {"pntxta", Word::Pntxt}, {"ls", Word::Ls}, {"ilvl", Word::Ilvl},
+            {"listtext", Word::ListText}, {"pntext", Word::ListText}, {"listtable", Word::Listtable},
+            {"listoverridetable", Word::Listoverridetable}, {"list", Word::List}, {"listlevel", Word::Listlevel},
+            {"levelnfc", Word::Levelnfc}, {"levelnfcn", Word::Levelnfc}, {"listid", Word::Listid},
+            {"listoverride", Word::Listoverride}, {"chftn", Word::Chftn}, {"ftnstart", Word::Ftnstart},
         };
         // Underline in all its styles reads as underline.
         for (const char* w : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth",
@@ -85,11 +98,11 @@ const std::unordered_map<std::string_view, Word>& words()
             t.emplace(w, Word::Ul);
         // Destinations whose content is not the document's text.
         for (const char* w : {"stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer",
-                              "footerl", "footerr", "footerf", "footnote", "fldinst", "listtable", "listoverridetable",
+                              "footerl", "footerr", "footerf", "footnote", "fldinst",
                               "objdata", "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl",
                               "revtbl", "rsidtbl", "generator", "filetbl", "pgdsctbl", "userprops", "xe", "tc", "txe",
                               "annotation", "atnid", "atnauthor", "atrfstart", "atrfend", "do", "shpinst", "nonshppict",
-                              "mmathPr", "private", "template", "docvar", "fontemb", "fontfile", "pntext", "listtext",
+                              "mmathPr", "private", "template", "docvar", "fontemb", "fontfile",
                               "bkmkstart", "bkmkend", "background", "sp", "sv", "pnseclvl", "author", "operator",
                               "title", "subject", "keywords", "comment", "doccomm", "company", "category", "manager"})
             t.emplace(w, Word::Skip);
@@ -130,6 +143,13 @@ private:
     void emitChar(char16_t c);
     void put(char16_t c);
     void lineBreak();
+    void endSection();
+    void endRow();
+    void startLabel();
+    void settleLabel();
+    void dropTextFrom(qsizetype at);
+    ListKind listKind() const;
+    ParagraphFormat paragraph() const;
     void flushBytes();
     const rtfdetail::CodePage& currentCodePage();
 
@@ -146,6 +166,23 @@ private:
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colorSet = false;
     ParagraphFormat m_para;
+    // The paragraph's list: "\ls" and "\ilvl", or the older "\pn" group.
+    int m_ls = 0;
+    int m_ilvl = 0;
+    ListKind m_pnKind = ListKind::None;
+    // Where the paragraph's list label starts in the text until the label is
+    // kept (a number) or dropped (a bullet, shown by the paragraph's format).
+    qsizetype m_labelStart = -1;
+    bool m_labelNumbered = false;  // the kept label, for a list not defined in the file
+    qsizetype m_cellTab = -1;      // the last "\cell"'s Tab
+    int m_footnote = 0;            // the last footnote mark's number
+    int m_footnoteStart = 1;
+    // List definitions: the number style of each level of a list, and the
+    // list each "\ls" stands for.
+    QHash<int, QVector<int>> m_listLevels;
+    QHash<int, int> m_listOfOverride;
+    QVector<int> m_levelsRead;
+    int m_overrideList = 0;
     const rtfdetail::CodePage* m_codePage = nullptr;
     QByteArray m_pendingBytes;
     const rtfdetail::CodePage* m_pendingPage = nullptr;
@@ -176,7 +213,8 @@ void Parser::run()
         }
     }
     flushBytes();
-    paragraphs.append(m_para);
+    settleLabel();
+    paragraphs.append(paragraph());
 }
 
 void Parser::openGroup()
@@ -313,6 +351,12 @@ void Parser::word(std::string_view name, bool hasParam, int param)
             g.dest = Dest::Pn;
         else if (w == Word::Defchp)
             g.dest = Dest::DefChp;
+        else if (w == Word::Listtable)
+            g.dest = Dest::ListTable;
+        else if (w == Word::Listoverridetable)
+            g.dest = Dest::ListOverrides;
+        else if (w == Word::ListText && g.dest == Dest::Body)
+            startLabel();
         else
             g.dest = Dest::Skip;
         return;
@@ -358,11 +402,48 @@ void Parser::word(std::string_view name, bool hasParam, int param)
         }
         return;
     case Dest::Pn:
-        if (w == Word::Pnlvlblt || w == Word::Pnlvlbody)
-            m_para.bullet = true;
+        if (w == Word::Pnlvlblt)
+            m_pnKind = ListKind::Bullet;
+        else if (w == Word::Pnlvlbody)
+            m_pnKind = ListKind::Numbered;
         else if (w == Word::Pntxt)
             g.dest = Dest::Skip;
         return;
+    case Dest::ListTable:
+        if (w == Word::List) {
+            m_levelsRead.clear();
+        } else if (w == Word::Listlevel) {
+            m_levelsRead.append(0);
+        } else if (w == Word::Levelnfc && !m_levelsRead.isEmpty()) {
+            m_levelsRead.last() = param;
+        } else if (w == Word::Listid) {
+            m_listLevels.insert(param, m_levelsRead);
+        } else if (w == Word::Skip) {
+            g.dest = Dest::Skip;
+        }
+        return;
+    case Dest::ListOverrides:
+        if (w == Word::Listoverride)
+            m_overrideList = 0;
+        else if (w == Word::Listid)
+            m_overrideList = param;
+        else if (w == Word::Ls)
+            m_listOfOverride.insert(param, m_overrideList);
+        else if (w == Word::Skip)
+            g.dest = Dest::Skip;
+        return;
+    case Dest::ListLabel:
+        // The label's own "\pard\plain" must not touch the item's paragraph.
+        switch (w) {
+        case Word::Pard: case Word::Ql: case Word::Qr: case Word::Qc: case Word::Qj: case Word::Pnlvlblt:
+        case Word::Pnlvlbody: case Word::Ls: case Word::Ilvl: case Word::Par: case Word::Sect: case Word::Row:
+        case Word::Line: case Word::Cell: case Word::ListText: case Word::Chftn: case Word::Fonttbl:
+        case Word::Colortbl: case Word::Pn: case Word::Defchp:
+            return;
+        default:
+            break;
+        }
+        break;
     case Dest::DefChp:
         if (w == Word::Fs)
             defaultTwips = hasParam ? qBound(0, param, kMaxTwips / 10) * 10 : 240;
@@ -390,6 +471,9 @@ void Parser::word(std::string_view name, bool hasParam, int param)
         m_red = m_green = m_blue = 0;
         break;
     case Word::Skip: g.dest = Dest::Skip; break;
+    case Word::Listtable: g.dest = Dest::ListTable; break;
+    case Word::Listoverridetable: g.dest = Dest::ListOverrides; break;
+    case Word::ListText: startLabel(); break;
     case Word::Pn: g.dest = Dest::Pn; break;
     case Word::Defchp: g.dest = Dest::DefChp; break;
     case Word::B: flag(Bold, on); break;
@@ -402,15 +486,33 @@ void Parser::word(std::string_view name, bool hasParam, int param)
     case Word::F: ch.font = param; break;
     case Word::Cf: ch.color = param >= 0 && param < m_colors.size() ? m_colors.at(param) : 0; break;
     case Word::Plain: ch = CharState{}; break;
-    case Word::Pard: m_para = ParagraphFormat{}; break;
+    case Word::Pard:
+        m_para = ParagraphFormat{};
+        m_ls = m_ilvl = 0;
+        m_pnKind = ListKind::None;
+        break;
     case Word::Ql: m_para.alignment = Alignment::Left; break;
     case Word::Qr: m_para.alignment = Alignment::Right; break;
     case Word::Qc: m_para.alignment = Alignment::Center; break;
     case Word::Qj: m_para.alignment = Alignment::Justify; break;
-    case Word::Pnlvlblt: case Word::Pnlvlbody: m_para.bullet = true; break;
-    case Word::Ls: if (param > 0) m_para.bullet = true; break;
+    case Word::Pnlvlblt: m_pnKind = ListKind::Bullet; break;
+    case Word::Pnlvlbody: m_pnKind = ListKind::Numbered; break;
+    case Word::Ls: m_ls = qMax(0, param); break;
+    case Word::Ilvl: m_ilvl = qBound(0, param, 8); break;
     case Word::Par: case Word::Line: lineBreak(); break;
-    case Word::Tab: case Word::Cell: emitChar(u'\t'); break;
+    case Word::Sect: endSection(); break;
+    case Word::Row: endRow(); break;
+    case Word::Tab: emitChar(u'\t'); break;
+    case Word::Cell:
+        emitChar(u'\t');
+        m_cellTab = text.endsWith(u'\t') ? text.size() - 1 : -1;
+        break;
+    case Word::Ftnstart: m_footnoteStart = param; break;
+    case Word::Chftn:
+        // The automatic number of the footnote the mark stands for.
+        for (QChar c : QString::number(qint64(m_footnoteStart) + m_footnote++))
+            emitChar(c.unicode());
+        break;
     case Word::Emdash: emitChar(0x2014); break;
     case Word::Endash: emitChar(0x2013); break;
     case Word::Bullet: emitChar(0x2022); break;
@@ -466,7 +568,7 @@ void Parser::textByte(quint8 b)
 void Parser::byteValue(quint8 b)
 {
     const Dest dest = group().dest;
-    if (dest != Dest::Body && dest != Dest::FontTable)
+    if (dest != Dest::Body && dest != Dest::FontTable && dest != Dest::ListLabel)
         return;
     const rtfdetail::CodePage& page = currentCodePage();
     if (!page.multiByte) {
@@ -499,13 +601,20 @@ void Parser::emitChar(char16_t c)
             f.name.append(QChar(c));
         return;
     }
-    if (g.dest != Dest::Body)
+    if (g.dest != Dest::Body) {
+        if (g.dest == Dest::ListLabel && c != u'\r' && c != u'\n')
+            put(c);
         return;
+    }
+    if (m_labelStart >= 0)
+        settleLabel();
     // A CR LF made of characters is a line end like any other.
     const bool endsLine = c == u'\n' && !text.isEmpty() && text.back() == u'\r';
     put(c);
-    if (endsLine)
-        paragraphs.append(m_para);
+    if (endsLine) {
+        paragraphs.append(paragraph());
+        m_labelNumbered = false;
+    }
 }
 
 void Parser::put(char16_t c)
@@ -521,9 +630,84 @@ void Parser::lineBreak()
 {
     if (group().dest != Dest::Body)
         return;
+    settleLabel();
     put(u'\r');
     put(u'\n');
-    paragraphs.append(m_para);
+    paragraphs.append(paragraph());
+    m_labelNumbered = false;
+}
+
+// A section break ends the paragraph it stands in; after a "\par" there is
+// none, and a line of its own would be an empty line the document lacks.
+void Parser::endSection()
+{
+    if (m_labelStart >= 0 || (!text.isEmpty() && !text.endsWith(u'\n')))
+        lineBreak();
+}
+
+// The Tab of a row's last "\cell" separates nothing: the row ends there.
+void Parser::endRow()
+{
+    if (group().dest != Dest::Body)
+        return;
+    if (m_cellTab >= 0 && m_cellTab == text.size() - 1)
+        dropTextFrom(m_cellTab);
+    m_cellTab = -1;
+    lineBreak();
+}
+
+void Parser::startLabel()
+{
+    group().dest = Dest::ListLabel;
+    if (m_labelStart < 0)
+        m_labelStart = text.size();
+}
+
+// Called at the item's first character or its end, when the paragraph's list
+// is known ("\pn" comes after the label): a number stays as the item's text,
+// a bullet goes, as the paragraph's bullet shows it.
+void Parser::settleLabel()
+{
+    if (m_labelStart < 0)
+        return;
+    const QStringView label = QStringView(text).mid(m_labelStart);
+    m_labelNumbered = std::any_of(label.begin(), label.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    if (listKind() == ListKind::Bullet)
+        dropTextFrom(m_labelStart);
+    m_labelStart = -1;
+}
+
+void Parser::dropTextFrom(qsizetype at)
+{
+    text.truncate(at);
+    while (!runs.empty() && runs.back().start >= at)
+        runs.pop_back();
+    if (!runs.empty())
+        runs.back().length = at - runs.back().start;
+}
+
+ListKind Parser::listKind() const
+{
+    if (m_ls > 0) {
+        const auto list = m_listOfOverride.constFind(m_ls);
+        if (list != m_listOfOverride.constEnd()) {
+            const auto levels = m_listLevels.constFind(*list);
+            if (levels != m_listLevels.constEnd() && m_ilvl < levels->size())
+                return levels->at(m_ilvl) == kBulletNumberStyle ? ListKind::Bullet : ListKind::Numbered;
+        }
+    }
+    if (m_pnKind != ListKind::None)
+        return m_pnKind;
+    if (m_ls > 0)  // a list the file does not define: its label tells
+        return m_labelNumbered ? ListKind::Numbered : ListKind::Bullet;
+    return ListKind::None;
+}
+
+ParagraphFormat Parser::paragraph() const
+{
+    ParagraphFormat p = m_para;
+    p.bullet = listKind() == ListKind::Bullet;
+    return p;
 }
 
 QString fontNameOf(const Parser& parser, int font)

@@ -6,8 +6,12 @@
 // nesting is bounded so hostile input cannot exhaust the stack or memory.
 //
 // The result keeps the RichDocument invariants: CR LF line ends (\par, \line,
-// \sect, \page and \row each end a line), runs that cover the text in order
-// without gaps and with unequal neighbours, and one paragraph format per line.
+// \page and \row each end a line, \sect only a line with text in it), runs
+// that cover the text in order without gaps and with unequal neighbours, and
+// one paragraph format per line. A table row's cells are split by Tabs; a
+// numbered list item keeps its label ("1.", a Tab) before its text, while a
+// bulleted item gets the paragraph's bullet instead of its label; a footnote
+// mark reads as the footnote's number.
 // The default font is the \deff entry's name (the struct's own default when
 // the input has no font table); the default size comes from {\*\defchp \fsN},
 // else RTF's own 12 points. Runs in the default font or size carry "" and 0.

@@ -10,6 +10,7 @@
 #include "tools/VisualEdit.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTest>
@@ -127,40 +128,77 @@ TEST_F(EngineSurface, AMissingFileIsRefusedAndCommandsNeedAPage)
 
 namespace {
 
+// A main window with one document holding a page with the paragraph "p", and
+// the visual editor open on it on the engine, the page loaded and the
+// paragraph selected.
+struct EngineEditor {
+    std::unique_ptr<MDIform1> main;
+    DocumentWindow* form = nullptr;
+    QPointer<VisualEdit> w;
+
+    void open(const QString& page)
+    {
+        testsupport::clearSettings();
+        main = std::make_unique<MDIform1>();
+        main->UseIE = true;
+        main->File2.Path = testsupport::makeTempFolder();
+        main->resize(900, 700);
+        main->show();
+        ASSERT_TRUE(main->NewForm());
+        form = main->ActiveForm();
+        ASSERT_NE(form, nullptr);
+        form->Text1->setText(page);
+
+        main->mnuVisualItem_Click();
+        w = VisualEdit::instance();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->DHTMLEdit1->isLoaded(); }, kWaitMs));
+        auto* surface = static_cast<platform::WebHtmlEditSurface*>(w->DHTMLEdit1);
+        bool selected = false;
+        surface->runScript("var r = document.createRange(); r.selectNodeContents(document.getElementById('p'));"
+                           "var s = window.getSelection(); s.removeAllRanges(); s.addRange(r); true",
+                           [&](const QVariant&) { selected = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selected; }, kWaitMs));
+    }
+};
+
 // The whole road on the engine: Tools menu, the first tick's load, a command,
 // and Yes taking the engine's page back into the document.
 TEST(VisualEditEngine, YesTakesTheEditedPageBackIntoTheDocument)
 {
-    testsupport::clearSettings();
     platform::ScriptedDialogs dialogs;
-    auto main = std::make_unique<MDIform1>();
-    main->UseIE = true;
-    main->File2.Path = testsupport::makeTempFolder();
-    main->resize(900, 700);
-    main->show();
-    ASSERT_TRUE(main->NewForm());
-    DocumentWindow* form = main->ActiveForm();
-    ASSERT_NE(form, nullptr);
-    form->Text1->setText(QStringLiteral("<html><body><p id=\"p\">all bold \u00E9</p></body></html>"));
-
-    main->mnuVisualItem_Click();
-    QPointer<VisualEdit> w = VisualEdit::instance();
-    ASSERT_TRUE(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DHTMLEdit1->isLoaded(); }, kWaitMs));
-    auto* surface = static_cast<platform::WebHtmlEditSurface*>(w->DHTMLEdit1);
-    bool selected = false;
-    surface->runScript("var r = document.createRange(); r.selectNodeContents(document.getElementById('p'));"
-                       "var s = window.getSelection(); s.removeAllRanges(); s.addRange(r); true",
-                       [&](const QVariant&) { selected = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return selected; }, kWaitMs));
-    w->texttool[0]->click();
+    EngineEditor e;
+    ASSERT_NO_FATAL_FAILURE(e.open(QStringLiteral("<html><body><p id=\"p\">all bold \u00E9</p></body></html>")));
+    e.w->texttool[0]->click();
 
     dialogs.answers = {platform::Answer::Yes};
-    w->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, kWaitMs));
-    const QString text = form->Text1->Text();
+    e.w->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.w.isNull(); }, kWaitMs));
+    const QString text = e.form->Text1->Text();
     EXPECT_TRUE(text.contains("<p id=\"p\"><b>all bold \u00E9</b></p>")) << text.toStdString();
-    EXPECT_FALSE(form->Saver);
+    EXPECT_FALSE(e.form->Saver);
+}
+
+// Quitting with the editor open on the engine: the page's serialisation is
+// asynchronous, yet by the time the document's prompt saves, the edit is in
+// the document, so the file on disk holds it.
+TEST(VisualEditEngine, QuittingWithYesSavesTheEditedPageThroughTheDocumentsPrompt)
+{
+    platform::ScriptedDialogs dialogs;
+    int ended = 0;
+    MDIform1::setProgramEnd([&] { ++ended; });
+    const auto noEnd = qScopeGuard([] { MDIform1::setProgramEnd({}); });
+    EngineEditor e;
+    ASSERT_NO_FATAL_FAILURE(e.open(QStringLiteral("<html><body><p id=\"p\">kept \u00E9</p></body></html>")));
+    e.w->texttool[2]->click();
+
+    const QString saved = e.main->File2.Path + QStringLiteral("/saved.htm");
+    dialogs.answers = {platform::Answer::Yes, platform::Answer::Yes};
+    dialogs.saveResults = {saved};
+    EXPECT_TRUE(e.main->close());
+    EXPECT_EQ(ended, 1);
+    const QString onDisk = platform::TextFile::read(saved).text;
+    EXPECT_TRUE(onDisk.contains("<p id=\"p\"><u>kept \u00E9</u></p>")) << onDisk.toStdString();
 }
 
 } // namespace

@@ -139,6 +139,25 @@ TEST(TableMarkup, PercentagesShareTheRoundedPixelTotal)
     }
 }
 
+TEST(TableMarkup, AColumnOfExactlyKPercentIsWrittenAsK)
+{
+    // Two columns of a and b whole pixels: the first is 100 a / (a + b)
+    // percent of the table, rounded down.
+    TableFields f = fresh(1, 2);
+    f.percentWidth = true;
+    for (int a = 1; a <= 299; ++a) {
+        for (int b = 1; b <= 299; ++b) {
+            f.columnWidths = {a * 15, b * 15};
+            const QString out = generateTable(f);
+            const QString first = QStringLiteral("<td width=\"%1%\"").arg(100 * a / (a + b));
+            const QString second = QStringLiteral("<td width=\"%1%\"").arg(100 * b / (a + b));
+            const qsizetype at = out.indexOf(first);
+            ASSERT_GE(at, 0) << a << " and " << b << " pixels:\n" << out.toStdString();
+            ASSERT_GE(out.indexOf(second, at + first.size()), 0) << a << " and " << b << " pixels";
+        }
+    }
+}
+
 TEST(TableMarkup, WideGridsCountPastSixteenBits)
 {
     // Twenty columns of 1900 twips are 38000 twips, past a 16-bit count.

@@ -1,6 +1,10 @@
 #include "document/PreviewCopy.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
+#include <QObject>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +115,37 @@ TEST(PreviewCopy, WritingLeavesADocumentNamedLikeItsCopyAlone)
     EXPECT_EQ(testsupport::readFile(copy.path), copy.content.toUtf8());
 
     EXPECT_FALSE(PreviewCopy::write({site + "/no/such/folder/caching.htm", "x"}));
+}
+
+// A copy goes with its document only while it holds exactly what the
+// program wrote last; anything the user did to it since keeps it.
+TEST(PreviewCopy, ClosingTheDocumentRemovesOnlyACopyStillAsWritten)
+{
+    const QString site = testsupport::makeTempFolder();
+    const QString path = site + "/caching.htm";
+    QObject document;
+    QObject other;
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        bool remains;
+    };
+    const Case cases[] = {
+        {"untouched", [] {}, false},
+        {"changed by the user, same length", [&] { testsupport::writeFile(path, "<p>Page</p>"); }, true},
+        {"changed by the user, longer", [&] { testsupport::writeFile(path, "<p>page</p>\r\n"); }, true},
+        {"deleted by the user", [&] { QFile::remove(path); }, false},
+        {"written since for another document",
+         [&] { PreviewCopy::write({path, "<p>other</p>"}, platform::TextEncoding::Utf8, &other); }, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(PreviewCopy::write({path, "<p>page</p>"}, platform::TextEncoding::Utf8, &document)) << c.name;
+        c.meanwhile();
+        PreviewCopy::removeFor(&document);
+        EXPECT_EQ(QFile::exists(path), c.remains) << c.name;
+        PreviewCopy::removeFor(&other);
+        QFile::remove(path);
+    }
 }
 
 } // namespace

@@ -22,8 +22,8 @@ TEST(Dialogs, FilterConversion)
 {
     const QStringList f = platform::convertFilter("Web Pages|*.htm;*.html|All Files (*.*)|*.*");
     ASSERT_EQ(f.size(), 2);
-    EXPECT_EQ(f[0], "Web Pages (*.[hH][tT][mM] *.[hH][tT][mM][lL])");
-    EXPECT_EQ(f[1], "All Files [*.*] (*.*)");
+    EXPECT_EQ(f[0], "Web Pages (*.htm;*.html)");
+    EXPECT_EQ(f[1], "All Files (*.*)");
     EXPECT_TRUE(platform::convertFilter("").isEmpty());
 }
 

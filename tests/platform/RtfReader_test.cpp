@@ -3,6 +3,8 @@
 #include "tests/platform/RtfChecks.h"
 #include "tests/support/TestSupport.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 using platform::Alignment;
@@ -212,4 +214,82 @@ TEST(RtfReader, TextWithoutRtfHeaderOrClosingBrace)
     EXPECT_EQ(readRtf("{\\rtf1 cut off here\\par and").text, "cut off here\r\nand");
     EXPECT_EQ(readRtf("{\\rtf1 done} ignored after the end").text, "done");
     EXPECT_EQ(readRtf("}}{\\rtf1 a}").text, "a");
+}
+
+// What a document's reader shows: list numbers, footnote marks, one line per
+// table row, and no line a section break adds after a paragraph's end.
+TEST(RtfReader, ListLabelsFootnoteMarksRowsAndSections)
+{
+    const struct {
+        const char* name;
+        const char* body;
+        const char* text;
+        QVector<bool> bullets;  // per line
+    } cases[] = {
+        {"numbered, older form (label before its list)",
+         "\\pard{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnstart1\\pndec{\\pntxta.}}\\fi-360 One\\par"
+         "{\\pntext\\f0 2.\\tab}Two\\par\\pard After",
+         "1.\tOne\r\n2.\tTwo\r\nAfter", {false, false, false}},
+        {"lettered, older form", "\\pard{\\pntext a)\\tab}{\\*\\pn\\pnlvlbody\\pnlcltr{\\pntxta)}}x",
+         "a)\tx", {false}},
+        {"bulleted, older form: the bullet is the paragraph's",
+         "\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}x\\par{\\pntext\\'b7\\tab}y",
+         "x\r\ny", {true, true}},
+        {"as this program writes bullets", "\\pard{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'b7}}{\\pntext\\'b7\\tab}x",
+         "x", {true}},
+        {"list not defined in the file, numbered label", "\\pard\\ls3{\\listtext\\pard\\plain 4.\\tab}four\\par\\pard z",
+         "4.\tfour\r\nz", {false, false}},
+        {"list not defined in the file, bullet label", "\\pard\\ls3{\\listtext\\pard\\plain \\bullet\\tab}dot",
+         "dot", {true}},
+        {"the label's own \\pard leaves the item's paragraph alone",
+         "\\pard\\qc{\\pntext\\pard\\ql 1.\\tab}{\\*\\pn\\pnlvlbody}x", "1.\tx", {false}},
+        {"label keeps its format", "\\pard{\\pntext\\b 1.\\tab}{\\*\\pn\\pnlvlbody}x", "1.\tx", {false}},
+        {"empty item", "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody}\\par x", "1.\t\r\nx", {false, false}},
+        {"footnote marks", "a{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} note}b{\\chftn}{\\footnote c}.",
+         "a1b2.", {false}},
+        {"footnote numbering from \\ftnstart", "\\ftnstart5 a{\\chftn}{\\footnote\\chftn n}", "a5", {false}},
+        {"row ends after its last cell", "\\trowd\\cellx1\\cellx2\\intbl a\\cell b\\cell\\row\\intbl c\\cell d\\cell\\row e",
+         "a\tb\r\nc\td\r\ne", {false, false, false}},
+        {"an empty last cell stays a cell", "\\intbl a\\cell \\cell\\row", "a\t\r\n", {false, false}},
+        {"a Tab typed in the last cell stays", "\\intbl a\\cell b\\tab\\cell\\row", "a\tb\t\r\n", {false, false}},
+        {"\\sect after \\par", "a\\par\\sect\\sectd b\\par\\sect", "a\r\nb\r\n", {false, false, false}},
+        {"\\sect ends a paragraph", "a\\sect b", "a\r\nb", {false, false}},
+        {"\\sect after an empty paragraph", "a\\par\\par\\sect b", "a\r\n\r\nb", {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        const RichDocument doc = readBody(c.body);
+        EXPECT_EQ(doc.text, QString::fromUtf8(c.text)) << c.name;
+        EXPECT_TRUE(rtfchecks::keepsInvariants(doc)) << c.name;
+        QVector<bool> bullets;
+        for (const ParagraphFormat& p : doc.paragraphs)
+            bullets << p.bullet;
+        EXPECT_EQ(bullets, c.bullets) << c.name;
+    }
+    const RichDocument bold = readBody("\\pard{\\pntext\\b 1.\\tab}{\\*\\pn\\pnlvlbody}x");
+    EXPECT_EQ(formatOf(bold, QStringLiteral("1.")), fmt(0, true, false, false, false, "", 0));
+    EXPECT_EQ(formatOf(bold, QStringLiteral("x")), fmt(0, false, false, false, false, "", 0));
+}
+
+// lists.rtf as a word processor writes it: lists defined in its list table
+// (numbers, letters on the second level, bullets), footnotes, a table and a
+// section break, then a list of the older form.
+TEST(RtfReader, DocumentAsTheTextAidPrintsIt)
+{
+    const QString expected = QString::fromUtf8("Steps:\n1.\tMix\n2.\tBake\na)\tGolden\nServe\nFootnote1 here2.\n"
+                                               "Name\tQty\nEggs\t2\nEnd of section\na)\tFirst\nb)\tSecond\n"
+                                               "Last line\n\n");
+    QProcess aid;
+    aid.start(QStringLiteral(LORVANE_RTF2TEXT), {testsupport::dataPath(QStringLiteral("rtf/lists.rtf"))});
+    ASSERT_TRUE(aid.waitForFinished(30000));
+    EXPECT_EQ(aid.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(aid.readAllStandardOutput()), expected);
+
+    const RichDocument doc = readFixture("lists.rtf");
+    ASSERT_TRUE(rtfchecks::keepsInvariants(doc));
+    QStringList bulleted;
+    const QStringList all = lines(doc);
+    for (qsizetype i = 0; i < doc.paragraphs.size() && i < all.size(); ++i)
+        if (doc.paragraphs[i].bullet)
+            bulleted << all[i];
+    EXPECT_EQ(bulleted, QStringList{QStringLiteral("Serve")});
 }

@@ -33,6 +33,16 @@ TEST(TextFileTest, ReadsAndWritesBackByteForByte)
         {"cr only", "one\rtwo\r", TextEncoding::Utf8, LineEnds::CR, "one\r\ntwo\r\n"},
         {"no line end", "x", TextEncoding::Utf8, LineEnds::CRLF, "x"},
         {"empty", "", TextEncoding::Utf8, LineEnds::CRLF, ""},
+        {"utf-16le crlf", QByteArray("\xFF\xFE" "a\0\xAC\x20\r\0\n\0", 10), TextEncoding::Utf16LE, LineEnds::CRLF,
+         QString::fromUtf16(u"a\u20AC\r\n")},
+        {"utf-16be lf", QByteArray("\xFE\xFF" "\0a\xD8\x3D\xDE\x00\0\n", 10), TextEncoding::Utf16BE, LineEnds::LF,
+         QString::fromUtf16(u"a\U0001F600\r\n")},
+        {"utf-16le lone surrogate and inner mark", QByteArray("\xFF\xFE\x00\xDC\xFF\xFE", 6), TextEncoding::Utf16LE,
+         LineEnds::CRLF, QString(QChar(0xDC00)) + QChar(0xFEFF)},
+        {"utf-16 mark only", "\xFF\xFE", TextEncoding::Utf16LE, LineEnds::CRLF, ""},
+        // Not whole code units: no UTF-16 text, so every byte is kept.
+        {"odd byte count after a mark", "\xFF\xFE" "a", TextEncoding::Windows1252, LineEnds::CRLF,
+         QString::fromUtf16(u"\u00FF\u00FEa")},
     };
     const QString folder = testsupport::makeTempFolder();
     for (const Case& c : cases) {

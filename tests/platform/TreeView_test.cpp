@@ -155,3 +155,44 @@ TEST(TreeView, ModelStaysConsistentThroughEveryChange)
     tree.Nodes().Clear();
     EXPECT_EQ(tree.model()->rowCount(), 0);
 }
+
+// Children added under a sorted parent take their place whenever the order is
+// read next: equal texts stay in the order they were added, across reads, text
+// changes and a model made afterwards.
+TEST(TreeView, SortedChildrenAddedBetweenReadsKeepOrderAndIndexes)
+{
+    TreeView tree;
+    TreeNode root = tree.Nodes().Add(0, TreeRelationship::Last, {}, QStringLiteral("root"));
+    root.setSorted(true);
+    const auto add = [&](const char* text) {
+        return tree.Nodes().Add(root.Index(), TreeRelationship::Child, {}, QString::fromUtf8(text)).Index();
+    };
+    const int firstB = add("b");
+    add("a");
+    EXPECT_EQ(childTexts(root), (QStringList{"a", "b"}));
+    const int secondB = add("B");
+    add("c");
+    const int thirdB = add("b");
+    EXPECT_EQ(childTexts(root), (QStringList{"a", "b", "B", "b", "c"}));
+    EXPECT_EQ(tree.Nodes()(secondB).Previous().Index(), firstB);
+    EXPECT_EQ(tree.Nodes()(secondB).Next().Index(), thirdB);
+
+    add("ab");
+    tree.Nodes()(firstB).setText(QStringLiteral("d"));
+    EXPECT_EQ(childTexts(root), (QStringList{"a", "ab", "B", "b", "c", "d"}));
+
+    QAbstractItemModelTester tester(tree.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    add("aa");
+    const QModelIndex r = tree.model()->indexOf(root.Index());
+    QStringList shown;
+    for (int row = 0; row < tree.model()->rowCount(r); ++row)
+        shown << tree.model()->index(row, 0, r).data().toString();
+    EXPECT_EQ(shown, (QStringList{"a", "aa", "ab", "B", "b", "c", "d"}));
+    EXPECT_EQ(tree.model()->indexOf(thirdB).row(), 4);
+    EXPECT_EQ(tree.Nodes()(8).Text(), QStringLiteral("aa"));
+
+    // unsorted again: new children go where the relationship puts them
+    root.setSorted(false);
+    tree.Nodes().Add(thirdB, TreeRelationship::Next, {}, QStringLiteral("z"));
+    EXPECT_EQ(childTexts(root), (QStringList{"a", "aa", "ab", "B", "b", "z", "c", "d"}));
+}

@@ -113,6 +113,28 @@ TEST(DtdParser, SelfReferenceIsBoundedAndTheRestIsRead)
     EXPECT_EQ(attributes(r, QStringLiteral("first")), QStringList{QStringLiteral("id=")});
 }
 
+// Entities that multiply the text past the parse's bounds: the whole DTD
+// gives no nodes, as a missing file does, instead of taking all memory.
+TEST(DtdParser, AmplificationOverTheBoundGivesNoNodes)
+{
+    QString laughs = QStringLiteral("<!DOCTYPE x SYSTEM \"x.dtd\">\n<!ENTITY % l0 \"lol\">\n");
+    for (int i = 1; i <= 9; ++i)
+        laughs += QStringLiteral("<!ENTITY % l%1 \"%2\">\n").arg(i).arg(QStringLiteral("%l%1;").arg(i - 1).repeated(10));
+    laughs += QStringLiteral("<!ELEMENT x (%l9;)>\n<!ELEMENT y EMPTY>\n");
+
+    struct Case { const char* name; QString text; };
+    const Case cases[] = {
+        {"an entity that doubles itself (42 bytes)",
+         platform::readDataFile(fixture(QStringLiteral("doubling.dtd")))},
+        {"nine entities of ten references each", laughs},
+    };
+    for (const Case& c : cases) {
+        const DtdResult r = parseDtd(platform::normalizeLineEnds(c.text));
+        EXPECT_TRUE(r.failed) << c.name;
+        EXPECT_EQ(r.nodes, QVector<DtdNode>()) << c.name;
+    }
+}
+
 TEST(DtdParser, ExternalEntitiesAreReadFromTheFolder)
 {
     const DtdResult r = parseFixture(QStringLiteral("external-main.dtd"));

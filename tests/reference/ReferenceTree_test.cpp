@@ -199,11 +199,14 @@ TEST(ReferenceTree, MissingAndBrokenDataFiles)
     // an ASP list whose object line lacks its tab ends the list there
     testsupport::writeFile(folder + "/Server/asp.txt", "Request\tO\r\nForm\tC\r\nBroken\r\nResponse\tO\r\n");
     testsupport::writeFile(folder + "/Server/php.txt", "echo\nprint\n");
+    // entities that multiply the text past the parse's bounds (42 bytes)
+    testsupport::writeFile(folder + "/Dtd/smil.dtd", "<!ENTITY % a \"%a;%a;\">\n<!ELEMENT x (%a;)>\n");
     TreeView tree;
     build(tree, ReferenceSettings(), folder);
     EXPECT_EQ(topLevel(tree), QStringList({"XHTML1 Transitional", "SMIL 1.0", "OpenEBook Documents 1.0",
                                             "OpenEBook Packages 1.0"}) + FixedBranches);
     EXPECT_EQ(tree.Nodes()(1).Children(), 0);
+    EXPECT_EQ(topNamed(tree, QStringLiteral("SMIL 1.0")).Children(), 0);
     // the first missing entity set ends the character sets
     EXPECT_EQ(childTexts(topNamed(tree, QStringLiteral("Character Sets"))), QStringList{"Latin Characters"});
     TreeNode asp = topNamed(tree, QStringLiteral("Active Server Pages"));

@@ -171,6 +171,35 @@ TEST(ImportsLogic, ConvertFileByKind)
     EXPECT_EQ(Imports::convertFile(rtfNamedTxt), QStringLiteral("Hi bold!"));
 }
 
+TEST(ImportsLogic, RichTextKeepsListNumbersFootnoteMarksAndTableRows)
+{
+    // A numbered item keeps its number, a bulleted one becomes a list item;
+    // the section break adds no empty paragraph.
+    const std::optional<QString> markup = Imports::convertFile(testsupport::dataPath(QStringLiteral("rtf/lists.rtf")));
+    ASSERT_TRUE(markup.has_value());
+    const QString tab = QStringLiteral("&nbsp;").repeated(16);
+    const QStringList expected = {
+        QStringLiteral("<span>Steps:"),
+        QStringLiteral("<span>1.") + tab + QStringLiteral("Mix"),
+        QStringLiteral("<span>2.") + tab + QStringLiteral("Bake"),
+        QStringLiteral("<span>a)") + tab + QStringLiteral("Golden"),
+        QStringLiteral("<li><span>Serve"),
+        QStringLiteral("<span>Footnote1 here2."),
+        QStringLiteral("<span>Name") + tab + QStringLiteral("Qty"),
+        QStringLiteral("<span>Eggs") + tab + QStringLiteral("2"),
+        QStringLiteral("<span>End of section"),
+        QStringLiteral("<span>a)") + tab + QStringLiteral("First"),
+        QStringLiteral("<span>b)") + tab + QStringLiteral("Second"),
+        QStringLiteral("<span>Last line"),
+        QStringLiteral("<span></span>"),
+    };
+    QStringList paragraphs;
+    for (const QString& line : markup->split(QStringLiteral("\r\n")))
+        if (line.startsWith(QLatin1String("<span>")) || line.startsWith(QLatin1String("<li><span>")))
+            paragraphs << line;
+    EXPECT_EQ(paragraphs, expected) << markup->toStdString();
+}
+
 TEST(ImportsLogic, PageAddressAcceptsWebPagesOnly)
 {
     struct Case {

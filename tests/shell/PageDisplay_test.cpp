@@ -89,6 +89,23 @@ TEST_F(PageDisplayPlan, AnHttpsAddressIsShownNotWritten)
     EXPECT_FALSE(QFileInfo::exists(site + "/caching.htm"));
 }
 
+TEST_F(PageDisplayPlan, AUsersOwnCachingPageIsNeverOverwritten)
+{
+    testsupport::writeFile(site + "/caching.htm", "<p>mine</p>");
+    const PageDisplay::Plan first = PageDisplay::plan(request("<p>one</p>", true));
+    EXPECT_EQ(first.page, site + "/caching1.htm");
+    EXPECT_EQ(testsupport::readFile(site + "/caching.htm"), QByteArray("<p>mine</p>"));
+    EXPECT_EQ(testsupport::readFile(first.page), QByteArray("<p>one</p>\r\n"));
+
+    // The program's own hand-over file is reused; one the user has since
+    // saved over is his, and the next name is taken.
+    EXPECT_EQ(PageDisplay::plan(request("<p>two</p>", true)).page, site + "/caching1.htm");
+    testsupport::writeFile(site + "/caching1.htm", "<p>also mine</p>");
+    const PageDisplay::Plan third = PageDisplay::plan(request("<p>three</p>", true));
+    EXPECT_EQ(third.page, site + "/caching2.htm");
+    EXPECT_EQ(testsupport::readFile(site + "/caching1.htm"), QByteArray("<p>also mine</p>"));
+}
+
 TEST_F(PageDisplayPlan, ExternalBrowsers)
 {
     // Never saved, saved empty, and a path with blanks passed as the program.

@@ -2,6 +2,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
+#include "platform/TextFile.h"
 #include "shell/DocumentFile.h"
 #include "shell/MDIform1.h"
 #include "tests/support/TestSupport.h"
@@ -9,12 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +52,13 @@ QStringList messagesOf(const platform::ScriptedDialogs& d)
         if (shown.kind == QLatin1String("message"))
             out << shown.text;
     return out;
+}
+
+// Text as a UTF-16 file holds it, with its byte-order mark.
+QByteArray utf16(const char16_t* text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder(QString::fromUtf16(text));
 }
 
 const QString cannotSave = QStringLiteral("Cannot save file.  It may be locked or read-only.");
@@ -109,6 +121,11 @@ TEST(Saving, OpenAndSaveKeepTheFilesBytes)
         {"windows-1252", "caf\xe9 \x80 \x93\r\n", "caf\xe9 \x80 \x93\r\n"},
         {"utf-8 with bom", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\n", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\n"},
         {"utf-8", "\xE2\x82\xAC\r\n", "\xE2\x82\xAC\r\n"},
+        {"utf-16le", utf16(u"<p>\u20AC</p>\r\nb\r\n", QStringConverter::Utf16LE),
+         utf16(u"<p>\u20AC</p>\r\nb\r\n", QStringConverter::Utf16LE)},
+        {"utf-16be lf", utf16(u"a\nb\n", QStringConverter::Utf16BE), utf16(u"a\nb\n", QStringConverter::Utf16BE)},
+        {"utf-16le without last line end", utf16(u"a\r\nb", QStringConverter::Utf16LE),
+         utf16(u"a\r\nb\r\n", QStringConverter::Utf16LE)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,6 +140,35 @@ TEST(Saving, OpenAndSaveKeepTheFilesBytes)
         ASSERT_TRUE(s.w->mnuSaveregItem_Click());
         EXPECT_EQ(testsupport::readFile(file), c.afterSave);
         EXPECT_TRUE(messagesOf(dialogs).isEmpty());
+    }
+}
+
+// What the user typed goes out in the file's own UTF-16, mark first, with
+// the final line end in the file's style.
+TEST(Saving, TypedTextInAUtf16FileStaysUtf16)
+{
+    const struct {
+        const char* name;
+        QStringConverter::Encoding encoding;
+        const char16_t* before;
+        const char16_t* after;
+    } cases[] = {
+        {"little-endian", QStringConverter::Utf16LE, u"<p>x</p>\r\n", u"<p>x</p>\r\n\u03A9 \u4E2D \U0001F600\r\n"},
+        {"big-endian", QStringConverter::Utf16BE, u"<p>x</p>\r\n", u"<p>x</p>\r\n\u03A9 \u4E2D \U0001F600\r\n"},
+        {"little-endian lf", QStringConverter::Utf16LE, u"<p>x</p>\n", u"<p>x</p>\n\u03A9 \u4E2D \U0001F600\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        platform::ScriptedDialogs dialogs;
+        const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), utf16(c.before, c.encoding));
+        ASSERT_TRUE(s.w->NewForm(file));
+        EXPECT_EQ(s.active()->Text1->Text(), QStringLiteral("<p>x</p>\r\n"));
+        s.type(QString::fromUtf16(u"<p>x</p>\r\n\u03A9 \u4E2D \U0001F600"));
+
+        ASSERT_TRUE(s.w->mnuSaveregItem_Click());
+        EXPECT_EQ(testsupport::readFile(file), utf16(c.after, c.encoding));
+        EXPECT_TRUE(dialogs.shown.isEmpty());
     }
 }
 
@@ -244,6 +290,72 @@ TEST(Saving, FullDiskLeavesTheOldFileWhole)
     // Room again: the same document saves.
     EXPECT_TRUE(s.w->mnuSaveregItem_Click());
     EXPECT_TRUE(s.active()->Saver);
+}
+
+// Saving over a file keeps its permission bits. A file its user may not
+// write is refused; root may write any, and it still keeps its mode.
+TEST(Saving, SavedFileKeepsItsMode)
+{
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool writable;
+    } cases[] = {
+        {"read-only", 0444, root},
+        {"group may read", 0640, true},
+        {"executable", 0755, true},
+        {"owner alone", 0600, true},
+        {"set-group-id", 02664, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        platform::ScriptedDialogs dialogs;
+        const QByteArray old = "<p>old</p>\r\n";
+        const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
+        ASSERT_TRUE(s.w->NewForm(file));
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
+        s.type(QStringLiteral("<p>new</p>\r\n"));
+
+        EXPECT_EQ(s.w->mnuSaveregItem_Click(), c.writable);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        if (c.writable) {
+            EXPECT_EQ(testsupport::readFile(file), QByteArray("<p>new</p>\r\n"));
+            EXPECT_TRUE(messagesOf(dialogs).isEmpty());
+        } else {
+            EXPECT_EQ(testsupport::readFile(file), old);
+            EXPECT_EQ(messagesOf(dialogs), QStringList{cannotSave});
+        }
+    }
+}
+
+// Past the process's file-size limit the save fails as on a full disk,
+// with no signal ignored by the test: the program's own start-up step is all
+// that keeps it alive. Run in a child process, which the signal would end.
+TEST(SavingDeathTest, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto saveBeyondTheLimit = [] {
+        platform::letOversizedWritesFail();
+        Session s;
+        platform::ScriptedDialogs dialogs;
+        const QByteArray old = "<p>old</p>\r\n";
+        const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
+        if (!s.w->NewForm(file))
+            std::_Exit(2);
+        s.type(QString(64 * 1024, QLatin1Char('x')));
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool saved = s.w->mnuSaveregItem_Click();
+        const bool whole = testsupport::readFile(file) == old;
+        std::_Exit(!saved && whole && messagesOf(dialogs) == QStringList{cannotSave} ? 0 : 1);
+    };
+    EXPECT_EXIT(saveBeyondTheLimit(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Saving, CharacterOutsideTheFilesEncodingAsksFirst)

@@ -7,7 +7,9 @@
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
 #include "tests/support/TestSupport.h"
+#include "tools/VisualEdit.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -33,10 +35,18 @@ protected:
     }
     void TearDown() override
     {
+        // A visual editor left open would ask its question at the main
+        // window's end.
+        dialogs.answers.clear();
+        delete VisualEdit::instance();
+        flushDeletes();
         dialogs::setShowHook({});
         main.reset();
         testsupport::clearSettings();
     }
+
+    // Windows that closed are deleted later; this is later.
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // A new untitled document holding `text`.
     Form16* open(const QString& text)

@@ -63,16 +63,6 @@ TEST(VisualEditRules, SurfaceSizeFollowsTheWindow)
 
 class VisualEditWindow : public ToolsFixture {
 protected:
-    void TearDown() override
-    {
-        dialogs.answers.clear();
-        delete VisualEdit::instance();
-        flushDeletes();
-        ToolsFixture::TearDown();
-    }
-
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     static FakeHtmlEditSurface& fake(VisualEdit* w) { return *static_cast<FakeHtmlEditSurface*>(w->DHTMLEdit1); }
 
     // Opened from the Tools menu on the active document, with its page loaded.
@@ -328,7 +318,7 @@ TEST_F(VisualEditWindow, YesTakesThePageBackAsOneUndoStep)
     EXPECT_EQ(form->Text1->Text(), text);
 }
 
-TEST_F(VisualEditWindow, YesBeforeThePageHasLoadedChangesNothing)
+TEST_F(VisualEditWindow, YesBeforeThePageHasLoadedChangesNothingAndSaysWhy)
 {
     const QString text = QStringLiteral("<p>keep</p>");
     Form16* form = open(text);
@@ -339,6 +329,7 @@ TEST_F(VisualEditWindow, YesBeforeThePageHasLoadedChangesNothing)
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(form->Text1->Text(), text);
     EXPECT_TRUE(form->Saver);
+    EXPECT_EQ(dialogs.messages().back(), "The page has not loaded yet: the document is left as it was.");
 }
 
 TEST_F(VisualEditWindow, YesWritesIntoTheDocumentItWasOpenedOn)
@@ -356,16 +347,23 @@ TEST_F(VisualEditWindow, YesWritesIntoTheDocumentItWasOpenedOn)
     EXPECT_EQ(main->ActiveForm(), first);
 }
 
-TEST_F(VisualEditWindow, YesAfterTheDocumentWasClosedWritesNowhere)
+TEST_F(VisualEditWindow, YesAfterTheDocumentWasClosedPutsThePageIntoANewDocument)
 {
     Form16* first = open(QStringLiteral("<p>first</p>"));
     VisualEdit* w = openLoaded();
     ASSERT_NE(w, nullptr);
     Form16* second = open(QStringLiteral("<p>second</p>"));
     delete first->parentWidget();
+    fake(w).markup = QStringLiteral("<p>edited</p>");
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(second->Text1->Text(), "<p>second</p>");
     EXPECT_TRUE(second->Saver);
+    DocumentWindow* fresh = main->ActiveForm();
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh, second);
+    EXPECT_EQ(fresh->Text1->Text(), "<p>edited</p>");
+    EXPECT_FALSE(fresh->Saver);
+    EXPECT_TRUE(fresh->caption().startsWith("New "));
 }
 
 TEST_F(VisualEditWindow, AFailedSaveIsReportedAndTheDocumentKept)
@@ -419,3 +417,133 @@ TEST_F(VisualEditWindow, TheVisualTabOpensTheEditorModallyAndRemembersTheFile)
 }
 
 } // namespace
+
+// Every way out of the program asks about the editor's page before anything
+// else, with Cancel; Yes puts the page into its document first, so that the
+// document's own prompt then saves the edits to disk.
+class VisualEditQuit : public VisualEditWindow {
+protected:
+    void SetUp() override
+    {
+        VisualEditWindow::SetUp();
+        MDIform1::setProgramEnd([this] { ++ended; });
+    }
+    void TearDown() override
+    {
+        MDIform1::setProgramEnd({});
+        VisualEditWindow::TearDown();
+    }
+
+    // A main window as the fixture makes it, for the next way out.
+    void restart()
+    {
+        main.reset();
+        main = std::make_unique<MDIform1>();
+        main->UseIE = true;
+        main->File2.Path = site;
+        main->show();
+        ended = 0;
+    }
+
+    // Each question or dialog shown, as "kind: text".
+    QStringList shown() const
+    {
+        QStringList out;
+        for (const auto& s : dialogs.shown)
+            out << s.kind + QStringLiteral(": ") + s.text;
+        return out;
+    }
+
+    // QCoreApplication::quit() as the desktop or another program asks for it,
+    // inside a running event loop; a quit that was cancelled leaves the loop
+    // running until the guard ends it.
+    static void quitTheApplication()
+    {
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+        guard.start(1000);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+    }
+
+    int ended = 0;
+};
+
+TEST_F(VisualEditQuit, EveryWayOutAsksAboutThePageAndCancelKeepsTheProgram)
+{
+    struct Way {
+        const char* name;
+        std::function<void()> quit;
+    };
+    const Way ways[] = {
+        {"File > Exit", [&] { main->mnuExitItem_Click(); }},
+        {"the main window's close box", [&] { main->close(); }},
+        {"the desktop session's end", [&] { main->SessionEnding(true); }},
+        {"the application's quit", [] { quitTheApplication(); }},
+    };
+    const QString saved = site + QStringLiteral("/saved.htm");
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        restart();
+        Form16* form = open(QStringLiteral("<p>old</p>"));
+        VisualEdit* w = openLoaded();
+        ASSERT_NE(w, nullptr);
+        fake(w).markup = QStringLiteral("<p>edited</p>");
+
+        dialogs.shown.clear();
+        dialogs.answers = {platform::Answer::Cancel};
+        way.quit();
+        flushDeletes();
+        EXPECT_EQ(shown(), QStringList{"yesNoCancel: Save changes to document"});
+        EXPECT_EQ(ended, 0);
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(VisualEdit::instance(), w);
+        EXPECT_EQ(form->Text1->Text(), "<p>old</p>");
+
+        dialogs.shown.clear();
+        dialogs.answers = {platform::Answer::Yes, platform::Answer::Yes};
+        dialogs.saveResults = {saved};
+        way.quit();
+        flushDeletes();
+        EXPECT_EQ(shown(), (QStringList{"yesNoCancel: Save changes to document",
+                                        "yesNoCancel: Do you want to save your document",
+                                        "save: "}));
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(VisualEdit::instance(), nullptr);
+        EXPECT_EQ(testsupport::readFile(saved), "<p>edited</p>");
+        QFile::remove(saved);
+    }
+}
+
+TEST_F(VisualEditQuit, YesAtQuitAfterItsDocumentClosedKeepsThePageInANewDocument)
+{
+    Form16* form = open(QStringLiteral("<p>old</p>"));
+    VisualEdit* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    fake(w).markup = QStringLiteral("<p>edited</p>");
+    form->parentWidget()->close();
+    flushDeletes();
+    ASSERT_EQ(main->ActiveForm(), nullptr);
+
+    const QString saved = site + QStringLiteral("/kept.htm");
+    dialogs.answers = {platform::Answer::Yes, platform::Answer::Yes};
+    dialogs.saveResults = {saved};
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(shown(), (QStringList{"yesNoCancel: Save changes to document",
+                                    "yesNoCancel: Do you want to save your document", "save: "}));
+    EXPECT_EQ(testsupport::readFile(saved), "<p>edited</p>");
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(VisualEditQuit, ASessionEndThatMayNotAskIsRefusedWhileTheEditorIsOpen)
+{
+    Form16* form = open(QStringLiteral("<p>old</p>"));
+    VisualEdit* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(main->SessionEnding(false));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(VisualEdit::instance(), w);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(form->Text1->Text(), "<p>old</p>");
+}

@@ -1,5 +1,6 @@
 #include "wizards/SlideShowMarkup.h"
 #include "tests/wizards/GoldenFiles.h"
+#include "wizards/ScriptStringLiteral.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST(SlideShowMarkup, ScriptArraysHoldAnyTextAsOneString)
     };
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf8(c.typed);
-        EXPECT_EQ(javaScriptStringBody(typed), QString::fromUtf8(c.literal)) << c.typed;
+        EXPECT_EQ(scriptStringBody(typed, ScriptLanguage::JavaScript), QString::fromUtf8(c.literal)) << c.typed;
         SlideShowFields f;
         f.entries = {{typed, typed}, {QStringLiteral("x"), QStringLiteral("y")}};
         const QStringList lines = linesOf(generateSlideShow(f));

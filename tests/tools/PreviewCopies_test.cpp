@@ -1,0 +1,162 @@
+// The files the program writes beside the user's for previews and for the
+// visual editor ("caching" plus the document's extension): never the user's
+// own document, and gone again when their document closes and at quit,
+// unless the user has changed them since.
+#include "platform/HtmlEditSurface.h"
+#include "platform/Shell.h"
+#include "tests/tools/ToolsFixture.h"
+#include "tools/MultiPreview.h"
+#include "tools/VisualEdit.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMdiSubWindow>
+
+namespace {
+
+class PreviewCopies : public ToolsFixture {
+protected:
+    // The file at `path` opened as a document.
+    Form16* openFile(const QString& path)
+    {
+        EXPECT_TRUE(main->NewForm(path));
+        auto* form = qobject_cast<Form16*>(main->ActiveForm());
+        EXPECT_NE(form, nullptr);
+        form->Timer1->stop();
+        form->Timer2->stop();
+        return form;
+    }
+
+    // Closes the document window, answering No should it ask.
+    void closeDocument(Form16* form)
+    {
+        dialogs.answers = {platform::Answer::No};
+        form->parentWidget()->close();
+        flushDeletes();
+        dialogs.answers.clear();
+    }
+
+    // The visual editor on the active document, its page loaded, closed
+    // with `answer`.
+    void visualEditor(platform::Answer answer)
+    {
+        main->mnuVisualItem_Click();
+        VisualEdit* w = VisualEdit::instance();
+        ASSERT_NE(w, nullptr);
+        w->Timer1_Timer();
+        auto& surface = *static_cast<platform::FakeHtmlEditSurface*>(w->DHTMLEdit1);
+        surface.completeLoad();
+        surface.markup = QStringLiteral("<p>from the visual editor</p>");
+        dialogs.answers = {answer};
+        w->close();
+        flushDeletes();
+    }
+
+    struct Writer {
+        const char* name;
+        std::function<void(Form16*)> write;
+    };
+
+    // Every part of the program that writes a copy of the active document.
+    QList<Writer> writers()
+    {
+        return {
+            {"preview tab", [](Form16* f) { f->TabStrip1_Click(1); }},
+            {"automatic preview",
+             [](Form16* f) {
+                 f->Check1->setChecked(true);
+                 f->Timer2_Timer();
+             }},
+            {"toolbar browser preview", [this](Form16*) { main->Toolbar1_ButtonClick(14); }},
+            {"multi-resolution preview",
+             [](Form16* f) {
+                 MultiPreview w(f);
+                 w.Timer1_Timer();
+             }},
+            {"visual editor, No", [this](Form16*) { visualEditor(platform::Answer::No); }},
+            {"visual editor, Yes", [this](Form16*) { visualEditor(platform::Answer::Yes); }},
+        };
+    }
+
+    static QStringList filesIn(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::Files, QDir::Name);
+    }
+
+    platform::RecordingShell shell;
+};
+
+TEST_F(PreviewCopies, ADocumentNamedLikeTheCopyKeepsWhatTheUserSaved)
+{
+    const QByteArray mine = "<p>mine</p>\r\n";
+    const QString document = testsupport::writeFile(site + "/caching.htm", mine);
+    for (const Writer& w : writers()) {
+        SCOPED_TRACE(w.name);
+        Form16* form = openFile(document);
+        form->Text1->setText(QStringLiteral("<p>edited, not saved</p>"));
+        form->Saver = true;
+        w.write(form);
+        EXPECT_EQ(testsupport::readFile(document), mine);
+        EXPECT_TRUE(QFile::exists(site + "/caching1.htm"));
+        closeDocument(form);
+        EXPECT_EQ(testsupport::readFile(document), mine);
+        EXPECT_EQ(filesIn(site), QStringList{"caching.htm"});
+    }
+}
+
+TEST_F(PreviewCopies, ACopyGoesWhenItsDocumentClosesUnlessTheUserChangedIt)
+{
+    const QString document = testsupport::writeFile(site + "/page.html", "<p>page</p>\r\n");
+    const QString copy = site + "/caching.html";
+    for (const Writer& w : writers()) {
+        SCOPED_TRACE(w.name);
+        Form16* form = openFile(document);
+        w.write(form);
+        ASSERT_TRUE(QFile::exists(copy));
+        closeDocument(form);
+        EXPECT_EQ(filesIn(site), QStringList{"page.html"});
+
+        form = openFile(document);
+        w.write(form);
+        testsupport::writeFile(copy, "<p>the user's own now</p>");
+        closeDocument(form);
+        EXPECT_EQ(testsupport::readFile(copy), "<p>the user's own now</p>");
+        QFile::remove(copy);
+    }
+}
+
+TEST_F(PreviewCopies, UntitledDocumentsShareACopyThatGoesWithTheLastWriter)
+{
+    Form16* first = open(QStringLiteral("<p>first</p>"));
+    first->TabStrip1_Click(1);
+    Form16* second = open(QStringLiteral("<p>second</p>"));
+    second->TabStrip1_Click(1);
+    closeDocument(first);
+    EXPECT_TRUE(testsupport::readFile(handOver()).startsWith("<p>second</p>"));
+    closeDocument(second);
+    EXPECT_FALSE(QFile::exists(handOver()));
+}
+
+TEST_F(PreviewCopies, QuittingRemovesTheCopiesStillAsWritten)
+{
+    const QString kept = testsupport::makeTempFolder();
+    const QString gone = testsupport::makeTempFolder();
+    Form16* changed = openFile(testsupport::writeFile(kept + "/b.htm", "<p>b</p>"));
+    changed->TabStrip1_Click(1);
+    testsupport::writeFile(kept + "/caching.htm", "<p>the user's own now</p>");
+    Form16* untouched = openFile(testsupport::writeFile(gone + "/a.html", "<p>a</p>"));
+    untouched->TabStrip1_Click(1);
+    // A page shown by the program itself (the contact page, a lesson).
+    main->LoadPage(QStringLiteral("<html><body>a page of the program's</body></html>"));
+    ASSERT_TRUE(QFile::exists(handOver()));
+    ASSERT_TRUE(QFile::exists(gone + "/caching.html"));
+
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(filesIn(kept), (QStringList{"b.htm", "caching.htm"}));
+    EXPECT_EQ(testsupport::readFile(kept + "/caching.htm"), "<p>the user's own now</p>");
+    EXPECT_EQ(filesIn(gone), QStringList{"a.html"});
+    EXPECT_EQ(filesIn(site), QStringList{});
+}
+
+} // namespace
