@@ -242,10 +242,10 @@ void MDIform1::pushColorCache(const QString& strFile, OpenedColours colours)
 bool MDIform1::PopColorCache(const QString& strFile)
 {
     OpenedColours colours = OpenedColours::Unknown;
-    return openThroughColorCache(strFile, colours);
+    return openThroughColorCache(strFile, colours, false);
 }
 
-bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colours)
+bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colours, bool cacheAsOpened)
 {
     colours = OpenedColours::Unknown;
     DocumentWindow* doc = ActiveForm();
@@ -313,13 +313,25 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
     }
     // A new text has the editor's default colour throughout, not bold.
     const quint32 fore = doc->Text1->defaultForeColor();
-    std::future<platform::ColorRuns> early;
+    struct Early {
+        platform::ColorRuns runs;
+        bool cached = false;
+    };
+    std::future<Early> early;
     try {
-        early = std::async(std::launch::async, [text = file.text, settings, fore] {
+        // The copy NewForm caches next is this text in these colours, so it
+        // is written here too, off the editor's time.
+        early = std::async(std::launch::async, [text = file.text, settings, fore, strFile, cacheAsOpened,
+                                                fontName = FonterName, fontSize = vb::Val(Fonter)] {
             platform::ColorRuns present;
             if (!text.isEmpty())
                 present.append(platform::ColorRun{0, text.size(), fore, false});
-            return ColorEngine::computeColors(text, settings, present).runs;
+            Early out;
+            out.runs = ColorEngine::computeColors(text, settings, present).runs;
+            if (cacheAsOpened)
+                out.cached = ColorCache::write(strFile, text, out.runs, fontName, fontSize,
+                                               ColorCache::coloursStamp(settings, text.size()));
+            return out;
         });
     } catch (const std::system_error&) {
         // No thread to be had: the colours are computed after loading.
@@ -331,12 +343,14 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
     platform::RichEditor* editor = doc->Text1;
     colourActiveDocument(true, [&] {
         const bool computedEarly = early.valid();
-        platform::ColorRuns runs = computedEarly ? early.get() : platform::ColorRuns();
+        Early computed = computedEarly ? early.get() : Early();
         // The editor keeps a few characters in another form; its text then
         // is not the file's and is coloured as it is.
         if (!computedEarly || editor->Text() != file.text || editor->defaultForeColor() != fore)
             return ColorEngine::computeColors(editor->Text(), settings, editor->colorRuns()).runs;
-        return runs;
+        if (computed.cached)
+            colours = OpenedColours::CurrentAndCached;
+        return computed.runs;
     });
     return true;
 }

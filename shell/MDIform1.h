@@ -380,8 +380,9 @@ private:
         Current,         // a whole colouring under the present settings
         CurrentAndCached // that, and the cache file already holds exactly it
     };
-    // PopColorCache, telling what it left.
-    bool openThroughColorCache(const QString& strFile, OpenedColours& colours);
+    // PopColorCache, telling what it left. With cacheAsOpened the copy that
+    // pushColorCache would write next may be written already on the way.
+    bool openThroughColorCache(const QString& strFile, OpenedColours& colours, bool cacheAsOpened);
     // PushColorCache; `colours` tells whether the editor's colours may be
     // marked as a whole colouring under the present settings.
     void pushColorCache(const QString& strFile, OpenedColours colours);

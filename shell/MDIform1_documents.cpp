@@ -95,7 +95,7 @@ bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
 
     if (strPath != QLatin1String("New")) {
         OpenedColours colours = OpenedColours::Unknown;
-        if (!openThroughColorCache(strPath, colours)) {
+        if (!openThroughColorCache(strPath, colours, true)) {
             // A window that never got its file is not a document: it goes
             // again uncounted, so the counter keeps equal to the windows.
             delete sub;
