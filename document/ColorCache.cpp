@@ -339,9 +339,9 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
     doc->Text1->setText(file.text);
     TextStart = 0;
     TextLength = 0;
-    colours = OpenedColours::Current;
     platform::RichEditor* editor = doc->Text1;
     colourActiveDocument(true, [&] {
+        colours = OpenedColours::Current;
         const bool computedEarly = early.valid();
         Early computed = computedEarly ? early.get() : Early();
         // The editor keeps a few characters in another form; its text then
