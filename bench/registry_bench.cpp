@@ -4,7 +4,7 @@
 // with a few subkeys and values, one in ten a control.
 #include "BenchSupport.h"
 
-#include "builders/modRegUtils.h"
+#include "builders/RegisteredControls.h"
 #include "platform/Registry.h"
 
 #include <benchmark/benchmark.h>
@@ -45,8 +45,8 @@ void BM_ScanControls(benchmark::State& state)
 {
     const platform::Registry registry = platform::Registry::fromText(wineSystemReg(int(state.range(0))));
     for (auto _ : state) {
-        modRegUtils::ControlTable table;
-        modRegUtils::EnumRegisteredControls(registry, table);
+        RegisteredControls::ControlTable table;
+        RegisteredControls::EnumRegisteredControls(registry, table);
         benchmark::DoNotOptimize(table);
     }
 }

@@ -95,7 +95,7 @@ QString RemoveBraces(const QString& ClsID)
     return id;
 }
 
-QString generateObjectTag(const modRegUtils::ControlRecord& record, const ObjectTagOptions& o)
+QString generateObjectTag(const RegisteredControls::ControlRecord& record, const ObjectTagOptions& o)
 {
     const QString sep = o.Lines ? QStringLiteral("\r\n\t") : QStringLiteral(" ");
     const QString nl = o.Lines ? QStringLiteral("\r\n") : QString();
@@ -117,16 +117,16 @@ QString generateObjectTag(const modRegUtils::ControlRecord& record, const Object
     return tag;
 }
 
-QString generateObjectTags(const QList<modRegUtils::ControlRecord>& chosen, const ObjectTagOptions& options)
+QString generateObjectTags(const QList<RegisteredControls::ControlRecord>& chosen, const ObjectTagOptions& options)
 {
     QString text = QStringLiteral("<!-- Begin Object Tag -->\r\n");
-    for (const modRegUtils::ControlRecord& record : chosen)
+    for (const RegisteredControls::ControlRecord& record : chosen)
         text += generateObjectTag(record, options) + QStringLiteral("\r\n");
     text += QStringLiteral("<!--End Object Tag -->");
     return text;
 }
 
-QList<int> sortedListOrder(const modRegUtils::ControlTable& table)
+QList<int> sortedListOrder(const RegisteredControls::ControlTable& table)
 {
     QList<int> order(table.size());
     for (int i = 0; i < table.size(); ++i)

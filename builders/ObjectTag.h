@@ -1,7 +1,7 @@
 #pragma once
 // The object tag of one registered control, shaped by the object tag
 // options, and the options as the settings store keeps them.
-#include "builders/modRegUtils.h"
+#include "builders/RegisteredControls.h"
 
 #include <QList>
 #include <QString>
@@ -32,10 +32,10 @@ QString ApplyTagCase(const QString& text, int TagCase);
 QString RemoveBraces(const QString& ClsID);
 
 // The tag for one control.
-QString generateObjectTag(const modRegUtils::ControlRecord& record, const ObjectTagOptions& options);
+QString generateObjectTag(const RegisteredControls::ControlRecord& record, const ObjectTagOptions& options);
 // The inserted text: the tags between the begin and end comments.
-QString generateObjectTags(const QList<modRegUtils::ControlRecord>& chosen, const ObjectTagOptions& options);
+QString generateObjectTags(const QList<RegisteredControls::ControlRecord>& chosen, const ObjectTagOptions& options);
 
 // The record numbers in the order a sorted list shows the controls' names:
 // letter case ignored, equal names in the order they were added.
-QList<int> sortedListOrder(const modRegUtils::ControlTable& table);
+QList<int> sortedListOrder(const RegisteredControls::ControlTable& table);

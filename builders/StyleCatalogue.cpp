@@ -157,18 +157,10 @@ QStringList valuesOffered(int property)
     }
 }
 
-int colorButtonProperty(int button)
+const QList<int>& colorButtonProperties()
 {
-    switch (button) {
-    case 9: return 13;
-    case 10: return 17;
-    case 4: return 18;
-    case 5: return 22;
-    case 6: return 23;
-    case 7: return 26;
-    case 8: return 30;
-    default: return -1;
-    }
+    static const QList<int> properties{18, 22, 23, 26, 30, 13, 17};
+    return properties;
 }
 
 } // namespace StyleCatalogue

@@ -2,6 +2,7 @@
 // The style sheet editor's catalogue: 62 CSS properties in a fixed order (the
 // order they are written in), the six categories they are shown under, and
 // the values each property's box offers.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +24,9 @@ int categoryOf(int property);
 // offers the screen fonts, which the window adds itself: here it has none.
 QStringList valuesOffered(int property);
 
-// The property a colour button sets, by the button's number (4 to 10); -1 for
-// any other number.
-int colorButtonProperty(int button);
+// The properties with a colour button beside their box, in the buttons' order:
+// border-bottom-color, border-color, border-left-color, border-right-color,
+// border-top-color, background-color, color.
+const QList<int>& colorButtonProperties();
 
 } // namespace StyleCatalogue

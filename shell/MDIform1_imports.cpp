@@ -2,7 +2,7 @@
 // or at the caret. What to convert and how lives in shell/Imports.
 #include "shell/MDIform1.h"
 
-#include "builders/TableImporter.h"
+#include "builders/TableImportDialog.h"
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
@@ -100,9 +100,9 @@ void MDIform1::mnuImport3_Click()
     const QString file = chooseImportFile(Imports::tableFilter(), File2.Path);
     if (file.isEmpty())
         return;
-    TableImporter& importer = TableImporter::instance();
+    TableImportDialog& importer = TableImportDialog::instance();
     importer.lblFilename->setText(file);
-    TableImporter::showModalAndUnload();
+    TableImportDialog::showModalAndUnload();
 }
 
 void MDIform1::mnuInternetItem_Click()

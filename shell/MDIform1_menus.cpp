@@ -19,17 +19,17 @@
 #include "dialogs/frmMarquees.h"
 #include "dialogs/frmParam.h"
 
-#include "builders/CSS.h"
-#include "builders/frmForms.h"
-#include "builders/frmInput.h"
-#include "builders/frmTables.h"
+#include "builders/StyleSheetEditorDialog.h"
+#include "builders/FormBuilderDialog.h"
+#include "builders/FormFieldBuilderDialog.h"
+#include "builders/TableBuilderDialog.h"
 #include "dialogs/frmSearchEngines.h"
 #include "wizards/frmAutoForm.h"
-#include "builders/frmLists.h"
-#include "builders/frmTables.h"
+#include "builders/ListBuilderDialog.h"
+#include "builders/TableBuilderDialog.h"
 #include "wizards/FormWizard.h"
-#include "builders/frmImap.h"
-#include "builders/frmControls.h"
+#include "builders/ImageMapBuilderDialog.h"
+#include "builders/ObjectTagBuilderDialog.h"
 #include "wizards/ASP.h"
 #include "wizards/InScript.h"
 #include "wizards/frmScriptWizard.h"
@@ -166,11 +166,13 @@ void MDIform1::createMenus()
     connect(itemCaptioned(aToJ, "&Background Sound..."), &QAction::triggered, this,
             [] { frmSound::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Inline Style Sheet..."), &QAction::triggered, this,
-            [] { CSS::showStyleEditor(CSS::Mode::Inline); });
+            [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Inline); });
     connect(itemCaptioned(aToJ, "In-tag Style..."), &QAction::triggered, this,
-            [] { CSS::showStyleEditor(CSS::Mode::InTag); });
-    connect(itemCaptioned(aToJ, "Form Wizard..."), &QAction::triggered, this, [] { frmForms::showModalAndUnload(); });
-    connect(itemCaptioned(aToJ, "Form Input..."), &QAction::triggered, this, [] { frmInput::showModalAndUnload(); });
+            [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::InTag); });
+    connect(itemCaptioned(aToJ, "Form Wizard..."), &QAction::triggered, this,
+            [] { FormBuilderDialog::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Form Input..."), &QAction::triggered, this,
+            [] { FormFieldBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "AutoForm..."), &QAction::triggered, this,
             [] { frmAutoForm::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Frame Builder..."), &QAction::triggered, this,
@@ -183,7 +185,7 @@ void MDIform1::createMenus()
     connect(itemCaptioned(aToJ, "&Java Applet..."), &QAction::triggered, this,
             [] { frmApplet::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Image Map Builder..."), &QAction::triggered, this,
-            [] { frmImap::showModalAndUnload(); });
+            [] { ImageMapBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "A&SP..."), &QAction::triggered, this, [] { ASP::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "In-tag Script..."), &QAction::triggered, this,
             [] { InScript::showModalAndUnload(); });
@@ -194,13 +196,14 @@ void MDIform1::createMenus()
                     "&VRML Zivorev..."});
     for (QAction* item : lToZ->actions())
         if (item->text() == QLatin1String("Table Builder..."))
-            connect(item, &QAction::triggered, this, [] { frmTables::showTableBuilder(); });
+            connect(item, &QAction::triggered, this, [] { TableBuilderDialog::showTableBuilder(); });
         else if (item->text() == QLatin1String("Style Sheet..."))
-            connect(item, &QAction::triggered, this, [] { CSS::showStyleEditor(CSS::Mode::Full); });
+            connect(item, &QAction::triggered, this,
+                    [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Full); });
     connect(itemCaptioned(lToZ, "Search Engines..."), &QAction::triggered, this,
             [] { frmSearchEngines::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&List Builder..."), &QAction::triggered, this,
-            [] { frmLists::showModalAndUnload(); });
+            [] { ListBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Marquee..."), &QAction::triggered, this, [] { frmMarquees::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Parameters..."), &QAction::triggered, this, [] { frmParam::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Script Tags..."), &QAction::triggered, this,
@@ -215,7 +218,8 @@ void MDIform1::createMenus()
             [] { frmQuickStart::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&VRML Zivorev..."), &QAction::triggered, this,
             [] { Zivorev::showModalAndUnload(); });
-    connect(itemCaptioned(lToZ, "&Object Tags..."), &QAction::triggered, this, [] { frmControls::showBuilder(); });
+    connect(itemCaptioned(lToZ, "&Object Tags..."), &QAction::triggered, this,
+            [] { ObjectTagBuilderDialog::showBuilder(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);

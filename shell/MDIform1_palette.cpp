@@ -4,15 +4,15 @@
 #include "shell/MDIform1.h"
 
 #include "dialogs/TagPalette.h"
-#include "builders/CSS.h"
-#include "builders/frmForms.h"
-#include "builders/frmInput.h"
-#include "builders/frmLists.h"
-#include "builders/frmTables.h"
+#include "builders/StyleSheetEditorDialog.h"
+#include "builders/FormBuilderDialog.h"
+#include "builders/FormFieldBuilderDialog.h"
+#include "builders/ListBuilderDialog.h"
+#include "builders/TableBuilderDialog.h"
 #include "dialogs/frmSearchEngines.h"
 #include "wizards/frmAutoForm.h"
-#include "builders/frmImap.h"
-#include "builders/frmControls.h"
+#include "builders/ImageMapBuilderDialog.h"
+#include "builders/ObjectTagBuilderDialog.h"
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmParagraphs.h"
@@ -58,22 +58,22 @@ void openPaletteWindow(TagPalette::Window window)
         frmAnchors::showModalAndUnload();
         break;
     case W::TableBuilder:
-        frmTables::showTableBuilder();
+        TableBuilderDialog::showTableBuilder();
         break;
     case W::StyleSheetFull:
-        CSS::showStyleEditor(CSS::Mode::Full);
+        StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Full);
         break;
     case W::StyleSheetInline:
-        CSS::showStyleEditor(CSS::Mode::Inline);
+        StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Inline);
         break;
     case W::StyleSheetInTag:
-        CSS::showStyleEditor(CSS::Mode::InTag);
+        StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::InTag);
         break;
     case W::FormBuilder:
-        frmForms::showModalAndUnload();
+        FormBuilderDialog::showModalAndUnload();
         break;
     case W::FormFieldBuilder:
-        frmInput::showModalAndUnload();
+        FormFieldBuilderDialog::showModalAndUnload();
         break;
     case W::AutomaticFormBuilder:
         frmAutoForm::showModalAndUnload();
@@ -85,7 +85,7 @@ void openPaletteWindow(TagPalette::Window window)
         FormWizard::showModalAndUnload();
         break;
     case W::ListBuilder:
-        frmLists::showModalAndUnload();
+        ListBuilderDialog::showModalAndUnload();
         break;
     case W::FontDialog:
         frmFonts::showModalAndUnload();
@@ -109,7 +109,7 @@ void openPaletteWindow(TagPalette::Window window)
         CStuff::showModalAndUnload();
         break;
     case W::ImageMapBuilder:
-        frmImap::showModalAndUnload();
+        ImageMapBuilderDialog::showModalAndUnload();
         break;
     case W::ParagraphBuilder:
         frmParagraphs::showModalAndUnload();
@@ -130,7 +130,7 @@ void openPaletteWindow(TagPalette::Window window)
         Zivorev::showModalAndUnload();
         break;
     case W::ObjectTagBuilder:
-        frmControls::showBuilder();
+        ObjectTagBuilderDialog::showBuilder();
         break;
     default:
         break;

@@ -1,6 +1,6 @@
 #include "wizards/NewWizards.h"
 
-#include "builders/CSS.h"
+#include "builders/StyleSheetEditorDialog.h"
 #include "dialogs/DialogShow.h"
 #include "dialogs/TOC.h"
 #include "document/DocumentWindow.h"
@@ -194,7 +194,7 @@ void NewWizards::startItem(Item item)
         HTA::showModalAndUnload();
         break;
     case Item::StyleSheet:
-        CSS::showStyleEditor(CSS::Mode::Full, true);
+        StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Full, true);
         break;
     }
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const modRegUtils::ControlRecord kSample{QStringLiteral("Sample.Control.1"),
+const RegisteredControls::ControlRecord kSample{QStringLiteral("Sample.Control.1"),
                                          QStringLiteral("{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}"),
                                          QStringLiteral("Sample Control")};
 
@@ -17,7 +17,7 @@ TEST(ObjectTag, TagFollowsTheOptions)
     struct Case {
         const char* name;
         std::function<void(ObjectTagOptions&)> set;
-        modRegUtils::ControlRecord record;
+        RegisteredControls::ControlRecord record;
         const char* expect;
     };
     const Case cases[] = {
@@ -93,7 +93,7 @@ TEST(ObjectTag, InsertedTextAndHelpers)
 
 TEST(ObjectTag, ListOrderIgnoresCaseAndKeepsTies)
 {
-    const modRegUtils::ControlTable table = {
+    const RegisteredControls::ControlTable table = {
         {"", "1", "beta"}, {"", "2", "Alpha"}, {"", "3", ""}, {"", "4", "alpha"}, {"", "5", "Beta"}};
     EXPECT_EQ(sortedListOrder(table), (QList<int>{2, 1, 3, 0, 4}));
 }

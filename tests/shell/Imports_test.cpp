@@ -1,4 +1,4 @@
-#include "builders/TableImporter.h"
+#include "builders/TableImportDialog.h"
 #include "dialogs/DialogShow.h"
 #include "document/EditorWindow.h"
 #include "platform/Dialogs.h"
@@ -337,7 +337,7 @@ TEST(ImportTable, HandsTheChosenFileToTheImporter)
     s.w->NewForm();
     QString caption, filename, separator;
     dialogs::setShowHook([&](QDialog& d) {
-        if (auto* t = qobject_cast<TableImporter*>(&d)) {
+        if (auto* t = qobject_cast<TableImportDialog*>(&d)) {
             caption = t->windowTitle();
             filename = t->lblFilename->text();
             separator = t->cboDelimiter->currentText();
@@ -356,11 +356,11 @@ TEST(ImportTable, HandsTheChosenFileToTheImporter)
 
 TEST(ImportTable, SeparatorItems)
 {
-    EXPECT_EQ(TableImporter::separatorFor(QStringLiteral("Tab")), QChar(u'\t'));
-    EXPECT_EQ(TableImporter::separatorFor(QStringLiteral("Semicolon")), QChar(u';'));
-    EXPECT_EQ(TableImporter::separatorFor(QStringLiteral("Comma")), QChar(u','));
-    EXPECT_EQ(TableImporter::separatorFor(QStringLiteral("Space")), QChar(u' '));
-    EXPECT_TRUE(TableImporter::separatorFor(QStringLiteral("Colon")).isNull());
+    EXPECT_EQ(TableImportDialog::separatorFor(QStringLiteral("Tab")), QChar(u'\t'));
+    EXPECT_EQ(TableImportDialog::separatorFor(QStringLiteral("Semicolon")), QChar(u';'));
+    EXPECT_EQ(TableImportDialog::separatorFor(QStringLiteral("Comma")), QChar(u','));
+    EXPECT_EQ(TableImportDialog::separatorFor(QStringLiteral("Space")), QChar(u' '));
+    EXPECT_TRUE(TableImportDialog::separatorFor(QStringLiteral("Colon")).isNull());
 }
 
 TEST(ImportFromAddress, PageSourceArrivesInANewUnsavedDocument)

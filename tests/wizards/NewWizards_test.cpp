@@ -1,4 +1,4 @@
-#include "builders/CSS.h"
+#include "builders/StyleSheetEditorDialog.h"
 #include "dialogs/TOC.h"
 #include "tests/dialogs/DialogSession.h"
 #include "wizards/FormWizard.h"
@@ -159,7 +159,7 @@ TEST(NewWizards, EachWizardOpensOnItsOwnNewDocument)
         {"Resume Wizard", [](NewWizards& d) { return d.Label3; }, "Resumer"},
         {"Slide Show Wizard", [](NewWizards& d) { return d.Picture6; }, "Slideshow"},
         {"HTML Application", [](NewWizards& d) { return d.Label8; }, "HTA"},
-        {"External Style Sheet", [](NewWizards& d) { return d.Label9; }, "CSS"},
+        {"External Style Sheet", [](NewWizards& d) { return d.Label9; }, "StyleSheetEditorDialog"},
     };
     for (const auto& c : cases) {
         Session s;
@@ -184,11 +184,11 @@ TEST(NewWizards, ExternalStyleSheetOpensTheFullSheetWithoutStyleTags)
     runLauncher(
         s, [](NewWizards& d) { return d.Picture10; },
         [&](QDialog& d) {
-            auto& css = static_cast<CSS&>(d);
-            full = css.picFull->isVisibleTo(&css);
-            inlinePanel = css.picInline->isVisibleTo(&css);
-            inTag = css.picInTag->isVisibleTo(&css);
-            withoutStyle = css.optWithoutStyle->isChecked();
+            auto& css = static_cast<StyleSheetEditorDialog&>(d);
+            full = css.fullSheetPanel->isVisibleTo(&css);
+            inlinePanel = css.inlineSheetPanel->isVisibleTo(&css);
+            inTag = css.inTagPanel->isVisibleTo(&css);
+            withoutStyle = css.withoutStyleTagsRadio->isChecked();
             css.reject();
         });
     EXPECT_TRUE(full);

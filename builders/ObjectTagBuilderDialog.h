@@ -5,7 +5,7 @@
 // owned by the main window: it stays open beside the documents and inserts
 // into whichever document is active at that moment. The registry is read
 // again at every opening.
-#include "builders/modRegUtils.h"
+#include "builders/RegisteredControls.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,28 +15,28 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 
-class frmControls : public QDialog {
+class ObjectTagBuilderDialog : public QDialog {
     Q_OBJECT
 public:
     // Tools > "&Object Tags..." and the palette's "Object Tags": opens the
     // builder, or brings an open one to the front.
     static void showBuilder();
     // The open builder, nullptr when none is.
-    static frmControls* loaded();
+    static ObjectTagBuilderDialog* loaded();
 
-    QListWidget* lstControls = nullptr;  // item text: name; Qt::UserRole: record number
-    QPushButton* Command1 = nullptr;     // "&Cancel"
-    QMenu* mnuSub = nullptr;
-    QList<QAction*> mnuCopy;             // 0 "Copy", 1 separator, 2 "&Options..."
+    QListWidget* controlsList = nullptr;  // item text: name; Qt::UserRole: record number
+    QPushButton* cancelButton = nullptr;  // "&Cancel"
+    QMenu* contextMenu = nullptr;
+    QList<QAction*> contextMenuActions;   // 0 "Copy", 1 separator, 2 "&Options..."
 
-    const modRegUtils::ControlTable& table() const { return table_; }
+    const RegisteredControls::ControlTable& table() const { return table_; }
     // The selected item's record number, -1 when none is selected.
     int selectedRecord() const;
 
-    void lstControls_MouseDown(int Button);
-    void lstControls_DblClick();
-    void mnuCopy_Click(int Index);
-    void Command1_Click();
+    void onControlsListMouseDown(int button);
+    void onControlsListDoubleClicked();
+    void onContextMenuTriggered(int index);
+    void onCancelClicked();
 
     // Inserts the tags of the selected items into the active document and
     // closes the builder. With no document open nothing is inserted and the
@@ -53,10 +53,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmControls(QWidget* parent);
-    void Form_Load();
-    void Form_QueryUnload();
+    explicit ObjectTagBuilderDialog(QWidget* parent);
+    void readRegisteredControls();
+    void beforeUnload();
 
-    modRegUtils::ControlTable table_;
+    RegisteredControls::ControlTable table_;
     bool unloading_ = false;
 };

@@ -1,4 +1,4 @@
-#include "builders/frmTables.h"
+#include "builders/TableBuilderDialog.h"
 #include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
@@ -36,18 +36,18 @@ protected:
         main->File2.Path = testsupport::makeTempFolder();
         main->show();
         ASSERT_TRUE(main->NewForm());
-        t = &frmTables::instance();
+        t = &TableBuilderDialog::instance();
     }
     void TearDown() override
     {
-        if (frmTables::loaded())
-            delete &frmTables::instance();
+        if (TableBuilderDialog::loaded())
+            delete &TableBuilderDialog::instance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
     }
 
     QString documentText() const { return main->ActiveForm()->Text1->Text(); }
-    platform::FlexGrid& grid() { return *t->Grid1; }
+    platform::FlexGrid& grid() { return *t->cellsGrid; }
     // A press and release on a data cell, as the grid reports them.
     void clickCell(int row, int col, int rowSel = -1, int colSel = -1)
     {
@@ -55,13 +55,13 @@ protected:
         grid().setCol(col);
         grid().setRowSel(rowSel < 0 ? row : rowSel);
         grid().setColSel(colSel < 0 ? col : colSel);
-        t->Grid1_MouseDown(1, 0, 0, 0);
-        t->Grid1_MouseUp(1, 0, 0, 0);
-        t->Grid1_Click();
+        t->onCellsGridMouseDown(1, 0, 0, 0);
+        t->onCellsGridMouseUp(1, 0, 0, 0);
+        t->onCellsGridClicked();
     }
 
     std::unique_ptr<MDIform1> main;
-    frmTables* t = nullptr;
+    TableBuilderDialog* t = nullptr;
     platform::ScriptedDialogs answers;
 };
 
@@ -69,18 +69,18 @@ protected:
 
 TEST_F(TableBuilder, FreshBuilderInsertsTheDefaultTable)
 {
-    EXPECT_FALSE(t->Text1->isVisibleTo(t)) << "no editor before a cell is clicked";
-    EXPECT_EQ(t->Label14->text(), QStringLiteral("2"));
-    EXPECT_EQ(t->Label15->text(), QStringLiteral("2"));
-    EXPECT_TRUE(t->Timer2->isActive());
-    EXPECT_EQ(t->Timer2->interval(), 200);
+    EXPECT_FALSE(t->cellEdit->isVisibleTo(t)) << "no editor before a cell is clicked";
+    EXPECT_EQ(t->rowCountLabel->text(), QStringLiteral("2"));
+    EXPECT_EQ(t->columnCountLabel->text(), QStringLiteral("2"));
+    EXPECT_TRUE(t->editorPlacementTimer->isActive());
+    EXPECT_EQ(t->editorPlacementTimer->interval(), 200);
     const QString expected = generateTable(t->fields());
     EXPECT_EQ(t->fields().columnWidths, (QList<int>{1900, 1900}));
     EXPECT_TRUE(expected.contains(QStringLiteral("<table cellpadding=\"3\" cellspacing=\"2\">")));
 
-    t->Command3_Click();
+    t->onOkClicked();
     EXPECT_EQ(documentText(), expected);
-    EXPECT_TRUE(frmTables::loaded()) << "retained by default";
+    EXPECT_TRUE(TableBuilderDialog::loaded()) << "retained by default";
     EXPECT_FALSE(t->isVisible());
     EXPECT_EQ(grid().Row(), 2) << "the last data cell is current after the walk";
     EXPECT_EQ(grid().Col(), 2);
@@ -88,15 +88,15 @@ TEST_F(TableBuilder, FreshBuilderInsertsTheDefaultTable)
 
 TEST_F(TableBuilder, TypingSizeAndColourReachTheDraggedBlockButAnImageOnlyItsFirstCell)
 {
-    t->Check4->setChecked(true);
-    t->Check4_Click();
+    t->textColorCheck->setChecked(true);
+    t->onTextColorCheckClicked();
     grid().setTextMatrix(2, 2, QStringLiteral("old"));
     clickCell(1, 1, 2, 2);
-    EXPECT_TRUE(t->Text1->isVisibleTo(t));
-    t->Text1->setPlainText(QStringLiteral("x\ny"));
-    t->Combo2->setCurrentIndex(5);  // "24"
+    EXPECT_TRUE(t->cellEdit->isVisibleTo(t));
+    t->cellEdit->setPlainText(QStringLiteral("x\ny"));
+    t->fontSizeCombo->setCurrentIndex(5);  // "24"
     answers.colors = {0x0000FF};
-    t->Command1_Click();
+    t->onTextColorClicked();
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 2; ++c) {
             EXPECT_EQ(grid().TextMatrix(r, c), QStringLiteral("x\r\ny")) << r << c;
@@ -105,7 +105,7 @@ TEST_F(TableBuilder, TypingSizeAndColourReachTheDraggedBlockButAnImageOnlyItsFir
         }
 
     answers.openResults = {{testsupport::dataPath(QStringLiteral("images/photo.gif"))}};
-    t->Command2_Click();
+    t->onImageClicked();
     ASSERT_EQ(answers.fileRequests.size(), 1);
     EXPECT_EQ(answers.fileRequests[0].folder, main->File2.Path);
     EXPECT_EQ(t->CellImageNames[1][1], QStringLiteral("photo.gif"));
@@ -114,10 +114,10 @@ TEST_F(TableBuilder, TypingSizeAndColourReachTheDraggedBlockButAnImageOnlyItsFir
     EXPECT_TRUE(grid().cellPictureAt(2, 2).isNull());
     EXPECT_EQ(grid().TextMatrix(1, 1), QString()) << "the image empties its cell";
     EXPECT_EQ(grid().TextMatrix(2, 2), QStringLiteral("x\r\ny"));
-    EXPECT_FALSE(t->Text1->isVisibleTo(t));
+    EXPECT_FALSE(t->cellEdit->isVisibleTo(t));
 
     clickCell(1, 1);
-    EXPECT_FALSE(t->Text1->isVisibleTo(t)) << "a cell with an image takes no text";
+    EXPECT_FALSE(t->cellEdit->isVisibleTo(t)) << "a cell with an image takes no text";
     const QString markup = generateTable(t->fields());
     EXPECT_TRUE(markup.contains(QStringLiteral("\r\n<img src=\"photo.gif\">\r\n")));
     EXPECT_TRUE(markup.contains(QStringLiteral("color: #FF0000; font-size: 24pt")));
@@ -126,12 +126,12 @@ TEST_F(TableBuilder, TypingSizeAndColourReachTheDraggedBlockButAnImageOnlyItsFir
 TEST_F(TableBuilder, CancelledOrUnreadablePicturesChangeNothing)
 {
     clickCell(1, 1);
-    t->Text1->setPlainText(QStringLiteral("kept"));
+    t->cellEdit->setPlainText(QStringLiteral("kept"));
     const QString notAPicture =
         testsupport::writeFile(main->File2.Path + QStringLiteral("/fake.gif"), QByteArray("not a picture"));
     answers.openResults = {{}, {notAPicture}};
-    t->Command2_Click();
-    t->Command2_Click();
+    t->onImageClicked();
+    t->onImageClicked();
     EXPECT_EQ(t->CellImageNames[1][1], QString());
     EXPECT_EQ(grid().TextMatrix(1, 1), QStringLiteral("kept"));
     for (const platform::ScriptedDialogs::Shown& shown : answers.shown)
@@ -147,23 +147,23 @@ TEST_F(TableBuilder, FontSizeListFollowsTheClickedCellWithoutWritingIt)
         grid().setCellFontSizeAt(1, 2, c.set);
         const double stored = grid().cellFontSizeAt(1, 2);
         clickCell(1, 2);
-        EXPECT_EQ(t->Combo2->currentText(), c.entry) << c.set;
+        EXPECT_EQ(t->fontSizeCombo->currentText(), c.entry) << c.set;
         EXPECT_EQ(grid().cellFontSizeAt(1, 2), stored) << "following the cell writes nothing";
-        EXPECT_EQ(t->Text1->font().pointSizeF(), stored);
+        EXPECT_EQ(t->cellEdit->font().pointSizeF(), stored);
     }
 }
 
 TEST_F(TableBuilder, UntickingTextColourResetsEveryCell)
 {
-    t->Check4->setChecked(true);
-    t->Check4_Click();
+    t->textColorCheck->setChecked(true);
+    t->onTextColorCheckClicked();
     clickCell(1, 1, 2, 2);
     answers.colors = {0x00FF00};
-    t->Command1_Click();
-    t->Check4->setChecked(false);
-    t->Check4_Click();
-    EXPECT_FALSE(t->Command1->isEnabled());
-    EXPECT_FALSE(t->Text1->isVisibleTo(t));
+    t->onTextColorClicked();
+    t->textColorCheck->setChecked(false);
+    t->onTextColorCheckClicked();
+    EXPECT_FALSE(t->textColorButton->isEnabled());
+    EXPECT_FALSE(t->cellEdit->isVisibleTo(t));
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 2; ++c)
             EXPECT_EQ(grid().cellForeColorAt(r, c), 0u);
@@ -172,45 +172,45 @@ TEST_F(TableBuilder, UntickingTextColourResetsEveryCell)
 
 TEST_F(TableBuilder, BlackBackgroundIsKeptApartFromNone)
 {
-    EXPECT_FALSE(t->Command6->isEnabled()) << "transparent backgrounds at load";
-    t->Check2->setChecked(false);
-    t->Check2_Click();
-    EXPECT_TRUE(t->Command6->isEnabled());
+    EXPECT_FALSE(t->backColorButton->isEnabled()) << "transparent backgrounds at load";
+    t->transparentBackgroundsCheck->setChecked(false);
+    t->onTransparentBackgroundsCheckClicked();
+    EXPECT_TRUE(t->backColorButton->isEnabled());
     clickCell(1, 1);
     answers.colors = {0};
-    t->Command6_Click();
+    t->onBackColorClicked();
     EXPECT_EQ(grid().cellBackColorAt(1, 1), 1u);
     const QString markup = generateTable(t->fields());
     EXPECT_TRUE(markup.contains(QStringLiteral("bgcolor=\"#000000\"")));
     EXPECT_EQ(markup.count(QStringLiteral("bgcolor=\"#FFFFFF\"")), 3);
     answers.colors = {std::nullopt};
-    t->Command6_Click();
+    t->onBackColorClicked();
     EXPECT_EQ(grid().cellBackColorAt(1, 1), 1u) << "cancel changes nothing";
 }
 
 TEST_F(TableBuilder, RowsAndColumnsChangeAtTheEndAndKeepImageNames)
 {
-    t->cmdColPlus_Click();
-    t->cmdRowPlus_Click();
+    t->onAddColumnClicked();
+    t->onAddRowClicked();
     EXPECT_EQ(grid().ColWidth(3), 1900);
-    EXPECT_EQ(t->Label14->text(), QStringLiteral("3"));
-    EXPECT_EQ(t->Label15->text(), QStringLiteral("3"));
+    EXPECT_EQ(t->rowCountLabel->text(), QStringLiteral("3"));
+    EXPECT_EQ(t->columnCountLabel->text(), QStringLiteral("3"));
     t->CellImageNames[1][1] = QStringLiteral("a.gif");
     t->CellImageNames[3][2] = QStringLiteral("b.gif");
     grid().setRow(1);
     grid().setCol(3);
-    t->cmdColMinus_Click();
+    t->onRemoveColumnClicked();
     EXPECT_EQ(grid().Col(), 2) << "the current cell leaves the removed column";
     EXPECT_EQ(grid().Cols(), 3);
     EXPECT_EQ(t->CellImageNames[1][1], QStringLiteral("a.gif"));
     EXPECT_EQ(t->CellImageNames[3][2], QStringLiteral("b.gif"));
-    t->cmdColMinus_Click();
-    t->cmdColMinus_Click();
+    t->onRemoveColumnClicked();
+    t->onRemoveColumnClicked();
     EXPECT_EQ(grid().Cols(), 2) << "one data column always remains";
-    EXPECT_EQ(t->Label15->text(), QStringLiteral("1"));
-    t->cmdRowMinus_Click();
-    t->cmdRowMinus_Click();
-    t->cmdRowMinus_Click();
+    EXPECT_EQ(t->columnCountLabel->text(), QStringLiteral("1"));
+    t->onRemoveRowClicked();
+    t->onRemoveRowClicked();
+    t->onRemoveRowClicked();
     EXPECT_EQ(grid().Rows(), 2);
     EXPECT_EQ(t->CellImageNames[1][1], QStringLiteral("a.gif"));
     EXPECT_EQ(t->CellImageNames.size(), 2);
@@ -220,62 +220,62 @@ TEST_F(TableBuilder, AdditionsPastTheScrollRangeAreTakenBack)
 {
     grid().setColWidth(2, 325000);  // the extent is now 32740 tens of twips
     t->CellImageNames[1][2] = QStringLiteral("kept.gif");
-    t->cmdColPlus_Click();
+    t->onAddColumnClicked();
     EXPECT_EQ(grid().Cols(), 3);
-    EXPECT_EQ(t->Label15->text(), QStringLiteral("2"));
+    EXPECT_EQ(t->columnCountLabel->text(), QStringLiteral("2"));
     EXPECT_EQ(t->CellImageNames[1].size(), 3);
     EXPECT_EQ(t->CellImageNames[1][2], QStringLiteral("kept.gif"));
-    EXPECT_EQ(t->HScroll1->maximum(), 32740);
+    EXPECT_EQ(t->gridHScrollBar->maximum(), 32740);
 
     grid().setRowHeight(2, 327600);
-    t->cmdRowPlus_Click();
+    t->onAddRowClicked();
     EXPECT_EQ(grid().Rows(), 3);
 
     // A grid sized from outside past the limit scrolls as far as a range goes.
     grid().setCols(400);
-    t->Timer2_Timer();
-    EXPECT_EQ(t->HScroll1->maximum(), 32767);
-    t->HScroll1->setValue(1000);
-    EXPECT_EQ(t->Picture3->x(), -667);
+    t->onEditorPlacementTimeout();
+    EXPECT_EQ(t->gridHScrollBar->maximum(), 32767);
+    t->gridHScrollBar->setValue(1000);
+    EXPECT_EQ(t->gridPane->x(), -667);
 }
 
 TEST_F(TableBuilder, RetainedBuilderComesBackAsItWasUntickedOneStartsAgain)
 {
-    t->Text9->setText(QStringLiteral("Kept"));
-    t->cmdColPlus_Click();
-    t->Command4_Click();
+    t->titleEdit->setText(QStringLiteral("Kept"));
+    t->onAddColumnClicked();
+    t->onCancelClicked();
     EXPECT_TRUE(documentText().isEmpty()) << "Cancel inserts nothing";
-    ASSERT_TRUE(frmTables::loaded());
-    EXPECT_EQ(&frmTables::instance(), t);
-    EXPECT_EQ(t->Text9->text(), QStringLiteral("Kept"));
+    ASSERT_TRUE(TableBuilderDialog::loaded());
+    EXPECT_EQ(&TableBuilderDialog::instance(), t);
+    EXPECT_EQ(t->titleEdit->text(), QStringLiteral("Kept"));
     EXPECT_EQ(grid().Cols(), 4);
 
-    t->Check1->setChecked(false);
-    t->Command3_Click();
+    t->retainInfoCheck->setChecked(false);
+    t->onOkClicked();
     EXPECT_TRUE(documentText().contains(QStringLiteral("<th colspan=\"3\">Kept</th>")));
-    EXPECT_FALSE(frmTables::loaded());
+    EXPECT_FALSE(TableBuilderDialog::loaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmTables& fresh = frmTables::instance();
-    EXPECT_EQ(fresh.Text9->text(), QString());
-    EXPECT_EQ(fresh.Grid1->Cols(), 3);
-    EXPECT_TRUE(fresh.Check1->isChecked());
+    TableBuilderDialog& fresh = TableBuilderDialog::instance();
+    EXPECT_EQ(fresh.titleEdit->text(), QString());
+    EXPECT_EQ(fresh.cellsGrid->Cols(), 3);
+    EXPECT_TRUE(fresh.retainInfoCheck->isChecked());
 }
 
 TEST_F(TableBuilder, SettingsColoursAndTabs)
 {
     answers.colors = {0x0000FF, std::nullopt, 0x123456};
-    t->Command5_Click();
-    EXPECT_EQ(t->Combo3->currentText(), QStringLiteral("#FF0000"));
-    t->Command7_Click();
-    EXPECT_EQ(t->txtTVColor->text(), QString()) << "cancel leaves the box";
-    t->Command7_Click();
-    EXPECT_EQ(t->txtTVColor->text(), QStringLiteral("#563412"));
+    t->onBorderColorClicked();
+    EXPECT_EQ(t->borderColorCombo->currentText(), QStringLiteral("#FF0000"));
+    t->onGradientColorClicked();
+    EXPECT_EQ(t->gradientColorEdit->text(), QString()) << "cancel leaves the box";
+    t->onGradientColorClicked();
+    EXPECT_EQ(t->gradientColorEdit->text(), QStringLiteral("#563412"));
 
-    t->TabStrip1_Click(2);
-    EXPECT_FALSE(t->Picture4->isVisibleTo(t));
-    EXPECT_TRUE(t->Picture5->isVisibleTo(t));
-    t->TabStrip1_Click(1);
-    EXPECT_TRUE(t->Picture4->isVisibleTo(t));
+    t->onPageTabClicked(2);
+    EXPECT_FALSE(t->gridCellsPage->isVisibleTo(t));
+    EXPECT_TRUE(t->tableSettingsPage->isVisibleTo(t));
+    t->onPageTabClicked(1);
+    EXPECT_TRUE(t->gridCellsPage->isVisibleTo(t));
 }
 
 // The tab strip also changes by keyboard; the page shown must follow the tab
@@ -283,15 +283,15 @@ TEST_F(TableBuilder, SettingsColoursAndTabs)
 TEST_F(TableBuilder, KeyboardTabChangeShowsItsPage)
 {
     t->show();
-    t->TabStrip1->setFocus();
-    QTest::keyClick(t->TabStrip1, Qt::Key_Right);
-    ASSERT_EQ(t->TabStrip1->currentIndex(), 1);
-    EXPECT_FALSE(t->Picture4->isVisibleTo(t));
-    EXPECT_TRUE(t->Picture5->isVisibleTo(t));
-    QTest::keyClick(t->TabStrip1, Qt::Key_Left);
-    ASSERT_EQ(t->TabStrip1->currentIndex(), 0);
-    EXPECT_TRUE(t->Picture4->isVisibleTo(t));
-    EXPECT_FALSE(t->Picture5->isVisibleTo(t));
+    t->pageTabBar->setFocus();
+    QTest::keyClick(t->pageTabBar, Qt::Key_Right);
+    ASSERT_EQ(t->pageTabBar->currentIndex(), 1);
+    EXPECT_FALSE(t->gridCellsPage->isVisibleTo(t));
+    EXPECT_TRUE(t->tableSettingsPage->isVisibleTo(t));
+    QTest::keyClick(t->pageTabBar, Qt::Key_Left);
+    ASSERT_EQ(t->pageTabBar->currentIndex(), 0);
+    EXPECT_TRUE(t->gridCellsPage->isVisibleTo(t));
+    EXPECT_FALSE(t->tableSettingsPage->isVisibleTo(t));
     t->hide();
 }
 

@@ -1,7 +1,7 @@
-#include "builders/TableImporter.h"
+#include "builders/TableImportDialog.h"
 
 #include "builders/DelimitedTable.h"
-#include "builders/frmTables.h"
+#include "builders/TableBuilderDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/TextFile.h"
@@ -12,48 +12,48 @@
 #include <QLabel>
 #include <QPushButton>
 
-TableImporter::TableImporter(QWidget* parent) : QDialog(parent)
+TableImportDialog::TableImportDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Delimited Text Table Importer"));
-    Label3 = new QLabel(QStringLiteral("Filename"), this);
+    fileNameCaptionLabel = new QLabel(QStringLiteral("Filename"), this);
     lblFilename = new QLabel(this);
     lblFilename->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label1 = new QLabel(QStringLiteral("Cell Separator"), this);
+    separatorCaptionLabel = new QLabel(QStringLiteral("Cell Separator"), this);
     cboDelimiter = new QComboBox(this);
     cboDelimiter->setEditable(false);
     cboDelimiter->addItems({QStringLiteral("Tab"), QStringLiteral("Semicolon"),
                             QStringLiteral("Comma"), QStringLiteral("Space")});
-    Command2 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command2->setDefault(true);
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    okButton->setDefault(true);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label3, 0, 0);
+    grid->addWidget(fileNameCaptionLabel, 0, 0);
     grid->addWidget(lblFilename, 0, 1);
-    grid->addWidget(Label1, 1, 0);
+    grid->addWidget(separatorCaptionLabel, 1, 0);
     grid->addWidget(cboDelimiter, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     grid->addLayout(buttons, 2, 0, 1, 2);
 
-    connect(Command2, &QPushButton::clicked, this, &TableImporter::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &TableImporter::Command1_Click);
-    Form_Load();
+    connect(okButton, &QPushButton::clicked, this, &TableImportDialog::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &TableImportDialog::onCancelClicked);
+    loadInitialState();
 }
 
-void TableImporter::Form_Load()
+void TableImportDialog::loadInitialState()
 {
     cboDelimiter->setCurrentIndex(0);
 }
 
-void TableImporter::Command1_Click()
+void TableImportDialog::onCancelClicked()
 {
     reject();
 }
 
-void TableImporter::Command2_Click()
+void TableImportDialog::onOkClicked()
 {
     const QString path = lblFilename->text();
     const QChar separator = separatorFor(cboDelimiter->currentText());
@@ -65,21 +65,21 @@ void TableImporter::Command2_Click()
         return;
     }
     const DelimitedTable table = splitDelimited(file.text, separator);
-    frmTables& builder = frmTables::instance();
-    fillGrid(*builder.Grid1, table);
+    TableBuilderDialog& builder = TableBuilderDialog::instance();
+    fillGrid(*builder.cellsGrid, table);
     builder.CheckArrays();
-    builder.Grid1->setRow(1);
-    builder.Grid1->setCol(1);
+    builder.cellsGrid->setRow(1);
+    builder.cellsGrid->setCol(1);
     // The builder's counters stop at 32767; say what was left out rather
     // than lose it unseen.
     if (table.truncated)
         MsgBox(QStringLiteral("Only the first %1 lines and %2 cells of each line were imported.")
                    .arg(MaxImportedLines)
                    .arg(MaxImportedFields));
-    frmTables::showTableBuilder();
+    TableBuilderDialog::showTableBuilder();
 }
 
-QChar TableImporter::separatorFor(const QString& item)
+QChar TableImportDialog::separatorFor(const QString& item)
 {
     if (item == QLatin1String("Tab"))
         return QChar(u'\t');

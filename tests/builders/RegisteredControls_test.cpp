@@ -1,29 +1,29 @@
-#include "builders/modRegUtils.h"
+#include "builders/RegisteredControls.h"
 #include "platform/Registry.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-using modRegUtils::ControlRecord;
-using modRegUtils::ControlTable;
+using RegisteredControls::ControlRecord;
+using RegisteredControls::ControlTable;
 
 namespace {
 
 ControlTable scan(const QString& regText)
 {
     ControlTable table;
-    modRegUtils::EnumRegisteredControls(platform::Registry::fromText(regText), table);
+    RegisteredControls::EnumRegisteredControls(platform::Registry::fromText(regText), table);
     return table;
 }
 
 } // namespace
 
-TEST(modRegUtils, ScanFindsControlsInRegistryOrder)
+TEST(RegisteredControls, ScanFindsControlsInRegistryOrder)
 {
     const platform::Registry registry =
         platform::Registry::fromWinePrefix(testsupport::dataPath(QStringLiteral("registry/prefix")));
     ControlTable table;
-    modRegUtils::EnumRegisteredControls(registry, table);
+    RegisteredControls::EnumRegisteredControls(registry, table);
     const ControlTable expect = {
         {"Zeta.Grid.1", "{0000AAAA-0000-0000-0000-000000000001}", "Zeta Grid (user)"},
         {"", "{0000AAAA-0000-0000-0000-000000000003}", "alpha \"Quoted\" Caf\u00e9"},
@@ -33,7 +33,7 @@ TEST(modRegUtils, ScanFindsControlsInRegistryOrder)
     EXPECT_EQ(table, expect);
 }
 
-TEST(modRegUtils, EdgeCasesOfTheWalk)
+TEST(RegisteredControls, EdgeCasesOfTheWalk)
 {
     struct Case {
         const char* name;
@@ -61,17 +61,17 @@ TEST(modRegUtils, EdgeCasesOfTheWalk)
         EXPECT_EQ(scan(QStringLiteral("REGEDIT4\n") + QString::fromUtf8(c.keys)), c.expect) << c.name;
 }
 
-TEST(modRegUtils, ScanAppendsAndLeavesTableAloneWithoutClsid)
+TEST(RegisteredControls, ScanAppendsAndLeavesTableAloneWithoutClsid)
 {
     ControlTable table = {{"x", "{X}", "X"}};
-    modRegUtils::EnumRegisteredControls(platform::Registry(), table);
+    RegisteredControls::EnumRegisteredControls(platform::Registry(), table);
     EXPECT_EQ(table, (ControlTable{{"x", "{X}", "X"}}));
-    modRegUtils::EnumRegisteredControls(
+    RegisteredControls::EnumRegisteredControls(
         platform::Registry::fromText(QStringLiteral("REGEDIT4\n[HKCR\\CLSID\\{A}\\Control]")), table);
     EXPECT_EQ(table, (ControlTable{{"x", "{X}", "X"}, {"", "{A}", ""}}));
 }
 
-TEST(modRegUtils, TrimAtNul)
+TEST(RegisteredControls, TrimAtNul)
 {
     const struct {
         QString in;
@@ -84,5 +84,5 @@ TEST(modRegUtils, TrimAtNul)
         {QString(), QString()},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(modRegUtils::TrimAtNul(c.in), c.out) << qPrintable(c.in);
+        EXPECT_EQ(RegisteredControls::TrimAtNul(c.in), c.out) << qPrintable(c.in);
 }

@@ -11,7 +11,7 @@ class Registry;
 class RegistryKey;
 }
 
-namespace modRegUtils {
+namespace RegisteredControls {
 
 struct ControlRecord {
     QString ProgID;  // "" when the control has no ProgID subkey
@@ -35,4 +35,4 @@ QString RegQueryDefaultString(const platform::RegistryKey* key);
 // blanks removed.
 QString TrimAtNul(const QString& text);
 
-} // namespace modRegUtils
+} // namespace RegisteredControls

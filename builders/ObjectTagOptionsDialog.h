@@ -15,34 +15,34 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-class frmOptions : public QDialog {
+class ObjectTagOptionsDialog : public QDialog {
     Q_OBJECT
 public:
     // The choices in force, loaded from the store on first use.
     static ObjectTagOptions& Options();
     // The window, made (and filled from the choices) when none is loaded.
-    static frmOptions& instance();
-    static frmOptions* loaded();
+    static ObjectTagOptionsDialog& instance();
+    static ObjectTagOptionsDialog* loaded();
     static void unload();
 
     // The builder's "&Options...": the window at `topLeft`, modal. A window
     // closed with its close box is destroyed afterwards.
     static void showAt(const QPoint& topLeft);
 
-    QList<QRadioButton*> optID;    // 0 "ClassID", 1 "ProgID"
-    QList<QRadioButton*> optTag;   // 0 "OBJECT", 1 "INSERT"
-    QList<QRadioButton*> optCase;  // 0 "CAPS", 1 "lower", 2 "Mixed"
-    QList<QRadioButton*> optLine;  // 0 "Single", 1 "Multi"
-    QLineEdit* txtWidth = nullptr;
-    QLineEdit* txtHeight = nullptr;
-    QCheckBox* chkCode = nullptr;
-    QLineEdit* txtCode = nullptr;
-    QPlainTextEdit* txtPreview = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    QList<QRadioButton*> classIdFormRadios;  // 0 "ClassID", 1 "ProgID"
+    QList<QRadioButton*> tagNameRadios;      // 0 "OBJECT", 1 "INSERT"
+    QList<QRadioButton*> caseRadios;         // 0 "CAPS", 1 "lower", 2 "Mixed"
+    QList<QRadioButton*> lineRadios;         // 0 "Single", 1 "Multi"
+    QLineEdit* widthEdit = nullptr;
+    QLineEdit* heightEdit = nullptr;
+    QCheckBox* codeBaseCheck = nullptr;
+    QLineEdit* codeBaseEdit = nullptr;
+    QPlainTextEdit* previewEdit = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    void onOkClicked();
+    void onCancelClicked();
 
     // The preview's text: the builder's selected control, else its first
     // record, else "No controls registered.".
@@ -53,8 +53,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmOptions(QWidget* parent);
-    void Form_Load();
+    explicit ObjectTagOptionsDialog(QWidget* parent);
+    void loadInitialState();
     void showOptions();
     void changed();
 

@@ -1,5 +1,5 @@
 #include "builders/ImageMapMarkup.h"
-#include "builders/frmImap.h"
+#include "builders/ImageMapBuilderDialog.h"
 #include "platform/Dialogs.h"
 #include "tests/dialogs/DialogSession.h"
 #include "tests/reference/QtPrinters.h"
@@ -58,48 +58,48 @@ TEST(ImageMapMarkup, WholeInsertion)
                              "<map name=\"nav\">\r\n<area a>\r\n<area b>\r\n</map>\r\n<!-- End Image Map -->"));
 }
 
-void clickPixels(frmImap& d, int x, int y)
+void clickPixels(ImageMapBuilderDialog& d, int x, int y)
 {
-    d.Picture2_MouseDown(1, 0, x * 15.0, y * 15.0);
+    d.onPictureCanvasMouseDown(1, 0, x * 15.0, y * 15.0);
 }
 
-TEST(frmImap, HotspotsOnAPictureInsertedFromTheToolsMenu)
+TEST(ImageMapBuilderDialog, HotspotsOnAPictureInsertedFromTheToolsMenu)
 {
     Session s;
     platform::ScriptedDialogs answers;
     answers.openResults = {{testsupport::dataPath(QStringLiteral("images/photo.gif"))}};
     s.document(QStringLiteral("ab"), QString());
-    s.onShow<frmImap>([&](frmImap& d) {
+    s.onShow<ImageMapBuilderDialog>([&](ImageMapBuilderDialog& d) {
         clickPixels(d, 1, 1);
-        EXPECT_EQ(d.List2->count(), 0) << "no corner before a picture is open";
-        d.mnuOpen->trigger();
+        EXPECT_EQ(d.cornersList->count(), 0) << "no corner before a picture is open";
+        d.openImageAction->trigger();
         ASSERT_EQ(answers.fileRequests.size(), 1);
         EXPECT_EQ(answers.fileRequests[0].filter,
                   QStringLiteral("Picture Files (*.BMP;*.GIF;*.JPG)|*.BMP;*.GIF;*.JPG| Bitmap Files (*.BMP)|*.BMP"));
         EXPECT_EQ(answers.fileRequests[0].folder, s.site);
-        EXPECT_TRUE(d.Picture2->isVisibleTo(&d));
-        EXPECT_EQ(d.Picture2->size(), QSize(30, 20));
-        EXPECT_EQ(d.HScroll2->maximum(), 0);
+        EXPECT_TRUE(d.pictureCanvas->isVisibleTo(&d));
+        EXPECT_EQ(d.pictureCanvas->size(), QSize(30, 20));
+        EXPECT_EQ(d.pictureHScrollBar->maximum(), 0);
 
-        d.Text2->setText(QStringLiteral("nav"));
+        d.mapNameEdit->setText(QStringLiteral("nav"));
         clickPixels(d, 10, 10);
         clickPixels(d, 20, 10);
-        d.Command3_Click();
+        d.onAddHotspotClicked();
         EXPECT_TRUE(answers.messages().contains(QStringLiteral("There must a least be three coordinates")));
-        EXPECT_EQ(d.List2->count(), 2) << "too few corners change nothing";
+        EXPECT_EQ(d.cornersList->count(), 2) << "too few corners change nothing";
         clickPixels(d, 15, 18);
-        EXPECT_EQ(d.Picture2->markCount(), 3);
-        d.txtURL->setText(QStringLiteral("a.htm"));
-        d.Command3_Click();
-        EXPECT_EQ(d.List2->count(), 0);
-        EXPECT_EQ(d.txtURL->text(), QString());
-        EXPECT_EQ(d.Picture2->markCount(), 0);
+        EXPECT_EQ(d.pictureCanvas->markCount(), 3);
+        d.urlEdit->setText(QStringLiteral("a.htm"));
+        d.onAddHotspotClicked();
+        EXPECT_EQ(d.cornersList->count(), 0);
+        EXPECT_EQ(d.urlEdit->text(), QString());
+        EXPECT_EQ(d.pictureCanvas->markCount(), 0);
 
         clickPixels(d, 1, 1);
-        d.Command4_Click();
-        EXPECT_EQ(d.List2->count(), 0);
+        d.onClearCoordinatesClicked();
+        EXPECT_EQ(d.cornersList->count(), 0);
         clickPixels(d, 2, 2);  // left over: corners not yet added are not written
-        d.Command1_Click();
+        d.onOkClicked();
     });
     s.toolsItem(QStringLiteral("Image Map Builder..."))->trigger();
     ASSERT_TRUE(s.shown);
@@ -110,22 +110,22 @@ TEST(frmImap, HotspotsOnAPictureInsertedFromTheToolsMenu)
                                        "</map>\r\n<!-- End Image Map -->"));
 }
 
-TEST(frmImap, NewPictureStartsAfreshAFailedOneChangesNothing)
+TEST(ImageMapBuilderDialog, NewPictureStartsAfreshAFailedOneChangesNothing)
 {
     Session s;
     platform::ScriptedDialogs answers;
-    frmImap& d = frmImap::instance();
+    ImageMapBuilderDialog& d = ImageMapBuilderDialog::instance();
     ASSERT_TRUE(d.openPicture(testsupport::dataPath(QStringLiteral("images/photo.gif"))));
     clickPixels(d, 1, 1);
     clickPixels(d, 2, 1);
     clickPixels(d, 2, 2);
-    d.Command3_Click();
-    ASSERT_EQ(d.List1->count(), 1);
+    d.onAddHotspotClicked();
+    ASSERT_EQ(d.areasList->count(), 1);
 
     // Not a picture: the hotspots and the source stay those of photo.gif.
     const QString junk = testsupport::writeFile(s.site + QStringLiteral("/junk.gif"), "not a picture");
     EXPECT_FALSE(d.openPicture(junk));
-    EXPECT_EQ(d.List1->count(), 1);
+    EXPECT_EQ(d.areasList->count(), 1);
     EXPECT_EQ(d.pictureTitle(), QStringLiteral("photo.gif"));
 
     // Wider than a 16-bit scroll range in twips: it opens like any other.
@@ -133,26 +133,26 @@ TEST(frmImap, NewPictureStartsAfreshAFailedOneChangesNothing)
     wide.fill(Qt::white);
     const QString widePath = s.site + QStringLiteral("/wide.bmp");
     ASSERT_TRUE(wide.save(widePath));
-    d.txtPop->setText(QStringLiteral("old"));
+    d.popupTitleEdit->setText(QStringLiteral("old"));
     ASSERT_TRUE(d.openPicture(widePath));
-    EXPECT_EQ(d.List1->count(), 0);
-    EXPECT_EQ(d.txtPop->text(), QString());
+    EXPECT_EQ(d.areasList->count(), 0);
+    EXPECT_EQ(d.popupTitleEdit->text(), QString());
     EXPECT_EQ(d.pictureTitle(), QStringLiteral("wide.bmp"));
-    EXPECT_EQ(d.HScroll2->maximum(), 2300 * 15 - 6255);
-    EXPECT_EQ(d.VScroll2->maximum(), 200 * 15 - 1935);
-    d.HScroll2->setValue(1500);
-    EXPECT_EQ(d.Picture2->x(), -100);
+    EXPECT_EQ(d.pictureHScrollBar->maximum(), 2300 * 15 - 6255);
+    EXPECT_EQ(d.pictureVScrollBar->maximum(), 200 * 15 - 1935);
+    d.pictureHScrollBar->setValue(1500);
+    EXPECT_EQ(d.pictureCanvas->x(), -100);
     clickPixels(d, 5, 5);
-    EXPECT_EQ(d.List2->item(0)->text(), QStringLiteral("5, 5, ")) << "corners do not depend on scrolling";
+    EXPECT_EQ(d.cornersList->item(0)->text(), QStringLiteral("5, 5, ")) << "corners do not depend on scrolling";
     delete &d;
 }
 
-TEST(frmImap, CancelInsertsNothing)
+TEST(ImageMapBuilderDialog, CancelInsertsNothing)
 {
     Session s;
     s.document(QStringLiteral("ab"), QString());
-    s.onShow<frmImap>([](frmImap& d) { d.Command2_Click(); });
-    frmImap::showModalAndUnload();
+    s.onShow<ImageMapBuilderDialog>([](ImageMapBuilderDialog& d) { d.onCancelClicked(); });
+    ImageMapBuilderDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("ab"));
 }
 

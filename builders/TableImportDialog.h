@@ -12,27 +12,27 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-class TableImporter : public QDialog, public dialogs::SharedDialog<TableImporter> {
+class TableImportDialog : public QDialog, public dialogs::SharedDialog<TableImportDialog> {
     Q_OBJECT
-    friend class dialogs::SharedDialog<TableImporter>;
+    friend class dialogs::SharedDialog<TableImportDialog>;
 public:
     // The character a separator item of cboDelimiter splits cells at; a
     // null QChar for an unknown item.
     static QChar separatorFor(const QString& item);
 
-    QLabel* Label3 = nullptr;
-    QLabel* lblFilename = nullptr;     // the file to import
-    QLabel* Label1 = nullptr;
-    QComboBox* cboDelimiter = nullptr; // "Tab", "Semicolon", "Comma", "Space"
-    QPushButton* Command2 = nullptr;   // "&OK"
-    QPushButton* Command1 = nullptr;   // "&Cancel"
+    QLabel* fileNameCaptionLabel = nullptr;
+    QLabel* lblFilename = nullptr;        // the file to import
+    QLabel* separatorCaptionLabel = nullptr;
+    QComboBox* cboDelimiter = nullptr;    // "Tab", "Semicolon", "Comma", "Space"
+    QPushButton* okButton = nullptr;      // "&OK"
+    QPushButton* cancelButton = nullptr;  // "&Cancel"
 
-    void Form_Load();
-    void Command1_Click();
+    void loadInitialState();
+    void onCancelClicked();
     // Reads the file, closes the importer, fills the table builder's grid
     // and shows the builder.
-    void Command2_Click();
+    void onOkClicked();
 
 private:
-    explicit TableImporter(QWidget* parent = nullptr);
+    explicit TableImportDialog(QWidget* parent = nullptr);
 };

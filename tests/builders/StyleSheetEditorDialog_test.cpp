@@ -1,4 +1,4 @@
-#include "builders/CSS.h"
+#include "builders/StyleSheetEditorDialog.h"
 #include "builders/StyleCatalogue.h"
 #include "platform/Dialogs.h"
 #include "platform/TreeView.h"
@@ -25,8 +25,8 @@ constexpr int Color = 17;
 
 // Every test starts from an empty kept table, as a fresh program would.
 struct CssSession : Session {
-    CssSession() { CSS::StyleTable().clear(); }
-    ~CssSession() { CSS::StyleTable().clear(); }
+    CssSession() { StyleSheetEditorDialog::StyleTable().clear(); }
+    ~CssSession() { StyleSheetEditorDialog::StyleTable().clear(); }
 
     // The Tools menu entry in either submenu.
     void tools(const char* caption) const
@@ -37,32 +37,35 @@ struct CssSession : Session {
     }
 };
 
-void type(CSS& d, int property, const char* value) { d.cboStyle[property]->setEditText(QString::fromUtf8(value)); }
-
-void add(CSS& d, const char* element)
+void type(StyleSheetEditorDialog& d, int property, const char* value)
 {
-    d.txtAdd->setText(QString::fromUtf8(element));
-    d.Command1_Click();
+    d.propertyCombos[property]->setEditText(QString::fromUtf8(value));
 }
 
-QString box(const CSS& d, int property) { return d.cboStyle[property]->currentText(); }
+void add(StyleSheetEditorDialog& d, const char* element)
+{
+    d.addTagEdit->setText(QString::fromUtf8(element));
+    d.onAddTagClicked();
+}
+
+QString box(const StyleSheetEditorDialog& d, int property) { return d.propertyCombos[property]->currentText(); }
 
 // The visible mode panels, as names.
-QStringList modePanels(const CSS& d)
+QStringList modePanels(const StyleSheetEditorDialog& d)
 {
     QStringList shown;
-    if (d.picFull->isVisibleTo(&d))
-        shown << QStringLiteral("picFull");
-    if (d.picInline->isVisibleTo(&d))
-        shown << QStringLiteral("picInline");
-    if (d.picInTag->isVisibleTo(&d))
-        shown << QStringLiteral("picInTag");
+    if (d.fullSheetPanel->isVisibleTo(&d))
+        shown << QStringLiteral("fullSheetPanel");
+    if (d.inlineSheetPanel->isVisibleTo(&d))
+        shown << QStringLiteral("inlineSheetPanel");
+    if (d.inTagPanel->isVisibleTo(&d))
+        shown << QStringLiteral("inTagPanel");
     return shown;
 }
 
 } // namespace
 
-TEST(CSS, EveryOpenerShowsExactlyItsModePanel)
+TEST(StyleSheetEditorDialog, EveryOpenerShowsExactlyItsModePanel)
 {
     CssSession s;
     s.w->AddTags();
@@ -72,16 +75,16 @@ TEST(CSS, EveryOpenerShowsExactlyItsModePanel)
         const char* panel;
     };
     const Case cases[] = {
-        {"Tools full", [&] { s.tools("Style Sheet..."); }, "picFull"},
-        {"Tools inline", [&] { s.tools("Inline Style Sheet..."); }, "picInline"},
-        {"Tools in-tag", [&] { s.tools("In-tag Style..."); }, "picInTag"},
-        {"palette full", [&] { s.w->popStyleItem_Click(0); }, "picFull"},
-        {"palette inline", [&] { s.w->popStyleItem_Click(1); }, "picInline"},
-        {"palette in-tag after full", [&] { s.w->popStyleItem_Click(2); }, "picInTag"},
+        {"Tools full", [&] { s.tools("Style Sheet..."); }, "fullSheetPanel"},
+        {"Tools inline", [&] { s.tools("Inline Style Sheet..."); }, "inlineSheetPanel"},
+        {"Tools in-tag", [&] { s.tools("In-tag Style..."); }, "inTagPanel"},
+        {"palette full", [&] { s.w->popStyleItem_Click(0); }, "fullSheetPanel"},
+        {"palette inline", [&] { s.w->popStyleItem_Click(1); }, "inlineSheetPanel"},
+        {"palette in-tag after full", [&] { s.w->popStyleItem_Click(2); }, "inTagPanel"},
     };
     for (const Case& c : cases) {
         QStringList panels;
-        s.onShow<CSS>([&](CSS& d) {
+        s.onShow<StyleSheetEditorDialog>([&](StyleSheetEditorDialog& d) {
             panels = modePanels(d);
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Style Sheet Editor"));
             d.close();
@@ -89,22 +92,22 @@ TEST(CSS, EveryOpenerShowsExactlyItsModePanel)
         c.open();
         EXPECT_TRUE(s.shown) << c.name;
         EXPECT_EQ(panels, QStringList{QString::fromUtf8(c.panel)}) << c.name;
-        EXPECT_FALSE(CSS::loaded()) << c.name << ": the window is unloaded when it closes";
+        EXPECT_FALSE(StyleSheetEditorDialog::loaded()) << c.name << ": the window is unloaded when it closes";
     }
 }
 
-TEST(CSS, FullSheetFromTheBoxesInCatalogueOrder)
+TEST(StyleSheetEditorDialog, FullSheetFromTheBoxesInCatalogueOrder)
 {
     CssSession s;
     s.document(QStringLiteral("<head>\r\n\r\n</head>"), QString());
     s.editor().setSelStart(8);
-    s.onShow<CSS>([](CSS& d) {
-        EXPECT_EQ(d.List1->count(), 1);
-        EXPECT_EQ(d.List1->currentItem()->text(), QStringLiteral("body"));
-        EXPECT_TRUE(d.optWithStyle->isChecked());
+    s.onShow<StyleSheetEditorDialog>([](StyleSheetEditorDialog& d) {
+        EXPECT_EQ(d.elementsList->count(), 1);
+        EXPECT_EQ(d.elementsList->currentItem()->text(), QStringLiteral("body"));
+        EXPECT_TRUE(d.withStyleTagsRadio->isChecked());
         type(d, Color, "RED");
-        d.cboStyle[FontSize]->setCurrentIndex(d.cboStyle[FontSize]->findText(QStringLiteral("12pt")));
-        d.Command3_Click();
+        d.propertyCombos[FontSize]->setCurrentIndex(d.propertyCombos[FontSize]->findText(QStringLiteral("12pt")));
+        d.onOkClicked();
         EXPECT_FALSE(d.isVisible());
     });
     s.tools("Style Sheet...");
@@ -112,47 +115,48 @@ TEST(CSS, FullSheetFromTheBoxesInCatalogueOrder)
                                        "body {\r\n font-size: 12pt;\r\n color: RED;\r\n}\r\n\r\n"
                                        "/* ]]> */\r\n-->\r\n</style>\r\n</head>"));
     EXPECT_FALSE(s.w->ActiveForm()->Saver);
-    EXPECT_EQ(CSS::StyleTable().row(0), QStringList(StyleCatalogue::PropertyCount)) << "OK empties the table";
+    EXPECT_EQ(StyleSheetEditorDialog::StyleTable().row(0), QStringList(StyleCatalogue::PropertyCount))
+        << "OK empties the table";
 }
 
-TEST(CSS, ElementListEditing)
+TEST(StyleSheetEditorDialog, ElementListEditing)
 {
     CssSession s;
     s.document(QString());
-    s.onShow<CSS>([](CSS& d) {
+    s.onShow<StyleSheetEditorDialog>([](StyleSheetEditorDialog& d) {
         type(d, Color, "RED");
         add(d, "p");
         add(d, "p");
         add(d, "");  // nothing to add
-        EXPECT_EQ(d.txtAdd->text(), QString());
-        ASSERT_EQ(d.List1->count(), 3);
+        EXPECT_EQ(d.addTagEdit->text(), QString());
+        ASSERT_EQ(d.elementsList->count(), 3);
 
         // Each element keeps its own values; selecting one shows them.
-        d.List1->setCurrentRow(1);
+        d.elementsList->setCurrentRow(1);
         EXPECT_EQ(box(d, Color), QString());
         type(d, FontStyle, "italic");
-        d.List1->setCurrentRow(2);
+        d.elementsList->setCurrentRow(2);
         type(d, FontSize, "8pt");
-        d.List1->setCurrentRow(0);
+        d.elementsList->setCurrentRow(0);
         EXPECT_EQ(box(d, Color), QStringLiteral("RED"));
         EXPECT_EQ(box(d, FontStyle), QString());
 
         // Removing the first p moves the second one's values up with it and
         // leaves nothing selected: typing then takes no value.
-        d.List1->setCurrentRow(1);
-        d.cmdRemoveStyle_Click();
-        EXPECT_EQ(d.List1->count(), 2);
-        EXPECT_EQ(d.List1->currentRow(), -1);
+        d.elementsList->setCurrentRow(1);
+        d.onRemoveElementClicked();
+        EXPECT_EQ(d.elementsList->count(), 2);
+        EXPECT_EQ(d.elementsList->currentRow(), -1);
         for (int i = 0; i < StyleCatalogue::PropertyCount; ++i)
             EXPECT_EQ(box(d, i), QString()) << i;
         type(d, Color, "BLUE");
         EXPECT_EQ(box(d, Color), QString());
-        d.cmdRemoveStyle_Click();  // nothing selected: nothing happens
-        EXPECT_EQ(d.List1->count(), 2);
+        d.onRemoveElementClicked();  // nothing selected: nothing happens
+        EXPECT_EQ(d.elementsList->count(), 2);
 
-        d.List1->setCurrentRow(1);
+        d.elementsList->setCurrentRow(1);
         EXPECT_EQ(box(d, FontSize), QStringLiteral("8pt"));
-        d.Command3_Click();
+        d.onOkClicked();
     });
     s.tools("Style Sheet...");
     EXPECT_EQ(s.text(), QStringLiteral("<style type=\"text/css\">\r\n<!--\r\n/* <![CDATA[ */\r\n\r\n"
@@ -160,45 +164,46 @@ TEST(CSS, ElementListEditing)
                                        "/* ]]> */\r\n-->\r\n</style>"));
 }
 
-TEST(CSS, ValuesOutliveAClosedWindowUntilOkOrCancel)
+TEST(StyleSheetEditorDialog, ValuesOutliveAClosedWindowUntilOkOrCancel)
 {
     CssSession s;
     s.document(QStringLiteral("keep"), QStringLiteral("keep"));
-    s.onShow<CSS>([](CSS& d) {
+    s.onShow<StyleSheetEditorDialog>([](StyleSheetEditorDialog& d) {
         type(d, Color, "RED");
         d.close();  // neither OK nor Cancel
     });
     s.tools("Style Sheet...");
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
 
-    s.onShow<CSS>([](CSS& d) {
+    s.onShow<StyleSheetEditorDialog>([](StyleSheetEditorDialog& d) {
         EXPECT_EQ(box(d, Color), QStringLiteral("RED"));
-        EXPECT_EQ(d.List1->count(), 1) << "the list starts over";
-        d.Command2_Click();
+        EXPECT_EQ(d.elementsList->count(), 1) << "the list starts over";
+        d.onCancelClicked();
     });
     s.tools("Style Sheet...");
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
     EXPECT_TRUE(s.w->ActiveForm()->Saver);
 
-    s.onShow<CSS>([](CSS& d) { EXPECT_EQ(box(d, Color), QString()) << "Cancel emptied the table"; });
+    s.onShow<StyleSheetEditorDialog>(
+        [](StyleSheetEditorDialog& d) { EXPECT_EQ(box(d, Color), QString()) << "Cancel emptied the table"; });
     s.tools("Style Sheet...");
 }
 
-TEST(CSS, NewDocumentLauncherWritesABareSheet)
+TEST(StyleSheetEditorDialog, NewDocumentLauncherWritesABareSheet)
 {
     CssSession s;
     s.document(QString());
-    s.onShow<CSS>([](CSS& d) {
-        EXPECT_TRUE(d.optWithoutStyle->isChecked());
+    s.onShow<StyleSheetEditorDialog>([](StyleSheetEditorDialog& d) {
+        EXPECT_TRUE(d.withoutStyleTagsRadio->isChecked());
         type(d, FontSize, "12pt");
         type(d, Color, "RED");
-        d.Command3_Click();
+        d.onOkClicked();
     });
-    CSS::showStyleEditor(CSS::Mode::Full, true);
+    StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Full, true);
     EXPECT_EQ(s.text(), QStringLiteral("body {\r\n font-size: 12pt;\r\n color: RED;\r\n}\r\n\r\n"));
 }
 
-TEST(CSS, InlineWrapsTheSelectionOrClosesAnEmptyElement)
+TEST(StyleSheetEditorDialog, InlineWrapsTheSelectionOrClosesAnEmptyElement)
 {
     CssSession s;
     s.w->AddTags();  // the XHTML document type is current
@@ -213,26 +218,26 @@ TEST(CSS, InlineWrapsTheSelectionOrClosesAnEmptyElement)
     };
     for (const Case& c : cases) {
         s.document(QStringLiteral("a b c"), QStringLiteral("b"));
-        s.onShow<CSS>([&](CSS& d) {
-            EXPECT_EQ(d.txtInline->text(), QStringLiteral("div"));
-            d.txtInline->setText(QString::fromUtf8(c.element));
+        s.onShow<StyleSheetEditorDialog>([&](StyleSheetEditorDialog& d) {
+            EXPECT_EQ(d.inlineElementEdit->text(), QStringLiteral("div"));
+            d.inlineElementEdit->setText(QString::fromUtf8(c.element));
             type(d, Color, "RED");
-            d.Command3_Click();
+            d.onOkClicked();
         });
         s.tools("Inline Style Sheet...");
         EXPECT_EQ(s.text(), QString::fromUtf8(c.expect)) << c.element;
         EXPECT_FALSE(s.w->ActiveForm()->Saver) << c.element;
     }
     // The boxes are read directly: the kept table has no part in it.
-    EXPECT_EQ(CSS::StyleTable().value(0, Color), QString());
+    EXPECT_EQ(StyleSheetEditorDialog::StyleTable().value(0, Color), QString());
 }
 
-TEST(CSS, InTagWritesAtTheCaretAsOneUndoableChange)
+TEST(StyleSheetEditorDialog, InTagWritesAtTheCaretAsOneUndoableChange)
 {
     CssSession s;
     s.document(QStringLiteral("<p>x</p>"), QString());
     s.editor().setSelStart(2);
-    s.onShow<CSS>([](CSS& d) { d.Command3_Click(); });
+    s.onShow<StyleSheetEditorDialog>([](StyleSheetEditorDialog& d) { d.onOkClicked(); });
     s.tools("In-tag Style...");
     EXPECT_EQ(s.text(), QStringLiteral("<p style=\"\">x</p>"));
     EXPECT_FALSE(s.w->ActiveForm()->Saver);
@@ -241,16 +246,16 @@ TEST(CSS, InTagWritesAtTheCaretAsOneUndoableChange)
     EXPECT_EQ(s.text(), QStringLiteral("<p>x</p>"));
 
     s.document(QStringLiteral("<p class=\"a\">"), QStringLiteral(" class=\"a\""));
-    s.onShow<CSS>([](CSS& d) {
+    s.onShow<StyleSheetEditorDialog>([](StyleSheetEditorDialog& d) {
         type(d, 54, "absolute");
         type(d, FontStyle, "italic");
-        d.Command3_Click();
+        d.onOkClicked();
     });
     s.tools("In-tag Style...");
     EXPECT_EQ(s.text(), QStringLiteral("<p style=\" font-style: italic; position: absolute;\">"));
 }
 
-TEST(CSS, ColourButtonsFillTheirBoxFromTheLastColour)
+TEST(StyleSheetEditorDialog, ColourButtonsFillTheirBoxFromTheLastColour)
 {
     struct RecordingColours : platform::ScriptedDialogs {
         QList<quint32> initial;
@@ -264,14 +269,14 @@ TEST(CSS, ColourButtonsFillTheirBoxFromTheLastColour)
     s.document(QString());
     RecordingColours answers;
     answers.colors = {quint32(0x0080FF), std::nullopt, quint32(0x000001)};
-    s.onShow<CSS>([](CSS& d) {
-        d.Command9->click();  // background-color: orange
+    s.onShow<StyleSheetEditorDialog>([](StyleSheetEditorDialog& d) {
+        d.backgroundColorButton->click();  // background-color: orange
         EXPECT_EQ(box(d, BackgroundColor), QStringLiteral("#FF8000"));
-        d.Command10->click();  // cancelled: the box stays as it was
+        d.textColorButton->click();  // cancelled: the box stays as it was
         EXPECT_EQ(box(d, Color), QString());
-        d.Command4->click();
+        d.borderBottomColorButton->click();
         EXPECT_EQ(box(d, 18), QStringLiteral("#010000"));
-        d.Command3_Click();
+        d.onOkClicked();
     });
     s.tools("Style Sheet...");
     EXPECT_EQ(answers.initial, (QList<quint32>{0, 0x0080FF, 0x0080FF}));
@@ -279,19 +284,19 @@ TEST(CSS, ColourButtonsFillTheirBoxFromTheLastColour)
         << s.text().toStdString();
 }
 
-TEST(CSS, CategoryBoxShowsOnePanel)
+TEST(StyleSheetEditorDialog, CategoryBoxShowsOnePanel)
 {
     CssSession s;
     s.document(QString());
-    s.onShow<CSS>([&s](CSS& d) {
+    s.onShow<StyleSheetEditorDialog>([&s](StyleSheetEditorDialog& d) {
         for (int chosen : {0, 4, 2}) {
-            d.cboCategory->setCurrentIndex(chosen);
+            d.categoryCombo->setCurrentIndex(chosen);
             for (int p = 0; p < StyleCatalogue::CategoryCount; ++p)
-                EXPECT_EQ(d.picStyle[p]->isVisibleTo(&d), p == chosen) << chosen << " " << p;
+                EXPECT_EQ(d.categoryPages[p]->isVisibleTo(&d), p == chosen) << chosen << " " << p;
         }
-        EXPECT_TRUE(d.cboStyle[61]->isVisibleTo(&d)) << "cursor is a layout property";
-        EXPECT_EQ(d.lblStyle[61]->text(), QStringLiteral("cursor"));
-        EXPECT_EQ(d.cboStyle[0]->count(), s.w->List6.size()) << "the screen fonts";
+        EXPECT_TRUE(d.propertyCombos[61]->isVisibleTo(&d)) << "cursor is a layout property";
+        EXPECT_EQ(d.propertyLabels[61]->text(), QStringLiteral("cursor"));
+        EXPECT_EQ(d.propertyCombos[0]->count(), s.w->List6.size()) << "the screen fonts";
         d.close();
     });
     s.tools("Style Sheet...");

@@ -1,8 +1,8 @@
-#include "builders/modRegUtils.h"
+#include "builders/RegisteredControls.h"
 
 #include "platform/Registry.h"
 
-namespace modRegUtils {
+namespace RegisteredControls {
 
 namespace {
 
@@ -58,4 +58,4 @@ void EnumRegisteredControls(const platform::Registry& registry, ControlTable& ta
         EnumControlKeys(*clsid, table);
 }
 
-} // namespace modRegUtils
+} // namespace RegisteredControls

@@ -1,6 +1,6 @@
-#include "builders/frmOptions.h"
+#include "builders/ObjectTagOptionsDialog.h"
 
-#include "builders/frmControls.h"
+#include "builders/ObjectTagBuilderDialog.h"
 #include "dialogs/DialogShow.h"
 #include "platform/Vb.h"
 #include "shell/MDIform1.h"
@@ -22,9 +22,9 @@
 
 namespace {
 
-QPointer<frmOptions>& shared()
+QPointer<ObjectTagOptionsDialog>& shared()
 {
-    static QPointer<frmOptions> p;
+    static QPointer<ObjectTagOptionsDialog> p;
     return p;
 }
 
@@ -67,130 +67,130 @@ qreal dialogUnitsToPixels(int units, const QFontMetricsF& metrics)
 
 } // namespace
 
-ObjectTagOptions& frmOptions::Options()
+ObjectTagOptions& ObjectTagOptionsDialog::Options()
 {
     static ObjectTagOptions options = ObjectTagOptions::load();
     return options;
 }
 
-frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
+ObjectTagOptionsDialog::ObjectTagOptionsDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Options"));
     auto* outer = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    optID = addChoices(grid, 0, 0, "&Default", {"ClassID", "ProgID"});
-    optTag = addChoices(grid, 0, 1, "&Tag", {"OBJECT", "INSERT"});
-    optCase = addChoices(grid, 1, 0, "&Case", {"CAPS", "lower", "Mixed"});
-    optLine = addChoices(grid, 1, 1, "&Lines", {"Single", "Multi"});
+    classIdFormRadios = addChoices(grid, 0, 0, "&Default", {"ClassID", "ProgID"});
+    tagNameRadios = addChoices(grid, 0, 1, "&Tag", {"OBJECT", "INSERT"});
+    caseRadios = addChoices(grid, 1, 0, "&Case", {"CAPS", "lower", "Mixed"});
+    lineRadios = addChoices(grid, 1, 1, "&Lines", {"Single", "Multi"});
     outer->addLayout(grid);
 
     auto* sizes = new QHBoxLayout;
-    txtWidth = new QLineEdit;
-    txtHeight = new QLineEdit;
+    widthEdit = new QLineEdit;
+    heightEdit = new QLineEdit;
     auto* widthLabel = new QLabel(QStringLiteral("&Width"));
-    widthLabel->setBuddy(txtWidth);
+    widthLabel->setBuddy(widthEdit);
     auto* heightLabel = new QLabel(QStringLiteral("&Height"));
-    heightLabel->setBuddy(txtHeight);
+    heightLabel->setBuddy(heightEdit);
     sizes->addWidget(widthLabel);
-    sizes->addWidget(txtWidth);
+    sizes->addWidget(widthEdit);
     sizes->addWidget(heightLabel);
-    sizes->addWidget(txtHeight);
+    sizes->addWidget(heightEdit);
     outer->addLayout(sizes);
 
     auto* code = new QHBoxLayout;
-    chkCode = new QCheckBox(QStringLiteral("&Include CodeBase="));
-    txtCode = new QLineEdit;
-    code->addWidget(chkCode);
-    code->addWidget(txtCode);
+    codeBaseCheck = new QCheckBox(QStringLiteral("&Include CodeBase="));
+    codeBaseEdit = new QLineEdit;
+    code->addWidget(codeBaseCheck);
+    code->addWidget(codeBaseEdit);
     outer->addLayout(code);
 
-    txtPreview = new QPlainTextEdit;
-    txtPreview->setReadOnly(true);
+    previewEdit = new QPlainTextEdit;
+    previewEdit->setReadOnly(true);
     QFont arial(QStringLiteral("Arial"));
     arial.setStyleHint(QFont::SansSerif);
-    txtPreview->setFont(arial);
-    QPalette colours = txtPreview->palette();
+    previewEdit->setFont(arial);
+    QPalette colours = previewEdit->palette();
     colours.setColor(QPalette::Base, Qt::black);
     colours.setColor(QPalette::Text, Qt::white);
-    txtPreview->setPalette(colours);
-    outer->addWidget(txtPreview);
+    previewEdit->setPalette(colours);
+    outer->addWidget(previewEdit);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdOK = new QPushButton(QStringLiteral("&OK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"));
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    okButton = new QPushButton(QStringLiteral("&OK"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"));
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     outer->addLayout(buttons);
 
-    for (const QList<QRadioButton*>* group : {&optID, &optTag, &optCase, &optLine})
+    for (const QList<QRadioButton*>* group : {&classIdFormRadios, &tagNameRadios, &caseRadios, &lineRadios})
         for (QRadioButton* button : *group)
             connect(button, &QRadioButton::toggled, this, [this](bool on) {
                 if (on)
                     changed();
             });
-    connect(chkCode, &QCheckBox::toggled, this, [this] { changed(); });
-    for (QLineEdit* box : {txtWidth, txtHeight, txtCode})
+    connect(codeBaseCheck, &QCheckBox::toggled, this, [this] { changed(); });
+    for (QLineEdit* box : {widthEdit, heightEdit, codeBaseEdit})
         connect(box, &QLineEdit::textChanged, this, [this] { changed(); });
-    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+    connect(okButton, &QPushButton::clicked, this, &ObjectTagOptionsDialog::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &ObjectTagOptionsDialog::onCancelClicked);
 
-    Form_Load();
+    loadInitialState();
 }
 
-void frmOptions::Form_Load()
+void ObjectTagOptionsDialog::loadInitialState()
 {
-    txtPreview->setTabStopDistance(dialogUnitsToPixels(16, QFontMetricsF(txtPreview->font())));
+    previewEdit->setTabStopDistance(dialogUnitsToPixels(16, QFontMetricsF(previewEdit->font())));
     showOptions();
 }
 
 // Puts the choices in force into the controls.
-void frmOptions::showOptions()
+void ObjectTagOptionsDialog::showOptions()
 {
     const ObjectTagOptions o = Options();
     // Read back only once every control shows the choices, not from a
     // half-filled window.
     loading_ = true;
-    optID[o.TagClassID ? 0 : 1]->setChecked(true);
-    optTag[o.Obj ? 0 : 1]->setChecked(true);
-    if (o.TagCase < optCase.size())
-        optCase[o.TagCase]->setChecked(true);
-    optLine[o.Lines ? 1 : 0]->setChecked(true);
-    txtWidth->setText(QString::number(o.InsWidth));
-    txtHeight->setText(QString::number(o.InsHeight));
-    chkCode->setChecked(o.InclCode != 0);
-    txtCode->setText(o.Code);
+    classIdFormRadios[o.TagClassID ? 0 : 1]->setChecked(true);
+    tagNameRadios[o.Obj ? 0 : 1]->setChecked(true);
+    if (o.TagCase < caseRadios.size())
+        caseRadios[o.TagCase]->setChecked(true);
+    lineRadios[o.Lines ? 1 : 0]->setChecked(true);
+    widthEdit->setText(QString::number(o.InsWidth));
+    heightEdit->setText(QString::number(o.InsHeight));
+    codeBaseCheck->setChecked(o.InclCode != 0);
+    codeBaseEdit->setText(o.Code);
     loading_ = false;
     changed();
 }
 
 // Every control writes its choice at once, so the builder's next tag and
 // the preview follow it.
-void frmOptions::changed()
+void ObjectTagOptionsDialog::changed()
 {
     if (loading_)
         return;
     ObjectTagOptions& o = Options();
-    if (const int i = chosen(optID); i >= 0)
+    if (const int i = chosen(classIdFormRadios); i >= 0)
         o.TagClassID = i == 0;
-    if (const int i = chosen(optTag); i >= 0)
+    if (const int i = chosen(tagNameRadios); i >= 0)
         o.Obj = i == 0;
-    if (const int i = chosen(optCase); i >= 0)
+    if (const int i = chosen(caseRadios); i >= 0)
         o.TagCase = uint8_t(i);
-    if (const int i = chosen(optLine); i >= 0)
+    if (const int i = chosen(lineRadios); i >= 0)
         o.Lines = i == 1;
-    o.InclCode = chkCode->isChecked() ? 1 : 0;
-    txtCode->setEnabled(o.InclCode != 0);
-    o.Code = txtCode->text();
-    o.InsWidth = typedNumber(txtWidth->text());
-    o.InsHeight = typedNumber(txtHeight->text());
-    txtPreview->setPlainText(BuildPreview());
+    o.InclCode = codeBaseCheck->isChecked() ? 1 : 0;
+    codeBaseEdit->setEnabled(o.InclCode != 0);
+    o.Code = codeBaseEdit->text();
+    o.InsWidth = typedNumber(widthEdit->text());
+    o.InsHeight = typedNumber(heightEdit->text());
+    previewEdit->setPlainText(BuildPreview());
 }
 
-QString frmOptions::BuildPreview() const
+QString ObjectTagOptionsDialog::BuildPreview() const
 {
-    if (frmControls* builder = frmControls::loaded()) {
+    if (ObjectTagBuilderDialog* builder = ObjectTagBuilderDialog::loaded()) {
         const int record = builder->selectedRecord();
         if (record >= 0)
             return builder->BuildObjTag(record);
@@ -200,14 +200,14 @@ QString frmOptions::BuildPreview() const
     return QStringLiteral("No controls registered.");
 }
 
-void frmOptions::cmdOK_Click()
+void ObjectTagOptionsDialog::onOkClicked()
 {
     Options().save();
     hide();
     QDialog::done(Accepted);
 }
 
-void frmOptions::cmdCancel_Click()
+void ObjectTagOptionsDialog::onCancelClicked()
 {
     Options() = ObjectTagOptions::load();
     // The controls show the stored choices again: left as they were, they
@@ -217,12 +217,12 @@ void frmOptions::cmdCancel_Click()
     QDialog::done(Rejected);
 }
 
-void frmOptions::reject()
+void ObjectTagOptionsDialog::reject()
 {
-    cmdCancel_Click();
+    onCancelClicked();
 }
 
-void frmOptions::closeEvent(QCloseEvent* event)
+void ObjectTagOptionsDialog::closeEvent(QCloseEvent* event)
 {
     // The close box neither stores nor restores: the choices stay in force
     // for the run, and the window is destroyed.
@@ -231,30 +231,30 @@ void frmOptions::closeEvent(QCloseEvent* event)
     QDialog::done(Rejected);
 }
 
-frmOptions& frmOptions::instance()
+ObjectTagOptionsDialog& ObjectTagOptionsDialog::instance()
 {
     if (!shared()) {
-        QWidget* owner = frmControls::loaded();
+        QWidget* owner = ObjectTagBuilderDialog::loaded();
         if (!owner)
             owner = MDIform1::instance();
-        shared() = new frmOptions(owner);
+        shared() = new ObjectTagOptionsDialog(owner);
     }
     return *shared();
 }
 
-frmOptions* frmOptions::loaded()
+ObjectTagOptionsDialog* ObjectTagOptionsDialog::loaded()
 {
     return shared().data();
 }
 
-void frmOptions::unload()
+void ObjectTagOptionsDialog::unload()
 {
     delete shared().data();
 }
 
-void frmOptions::showAt(const QPoint& topLeft)
+void ObjectTagOptionsDialog::showAt(const QPoint& topLeft)
 {
-    frmOptions& dialog = instance();
+    ObjectTagOptionsDialog& dialog = instance();
     dialog.closedByBox_ = false;
     dialog.move(topLeft);
     dialogs::showModal(dialog);

@@ -1,6 +1,6 @@
 #include "builders/DelimitedTable.h"
-#include "builders/TableImporter.h"
-#include "builders/frmTables.h"
+#include "builders/TableBuilderDialog.h"
+#include "builders/TableImportDialog.h"
 #include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
@@ -81,15 +81,15 @@ protected:
         main->show();
         ASSERT_TRUE(main->NewForm());
         dialogs::setShowHook([this](QDialog& d) {
-            if (qobject_cast<frmTables*>(&d))
+            if (qobject_cast<TableBuilderDialog*>(&d))
                 ++builderShown;
         });
     }
     void TearDown() override
     {
         dialogs::setShowHook([](QDialog&) {});
-        if (frmTables::loaded())
-            delete &frmTables::instance();
+        if (TableBuilderDialog::loaded())
+            delete &TableBuilderDialog::instance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
     }
@@ -97,15 +97,15 @@ protected:
     // Opens the importer on `file`, picks `separator` and presses OK.
     void import(const QString& file, const QString& separator)
     {
-        TableImporter& importer = TableImporter::instance();
+        TableImportDialog& importer = TableImportDialog::instance();
         EXPECT_EQ(importer.cboDelimiter->currentText(), QStringLiteral("Tab"));
         importer.lblFilename->setText(file);
         importer.cboDelimiter->setCurrentText(separator);
-        importer.Command2_Click();
+        importer.onOkClicked();
         EXPECT_FALSE(importer.isVisible());
         delete &importer;
     }
-    platform::FlexGrid& grid() { return *frmTables::instance().Grid1; }
+    platform::FlexGrid& grid() { return *TableBuilderDialog::instance().cellsGrid; }
     QStringList row(int r)
     {
         QStringList out;
@@ -123,9 +123,9 @@ TEST_F(Importer, TabFileFillsTheBuilderAndShowsIt)
 {
     import(testsupport::dataPath(QStringLiteral("delimited/four-by-five.txt")), QStringLiteral("Tab"));
     EXPECT_EQ(builderShown, 1);
-    frmTables& b = frmTables::instance();
-    EXPECT_EQ(b.Label14->text(), QStringLiteral("4"));
-    EXPECT_EQ(b.Label15->text(), QStringLiteral("5"));
+    TableBuilderDialog& b = TableBuilderDialog::instance();
+    EXPECT_EQ(b.rowCountLabel->text(), QStringLiteral("4"));
+    EXPECT_EQ(b.columnCountLabel->text(), QStringLiteral("5"));
     EXPECT_EQ(row(1), (QStringList{"name", "size", "colour", "shape", "note"}));
     EXPECT_EQ(row(3), (QStringList{"fig", "", "", "round", "\"a, b\""}));
     EXPECT_EQ(row(4), (QStringList{"lime", "1", "", "", ""}));
@@ -137,13 +137,13 @@ TEST_F(Importer, TabFileFillsTheBuilderAndShowsIt)
 
 TEST_F(Importer, RetainedBuilderKeepsItsSettingsButNotItsCells)
 {
-    frmTables& b = frmTables::instance();
-    b.Text9->setText(QStringLiteral("Kept"));
+    TableBuilderDialog& b = TableBuilderDialog::instance();
+    b.titleEdit->setText(QStringLiteral("Kept"));
     b.CellImageNames[1][1] = QStringLiteral("old.gif");
     grid().setTextMatrix(2, 2, QStringLiteral("old"));
     import(testsupport::dataPath(QStringLiteral("delimited/colon-and-semicolon.txt")), QStringLiteral("Semicolon"));
-    ASSERT_EQ(&frmTables::instance(), &b);
-    EXPECT_EQ(b.Text9->text(), QStringLiteral("Kept"));
+    ASSERT_EQ(&TableBuilderDialog::instance(), &b);
+    EXPECT_EQ(b.titleEdit->text(), QStringLiteral("Kept"));
     EXPECT_EQ(grid().Rows(), 3) << "the line feed at the end leaves an empty row";
     EXPECT_EQ(row(1), (QStringList{"x:y", "z"}));
     EXPECT_EQ(row(2), (QStringList{"", ""}));
@@ -163,24 +163,24 @@ TEST_F(Importer, EmptyAndWindows1252Files)
 
 TEST_F(Importer, VanishedFileLeavesTheBuilderAlone)
 {
-    frmTables& b = frmTables::instance();
+    TableBuilderDialog& b = TableBuilderDialog::instance();
     grid().setTextMatrix(1, 1, QStringLiteral("keep"));
     const QString gone = main->File2.Path + QStringLiteral("/gone.txt");
     import(gone, QStringLiteral("Tab"));
     EXPECT_EQ(builderShown, 0);
-    EXPECT_EQ(b.Grid1->TextMatrix(1, 1), QStringLiteral("keep"));
+    EXPECT_EQ(b.cellsGrid->TextMatrix(1, 1), QStringLiteral("keep"));
     EXPECT_EQ(answers.messages(), QStringList{QStringLiteral("Cannot open ") + gone});
 }
 
 TEST_F(Importer, CancelImportsNothing)
 {
-    TableImporter& importer = TableImporter::instance();
+    TableImportDialog& importer = TableImportDialog::instance();
     importer.lblFilename->setText(testsupport::dataPath(QStringLiteral("delimited/four-by-five.txt")));
-    importer.Command1_Click();
+    importer.onCancelClicked();
     EXPECT_FALSE(importer.isVisible());
     delete &importer;
     EXPECT_EQ(builderShown, 0);
-    EXPECT_FALSE(frmTables::loaded());
+    EXPECT_FALSE(TableBuilderDialog::loaded());
 }
 
 } // namespace
