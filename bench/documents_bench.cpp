@@ -170,28 +170,29 @@ void timeOpen(benchmark::State& state, bool useIE, bool reopen)
     double first = 0;
     double plain = 0;
     double qsci = 0;
+    // Adds the seconds of one open to `sum`; false when the page did not open.
+    const auto timedOpen = [&](double& sum) {
+        QElapsedTimer t;
+        t.start();
+        if (!s.open(path)) {
+            state.SkipWithError("the page did not open");
+            return false;
+        }
+        sum += t.nsecsElapsed() / 1e9;
+        return true;
+    };
     for (auto _ : state) {
         state.PauseTiming();
         removeColorCaches();
         if (reopen) {
             // A first open beside it, which also writes the cache reopened.
-            QElapsedTimer t;
-            t.start();
-            if (!s.open(path)) {
-                state.SkipWithError("the page did not open");
+            if (!timedOpen(first))
                 break;
-            }
-            first += t.nsecsElapsed() / 1e9;
             s.closeAll();
         }
         state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        if (!s.open(path)) {
-            state.SkipWithError("the page did not open");
+        if (!timedOpen(ours))
             break;
-        }
-        ours += t.nsecsElapsed() / 1e9;
         state.PauseTiming();
         size = s.editorSize();
         s.closeAll();
