@@ -224,7 +224,7 @@ int pruneFilesOlderThan15Days(const QDateTime& now)
 
 void MDIform1::PushColorCache(const QString& strFile) { pushColorCache(strFile, OpenedColours::Unknown); }
 
-void MDIform1::pushColorCache(const QString& strFile, OpenedColours colours)
+void MDIform1::pushColorCache(const QString& strFile, OpenedColours colours, const platform::ColorRuns* runs)
 {
     const DocumentWindow* doc = ActiveForm();
     if (!doc || !doc->Text1)
@@ -236,7 +236,7 @@ void MDIform1::pushColorCache(const QString& strFile, OpenedColours colours)
     const QString text = doc->Text1->Text();
     const QByteArray stamp =
         colours == OpenedColours::Unknown ? QByteArray() : ColorCache::coloursStamp(colorSettings(), text.size());
-    ColorCache::write(strFile, text, doc->Text1->colorRuns(), FonterName, vb::Val(Fonter), stamp);
+    ColorCache::write(strFile, text, runs ? *runs : doc->Text1->colorRuns(), FonterName, vb::Val(Fonter), stamp);
 }
 
 bool MDIform1::PopColorCache(const QString& strFile)

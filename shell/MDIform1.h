@@ -383,9 +383,10 @@ private:
     // PopColorCache, telling what it left. With cacheAsOpened the copy that
     // pushColorCache would write next may be written already on the way.
     bool openThroughColorCache(const QString& strFile, OpenedColours& colours, bool cacheAsOpened);
-    // PushColorCache; `colours` tells whether the editor's colours may be
-    // marked as a whole colouring under the present settings.
-    void pushColorCache(const QString& strFile, OpenedColours colours);
+    // PushColorCache; `colours` tells whether the colours may be marked as a
+    // whole colouring under the present settings. `runs`, when given, are
+    // cached instead of the editor's.
+    void pushColorCache(const QString& strFile, OpenedColours colours, const platform::ColorRuns* runs = nullptr);
 
     void createMenus();
     void connectDocumentCommands();

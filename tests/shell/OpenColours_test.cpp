@@ -183,6 +183,47 @@ TEST(OpenColours, ColoursCachedBySaveAreColouredOnReopen)
     EXPECT_NE(s.editor().colorRuns(), odd);
 }
 
+// A copy that Save wrote is taken as a whole colouring once an open has
+// coloured it without change, and not before.
+TEST(OpenColours, ReopenAfterSaveCachesColoursThatColouringKeeps)
+{
+    struct Case {
+        const char* name;
+        bool oddColours;  // the editor's colours at the save are no colouring's
+        bool stampedAfterReopen;
+    };
+    const Case cases[] = {
+        {"colours as coloured", false, true},
+        {"colours set by hand", true, false},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), page);
+        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        const QString text = s.editor().Text();
+        const ColorRuns odd{{0, text.size(), 0x123456, true}};
+        if (c.oddColours)
+            s.editor().applyColorRuns(odd);
+        const ColorRuns saved = s.editor().colorRuns();
+        s.w->PushColorCache(path);  // as Save does
+        s.closeActive();
+        ASSERT_TRUE(ColorCache::read(path, text)) << c.name;
+        EXPECT_EQ(ColorCache::read(path, text)->stamp, "") << c.name;
+
+        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, saved)) << c.name;
+        s.closeActive();
+        // The copy keeps the colours the save cached, stamped or not.
+        const std::optional<ColorCache::Entry> copy = ColorCache::read(path, text);
+        ASSERT_TRUE(copy) << c.name;
+        EXPECT_EQ(copy->runs, saved) << c.name;
+        EXPECT_EQ(!copy->stamp.isEmpty(), c.stampedAfterReopen) << c.name;
+
+        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, saved)) << c.name;
+    }
+}
+
 // Opening keeps a used copy from being pruned, even when the open finds the
 // copy holding exactly what it would write.
 TEST(OpenColours, ReopenDatesTheCacheAsWrittenNow)
