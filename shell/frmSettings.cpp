@@ -1,6 +1,7 @@
 #include "shell/frmSettings.h"
 
 #include "dialogs/DialogShow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
 #include "document/Form16.h"
 #include "platform/Dialogs.h"
@@ -645,11 +646,13 @@ void frmSettings::apply(MDIform1* main, const SettingsValues& v)
     main->Smartcolor();
 }
 
+// The keyboard goes back to the document, wherever it was before.
 void frmSettings::leave()
 {
     accept();
     if (MDIform1* main = MDIform1::instance())
         main->activateWindow();
+    dialogs::focusActiveEditor();
 }
 
 void frmSettings::Command3_Click()
@@ -657,6 +660,7 @@ void frmSettings::Command3_Click()
     reject();
     if (MDIform1* main = MDIform1::instance())
         main->activateWindow();
+    dialogs::focusActiveEditor();
 }
 
 void MDIform1::mnuSettingsItem_Click()
