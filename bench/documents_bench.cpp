@@ -1,56 +1,224 @@
-// Opening a large page end to end: a document window made, the file read and
-// decoded, the text put into the editor, the window shown and counted.
+// Opening a large page end to end through NewForm, until it is shown
+// coloured: a document window made, the file read and decoded, the text put
+// into the editor, coloured, the colour cache written, the window painted.
+//
+// A first open (no colour cache) and a reopen (through the cache the first
+// open wrote) are timed apart, each beside floors timed in the same process
+// on the same text: QPlainTextEdit::setPlainText and, where QScintilla is
+// installed, its setText with the HTML lexer and a whole colourise. The
+// counters x_plaintext and x_qscintilla are our time divided by theirs.
+//
+// Pages of 1, 5 and 20 MB are generated (CR LF); with --page FILE that one
+// file is used for every size argument. The cache and the settings go to a
+// private temporary folder, never the user's.
 #include "bench/BenchSupport.h"
-#include "platform/Dialogs.h"
 #include "platform/BrowserView.h"
+#include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "shell/MDIform1.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+
+#ifdef LORVANE_HAVE_QSCINTILLA
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+#endif
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
-QString pageFileForBench(const QTemporaryDir& dir)
+constexpr qsizetype MB = 1024 * 1024;
+
+// The private folders, set before anything reads the environment.
+QTemporaryDir& privateFolder()
 {
+    static QTemporaryDir& dir = [] () -> QTemporaryDir& {
+        auto* d = new QTemporaryDir;
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(d->filePath(QStringLiteral("cache"))));
+        qputenv("LORVANE_CONFIG_DIR", QFile::encodeName(d->filePath(QStringLiteral("config"))));
+        return *d;
+    }();
+    return dir;
+}
+
+// The page file of a size, written once per run (CR LF, UTF-8).
+QString pagePath(qsizetype bytes)
+{
+    static std::map<qsizetype, QString> written;
     const QString given = benchsupport::pageFile();
     if (!given.isEmpty())
         return given;
-    const QString path = dir.filePath(QStringLiteral("page.htm"));
-    platform::TextFile::write(path, benchsupport::pageText(), platform::TextEncoding::Utf8, platform::LineEnds::CRLF);
-    return path;
+    auto it = written.find(bytes);
+    if (it != written.end())
+        return it->second;
+    const QString path = privateFolder().filePath(QStringLiteral("page-%1.htm").arg(bytes));
+    platform::TextFile::write(path, benchsupport::pageText(bytes), platform::TextEncoding::Utf8,
+                              platform::LineEnds::CRLF);
+    return written[bytes] = path;
 }
 
-void openInto(benchmark::State& state, bool useIE)
+void removeColorCaches()
 {
-    platform::BrowserView::setFactory([](QWidget* parent) { return new platform::FakeBrowserView(parent); });
+    QDir(privateFolder().filePath(QStringLiteral("cache/lorvane/Color-Caching")))
+        .removeRecursively();
+}
+
+// The main window as the start-up leaves it: shown maximized at a fixed
+// size, the document window maximized inside it.
+struct Session {
     platform::ScriptedDialogs dialogs;
-    QTemporaryDir dir;
-    const QString path = pageFileForBench(dir);
-    MDIform1 main;
-    main.UseIE = useIE;
-    main.show();
-    for (auto _ : state) {
-        if (!main.NewForm(path))
-            state.SkipWithError("the page did not open");
-        state.PauseTiming();
+    std::unique_ptr<MDIform1> main;
+
+    explicit Session(bool useIE)
+    {
+        privateFolder();
+        platform::BrowserView::setFactory([](QWidget* parent) { return new platform::FakeBrowserView(parent); });
+        main = std::make_unique<MDIform1>();
+        main->UseIE = useIE;
+        main->resize(1280, 960);
+        main->show();
+        QApplication::processEvents();
+    }
+    ~Session()
+    {
+        closeAll();
+        main.reset();
+        platform::BrowserView::setFactory({});
+    }
+    // Opens and paints; false when the page did not open.
+    bool open(const QString& path)
+    {
+        if (!main->NewForm(path))
+            return false;
+        if (QMdiSubWindow* sub = main->MDIArea->currentSubWindow())
+            sub->showMaximized();
+        QApplication::processEvents();
+        return true;
+    }
+    QSize editorSize() const
+    {
+        QMdiSubWindow* sub = main->MDIArea->currentSubWindow();
+        QWidget* editor = sub ? sub->widget()->findChild<QPlainTextEdit*>() : nullptr;
+        return editor ? editor->size() : QSize(1200, 800);
+    }
+    void closeAll()
+    {
         // Saved and unchanged: it closes without a question.
-        main.MDIArea->closeAllSubWindows();
+        main->MDIArea->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// QPlainTextEdit given the text, shown and painted.
+double plainTextSeconds(const QString& text, QSize size)
+{
+    QPlainTextEdit edit;
+    edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit.resize(size);
+    edit.show();
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    edit.setPlainText(text);
+    QApplication::processEvents();
+    return t.nsecsElapsed() / 1e9;
+}
+
+#ifdef LORVANE_HAVE_QSCINTILLA
+// QScintilla with its HTML lexer given the text, coloured whole, painted.
+double qscintillaSeconds(const QString& text, QSize size)
+{
+    QsciScintilla edit;
+    QsciLexerHTML lexer;
+    edit.setLexer(&lexer);
+    edit.resize(size);
+    edit.show();
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    edit.setText(text);
+    edit.SendScintilla(QsciScintilla::SCI_COLOURISE, 0, -1);
+    QApplication::processEvents();
+    const double seconds = t.nsecsElapsed() / 1e9;
+    edit.setLexer(nullptr);
+    return seconds;
+}
+#endif
+
+// Times one kind of open per iteration and the floors beside it (a reopen
+// also beside a first open).
+void timeOpen(benchmark::State& state, bool useIE, bool reopen)
+{
+    const qsizetype bytes = state.range(0) * MB;
+    const QString path = pagePath(bytes);
+    const QString text = platform::TextFile::read(path).text;
+    Session s(useIE);
+    QSize size;
+
+    double ours = 0;
+    double first = 0;
+    double plain = 0;
+    double qsci = 0;
+    // Adds the seconds of one open to `sum`; false when the page did not open.
+    const auto timedOpen = [&](double& sum) {
+        QElapsedTimer t;
+        t.start();
+        if (!s.open(path)) {
+            state.SkipWithError("the page did not open");
+            return false;
+        }
+        sum += t.nsecsElapsed() / 1e9;
+        return true;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        removeColorCaches();
+        if (reopen) {
+            // A first open beside it, which also writes the cache reopened.
+            if (!timedOpen(first))
+                break;
+            s.closeAll();
+        }
+        state.ResumeTiming();
+        if (!timedOpen(ours))
+            break;
+        state.PauseTiming();
+        size = s.editorSize();
+        s.closeAll();
+        plain += plainTextSeconds(text, size);
+#ifdef LORVANE_HAVE_QSCINTILLA
+        qsci += qscintillaSeconds(text, size);
+#endif
         state.ResumeTiming();
     }
-    platform::BrowserView::setFactory({});
+    state.counters["MB"] = double(text.size()) / MB;
+    if (first > 0)
+        state.counters["x_first_open"] = ours / first;
+    if (plain > 0)
+        state.counters["x_plaintext"] = ours / plain;
+    if (qsci > 0)
+        state.counters["x_qscintilla"] = ours / qsci;
 }
 
-void BM_NewFormEditorOnly(benchmark::State& state) { openInto(state, false); }
-BENCHMARK(BM_NewFormEditorOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_NewFormFirstOpen(benchmark::State& state) { timeOpen(state, false, false); }
+BENCHMARK(BM_NewFormFirstOpen)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_NewFormWithPreviewPane(benchmark::State& state) { openInto(state, true); }
-BENCHMARK(BM_NewFormWithPreviewPane)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_NewFormReopen(benchmark::State& state) { timeOpen(state, false, true); }
+BENCHMARK(BM_NewFormReopen)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_NewFormFirstOpenWithPreviewPane(benchmark::State& state) { timeOpen(state, true, false); }
+BENCHMARK(BM_NewFormFirstOpenWithPreviewPane)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -13,6 +13,10 @@
 
 #include <optional>
 
+namespace ColorEngine {
+struct ColorSettings;
+}
+
 namespace ColorCache {
 
 // "Color-Caching" in the per-user cache folder.
@@ -32,12 +36,34 @@ bool isFresh(const QString& cachedText, const QString& fileText);
 struct Entry {
     QString text;
     platform::ColorRuns runs;
+    QString fontName;
+    double fontSize = 0;
+    QByteArray stamp;  // as given to write
 };
 
 // Writes text and colours as the cache of documentPath, replacing an older
-// copy. False when it could not be written; nothing else changes then.
+// copy. False when it could not be written; nothing else changes then. A
+// stamp (see coloursStamp) tells a later open that the colours need no
+// colouring run.
 bool write(const QString& documentPath, const QString& text, const platform::ColorRuns& runs,
-           const QString& fontName, double fontSize);
+           const QString& fontName, double fontSize, const QByteArray& stamp = {});
+
+// Marks the cache of documentPath as written now without writing it again,
+// for an open that found it holding exactly what it would write. False when
+// there is no such file or it cannot be changed (a read-only copy stays as
+// it is).
+bool touch(const QString& documentPath);
+
+// The stamp of colours that a whole colouring under `settings` gives to a
+// text of `textSize` characters: such colours come out of another whole
+// colouring under the same settings unchanged, so an open that finds this
+// stamp needs none.
+QByteArray coloursStamp(const ColorEngine::ColorSettings& settings, qsizetype textSize);
+
+// The stamp the cache of documentPath carries, read from the head of the
+// file alone; "" when there is none. Only a read() tells whether the copy
+// can be used.
+QByteArray peekStamp(const QString& documentPath);
 
 // The cached copy of documentPath when one exists, reads and is fresh for
 // fileText; nothing otherwise.

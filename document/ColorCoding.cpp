@@ -91,7 +91,23 @@ ColorEngine::ColorResult colourRange(const platform::RichTextBox& editor, ColorE
 
 } // namespace
 
-void MDIform1::Smartcolor()
+ColorEngine::ColorSettings MDIform1::colorSettings() const
+{
+    ColorEngine::ColorSettings s;
+    s.Color1 = Color1;
+    s.Color2 = Color2;
+    s.Color3 = Color3;
+    s.Color4 = Color4;
+    s.Color5 = Color5;
+    s.Color6 = Color6;
+    s.ServerLanguage = ServerLanguage;
+    s.readStoredColors();
+    return s;
+}
+
+void MDIform1::Smartcolor() { colourActiveDocument(true); }
+
+void MDIform1::colourActiveDocument(bool compute, const std::function<platform::ColorRuns()>& computed)
 {
     // The range is single-use: whatever happens below, the next call starts
     // from whole mode again.
@@ -113,15 +129,9 @@ void MDIform1::Smartcolor()
     }
 
     const bool partial = rangeLength != 0;
-    ColorEngine::ColorSettings s;
-    s.Color1 = Color1;
-    s.Color2 = Color2;
-    s.Color3 = Color3;
-    s.Color4 = Color4;
-    s.Color5 = Color5;
-    s.Color6 = Color6;
-    s.ServerLanguage = ServerLanguage;
-    s.readStoredColors();
+    if (partial)
+        compute = true;
+    ColorEngine::ColorSettings s = colorSettings();
     if (partial) {
         s.TextStart = std::max<qsizetype>(0, rangeStart);
         s.TextLength = rangeLength;
@@ -141,8 +151,16 @@ void MDIform1::Smartcolor()
         if (!partial)
             StatusBar1->setPanelText(4, QStringLiteral("Color Coding"));
 
-        const ColorEngine::ColorResult result = partial ? colourRange(*editor, s) : colourWhole(*editor, s);
-        editor->applyColorRuns(result.runs);
+        // Whole colouring is idempotent: colours that a whole colouring
+        // under these settings gave are what it would give again.
+        ColorEngine::ColorResult result;
+        if (compute) {
+            if (computed && !partial)
+                result.runs = computed();
+            else
+                result = partial ? colourRange(*editor, s) : colourWhole(*editor, s);
+            editor->applyColorRuns(result.runs);
+        }
 
         if (partial) {
             editor->setSelStart(result.caret >= 0 ? result.caret : s.TextStart + s.TextLength);

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   w3c-sgml-lib libxml-compile-perl
   fontconfig fonts-dejavu-core fonts-liberation poppler-utils xvfb nodejs
+  libqscintilla2-qt6-dev
 )
 missing=()
 for p in "${packages[@]}"; do

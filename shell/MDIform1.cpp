@@ -206,7 +206,9 @@ void MDIform1::MDIForm_Load()
     fillOnlineReferences();
 
     StatusBar1->setPanelText(4, QString());
-    Smartcolor();
+    // A document from the command line left NewForm coloured whole, and
+    // nothing since changed its text or the settings.
+    colourActiveDocument(!(opened && !line.isEmpty()));
     if (activeDocumentIsEmpty())
         startup();
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/RichText.h"
 #include "shell/PanelLayout.h"
 
 class DocumentWindow;
@@ -31,6 +32,9 @@ class QResizeEvent;
 class QToolBar;
 class QToolButton;
 class StatusBar;
+namespace ColorEngine {
+struct ColorSettings;
+}
 namespace platform {
 class TreeView;
 class TreeNode;
@@ -362,6 +366,28 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // The colour settings a colouring of the active document uses now.
+    ColorEngine::ColorSettings colorSettings() const;
+    // Smartcolor's work. With `compute` false a whole colouring takes the
+    // colours as they are, known to be what it would compute (an open has
+    // just coloured the document under the present settings), and does only
+    // the rest: background, caret, view, status, focus. `computed`, when
+    // given, yields a whole colouring's runs that were computed elsewhere.
+    void colourActiveDocument(bool compute, const std::function<platform::ColorRuns()>& computed = {});
+    // What an open through the colour cache left in the editor.
+    enum class OpenedColours {
+        Unknown,         // to be coloured whole
+        Current,         // a whole colouring under the present settings
+        CurrentAndCached // that, and the cache file already holds exactly it
+    };
+    // PopColorCache, telling what it left. With cacheAsOpened the copy that
+    // pushColorCache would write next may be written already on the way.
+    bool openThroughColorCache(const QString& strFile, OpenedColours& colours, bool cacheAsOpened);
+    // PushColorCache; `colours` tells whether the colours may be marked as a
+    // whole colouring under the present settings. `runs`, when given, are
+    // cached instead of the editor's.
+    void pushColorCache(const QString& strFile, OpenedColours colours, const platform::ColorRuns* runs = nullptr);
+
     void createMenus();
     void connectDocumentCommands();
     void connectFileCommands();

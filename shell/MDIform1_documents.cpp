@@ -94,16 +94,32 @@ bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
             : strPage;
 
     if (strPath != QLatin1String("New")) {
-        if (!PopColorCache(strPath)) {
+        OpenedColours colours = OpenedColours::Unknown;
+        if (!openThroughColorCache(strPath, colours, true)) {
             // A window that never got its file is not a document: it goes
             // again uncounted, so the counter keeps equal to the windows.
             delete sub;
             return false;
         }
-        PushColorCache(strPath);
-        form->Saver = true;
-        form->setCaption(strPath);
-        Smartcolor();
+        if (colours != OpenedColours::Unknown) {
+            pushColorCache(strPath, colours);
+            form->Saver = true;
+            form->setCaption(strPath);
+            // Colouring what was just coloured under the same settings gives
+            // the same colours; on a 5 MB page it cost a tenth of the open.
+            colourActiveDocument(false);
+        } else {
+            // A copy that a save wrote is cached as it came and coloured.
+            // When the colouring leaves its colours as they were, they are
+            // a whole colouring under the present settings, and the copy is
+            // cached as such: the next open needs no colouring.
+            const platform::ColorRuns cachedRuns = form->Text1->colorRuns();
+            form->Saver = true;
+            form->setCaption(strPath);
+            colourActiveDocument(true);
+            const bool settled = !isScript() && form->Text1->colorRuns() == cachedRuns;
+            pushColorCache(strPath, settled ? OpenedColours::Current : OpenedColours::Unknown, &cachedRuns);
+        }
     } else {
         ++NewNum;
         form->setCaption(form->caption() + QLatin1Char(' ') + QString::number(NewNum));

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -128,6 +129,8 @@ public:
     QHash<int, Font> fonts;
     int deff = 0;
     int defaultTwips = 0;
+
+    const QVector<quint32>& colorTable() const { return m_colors; }
 
 private:
     Group& group() { return m_stack.back(); }
@@ -755,8 +758,163 @@ RichDocument readRtf(const QByteArray& rtf)
     return doc;
 }
 
+namespace {
+
+// The colour cache's own files, read without the general parser: the body
+// that writeColorRtf writes holds only text, \cf, \b, \b0, \par, \tab,
+// \'hh and \uN followed by "?". Anything else, or a file cut short, gives
+// nothing and the general parser reads it. Reading byte by byte through the
+// general parser cost more than colouring the page again.
+std::optional<ColorDocument> readOwnColorRtf(const QByteArray& rtf)
+{
+    static const QByteArray start = QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl");
+    if (!rtf.startsWith(start))
+        return std::nullopt;
+    const qsizetype colorTable = rtf.indexOf("}\r\n{\\colortbl;", start.size());
+    if (colorTable < 0)
+        return std::nullopt;
+    static const QByteArray bodyMark = QByteArrayLiteral("}\r\n\\pard");
+    const qsizetype bodyAt = rtf.indexOf(bodyMark, colorTable + 1);
+    if (bodyAt < 0)
+        return std::nullopt;
+
+    ColorDocument doc;
+    {
+        Parser header(rtf.left(bodyAt + 1) + '}');
+        header.run();
+        if (!header.text.isEmpty())
+            return std::nullopt;
+        const auto deffIt = header.fonts.constFind(header.deff);
+        doc.fontName = deffIt != header.fonts.constEnd() ? deffIt->name.trimmed() : RichDocument{}.defaultFontName;
+        doc.fontSize = (header.defaultTwips > 0 ? header.defaultTwips : 240) / 20.0;
+        static const QByteArray stampMark = QByteArrayLiteral("}\r\n{\\*\\lvstamp ");
+        const qsizetype stampAt = rtf.lastIndexOf(stampMark, bodyAt);
+        if (stampAt > colorTable) {
+            const qsizetype from = stampAt + stampMark.size();
+            const qsizetype to = rtf.indexOf('}', from);
+            if (to == bodyAt)
+                doc.stamp = rtf.mid(from, to - from);
+        }
+        const QVector<quint32>& colors = header.colorTable();
+        return [&]() -> std::optional<ColorDocument> {
+            const rtfdetail::CodePage& cp1252 = rtfdetail::codePage(1252);
+            const char* p = rtf.constData() + bodyAt + bodyMark.size();
+            const char* const end = rtf.constData() + rtf.size();
+            QString text(end - p, Qt::Uninitialized);
+            QChar* const out0 = text.data();
+            QChar* out = out0;
+            ColorRuns& runs = doc.runs;
+            quint32 color = 0;
+            bool bold = false;
+            qsizetype runFrom = 0;
+            auto closeRun = [&] {
+                const qsizetype at = out - out0;
+                if (at == runFrom)
+                    return;
+                if (!runs.isEmpty() && runs.back().color == color && runs.back().bold == bold)
+                    runs.back().length += at - runFrom;
+                else
+                    runs.append(ColorRun{runFrom, at - runFrom, color, bold});
+                runFrom = at;
+            };
+            // The control word right after "\pard" is delimited by a blank.
+            if (p < end && *p == ' ')
+                ++p;
+            bool closed = false;
+            while (p < end) {
+                const quint8 c = quint8(*p++);
+                if (c != '\\' && c != '{' && c != '}') {
+                    if (c != '\r' && c != '\n')
+                        *out++ = QChar(c < 0x80 ? char16_t(c) : cp1252.table[c]);
+                    continue;
+                }
+                if (c == '{')
+                    return std::nullopt;
+                if (c == '}') {
+                    closed = true;
+                    break;
+                }
+                if (p >= end)
+                    return std::nullopt;
+                const char d = *p;
+                if (d == '\\' || d == '{' || d == '}') {
+                    *out++ = QChar(char16_t(d));
+                    ++p;
+                    continue;
+                }
+                if (d == '\'') {
+                    auto hex = [](char h) {
+                        return h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : -1;
+                    };
+                    if (end - p < 3)
+                        return std::nullopt;
+                    const int hi = hex(p[1]), lo = hex(p[2]);
+                    if (hi < 0 || lo < 0)
+                        return std::nullopt;
+                    const quint8 b = quint8(hi * 16 + lo);
+                    *out++ = QChar(b < 0x80 ? char16_t(b) : cp1252.table[b]);
+                    p += 3;
+                    continue;
+                }
+                const char* name = p;
+                while (p < end && *p >= 'a' && *p <= 'z')
+                    ++p;
+                const std::string_view word(name, size_t(p - name));
+                const bool negative = p < end && *p == '-';
+                if (negative)
+                    ++p;
+                const char* digits = p;
+                qint64 value = 0;
+                while (p < end && *p >= '0' && *p <= '9' && p - digits < 7)
+                    value = value * 10 + (*p++ - '0');
+                const bool hasParam = p > digits;
+                if (negative && !hasParam)
+                    return std::nullopt;
+                if (p < end && *p >= '0' && *p <= '9')
+                    return std::nullopt;
+                if (p < end && *p == ' ')
+                    ++p;
+                if (negative)
+                    value = -value;
+                if (word == "cf" && hasParam) {
+                    closeRun();
+                    color = value >= 0 && value < colors.size() ? colors.at(value) : 0;
+                } else if (word == "b" && !hasParam) {
+                    closeRun();
+                    bold = true;
+                } else if (word == "b" && value == 0) {
+                    closeRun();
+                    bold = false;
+                } else if (word == "par" && !hasParam) {
+                    *out++ = QLatin1Char('\r');
+                    *out++ = QLatin1Char('\n');
+                } else if (word == "tab" && !hasParam) {
+                    *out++ = QLatin1Char('\t');
+                } else if (word == "u" && hasParam && p < end && *p == '?') {
+                    if (value < -32768 || value > 65535)
+                        return std::nullopt;
+                    *out++ = QChar(char16_t(value < 0 ? value + 65536 : value));
+                    ++p;
+                } else {
+                    return std::nullopt;
+                }
+            }
+            if (!closed)
+                return std::nullopt;
+            closeRun();
+            text.truncate(out - out0);
+            doc.text = std::move(text);
+            return std::move(doc);
+        }();
+    }
+}
+
+} // namespace
+
 ColorDocument readColorRtf(const QByteArray& rtf)
 {
+    if (std::optional<ColorDocument> own = readOwnColorRtf(rtf))
+        return std::move(*own);
     Parser parser(rtf);
     parser.run();
 

@@ -24,12 +24,15 @@ namespace platform {
 RichDocument readRtf(const QByteArray& rtf);
 
 // The colour cache's view of a document: text, colour and bold runs (merged,
-// covering the text), the default font name and size.
+// covering the text), the default font name and size, and the stamp that
+// writeColorRtf was given ("" when there is none or the file is not in the
+// form that writeColorRtf writes).
 struct ColorDocument {
     QString text;
     ColorRuns runs;
     QString fontName;
     double fontSize = 0;
+    QByteArray stamp;
 };
 
 ColorDocument readColorRtf(const QByteArray& rtf);

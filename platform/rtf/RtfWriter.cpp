@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -293,49 +294,175 @@ QByteArray writeRtf(const RichDocument& doc)
     return w.out;
 }
 
-QByteArray writeColorRtf(const QString& text, const ColorRuns& runs, const QString& fontName, double fontSize)
+namespace {
+
+// The colour cache's body, written straight into a buffer: the cache is
+// rewritten at every open and save, and appending byte by byte cost as much
+// as colouring the page. The bytes are those RtfOut::text writes.
+class ColorBodyOut
+{
+public:
+    // The buffer's size is its capacity; the bytes written end at m_len.
+    ColorBodyOut(QByteArray&& head, qsizetype expected, bool open)
+        : m_out(std::move(head)), m_len(m_out.size()), m_open(open)
+    {
+        m_out.resize(m_len + expected);
+    }
+
+    void word(const QByteArray& w)
+    {
+        reserve(w.size());
+        memcpy(m_out.data() + m_len, w.constData(), size_t(w.size()));
+        m_len += w.size();
+        m_open = true;
+    }
+
+    void text(const char16_t* s, qsizetype size, qsizetype from, qsizetype to)
+    {
+        // The longest form of one character is "\u-32768?".
+        reserve((to - from) * 9 + 2);
+        char* o = m_out.data() + m_len;
+        static const char digits[] = "0123456789abcdef";
+        for (qsizetype i = from; i < to; ++i) {
+            const char16_t c = s[i];
+            if (c > 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}' && c != '-' && !(m_open && isWordChar(c))) {
+                *o++ = char(c);
+                m_open = false;
+                continue;
+            }
+            if (c >= 0x20 && c < 0x7F) {
+                if (c == '\\' || c == '{' || c == '}') {
+                    *o++ = '\\';
+                } else if (m_open && (c == ' ' || c == '-' || isWordChar(c))) {
+                    *o++ = ' ';
+                }
+                *o++ = char(c);
+                m_open = false;
+            } else if (c == '\r' && i + 1 < size && s[i + 1] == '\n') {
+                o = put(o, "\\par\r\n");
+                ++i;
+                m_open = false;
+            } else if (c == '\t') {
+                o = put(o, "\\tab");
+                m_open = true;
+            } else {
+                const quint8 b = c < 0x80 ? quint8(c) : rtfdetail::encode1252(c);
+                if (c < 0x80 || b) {
+                    o = put(o, "\\'");
+                    *o++ = digits[b >> 4];
+                    *o++ = digits[b & 15];
+                } else {
+                    o = put(o, "\\u");
+                    const QByteArray n = QByteArray::number(c >= 0x8000 ? int(c) - 65536 : int(c));
+                    memcpy(o, n.constData(), size_t(n.size()));
+                    o += n.size();
+                    *o++ = '?';
+                }
+                m_open = false;
+            }
+        }
+        m_len = o - m_out.data();
+    }
+
+    QByteArray finish()
+    {
+        reserve(1);
+        m_out[m_len++] = '}';
+        m_out.truncate(m_len);
+        return std::move(m_out);
+    }
+
+private:
+    static bool isWordChar(char16_t c)
+    {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    }
+    static char* put(char* o, const char* s)
+    {
+        while (*s)
+            *o++ = *s++;
+        return o;
+    }
+    void reserve(qsizetype more)
+    {
+        if (m_len + more <= m_out.size())
+            return;
+        m_out.resize(qMax(m_out.size() * 2, m_len + more + 4096));
+    }
+
+    QByteArray m_out;
+    qsizetype m_len;
+    bool m_open;
+};
+
+} // namespace
+
+QByteArray writeColorRtf(const QString& text, const ColorRuns& runs, const QString& fontName, double fontSize,
+                         const QByteArray& stamp)
 {
     ColorTable colors;
     for (const ColorRun& run : runs)
         colors.index(run.color);
 
     RtfOut w;
-    w.out.reserve(text.size() + runs.size() * 8 + 1024);
     writeHeader(w, QStringList{fontName}, colors.colors, sizeTwips(fontSize));
+    QByteArray kept;
+    for (char c : stamp)
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '.')
+            kept += c;
+    if (!kept.isEmpty()) {
+        w.raw("{\\*\\lvstamp ");
+        w.raw(kept.constData());
+        w.raw("}\r\n");
+    }
     w.word("\\pard");
+    ColorBodyOut body(std::move(w.out), text.size() + runs.size() * 8 + 1024, true);
 
-    auto onPar = [] {};
+    QVector<QByteArray> colorWords;
+    colorWords.append(QByteArrayLiteral("\\cf0"));
+    for (qsizetype i = 0; i < colors.colors.size(); ++i)
+        colorWords.append("\\cf" + QByteArray::number(i + 1));
+    static const QByteArray boldOn = QByteArrayLiteral("\\b");
+    static const QByteArray boldOff = QByteArrayLiteral("\\b0");
+
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
     int curColor = 0;
     bool curBold = false;
     auto change = [&](int color, bool bold) {
         if (color != curColor)
-            w.word("\\cf", color);
+            body.word(colorWords.at(color));
         if (bold != curBold)
-            w.word(bold ? "\\b" : "\\b0");
+            body.word(bold ? boldOn : boldOff);
         curColor = color;
         curBold = bold;
     };
+    // A CR LF is one unit: a run that ends between its CR and LF takes the
+    // LF along.
+    auto write = [&](qsizetype from, qsizetype to) {
+        body.text(s, size, from, to);
+        return to > from && s[to - 1] == '\r' && to < size && s[to] == '\n' ? to + 1 : to;
+    };
     qsizetype pos = 0;
     for (const ColorRun& run : runs) {
-        const qsizetype start = qBound(qsizetype(0), run.start, text.size());
-        const qsizetype end = qBound(start, run.start + qMax(qsizetype(0), run.length), text.size());
+        const qsizetype start = qBound(qsizetype(0), run.start, size);
+        const qsizetype end = qBound(start, run.start + qMax(qsizetype(0), run.length), size);
         if (end <= pos)
             continue;
         if (start > pos) {
             change(0, false);
-            pos = w.text(text, pos, start, onPar);
+            pos = write(pos, start);
         }
         if (pos >= end)
             continue;
         change(colors.index(run.color), run.bold);
-        pos = w.text(text, pos, end, onPar);
+        pos = write(pos, end);
     }
-    if (pos < text.size()) {
+    if (pos < size) {
         change(0, false);
-        w.text(text, pos, text.size(), onPar);
+        write(pos, size);
     }
-    w.raw("}");
-    return w.out;
+    return body.finish();
 }
 
 } // namespace platform

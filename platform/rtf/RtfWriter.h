@@ -25,7 +25,11 @@ QByteArray writeRtf(const RichDocument& doc);
 
 // The colour cache's form: one font and size, colour and bold per run, left
 // aligned paragraphs. Characters that no run covers are written black, not
-// bold; runs are taken in order and clipped to the text.
-QByteArray writeColorRtf(const QString& text, const ColorRuns& runs, const QString& fontName, double fontSize);
+// bold; runs are taken in order and clipped to the text. A stamp (letters,
+// digits, "-" and "." only; anything else is dropped) is kept in a
+// destination of our own that other programs skip; readColorRtf gives it
+// back.
+QByteArray writeColorRtf(const QString& text, const ColorRuns& runs, const QString& fontName, double fontSize,
+                         const QByteArray& stamp = {});
 
 } // namespace platform

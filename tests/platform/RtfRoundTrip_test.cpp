@@ -218,3 +218,71 @@ TEST(RtfRoundTrip, ColourCacheFormFillsGapsAndClipsRuns)
     EXPECT_EQ(back.runs, expected);
     EXPECT_EQ(back.fontSize, 10.25);
 }
+
+// The cache form carries a stamp of the program's own beside any font name,
+// and the general reader sees the same document around it.
+TEST(RtfRoundTrip, ColourCacheFormKeepsItsStamp)
+{
+    struct Case {
+        const char* name;
+        QString fontName;
+        double fontSize;
+        QByteArray stamp;
+        QByteArray stampBack;
+    };
+    const Case cases[] = {
+        {"plain stamp", QStringLiteral("Courier New"), 8.5, "1f3a-v2.0", "1f3a-v2.0"},
+        {"no stamp", QStringLiteral("Courier New"), 8.5, "", ""},
+        {"odd font name", QStringLiteral("Semi;colon {odd}\\ \\pard"), 10.25, "abc", "abc"},
+        {"font name beyond Windows-1252", QString::fromUtf8("\xc3\x9cn \xe4\xb8\xad"), 12, "abc", "abc"},
+        {"stamp with characters RTF would read", QStringLiteral("Arial"), 9, "a}b{c\\d e;f", "abcdef"},
+    };
+    const QString text = QString::fromUtf16(u"<p class=\"x\">caf\u00E9 \u4E2D {\\}</p>\r\n\tnext\r\n9");
+    const ColorRuns runs{{0, 13, 0x800000, false}, {13, 10, 0, true}, {23, 4, 0x800000, false},
+                         {27, text.size() - 27, 0x0000FF, false}};
+    for (const Case& c : cases) {
+        const QByteArray rtf = writeColorRtf(text, runs, c.fontName, c.fontSize, c.stamp);
+        const ColorDocument back = readColorRtf(rtf);
+        EXPECT_EQ(back.text, text) << c.name;
+        EXPECT_EQ(back.runs, runs) << c.name;
+        EXPECT_EQ(back.fontName, c.fontName) << c.name;
+        EXPECT_EQ(back.fontSize, c.fontSize) << c.name;
+        EXPECT_EQ(back.stamp, c.stampBack) << c.name;
+        const RichDocument full = readRtf(rtf);
+        EXPECT_EQ(full.text, text) << c.name;
+        EXPECT_EQ(full.defaultFontName, c.fontName) << c.name;
+    }
+}
+
+// A cache file that another program re-saved or a hand edited is still read
+// for its text and colours, but its stamp is no longer trusted.
+TEST(RtfRoundTrip, ColourCacheFormChangedByOthersReadsWithoutItsStamp)
+{
+    const QString text = QString::fromUtf16(u"<b>caf\u00E9</b>\r\nend");
+    const ColorRuns runs{{0, 3, 0x0000FF, true}, {3, 4, 0, false}, {7, 4, 0x0000FF, true},
+                         {11, 5, 0, false}};
+    const QByteArray good = writeColorRtf(text, runs, QStringLiteral("Courier New"), 8.5, "stamp1");
+    ASSERT_EQ(readColorRtf(good).stamp, "stamp1");
+    struct Case {
+        const char* name;
+        QByteArray rtf;
+    };
+    QByteArray upperHex = good;
+    upperHex.replace("\\'e9", "\\'E9");
+    QByteArray bodyGroup = good;
+    bodyGroup.replace("end}", "{\\*\\generator x}end}");
+    QByteArray boldOne = good;
+    boldOne.replace("\\b<", "\\b1<");
+    const Case cases[] = {
+        {"hex digits in capitals", upperHex},
+        {"a group in the body", bodyGroup},
+        {"bold spelled with a parameter", boldOne},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.rtf, good) << c.name;
+        const ColorDocument back = readColorRtf(c.rtf);
+        EXPECT_EQ(back.text, text) << c.name;
+        EXPECT_EQ(back.runs, runs) << c.name;
+        EXPECT_EQ(back.stamp, "") << c.name;
+    }
+}

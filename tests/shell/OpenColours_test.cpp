@@ -1,0 +1,251 @@
+// What a document shows when it is opened through NewForm and opened again
+// through the colour cache that the first open wrote.
+#include "document/ColorCache.h"
+#include "document/ColorEngine.h"
+#include "document/DocumentWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using platform::ColorRuns;
+
+namespace {
+
+const QByteArray page =
+    "<html>\r\n<body>\r\n<table border=\"1\"><tr><td>cell</td></tr></table>\r\n"
+    "<p>Go <a href=\"x.htm\">there</a> <b>now</b></p>\r\n<% Response.Write(1) %>\r\n"
+    "<? echo 2; ?>\r\n<!-- note -->\r\n</body>\r\n</html>\r\n";
+
+struct Session {
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<MDIform1> w;
+    QString site;
+
+    Session()
+    {
+        testsupport::clearSettings();
+        QDir(ColorCache::folder()).removeRecursively();
+        w = std::make_unique<MDIform1>();
+        w->UseIE = false;
+        site = testsupport::makeTempFolder();
+        w->show();
+    }
+    platform::RichEditor& editor() const { return *w->ActiveForm()->Text1; }
+    void closeActive()
+    {
+        w->MDIArea->currentSubWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A whole colouring of `text` over `present` under the window's settings.
+    ColorRuns colouredWhole(const QString& text, const ColorRuns& present) const
+    {
+        ColorEngine::ColorSettings s;
+        s.Color1 = w->Color1;
+        s.Color2 = w->Color2;
+        s.Color3 = w->Color3;
+        s.Color4 = w->Color4;
+        s.Color5 = w->Color5;
+        s.Color6 = w->Color6;
+        s.ServerLanguage = w->ServerLanguage;
+        s.readStoredColors();
+        return ColorEngine::computeColors(text, s, present).runs;
+    }
+    QString cacheFile(const QString& path) const
+    {
+        return ColorCache::folder() + QLatin1Char('/') + ColorCache::fileName(path);
+    }
+};
+
+// A first open shows a whole colouring of the text the editor shows, also
+// where that text is not quite the file's.
+TEST(OpenColours, FirstOpenShowsAWholeColouringOfTheEditorsText)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        {"page", page},
+        {"empty file", ""},
+        {"LF line ends", "<p>a</p>\n<b>b</b>\n"},
+        {"Windows-1252", "<p title=\"caf\xE9\">caf\xE9</p>"},
+        {"paragraph separator in text", "<p>a\xE2\x80\xA9" "b</p><i>c</i>"},
+        {"Qt's own marks in a tag", "<p id=\"\xEF\xB7\x90\">a</p><b>b</b>"},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), c.file);
+        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        const QString text = s.editor().Text();
+        ColorRuns present;
+        if (!text.isEmpty())
+            present.append({0, text.size(), s.editor().defaultForeColor(), false});
+        EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, present)) << c.name;
+    }
+}
+
+// A reopen shows what colouring the cached copy under the settings of the
+// moment gives, whatever changed since the copy was written.
+TEST(OpenColours, ReopenShowsTheColoursOfTheSettingsOfNow)
+{
+    struct Case {
+        const char* name;
+        std::function<void(MDIform1&)> change;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](MDIform1&) {}},
+        {"table tag colour", [](MDIform1& w) { w.Color1 = 0x0000FF; }},
+        {"other tag colour", [](MDIform1& w) { w.Color5 = 0x00FFFF; }},
+        {"server block colour", [](MDIform1& w) { w.Color6 = 0x111111; }},
+        {"server language", [](MDIform1& w) { w.ServerLanguage = QStringLiteral("PHP"); }},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), page);
+        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        const QString text = s.editor().Text();
+        const ColorRuns first = s.editor().colorRuns();
+        EXPECT_EQ(first, s.colouredWhole(text, first)) << c.name;
+        s.closeActive();
+
+        c.change(*s.w);
+        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        EXPECT_EQ(s.editor().Text(), text) << c.name;
+        EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, first)) << c.name;
+        s.closeActive();
+
+        // The copy the reopen wrote serves the next open alike.
+        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, first)) << c.name;
+    }
+}
+
+// Whatever became of the file since its copy was cached, a reopen shows the
+// text the file holds (less a line end a save added), coloured whole.
+TEST(OpenColours, ReopenShowsTheFilesTextAsItIsNow)
+{
+    const QByteArray first = "<p>one</p>\r\n<b>two</b>";
+    struct Case {
+        const char* name;
+        QByteArray fileNow;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"unchanged", first, QString::fromLatin1(first)},
+        {"a final line end added by a save", first + "\r\n", QString::fromLatin1(first)},
+        {"changed, same length", "<p>uno</p>\r\n<i>due</i>", QStringLiteral("<p>uno</p>\r\n<i>due</i>")},
+        {"changed, two characters shorter", "<p>one</p>\r\n<b>t</b>", QStringLiteral("<p>one</p>\r\n<b>t</b>")},
+        {"changed, ending in a line end", "<p>one</p>\r\n<b>tw\r\n", QStringLiteral("<p>one</p>\r\n<b>tw\r\n")},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), first);
+        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        s.closeActive();
+        testsupport::writeFile(path, c.fileNow);
+        // Twice: the first reopen rewrites the copy for the file as it is.
+        for (int open = 0; open < 2; ++open) {
+            ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+            EXPECT_EQ(s.editor().Text(), c.shown) << c.name << " open " << open;
+            const ColorRuns present{{0, c.shown.size(), s.editor().defaultForeColor(), false}};
+            EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(c.shown, present)) << c.name << " open " << open;
+            s.closeActive();
+        }
+    }
+}
+
+// A save caches whatever colours the editor has; the next open colours them.
+TEST(OpenColours, ColoursCachedBySaveAreColouredOnReopen)
+{
+    Session s;
+    const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), page);
+    ASSERT_TRUE(s.w->NewForm(path));
+    const QString text = s.editor().Text();
+    const ColorRuns odd{{0, text.size(), 0x123456, true}};
+    s.editor().applyColorRuns(odd);
+    s.w->PushColorCache(path);  // as Save does
+    s.closeActive();
+
+    ASSERT_TRUE(s.w->NewForm(path));
+    EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, odd));
+    EXPECT_NE(s.editor().colorRuns(), odd);
+}
+
+// A copy that Save wrote is taken as a whole colouring once an open has
+// coloured it without change, and not before.
+TEST(OpenColours, ReopenAfterSaveCachesColoursThatColouringKeeps)
+{
+    struct Case {
+        const char* name;
+        bool oddColours;  // the editor's colours at the save are no colouring's
+        bool stampedAfterReopen;
+    };
+    const Case cases[] = {
+        {"colours as coloured", false, true},
+        {"colours set by hand", true, false},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), page);
+        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        const QString text = s.editor().Text();
+        const ColorRuns odd{{0, text.size(), 0x123456, true}};
+        if (c.oddColours)
+            s.editor().applyColorRuns(odd);
+        const ColorRuns saved = s.editor().colorRuns();
+        s.w->PushColorCache(path);  // as Save does
+        s.closeActive();
+        ASSERT_TRUE(ColorCache::read(path, text)) << c.name;
+        EXPECT_EQ(ColorCache::read(path, text)->stamp, "") << c.name;
+
+        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, saved)) << c.name;
+        s.closeActive();
+        // The copy keeps the colours the save cached, stamped or not.
+        const std::optional<ColorCache::Entry> copy = ColorCache::read(path, text);
+        ASSERT_TRUE(copy) << c.name;
+        EXPECT_EQ(copy->runs, saved) << c.name;
+        EXPECT_EQ(!copy->stamp.isEmpty(), c.stampedAfterReopen) << c.name;
+
+        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, saved)) << c.name;
+    }
+}
+
+// Opening keeps a used copy from being pruned, even when the open finds the
+// copy holding exactly what it would write.
+TEST(OpenColours, ReopenDatesTheCacheAsWrittenNow)
+{
+    Session s;
+    const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), page);
+    ASSERT_TRUE(s.w->NewForm(path));
+    s.closeActive();
+    const QString cache = s.cacheFile(path);
+    const QByteArray bytes = testsupport::readFile(cache);
+    ASSERT_FALSE(bytes.isEmpty());
+    {
+        QFile f(cache);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-20), QFileDevice::FileModificationTime));
+    }
+
+    ASSERT_TRUE(s.w->NewForm(path));
+    EXPECT_EQ(testsupport::readFile(cache), bytes);
+    EXPECT_EQ(QFileInfo(cache).lastModified().date(), QDate::currentDate());
+    s.w->RefreshColorCache();
+    EXPECT_TRUE(QFileInfo::exists(cache));
+}
+
+} // namespace
