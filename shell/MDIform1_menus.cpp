@@ -36,7 +36,7 @@
 #include "wizards/PremadeScriptsDialog.h"
 
 #include "wizards/QuickStartDialog.h"
-#include "wizards/Zivorev.h"
+#include "wizards/VrmlSiteMapDialog.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -218,7 +218,7 @@ void MDIform1::createMenus()
     connect(itemCaptioned(lToZ, "&Quickstart..."), &QAction::triggered, this,
             [] { QuickStartDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&VRML Zivorev..."), &QAction::triggered, this,
-            [] { Zivorev::showModalAndUnload(); });
+            [] { VrmlSiteMapDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Object Tags..."), &QAction::triggered, this,
             [] { ObjectTagBuilderDialog::showBuilder(); });
     mnuTools->addSeparator();

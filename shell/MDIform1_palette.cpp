@@ -30,7 +30,7 @@
 #include "wizards/InTagScriptDialog.h"
 #include "wizards/PremadeScriptsDialog.h"
 #include "wizards/QuickStartDialog.h"
-#include "wizards/Zivorev.h"
+#include "wizards/VrmlSiteMapDialog.h"
 
 #include <QAction>
 #include <QFont>
@@ -126,7 +126,7 @@ void openPaletteWindow(TagPalette::Window window)
         QuickStartDialog::showModalAndUnload();
         break;
     case W::VrmlSiteMap:
-        Zivorev::showModalAndUnload();
+        VrmlSiteMapDialog::showModalAndUnload();
         break;
     case W::ObjectTagBuilder:
         ObjectTagBuilderDialog::showBuilder();

@@ -19,7 +19,7 @@
 #include "tests/support/TestSupport.h"
 #include "tools/frmPowerReplace.h"
 #include "wizards/ResumeDialog.h"
-#include "wizards/Zivorev.h"
+#include "wizards/VrmlSiteMapDialog.h"
 #include "wizards/QuickStartDialog.h"
 
 #include <QAction>
@@ -103,7 +103,7 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
         {"table builder: its grid, no box on the first page", menu("Table Builder..."),
          member(&TableBuilderDialog::cellsGrid), false},
         {"new page wizard", menu("&Quickstart..."), member(&QuickStartDialog::documentTypeCombo), true},
-        {"VRML site map", menu("&VRML Zivorev..."), member(&Zivorev::Text1), true},
+        {"VRML site map", menu("&VRML Zivorev..."), member(&VrmlSiteMapDialog::captionEdit), true},
         {"multi-file replace", menu("&Multi-File Replace..."), member(&frmPowerReplace::txtFind), true},
         {"table of contents wizard", [](MDIform1&) { TOC::showModalAndUnload(); }, member(&TOC::txtHeader), true},
         {"resume wizard", [](MDIform1&) { ResumeDialog::showModalAndUnload(); }, member(&ResumeDialog::nameEdit), true},

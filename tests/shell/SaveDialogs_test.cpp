@@ -8,7 +8,7 @@
 #include "platform/RichEditor.h"
 #include "platform/RichTextBox.h"
 #include "tests/dialogs/DialogSession.h"
-#include "wizards/Zivorev.h"
+#include "wizards/VrmlSiteMapDialog.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -45,10 +45,10 @@ const SaveWindow saveWindows[] = {
      }},
     {"VRML site map", {},
      [](Session&) {
-         Zivorev& d = Zivorev::instance();
-         d.Text1->setText(QStringLiteral("Home"));
-         d.Command2->click();
-         d.Command4->click();
+         VrmlSiteMapDialog& d = VrmlSiteMapDialog::instance();
+         d.captionEdit->setText(QStringLiteral("Home"));
+         d.addButton->click();
+         d.saveFileButton->click();
          delete &d;
      }},
     {"paragraph builder", {},
