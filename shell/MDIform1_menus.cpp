@@ -3,7 +3,7 @@
 // the toolbar's launchers, the website manager's menu; the View and Window
 // items with the layout.
 #include "shell/MDIform1.h"
-#include "tools/Calender1.h"
+#include "tools/OrganizerDialog.h"
 #include "tools/frmUpload.h"
 #include "tools/frmPowerReplace.h"
 
@@ -99,7 +99,7 @@ void MDIform1::createMenus()
     mnuFile->addSeparator();
     const QList<QAction*> fileTools = addItems(mnuFile, {"Find File...", "FTP File Transfer...", "Tesk PIM..."});
     connect(fileTools[1], &QAction::triggered, this, [] { frmUpload::launch(); });
-    connect(fileTools[2], &QAction::triggered, this, [] { Calender1::launch(); });
+    connect(fileTools[2], &QAction::triggered, this, [] { OrganizerDialog::launch(); });
     mnuFile->addSeparator();
     mnuExitItem = addItem(mnuFile, "E&xit");
     connect(mnuExitItem, &QAction::triggered, this, &MDIform1::mnuExitItem_Click);

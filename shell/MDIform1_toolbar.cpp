@@ -14,7 +14,7 @@
 #include "tools/frmFileTransfer.h"
 #include "tools/FontBrowser.h"
 #include "tools/frmThumbnail.h"
-#include "tools/Calender1.h"
+#include "tools/OrganizerDialog.h"
 #include "tools/frmUpload.h"
 #include "wizards/NewDocumentDialog.h"
 
@@ -120,7 +120,7 @@ void MDIform1::Toolbar1_ButtonClick(int Index)
     case 7: Smartcolor(); return;
     case 9: frmFileTransfer::launch(); return;
     case 10: frmUpload::launch(); return;
-    case 11: Calender1::launch(); return;
+    case 11: OrganizerDialog::launch(); return;
     case 12: FontBrowser::launch(); return;
     case 13: frmThumbnail::launch(); return;
     default:
