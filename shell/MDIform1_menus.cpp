@@ -4,7 +4,7 @@
 // items with the layout.
 #include "shell/MDIform1.h"
 #include "tools/OrganizerDialog.h"
-#include "tools/frmUpload.h"
+#include "tools/FtpUploadDialog.h"
 #include "tools/frmPowerReplace.h"
 
 #include "dialogs/frmAnchors.h"
@@ -98,7 +98,7 @@ void MDIform1::createMenus()
     mnuPrintItem = addItem(mnuFile, "&Print");
     mnuFile->addSeparator();
     const QList<QAction*> fileTools = addItems(mnuFile, {"Find File...", "FTP File Transfer...", "Tesk PIM..."});
-    connect(fileTools[1], &QAction::triggered, this, [] { frmUpload::launch(); });
+    connect(fileTools[1], &QAction::triggered, this, [] { FtpUploadDialog::launch(); });
     connect(fileTools[2], &QAction::triggered, this, [] { OrganizerDialog::launch(); });
     mnuFile->addSeparator();
     mnuExitItem = addItem(mnuFile, "E&xit");

@@ -15,7 +15,7 @@
 #include "tools/FontBrowser.h"
 #include "tools/frmThumbnail.h"
 #include "tools/OrganizerDialog.h"
-#include "tools/frmUpload.h"
+#include "tools/FtpUploadDialog.h"
 #include "wizards/NewDocumentDialog.h"
 
 #include <QAction>
@@ -119,7 +119,7 @@ void MDIform1::Toolbar1_ButtonClick(int Index)
     case 6: mnuPrintItem_Click(); return;
     case 7: Smartcolor(); return;
     case 9: frmFileTransfer::launch(); return;
-    case 10: frmUpload::launch(); return;
+    case 10: FtpUploadDialog::launch(); return;
     case 11: OrganizerDialog::launch(); return;
     case 12: FontBrowser::launch(); return;
     case 13: frmThumbnail::launch(); return;
