@@ -9,7 +9,7 @@
 
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
-#include "dialogs/frmParagraphs.h"
+#include "dialogs/ParagraphBuilderDialog.h"
 #include "dialogs/frmSound.h"
 #include "dialogs/CStuff.h"
 #include "dialogs/HRule.h"
@@ -212,7 +212,7 @@ void MDIform1::createMenus()
     connect(itemCaptioned(lToZ, "Special Effects..."), &QAction::triggered, this,
             [] { CStuff::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Paragraph Builder..."), &QAction::triggered, this,
-            [] { frmParagraphs::showModalAndUnload(); });
+            [] { ParagraphBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Scripting Tools..."), &QAction::triggered, this,
             [] { PremadeScriptsDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Quickstart..."), &QAction::triggered, this,

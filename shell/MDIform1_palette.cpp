@@ -15,7 +15,7 @@
 #include "builders/ObjectTagBuilderDialog.h"
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
-#include "dialogs/frmParagraphs.h"
+#include "dialogs/ParagraphBuilderDialog.h"
 #include "dialogs/frmSound.h"
 #include "dialogs/CStuff.h"
 #include "dialogs/frmApplet.h"
@@ -111,7 +111,7 @@ void openPaletteWindow(TagPalette::Window window)
         ImageMapBuilderDialog::showModalAndUnload();
         break;
     case W::ParagraphBuilder:
-        frmParagraphs::showModalAndUnload();
+        ParagraphBuilderDialog::showModalAndUnload();
         break;
     case W::ScriptWizard:
         PremadeScriptsDialog::showModalAndUnload();

@@ -9,7 +9,7 @@
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmIFrame.h"
-#include "dialogs/frmParagraphs.h"
+#include "dialogs/ParagraphBuilderDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
@@ -97,7 +97,7 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
         {"floating frame: an editable list first", menu("Floating Frame..."), member(&frmIFrame::Combo1), true},
         {"image dialog", menu("&Image, Animation..."), member(&frmGraphics::Combo2), true},
         {"paragraph builder: its box, past the toolbar", menu("&Paragraph Builder..."),
-         member(&frmParagraphs::Text1), true},
+         member(&ParagraphBuilderDialog::paragraphEdit), true},
         {"form builder", menu("Form Wizard..."), member(&FormBuilderDialog::nameEdit), true},
         {"form field builder", menu("Form Input..."), member(&FormFieldBuilderDialog::nameEdit), true},
         {"table builder: its grid, no box on the first page", menu("Table Builder..."),

@@ -1,7 +1,7 @@
 // Every window that writes a file the user picks in a save dialog: an
 // existing file is replaced only after the question, and a new file shows at
 // once in the website manager's list when it lands in the folder shown.
-#include "dialogs/frmParagraphs.h"
+#include "dialogs/ParagraphBuilderDialog.h"
 #include "document/EditorWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/FileListBox.h"
@@ -53,9 +53,9 @@ const SaveWindow saveWindows[] = {
      }},
     {"paragraph builder", {},
      [](Session&) {
-         frmParagraphs& d = frmParagraphs::instance();
-         d.Text1->setText(QStringLiteral("new"));
-         d.mnuSaveItem_Click();
+         ParagraphBuilderDialog& d = ParagraphBuilderDialog::instance();
+         d.paragraphEdit->setText(QStringLiteral("new"));
+         d.onSaveTriggered();
          delete &d;
      }},
 };
