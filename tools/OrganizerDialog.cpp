@@ -116,12 +116,12 @@ OrganizerDialog::OrganizerDialog(QWidget* parent) : QDialog(parent)
     calendarButtons->addWidget(clearAppointmentsButton);
     calendarButtons->addWidget(printAgendaButton);
     calendarButtons->addWidget(importIntoHtmlButton);
-    auto* page1 = new QVBoxLayout(calendarPage);
-    page1->addLayout(monthYear);
-    page1->addLayout(days);
-    page1->addWidget(agendaLabel);
-    page1->addWidget(agendaEdit);
-    page1->addLayout(calendarButtons);
+    auto* calendarLayout = new QVBoxLayout(calendarPage);
+    calendarLayout->addLayout(monthYear);
+    calendarLayout->addLayout(days);
+    calendarLayout->addWidget(agendaLabel);
+    calendarLayout->addWidget(agendaEdit);
+    calendarLayout->addLayout(calendarButtons);
 
     // ---- list pages
     auto listPage = [this](QWidget* page, QListWidget*& list, QLineEdit*& name, const QString& valueLabel,
