@@ -10,7 +10,7 @@
 #include "shell/SettingsDialogLogic.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupSettings.h"
-#include "tools/Calender1.h"
+#include "tools/OrganizerDialog.h"
 #include "tools/Organizer.h"
 
 #include <QFile>
@@ -100,8 +100,8 @@ void BM_OrganizerWindowAtCap(benchmark::State& state)
     writeOrganizerAtCap(folder, state.range(0) != 0);
     for (auto _ : state) {
         platform::SettingsStore::reset();
-        Calender1 window;
-        window.Form_Load();
+        OrganizerDialog window;
+        window.loadInitialState();
     }
 }
 BENCHMARK(BM_OrganizerWindowAtCap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

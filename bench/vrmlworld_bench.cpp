@@ -1,7 +1,7 @@
 // The VRML site map's world at the sizes a site has: a handful of pages and
 // a large site listed page by page.
 #include "BenchSupport.h"
-#include "wizards/ZivorevScene.h"
+#include "wizards/VrmlSiteMapWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 void BM_VrmlWorld(benchmark::State& state)
 {
-    ZivorevFields f;
+    SiteMapFields f;
     f.centralText = QStringLiteral("Site map");
     for (int i = 0; i < state.range(0); ++i)
         f.planets.append({QStringLiteral("Page %1").arg(i),

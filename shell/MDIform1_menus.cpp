@@ -3,13 +3,13 @@
 // the toolbar's launchers, the website manager's menu; the View and Window
 // items with the layout.
 #include "shell/MDIform1.h"
-#include "tools/Calender1.h"
-#include "tools/frmUpload.h"
+#include "tools/OrganizerDialog.h"
+#include "tools/FtpUploadDialog.h"
 #include "tools/MultiFileReplaceDialog.h"
 
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
-#include "dialogs/frmParagraphs.h"
+#include "dialogs/ParagraphBuilderDialog.h"
 #include "dialogs/frmSound.h"
 #include "dialogs/CStuff.h"
 #include "dialogs/HRule.h"
@@ -36,7 +36,7 @@
 #include "wizards/PremadeScriptsDialog.h"
 
 #include "wizards/QuickStartDialog.h"
-#include "wizards/Zivorev.h"
+#include "wizards/VrmlSiteMapDialog.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -98,8 +98,8 @@ void MDIform1::createMenus()
     mnuPrintItem = addItem(mnuFile, "&Print");
     mnuFile->addSeparator();
     const QList<QAction*> fileTools = addItems(mnuFile, {"Find File...", "FTP File Transfer...", "Tesk PIM..."});
-    connect(fileTools[1], &QAction::triggered, this, [] { frmUpload::launch(); });
-    connect(fileTools[2], &QAction::triggered, this, [] { Calender1::launch(); });
+    connect(fileTools[1], &QAction::triggered, this, [] { FtpUploadDialog::launch(); });
+    connect(fileTools[2], &QAction::triggered, this, [] { OrganizerDialog::launch(); });
     mnuFile->addSeparator();
     mnuExitItem = addItem(mnuFile, "E&xit");
     connect(mnuExitItem, &QAction::triggered, this, &MDIform1::mnuExitItem_Click);
@@ -212,13 +212,13 @@ void MDIform1::createMenus()
     connect(itemCaptioned(lToZ, "Special Effects..."), &QAction::triggered, this,
             [] { CStuff::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Paragraph Builder..."), &QAction::triggered, this,
-            [] { frmParagraphs::showModalAndUnload(); });
+            [] { ParagraphBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Scripting Tools..."), &QAction::triggered, this,
             [] { PremadeScriptsDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Quickstart..."), &QAction::triggered, this,
             [] { QuickStartDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&VRML Zivorev..."), &QAction::triggered, this,
-            [] { Zivorev::showModalAndUnload(); });
+            [] { VrmlSiteMapDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Object Tags..."), &QAction::triggered, this,
             [] { ObjectTagBuilderDialog::showBuilder(); });
     mnuTools->addSeparator();

@@ -15,7 +15,7 @@
 #include "builders/ObjectTagBuilderDialog.h"
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
-#include "dialogs/frmParagraphs.h"
+#include "dialogs/ParagraphBuilderDialog.h"
 #include "dialogs/frmSound.h"
 #include "dialogs/CStuff.h"
 #include "dialogs/frmApplet.h"
@@ -30,7 +30,7 @@
 #include "wizards/InTagScriptDialog.h"
 #include "wizards/PremadeScriptsDialog.h"
 #include "wizards/QuickStartDialog.h"
-#include "wizards/Zivorev.h"
+#include "wizards/VrmlSiteMapDialog.h"
 
 #include <QAction>
 #include <QFont>
@@ -111,7 +111,7 @@ void openPaletteWindow(TagPalette::Window window)
         ImageMapBuilderDialog::showModalAndUnload();
         break;
     case W::ParagraphBuilder:
-        frmParagraphs::showModalAndUnload();
+        ParagraphBuilderDialog::showModalAndUnload();
         break;
     case W::ScriptWizard:
         PremadeScriptsDialog::showModalAndUnload();
@@ -126,7 +126,7 @@ void openPaletteWindow(TagPalette::Window window)
         QuickStartDialog::showModalAndUnload();
         break;
     case W::VrmlSiteMap:
-        Zivorev::showModalAndUnload();
+        VrmlSiteMapDialog::showModalAndUnload();
         break;
     case W::ObjectTagBuilder:
         ObjectTagBuilderDialog::showBuilder();

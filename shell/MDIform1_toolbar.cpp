@@ -14,8 +14,8 @@
 #include "tools/FileRetrieverDialog.h"
 #include "tools/FontBrowserDialog.h"
 #include "tools/ThumbnailBrowserDialog.h"
-#include "tools/Calender1.h"
-#include "tools/frmUpload.h"
+#include "tools/OrganizerDialog.h"
+#include "tools/FtpUploadDialog.h"
 #include "wizards/NewDocumentDialog.h"
 
 #include <QAction>
@@ -119,8 +119,8 @@ void MDIform1::Toolbar1_ButtonClick(int Index)
     case 6: mnuPrintItem_Click(); return;
     case 7: Smartcolor(); return;
     case 9: FileRetrieverDialog::launch(); return;
-    case 10: frmUpload::launch(); return;
-    case 11: Calender1::launch(); return;
+    case 10: FtpUploadDialog::launch(); return;
+    case 11: OrganizerDialog::launch(); return;
     case 12: FontBrowserDialog::launch(); return;
     case 13: ThumbnailBrowserDialog::launch(); return;
     default:

@@ -9,7 +9,7 @@
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
 #include "dialogs/frmIFrame.h"
-#include "dialogs/frmParagraphs.h"
+#include "dialogs/ParagraphBuilderDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
@@ -19,7 +19,7 @@
 #include "tests/support/TestSupport.h"
 #include "tools/MultiFileReplaceDialog.h"
 #include "wizards/ResumeDialog.h"
-#include "wizards/Zivorev.h"
+#include "wizards/VrmlSiteMapDialog.h"
 #include "wizards/QuickStartDialog.h"
 
 #include <QAction>
@@ -97,13 +97,13 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
         {"floating frame: an editable list first", menu("Floating Frame..."), member(&frmIFrame::Combo1), true},
         {"image dialog", menu("&Image, Animation..."), member(&frmGraphics::Combo2), true},
         {"paragraph builder: its box, past the toolbar", menu("&Paragraph Builder..."),
-         member(&frmParagraphs::Text1), true},
+         member(&ParagraphBuilderDialog::paragraphEdit), true},
         {"form builder", menu("Form Wizard..."), member(&FormBuilderDialog::nameEdit), true},
         {"form field builder", menu("Form Input..."), member(&FormFieldBuilderDialog::nameEdit), true},
         {"table builder: its grid, no box on the first page", menu("Table Builder..."),
          member(&TableBuilderDialog::cellsGrid), false},
         {"new page wizard", menu("&Quickstart..."), member(&QuickStartDialog::documentTypeCombo), true},
-        {"VRML site map", menu("&VRML Zivorev..."), member(&Zivorev::Text1), true},
+        {"VRML site map", menu("&VRML Zivorev..."), member(&VrmlSiteMapDialog::captionEdit), true},
         {"multi-file replace", menu("&Multi-File Replace..."), member(&MultiFileReplaceDialog::findEdit), true},
         {"table of contents wizard", [](MDIform1&) { TOC::showModalAndUnload(); }, member(&TOC::txtHeader), true},
         {"resume wizard", [](MDIform1&) { ResumeDialog::showModalAndUnload(); }, member(&ResumeDialog::nameEdit), true},

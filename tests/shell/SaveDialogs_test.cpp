@@ -1,14 +1,14 @@
 // Every window that writes a file the user picks in a save dialog: an
 // existing file is replaced only after the question, and a new file shows at
 // once in the website manager's list when it lands in the folder shown.
-#include "dialogs/frmParagraphs.h"
+#include "dialogs/ParagraphBuilderDialog.h"
 #include "document/EditorWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
 #include "platform/RichTextBox.h"
 #include "tests/dialogs/DialogSession.h"
-#include "wizards/Zivorev.h"
+#include "wizards/VrmlSiteMapDialog.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -45,17 +45,17 @@ const SaveWindow saveWindows[] = {
      }},
     {"VRML site map", {},
      [](Session&) {
-         Zivorev& d = Zivorev::instance();
-         d.Text1->setText(QStringLiteral("Home"));
-         d.Command2->click();
-         d.Command4->click();
+         VrmlSiteMapDialog& d = VrmlSiteMapDialog::instance();
+         d.captionEdit->setText(QStringLiteral("Home"));
+         d.addButton->click();
+         d.saveFileButton->click();
          delete &d;
      }},
     {"paragraph builder", {},
      [](Session&) {
-         frmParagraphs& d = frmParagraphs::instance();
-         d.Text1->setText(QStringLiteral("new"));
-         d.mnuSaveItem_Click();
+         ParagraphBuilderDialog& d = ParagraphBuilderDialog::instance();
+         d.paragraphEdit->setText(QStringLiteral("new"));
+         d.onSaveTriggered();
          delete &d;
      }},
 };

@@ -1,4 +1,4 @@
-#include "wizards/ZivorevScene.h"
+#include "wizards/VrmlSiteMapWorld.h"
 #include "tests/support/TestSupport.h"
 #include "tests/wizards/GoldenFiles.h"
 
@@ -12,16 +12,16 @@ namespace {
 
 QStringList linesOf(const QString& text) { return text.split(QStringLiteral("\r\n")); }
 
-ZivorevFields withPlanets(std::initializer_list<ZivorevPlanet> planets)
+SiteMapFields withPlanets(std::initializer_list<SiteMapPlanet> planets)
 {
-    ZivorevFields f;
+    SiteMapFields f;
     f.planets = planets;
     return f;
 }
 
 } // namespace
 
-TEST(ZivorevScene, ColorText)
+TEST(VrmlSiteMapWorld, ColorText)
 {
     struct Case {
         const char* name;
@@ -39,7 +39,7 @@ TEST(ZivorevScene, ColorText)
         EXPECT_EQ(VRMLColor(c.value), QString::fromUtf8(c.text)) << c.name;
 }
 
-TEST(ZivorevScene, PlanetPositionsKeepTheSinglePrecisionStep)
+TEST(VrmlSiteMapWorld, PlanetPositionsKeepTheSinglePrecisionStep)
 {
     struct Case {
         int index, count;
@@ -66,18 +66,18 @@ TEST(ZivorevScene, PlanetPositionsKeepTheSinglePrecisionStep)
         {8, 9, "2.292664", "-1.934863"},
     };
     for (const Case& c : cases) {
-        const ZivorevPosition at = planetPosition(c.index, c.count);
+        const RingPosition at = planetPosition(c.index, c.count);
         EXPECT_EQ(at.x, QString::fromUtf8(c.x)) << c.index << " of " << c.count;
         EXPECT_EQ(at.z, QString::fromUtf8(c.z)) << c.index << " of " << c.count;
     }
 }
 
-TEST(ZivorevScene, GoldenFiles)
+TEST(VrmlSiteMapWorld, GoldenFiles)
 {
-    ZivorevFields lone = withPlanets({{QStringLiteral("Home"), QString()}});
+    SiteMapFields lone = withPlanets({{QStringLiteral("Home"), QString()}});
     goldentest::expectGolden(QStringLiteral("vrml"), "one-planet", generateScene(lone));
 
-    ZivorevFields site = withPlanets({{QStringLiteral("Home"), QStringLiteral("index.htm")},
+    SiteMapFields site = withPlanets({{QStringLiteral("Home"), QStringLiteral("index.htm")},
                                       {QStringLiteral("Notes"), QString()},
                                       {QStringLiteral("Links"), QStringLiteral("http://example.org/links.htm")}});
     site.target = QStringLiteral("_blank");
@@ -88,7 +88,7 @@ TEST(ZivorevScene, GoldenFiles)
     goldentest::expectGolden(QStringLiteral("vrml"), "three-planets", generateScene(site));
 }
 
-TEST(ZivorevScene, OnePlanetWorld)
+TEST(VrmlSiteMapWorld, OnePlanetWorld)
 {
     const QStringList lines = linesOf(generateScene(withPlanets({{QStringLiteral("Home"), QString()}})));
     EXPECT_TRUE(lines.contains(QStringLiteral("cycleInterval 3")));
@@ -101,9 +101,9 @@ TEST(ZivorevScene, OnePlanetWorld)
     EXPECT_FALSE(generateScene({}).contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));
 }
 
-TEST(ZivorevScene, OnlyPlanetsWithAnAddressAreLinks)
+TEST(VrmlSiteMapWorld, OnlyPlanetsWithAnAddressAreLinks)
 {
-    ZivorevFields f = withPlanets({{QStringLiteral("A"), QStringLiteral("a.htm")}, {QStringLiteral("B"), QString()}});
+    SiteMapFields f = withPlanets({{QStringLiteral("A"), QStringLiteral("a.htm")}, {QStringLiteral("B"), QString()}});
     const QStringList lines = linesOf(generateScene(f));
     EXPECT_EQ(lines.count(QStringLiteral("Anchor {")), 1);
     const qsizetype anchor = lines.indexOf(QStringLiteral("Anchor {"));
@@ -122,9 +122,9 @@ TEST(ZivorevScene, OnlyPlanetsWithAnAddressAreLinks)
 
 // A double quote typed in a caption used to end the VRML string early and
 // leave a world no viewer could read; quotes and backslashes are escaped now.
-TEST(ZivorevScene, TypedQuotesAndBackslashesStayInsideTheirStrings)
+TEST(VrmlSiteMapWorld, TypedQuotesAndBackslashesStayInsideTheirStrings)
 {
-    ZivorevFields f = withPlanets({{QStringLiteral("The \"Best\" Page"), QStringLiteral("a\\b.htm")}});
+    SiteMapFields f = withPlanets({{QStringLiteral("The \"Best\" Page"), QStringLiteral("a\\b.htm")}});
     f.centralText = QStringLiteral("\"Sun\"");
     f.target = QStringLiteral("x\"y");
     const QStringList lines = linesOf(generateScene(f));
@@ -134,7 +134,7 @@ TEST(ZivorevScene, TypedQuotesAndBackslashesStayInsideTheirStrings)
     EXPECT_TRUE(lines.contains(QStringLiteral("parameter [ \"target=x\\\"y\" ]")));
 }
 
-TEST(ZivorevScene, NumbersUseADecimalPointInEveryLocale)
+TEST(VrmlSiteMapWorld, NumbersUseADecimalPointInEveryLocale)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -144,7 +144,7 @@ TEST(ZivorevScene, NumbersUseADecimalPointInEveryLocale)
     EXPECT_TRUE(text.contains(QStringLiteral("diffuseColor 0.501961 1.000000 1.000000 }")));
 }
 
-TEST(ZivorevScene, WorldFilesAreUtf8WithCrLf)
+TEST(VrmlSiteMapWorld, WorldFilesAreUtf8WithCrLf)
 {
     const QString folder = testsupport::makeTempFolder();
     const QString path = folder + QStringLiteral("/world");

@@ -1,4 +1,4 @@
-#include "wizards/ZivorevScene.h"
+#include "wizards/VrmlSiteMapWorld.h"
 
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -11,7 +11,7 @@ namespace {
 
 QString sixDecimals(double value) { return QString::number(value, 'f', 6); }
 
-void addPlanet(QStringList& out, const ZivorevPlanet& planet, const ZivorevPosition& at, const QString& planetColor,
+void addPlanet(QStringList& out, const SiteMapPlanet& planet, const RingPosition& at, const QString& planetColor,
                const QString& textColor, const QString& target)
 {
     const bool link = !planet.address.isEmpty();
@@ -53,7 +53,7 @@ QString VRMLColor(quint32 Color)
     return parts.join(QLatin1Char(' '));
 }
 
-ZivorevPosition planetPosition(int index, int count)
+RingPosition planetPosition(int index, int count)
 {
     if (count <= 0)
         return {sixDecimals(3.0), sixDecimals(0.0)};
@@ -77,7 +77,7 @@ QString vrmlString(const QString& text)
     return out;
 }
 
-QString generateScene(const ZivorevFields& fields)
+QString generateScene(const SiteMapFields& fields)
 {
     const qsizetype count = fields.planets.size();
     const QString sun = VRMLColor(fields.sunColor);

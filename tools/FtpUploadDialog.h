@@ -1,7 +1,7 @@
 #pragma once
 // "FTP File Transfer": sends the chosen files of the website manager's folder
 // to an FTP server, one file per step. The upload button runs the first step,
-// TimFiler every further one; a step that finds the previous transfer still
+// the step timer every further one; a step that finds the previous transfer still
 // running waits for the next tick, so no file is skipped.
 #include <QDialog>
 #include <QString>
@@ -18,37 +18,37 @@ class FileListBox;
 class FtpTransfer;
 }
 
-class frmUpload : public QDialog {
+class FtpUploadDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit frmUpload(QWidget* parent = nullptr);
-    ~frmUpload() override;
+    explicit FtpUploadDialog(QWidget* parent = nullptr);
+    ~FtpUploadDialog() override;
 
-    QLineEdit* txtServer = nullptr;
-    QLineEdit* txtUserName = nullptr;
-    QLineEdit* txtpassword = nullptr;
-    QLineEdit* txtDirectory = nullptr;
-    platform::FileListBox* File1 = nullptr;   // several files may be selected
-    QPushButton* cmdUpload = nullptr;
-    QPushButton* cmdExit = nullptr;
-    QLabel* lblStatus = nullptr;
-    QTimer* TimFiler = nullptr;                // 1500 ms between steps
-    platform::FtpTransfer* Inet1 = nullptr;
+    QLineEdit* serverEdit = nullptr;
+    QLineEdit* userNameEdit = nullptr;
+    QLineEdit* passwordEdit = nullptr;
+    QLineEdit* directoryEdit = nullptr;
+    platform::FileListBox* filesList = nullptr;  // several files may be selected
+    QPushButton* uploadButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QLabel* statusLabel = nullptr;
+    QTimer* stepTimer = nullptr;  // 1500 ms between steps
+    platform::FtpTransfer* ftpTransfer = nullptr;
 
-    // The file of the current step in File1, -1 while no run is going on.
+    // The file of the current step in filesList, -1 while no run is going on.
     int UploadFileIndex = -1;
 
     // Shows the website manager's folder and resets the run.
-    void Form_Load();
-    void cmdUpload_Click();
-    void TimFiler_Timer();
-    void cmdExit_Click();
+    void loadInitialState();
+    void onUploadClicked();
+    void onStepTimeout();
+    void onExitClicked();
 
     // File > "FTP File Transfer..." and the toolbar's FTP button: a dialog
     // with the stored account, shown modally.
     static void launch();
     // Tests take the loaded dialog here instead of a modal loop.
-    static void setShowHook(std::function<void(frmUpload&)> hook);
+    static void setShowHook(std::function<void(FtpUploadDialog&)> hook);
 
     void done(int result) override;
 

@@ -6,13 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-struct ZivorevPlanet {
+struct SiteMapPlanet {
     QString caption;
     QString address;  // "" writes the planet without a link
 };
 
-struct ZivorevFields {
-    QList<ZivorevPlanet> planets;  // in the order they were added
+struct SiteMapFields {
+    QList<SiteMapPlanet> planets;  // in the order they were added
     QString target = QStringLiteral("_self");
     // Colour values 0x00BBGGRR (red in the low byte), as the swatches hold them.
     quint32 planetColor = 0xFFFF80;
@@ -26,7 +26,7 @@ struct ZivorevFields {
 // A value outside 24 bits reads as its low 24 bits, never as garbage text.
 QString VRMLColor(quint32 Color);
 
-struct ZivorevPosition {
+struct RingPosition {
     QString x;
     QString z;
 };
@@ -35,13 +35,13 @@ struct ZivorevPosition {
 // coordinates with six decimals. The angle step, 6.28 / count, is held in
 // single precision because stored worlds were laid out that way: with two
 // planets the second stands at "-2.999996", "0.004778".
-ZivorevPosition planetPosition(int index, int count);
+RingPosition planetPosition(int index, int count);
 
 // A text as the inside of a VRML string: backslash and double quote escaped.
 QString vrmlString(const QString& text);
 
 // The whole world, every line ended by CR LF.
-QString generateScene(const ZivorevFields& fields);
+QString generateScene(const SiteMapFields& fields);
 
 // Writes the world as UTF-8 (which its header line declares) with CR LF
 // line ends, atomically: on failure an existing file stays whole.

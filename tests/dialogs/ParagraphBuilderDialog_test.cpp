@@ -1,5 +1,5 @@
 #include "dialogs/ParagraphMarkup.h"
-#include "dialogs/frmParagraphs.h"
+#include "dialogs/ParagraphBuilderDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "tests/dialogs/DialogSession.h"
@@ -63,29 +63,29 @@ TEST(ParagraphMarkup, SpliceKeepsFormatsOnBothSides)
               (QVector<platform::ParagraphFormat>{doc.paragraphs[0], doc.paragraphs[1], doc.paragraphs[1]}));
 }
 
-TEST(frmParagraphs, FormattedTextInsertedAsAParagraphFromTheToolsMenu)
+TEST(ParagraphBuilderDialog, FormattedTextInsertedAsAParagraphFromTheToolsMenu)
 {
     Session s;
     platform::ScriptedDialogs answers;
     answers.colors = {quint32(0x0000FF)};
     s.document(QStringLiteral("x"), QString());
-    s.onShow<frmParagraphs>([&](frmParagraphs& d) {
-        EXPECT_EQ(d.Combo1->count(), 7);
-        EXPECT_EQ(d.Combo1->currentIndex(), -1);
-        EXPECT_EQ(d.Combo2->count(), s.w->List6.size());
-        EXPECT_EQ(d.Command3->text(), QString(QChar(0x2022)));
-        d.Text1->setText(QStringLiteral("Hello world"));
-        d.Text1->select(0, 5);
-        d.Command8_Click();
-        d.Text1->select(0, 11);
-        d.Command8_Click();  // partly bold: all of it bold
-        EXPECT_EQ(d.Text1->SelBold(), true);
-        d.Command8_Click();
-        EXPECT_EQ(d.Text1->SelBold(), false);
-        d.Text1->select(6, 5);
-        d.Command13_Click();
-        d.Command5_Click();
-        d.Command1_Click();
+    s.onShow<ParagraphBuilderDialog>([&](ParagraphBuilderDialog& d) {
+        EXPECT_EQ(d.fontSizeCombo->count(), 7);
+        EXPECT_EQ(d.fontSizeCombo->currentIndex(), -1);
+        EXPECT_EQ(d.fontNameCombo->count(), s.w->List6.size());
+        EXPECT_EQ(d.bulletsButton->text(), QString(QChar(0x2022)));
+        d.paragraphEdit->setText(QStringLiteral("Hello world"));
+        d.paragraphEdit->select(0, 5);
+        d.onBoldClicked();
+        d.paragraphEdit->select(0, 11);
+        d.onBoldClicked();  // partly bold: all of it bold
+        EXPECT_EQ(d.paragraphEdit->SelBold(), true);
+        d.onBoldClicked();
+        EXPECT_EQ(d.paragraphEdit->SelBold(), false);
+        d.paragraphEdit->select(6, 5);
+        d.onFontColorClicked();
+        d.onAlignCenterClicked();
+        d.onOkClicked();
     });
     s.toolsItem(QStringLiteral("&Paragraph Builder..."))->trigger();
     ASSERT_TRUE(s.shown);
@@ -97,37 +97,37 @@ TEST(frmParagraphs, FormattedTextInsertedAsAParagraphFromTheToolsMenu)
     EXPECT_FALSE(t.contains(QStringLiteral("font-weight: bold;")));
 }
 
-TEST(frmParagraphs, EmptyBoxStillInsertsTheFrame)
+TEST(ParagraphBuilderDialog, EmptyBoxStillInsertsTheFrame)
 {
     Session s;
-    s.onShow<frmParagraphs>([](frmParagraphs& d) { d.Command1_Click(); });
-    frmParagraphs::showModalAndUnload();
+    s.onShow<ParagraphBuilderDialog>([](ParagraphBuilderDialog& d) { d.onOkClicked(); });
+    ParagraphBuilderDialog::showModalAndUnload();
     EXPECT_TRUE(s.text().startsWith(QStringLiteral("<!-- Begin Paragraph -->\r\n<p>\r\n")));
     EXPECT_TRUE(s.text().endsWith(QStringLiteral("\r\n</p>\r\n<!-- End Paragraph -->")));
 
     s.document(QStringLiteral("kept"), QString());
-    s.onShow<frmParagraphs>([](frmParagraphs& d) {
-        d.Text1->setText(QStringLiteral("dropped"));
-        d.Command2_Click();
+    s.onShow<ParagraphBuilderDialog>([](ParagraphBuilderDialog& d) {
+        d.paragraphEdit->setText(QStringLiteral("dropped"));
+        d.onCancelClicked();
     });
-    frmParagraphs::showModalAndUnload();
+    ParagraphBuilderDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("kept"));
 }
 
-TEST(frmParagraphs, SavesAndLoadsRichAndPlainText)
+TEST(ParagraphBuilderDialog, SavesAndLoadsRichAndPlainText)
 {
     Session s;
     platform::ScriptedDialogs answers;
-    frmParagraphs& d = frmParagraphs::instance();
-    d.Text1->setText(QStringLiteral("Bold <b>"));
-    d.Text1->select(0, 4);
-    d.Command8_Click();
+    ParagraphBuilderDialog& d = ParagraphBuilderDialog::instance();
+    d.paragraphEdit->setText(QStringLiteral("Bold <b>"));
+    d.paragraphEdit->select(0, 4);
+    d.onBoldClicked();
 
     const QString rtf = s.site + QStringLiteral("/page.rtf");
     const QString htm = s.site + QStringLiteral("/page.htm");
     answers.saveResults = {rtf, htm};
-    d.mnuSaveItem_Click();
-    d.mnuSaveItem_Click();
+    d.onSaveTriggered();
+    d.onSaveTriggered();
     ASSERT_EQ(answers.fileRequests.size(), 2);
     EXPECT_EQ(answers.fileRequests[0].filter, QStringLiteral("Rich Text Files (*.rtf)|*.rtf|Text Files (*.txt)|*.txt"));
     EXPECT_TRUE(testsupport::readFile(rtf).startsWith("{\\rtf"));
@@ -137,67 +137,67 @@ TEST(frmParagraphs, SavesAndLoadsRichAndPlainText)
     const QString mixed = s.site + QStringLiteral("/notes.Rtf");
     QFile::copy(rtf, mixed);
     answers.openResults = {{mixed}, {htm}, {}};
-    d.Text1->setText(QStringLiteral("old"));
-    d.mnuOpenItem_Click();
-    EXPECT_EQ(d.Text1->Text(), QStringLiteral("Bold <b>"));
-    d.Text1->select(0, 4);
-    EXPECT_EQ(d.Text1->SelBold(), true);
-    EXPECT_EQ(d.Text1->SelLength(), 4);
-    d.Text1->select(2, 0);
-    d.mnuOpenItem_Click();
-    EXPECT_EQ(d.Text1->Text(), QStringLiteral("Bold <b>"));
-    d.Text1->select(0, 4);
-    EXPECT_EQ(d.Text1->SelBold(), false);
-    d.mnuOpenItem_Click();  // cancelled
-    EXPECT_EQ(d.Text1->Text(), QStringLiteral("Bold <b>"));
+    d.paragraphEdit->setText(QStringLiteral("old"));
+    d.onOpenTriggered();
+    EXPECT_EQ(d.paragraphEdit->Text(), QStringLiteral("Bold <b>"));
+    d.paragraphEdit->select(0, 4);
+    EXPECT_EQ(d.paragraphEdit->SelBold(), true);
+    EXPECT_EQ(d.paragraphEdit->SelLength(), 4);
+    d.paragraphEdit->select(2, 0);
+    d.onOpenTriggered();
+    EXPECT_EQ(d.paragraphEdit->Text(), QStringLiteral("Bold <b>"));
+    d.paragraphEdit->select(0, 4);
+    EXPECT_EQ(d.paragraphEdit->SelBold(), false);
+    d.onOpenTriggered();  // cancelled
+    EXPECT_EQ(d.paragraphEdit->Text(), QStringLiteral("Bold <b>"));
     delete &d;
 }
 
-TEST(frmParagraphs, ListsFollowTheSelection)
+TEST(ParagraphBuilderDialog, ListsFollowTheSelection)
 {
     Session s;
-    frmParagraphs& d = frmParagraphs::instance();
-    d.Text1->setText(QStringLiteral("aa bb"));
-    d.Text1->select(0, 2);
-    d.Text1->setSelFontSize(11);
-    d.Text1->select(3, 2);
-    d.Text1->setSelFontSize(12);
-    d.Text1->select(0, 2);
+    ParagraphBuilderDialog& d = ParagraphBuilderDialog::instance();
+    d.paragraphEdit->setText(QStringLiteral("aa bb"));
+    d.paragraphEdit->select(0, 2);
+    d.paragraphEdit->setSelFontSize(11);
+    d.paragraphEdit->select(3, 2);
+    d.paragraphEdit->setSelFontSize(12);
+    d.paragraphEdit->select(0, 2);
     d.syncLists(true);
-    EXPECT_EQ(d.Combo1->currentIndex(), -1) << "11 is not among the sizes";
-    d.Text1->select(3, 2);
+    EXPECT_EQ(d.fontSizeCombo->currentIndex(), -1) << "11 is not among the sizes";
+    d.paragraphEdit->select(3, 2);
     d.syncLists(true);
-    EXPECT_EQ(d.Combo1->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(d.fontSizeCombo->currentText(), QStringLiteral("12"));
     delete &d;
 }
 
-TEST(frmParagraphs, ClipboardCarriesRichTextOnly)
+TEST(ParagraphBuilderDialog, ClipboardCarriesRichTextOnly)
 {
     Session s;
-    frmParagraphs& d = frmParagraphs::instance();
-    d.Text1->setText(QStringLiteral("one two"));
-    d.Text1->select(0, 3);
-    d.Command10_Click();
-    d.mnuCutItem_Click();
-    EXPECT_EQ(d.Text1->Text(), QStringLiteral(" two"));
+    ParagraphBuilderDialog& d = ParagraphBuilderDialog::instance();
+    d.paragraphEdit->setText(QStringLiteral("one two"));
+    d.paragraphEdit->select(0, 3);
+    d.onItalicClicked();
+    d.onCutTriggered();
+    EXPECT_EQ(d.paragraphEdit->Text(), QStringLiteral(" two"));
     ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/rtf")));
-    d.Text1->select(4, 0);
-    d.mnuPasteItem_Click();
-    EXPECT_EQ(d.Text1->Text(), QStringLiteral(" twoone"));
-    d.Text1->select(4, 3);
-    EXPECT_EQ(d.Text1->SelItalic(), true);
+    d.paragraphEdit->select(4, 0);
+    d.onPasteTriggered();
+    EXPECT_EQ(d.paragraphEdit->Text(), QStringLiteral(" twoone"));
+    d.paragraphEdit->select(4, 3);
+    EXPECT_EQ(d.paragraphEdit->SelItalic(), true);
 
     QApplication::clipboard()->setText(QStringLiteral("plain"));
-    d.mnuPasteItem_Click();
-    EXPECT_EQ(d.Text1->Text(), QStringLiteral(" twoone")) << "plain text pastes nothing";
+    d.onPasteTriggered();
+    EXPECT_EQ(d.paragraphEdit->Text(), QStringLiteral(" twoone")) << "plain text pastes nothing";
 
-    d.mnuSelectItem_Click();
-    EXPECT_EQ(d.Text1->SelLength(), 7);
+    d.onSelectAllTriggered();
+    EXPECT_EQ(d.paragraphEdit->SelLength(), 7);
 
-    d.Text1->select(7, 0);
-    d.Text1->setSelText(QStringLiteral("!"));
-    d.mnuUndoItem_Click();
-    EXPECT_EQ(d.Text1->Text(), QStringLiteral(" twoone"));
+    d.paragraphEdit->select(7, 0);
+    d.paragraphEdit->setSelText(QStringLiteral("!"));
+    d.onUndoTriggered();
+    EXPECT_EQ(d.paragraphEdit->Text(), QStringLiteral(" twoone"));
     delete &d;
 }
 
@@ -210,7 +210,7 @@ namespace {
 struct BuilderBox {
     Session s;
     platform::ScriptedDialogs answers;
-    frmParagraphs& d = frmParagraphs::instance();
+    ParagraphBuilderDialog& d = ParagraphBuilderDialog::instance();
     BuilderBox()
     {
         d.show();
@@ -218,16 +218,16 @@ struct BuilderBox {
     }
     ~BuilderBox() { delete &d; }
 
-    void type(const QString& keys) { QTest::keyClicks(d.Text1, keys); }
+    void type(const QString& keys) { QTest::keyClicks(d.paragraphEdit, keys); }
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(d.Text1, Qt::Key(key), modifiers);
+        QTest::keyClick(d.paragraphEdit, Qt::Key(key), modifiers);
     }
 };
 
 } // namespace
 
-TEST(frmParagraphs, UndoTakesBackTheLastEditOnlyFormatsIncluded)
+TEST(ParagraphBuilderDialog, UndoTakesBackTheLastEditOnlyFormatsIncluded)
 {
     struct Case {
         const char* name;
@@ -237,25 +237,25 @@ TEST(frmParagraphs, UndoTakesBackTheLastEditOnlyFormatsIncluded)
     };
     const auto typeAndSelect = [](BuilderBox& b) {
         b.type(QStringLiteral("Hello world"));
-        b.d.Text1->select(0, 5);
+        b.d.paragraphEdit->select(0, 5);
     };
     const Case cases[] = {
-        {"Bold", typeAndSelect, [](BuilderBox& b) { b.d.Command8->click(); }, false},
+        {"Bold", typeAndSelect, [](BuilderBox& b) { b.d.boldButton->click(); }, false},
         {"Font Color", typeAndSelect,
          [](BuilderBox& b) {
              b.answers.colors = {quint32(0x0000FF)};
-             b.d.Command13->click();
+             b.d.fontColorButton->click();
          },
          false},
-        {"Bold, by Ctrl+Z", typeAndSelect, [](BuilderBox& b) { b.d.Command8->click(); }, true},
-        {"Italic", typeAndSelect, [](BuilderBox& b) { b.d.Command10->click(); }, false},
-        {"Underline", typeAndSelect, [](BuilderBox& b) { b.d.Command11->click(); }, false},
-        {"Centre", typeAndSelect, [](BuilderBox& b) { b.d.Command5->click(); }, false},
-        {"Bullet", typeAndSelect, [](BuilderBox& b) { b.d.Command3->click(); }, false},
+        {"Bold, by Ctrl+Z", typeAndSelect, [](BuilderBox& b) { b.d.boldButton->click(); }, true},
+        {"Italic", typeAndSelect, [](BuilderBox& b) { b.d.italicButton->click(); }, false},
+        {"Underline", typeAndSelect, [](BuilderBox& b) { b.d.underlineButton->click(); }, false},
+        {"Centre", typeAndSelect, [](BuilderBox& b) { b.d.alignCenterButton->click(); }, false},
+        {"Bullet", typeAndSelect, [](BuilderBox& b) { b.d.bulletsButton->click(); }, false},
         {"Font Size", typeAndSelect,
          [](BuilderBox& b) {
-             b.d.Combo1->setCurrentIndex(3);
-             b.d.Combo1_Click();
+             b.d.fontSizeCombo->setCurrentIndex(3);
+             b.d.onFontSizeChanged();
          },
          false},
         {"a run of typing, one step", [](BuilderBox&) {},
@@ -272,54 +272,54 @@ TEST(frmParagraphs, UndoTakesBackTheLastEditOnlyFormatsIncluded)
              b.key(Qt::Key_Backspace);
          },
          false},
-        {"Cut", typeAndSelect, [](BuilderBox& b) { b.d.mnuCutItem->trigger(); }, false},
+        {"Cut", typeAndSelect, [](BuilderBox& b) { b.d.cutAction->trigger(); }, false},
         {"Paste",
          [&](BuilderBox& b) {
              typeAndSelect(b);
-             b.d.Command8->click();
-             b.d.mnuCopyItem->trigger();
-             b.d.Text1->select(11, 0);
+             b.d.boldButton->click();
+             b.d.copyAction->trigger();
+             b.d.paragraphEdit->select(11, 0);
          },
-         [](BuilderBox& b) { b.d.mnuPasteItem->trigger(); }, false},
+         [](BuilderBox& b) { b.d.pasteAction->trigger(); }, false},
     };
     for (const Case& c : cases) {
         BuilderBox b;
         c.before(b);
-        const platform::RichDocument kept = b.d.Text1->richDocument();
+        const platform::RichDocument kept = b.d.paragraphEdit->richDocument();
         c.edit(b);
-        ASSERT_NE(b.d.Text1->richDocument(), kept) << c.name << ": the edit changed nothing";
+        ASSERT_NE(b.d.paragraphEdit->richDocument(), kept) << c.name << ": the edit changed nothing";
         if (c.byKey)
             b.key(Qt::Key_Z, Qt::ControlModifier);
         else
-            b.d.mnuUndoItem->trigger();
-        EXPECT_EQ(b.d.Text1->Text(), kept.text) << c.name;
-        EXPECT_TRUE(b.d.Text1->richDocument() == kept) << c.name << ": formats differ";
+            b.d.undoAction->trigger();
+        EXPECT_EQ(b.d.paragraphEdit->Text(), kept.text) << c.name;
+        EXPECT_TRUE(b.d.paragraphEdit->richDocument() == kept) << c.name << ": formats differ";
     }
 }
 
-TEST(frmParagraphs, UndoStepsBackOneEditAtATime)
+TEST(ParagraphBuilderDialog, UndoStepsBackOneEditAtATime)
 {
     BuilderBox b;
     b.type(QStringLiteral("Hello"));
-    b.d.Text1->select(0, 5);
-    b.d.Command8->click();
+    b.d.paragraphEdit->select(0, 5);
+    b.d.boldButton->click();
     b.key(Qt::Key_End);
     b.type(QStringLiteral(" you"));
-    EXPECT_EQ(b.d.Text1->Text(), QStringLiteral("Hello you"));
+    EXPECT_EQ(b.d.paragraphEdit->Text(), QStringLiteral("Hello you"));
 
-    b.d.mnuUndoItem->trigger();
-    EXPECT_EQ(b.d.Text1->Text(), QStringLiteral("Hello"));
-    b.d.Text1->select(0, 5);
-    EXPECT_EQ(b.d.Text1->SelBold(), true);
+    b.d.undoAction->trigger();
+    EXPECT_EQ(b.d.paragraphEdit->Text(), QStringLiteral("Hello"));
+    b.d.paragraphEdit->select(0, 5);
+    EXPECT_EQ(b.d.paragraphEdit->SelBold(), true);
 
-    b.d.mnuUndoItem->trigger();
-    EXPECT_EQ(b.d.Text1->Text(), QStringLiteral("Hello"));
-    b.d.Text1->select(0, 5);
-    EXPECT_EQ(b.d.Text1->SelBold(), false);
+    b.d.undoAction->trigger();
+    EXPECT_EQ(b.d.paragraphEdit->Text(), QStringLiteral("Hello"));
+    b.d.paragraphEdit->select(0, 5);
+    EXPECT_EQ(b.d.paragraphEdit->SelBold(), false);
 
-    b.d.mnuUndoItem->trigger();
-    EXPECT_EQ(b.d.Text1->Text(), QString());
-    b.d.mnuUndoItem->trigger();  // nothing left to undo
-    EXPECT_EQ(b.d.Text1->Text(), QString());
-    EXPECT_EQ(QApplication::focusWidget(), b.d.Text1) << "the box keeps the focus";
+    b.d.undoAction->trigger();
+    EXPECT_EQ(b.d.paragraphEdit->Text(), QString());
+    b.d.undoAction->trigger();  // nothing left to undo
+    EXPECT_EQ(b.d.paragraphEdit->Text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), b.d.paragraphEdit) << "the box keeps the focus";
 }

@@ -6,7 +6,7 @@
 #include "tests/ftp/FtpServers.h"
 #include "tests/support/TestSupport.h"
 #include "tools/UploadPlan.h"
-#include "tools/frmUpload.h"
+#include "tools/FtpUploadDialog.h"
 
 #include <QAction>
 #include <QLabel>
@@ -60,7 +60,7 @@ const QString Password = QLatin1String(ftptest::LocalFtpServer::Password);
 struct Upload {
     platform::ScriptedDialogs answers;
     std::unique_ptr<MDIform1> w;
-    std::unique_ptr<frmUpload> dlg;
+    std::unique_ptr<FtpUploadDialog> dlg;
     QString site = testsupport::makeTempFolder();
     QString temp = testsupport::makeTempFolder();
     QStringList statusTexts;
@@ -75,18 +75,18 @@ struct Upload {
         testsupport::writeFile(site + "/c d.htm", "<p>third, with a blank</p>\r\n");
         w = std::make_unique<MDIform1>();
         w->File2.Path = site;
-        dlg = std::make_unique<frmUpload>();
-        dlg->Form_Load();
-        dlg->txtServer->setText(server);
-        dlg->txtUserName->setText(QLatin1String(ftptest::LocalFtpServer::User));
-        dlg->txtpassword->setText(Password);
-        dlg->TimFiler->setInterval(50);
-        dlg->Inet1->RequestTimeout = 2;
+        dlg = std::make_unique<FtpUploadDialog>();
+        dlg->loadInitialState();
+        dlg->serverEdit->setText(server);
+        dlg->userNameEdit->setText(QLatin1String(ftptest::LocalFtpServer::User));
+        dlg->passwordEdit->setText(Password);
+        dlg->stepTimer->setInterval(50);
+        dlg->ftpTransfer->RequestTimeout = 2;
         dlg->show();
         closed = std::make_unique<QSignalSpy>(dlg.get(), &QDialog::finished);
-        // lblStatus has no change signal; its texts stay up for a whole tick.
+        // statusLabel has no change signal; its texts stay up for a whole tick.
         QObject::connect(&sampler, &QTimer::timeout, [this] {
-            const QString s = dlg->lblStatus->text();
+            const QString s = dlg->statusLabel->text();
             if (!s.isEmpty() && (statusTexts.isEmpty() || statusTexts.last() != s))
                 statusTexts << s;
         });
@@ -96,21 +96,21 @@ struct Upload {
 
     void select(const QStringList& names)
     {
-        for (int i = 0; i < dlg->File1->count(); ++i)
-            dlg->File1->item(i)->setSelected(names.contains(dlg->File1->item(i)->text()));
+        for (int i = 0; i < dlg->filesList->count(); ++i)
+            dlg->filesList->item(i)->setSelected(names.contains(dlg->filesList->item(i)->text()));
     }
     // Clicks upload and waits until a message box or the dialog's closing ends it.
     void runToMessage(qsizetype messagesBefore = 0)
     {
-        dlg->cmdUpload->click();
+        dlg->uploadButton->click();
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return answers.messages().size() > messagesBefore || closed->count() > 0; }, 30000))
             << "the run never ended";
     }
     bool inputsEnabled() const
     {
-        return dlg->txtServer->isEnabled() && dlg->txtUserName->isEnabled() && dlg->txtpassword->isEnabled()
-            && dlg->txtDirectory->isEnabled() && dlg->File1->isEnabled();
+        return dlg->serverEdit->isEnabled() && dlg->userNameEdit->isEnabled() && dlg->passwordEdit->isEnabled()
+            && dlg->directoryEdit->isEnabled() && dlg->filesList->isEnabled();
     }
     bool stagingGone() const { return QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty(); }
     // Nothing the user reads ever shows the password.
@@ -148,10 +148,10 @@ ftptest::LocalFtpServer* UploadDialog::server = nullptr;
 TEST_F(UploadDialog, SendsTheSelectedFilesThenCloses)
 {
     Upload u(server->address());
-    u.dlg->txtDirectory->setText("public/");
+    u.dlg->directoryEdit->setText("public/");
     // Ticks far shorter than a transfer: every file waits for the one before,
     // silently, and none is skipped.
-    u.dlg->TimFiler->setInterval(1);
+    u.dlg->stepTimer->setInterval(1);
     u.select({"a.htm", "c d.htm"});
     u.runToMessage();
 
@@ -186,16 +186,16 @@ TEST_F(UploadDialog, RefusesMissingAccountOrFiles)
     for (const Row& row : rows) {
         Upload u(row.server);
         if (row.emptyFolder) {
-            u.dlg->File1->showFolder(testsupport::makeTempFolder());
+            u.dlg->filesList->showFolder(testsupport::makeTempFolder());
         }
-        u.dlg->txtUserName->setText(row.user);
-        u.dlg->txtpassword->setText(row.password);
+        u.dlg->userNameEdit->setText(row.user);
+        u.dlg->passwordEdit->setText(row.password);
         u.select({"a.htm"});
-        u.dlg->cmdUpload_Click();
+        u.dlg->onUploadClicked();
         EXPECT_EQ(u.answers.messages(), QStringList{row.message}) << row.name;
         EXPECT_TRUE(u.inputsEnabled()) << row.name;
         EXPECT_EQ(u.closed->count(), 0) << row.name;
-        EXPECT_FALSE(u.dlg->TimFiler->isActive()) << row.name;
+        EXPECT_FALSE(u.dlg->stepTimer->isActive()) << row.name;
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(UploadDialog, NothingSelectedCompletesAtOnce)
 {
     Upload u(server->address());
     u.select({});
-    u.dlg->cmdUpload_Click();
+    u.dlg->onUploadClicked();
     EXPECT_EQ(u.answers.messages(), QStringList{"Upload Completed"});
     EXPECT_EQ(u.closed->count(), 1);
 }
@@ -211,18 +211,18 @@ TEST_F(UploadDialog, NothingSelectedCompletesAtOnce)
 TEST_F(UploadDialog, UnreachableServerIsReportedAndANewClickStartsAgain)
 {
     Upload u(QStringLiteral("127.0.0.1:%1").arg(ftptest::freePort()));
-    u.dlg->txtDirectory->setText("public");
+    u.dlg->directoryEdit->setText("public");
     u.select({"a.htm", "c d.htm"});
     u.runToMessage();
     EXPECT_EQ(u.answers.messages(), QStringList{"Cannot connect to host."});
     EXPECT_EQ(u.closed->count(), 0);
     EXPECT_TRUE(u.inputsEnabled());
     EXPECT_EQ(u.dlg->UploadFileIndex, -1);
-    EXPECT_FALSE(u.dlg->TimFiler->isActive());
+    EXPECT_FALSE(u.dlg->stepTimer->isActive());
     EXPECT_TRUE(u.stagingGone());
 
-    u.dlg->txtServer->setText(server->address());
-    u.dlg->txtDirectory->setText("public/again");
+    u.dlg->serverEdit->setText(server->address());
+    u.dlg->directoryEdit->setText("public/again");
     server->makeFolder("public/again");
     u.runToMessage(1);
     EXPECT_EQ(u.answers.messages(), (QStringList{"Cannot connect to host.", "Upload Completed"}));
@@ -237,9 +237,9 @@ TEST_F(UploadDialog, UnreachableServerIsReportedAndANewClickStartsAgain)
 TEST_F(UploadDialog, FailedLastTransferIsReportedNotCompleted)
 {
     Upload u(server->address());
-    u.dlg->txtpassword->setText("wrong-" + Password);
-    u.dlg->TimFiler->setInterval(1);
-    u.dlg->Inet1->RequestTimeout = 10;
+    u.dlg->passwordEdit->setText("wrong-" + Password);
+    u.dlg->stepTimer->setInterval(1);
+    u.dlg->ftpTransfer->RequestTimeout = 10;
     u.select({"b.htm"});
     u.runToMessage();
     EXPECT_EQ(u.answers.messages(), QStringList{"Error sending files"});
@@ -253,7 +253,7 @@ TEST_F(UploadDialog, StalledServerTimesOut)
 {
     ftptest::SilentServer silent;
     Upload u(silent.address());
-    u.dlg->Inet1->RequestTimeout = 1;
+    u.dlg->ftpTransfer->RequestTimeout = 1;
     u.select({"a.htm"});
     u.runToMessage();
     EXPECT_EQ(u.answers.messages(), QStringList{"Cannot connect to host."});
@@ -275,13 +275,13 @@ TEST_F(UploadDialog, VanishedFileIsReported)
 TEST_F(UploadDialog, ExitAbandonsTheRun)
 {
     Upload u(server->address());
-    u.dlg->txtDirectory->setText("public");
+    u.dlg->directoryEdit->setText("public");
     u.select({"a.htm", "c d.htm"});
-    u.dlg->cmdUpload_Click();
-    u.dlg->cmdExit->click();
+    u.dlg->onUploadClicked();
+    u.dlg->exitButton->click();
     EXPECT_EQ(u.closed->count(), 1);
-    EXPECT_FALSE(u.dlg->TimFiler->isActive());
-    EXPECT_FALSE(u.dlg->Inet1->isExecuting());
+    EXPECT_FALSE(u.dlg->stepTimer->isActive());
+    EXPECT_FALSE(u.dlg->ftpTransfer->isExecuting());
     EXPECT_TRUE(u.stagingGone());
     QTest::qWait(200);
     EXPECT_TRUE(u.answers.messages().isEmpty());
@@ -298,20 +298,20 @@ TEST(UploadLauncher, MenuAndToolbarOpenTheDialogWithTheStoredAccount)
     testsupport::writeFile(w.File2.Path + "/index.htm", "x");
 
     int shown = 0;
-    frmUpload::setShowHook([&](frmUpload& d) {
+    FtpUploadDialog::setShowHook([&](FtpUploadDialog& d) {
         ++shown;
         EXPECT_EQ(d.windowTitle(), "FTP File Transfer");
-        EXPECT_EQ(d.txtServer->text(), "ftp.example.org");
-        EXPECT_EQ(d.txtUserName->text(), "webmaster");
-        EXPECT_EQ(d.txtpassword->text(), "stored-secret");
-        EXPECT_EQ(d.txtpassword->echoMode(), QLineEdit::Password);
-        EXPECT_EQ(d.txtDirectory->text(), "");
-        EXPECT_EQ(d.File1->folder(), w.File2.Path);
-        EXPECT_EQ(d.File1->count(), 1);
-        EXPECT_EQ(d.TimFiler->interval(), 1500);
-        EXPECT_FALSE(d.TimFiler->isActive());
+        EXPECT_EQ(d.serverEdit->text(), "ftp.example.org");
+        EXPECT_EQ(d.userNameEdit->text(), "webmaster");
+        EXPECT_EQ(d.passwordEdit->text(), "stored-secret");
+        EXPECT_EQ(d.passwordEdit->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(d.directoryEdit->text(), "");
+        EXPECT_EQ(d.filesList->folder(), w.File2.Path);
+        EXPECT_EQ(d.filesList->count(), 1);
+        EXPECT_EQ(d.stepTimer->interval(), 1500);
+        EXPECT_FALSE(d.stepTimer->isActive());
         EXPECT_EQ(d.UploadFileIndex, -1);
-        EXPECT_EQ(d.lblStatus->text(), "");
+        EXPECT_EQ(d.statusLabel->text(), "");
     });
     QAction* menuItem = nullptr;
     for (QAction* a : w.mnuFile->actions())
@@ -325,6 +325,6 @@ TEST(UploadLauncher, MenuAndToolbarOpenTheDialogWithTheStoredAccount)
     ASSERT_NE(button, nullptr);
     menuItem->trigger();
     button->trigger();
-    frmUpload::setShowHook(nullptr);
+    FtpUploadDialog::setShowHook(nullptr);
     EXPECT_EQ(shown, 2);
 }

@@ -1,7 +1,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "tests/tools/ToolsFixture.h"
-#include "tools/Calender1.h"
+#include "tools/OrganizerDialog.h"
 #include "tests/support/ListItems.h"
 
 #include <QAction>
@@ -31,10 +31,10 @@ QString todayKey()
     return QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year());
 }
 
-int buttonCaptioned(const Calender1& w, const QString& caption)
+int buttonCaptioned(const OrganizerDialog& w, const QString& caption)
 {
-    for (int i = 0; i < w.Command1.size(); ++i)
-        if (w.Command1[i]->text() == caption)
+    for (int i = 0; i < w.dayButtons.size(); ++i)
+        if (w.dayButtons[i]->text() == caption)
             return i;
     return -1;
 }
@@ -49,19 +49,19 @@ QString pdfText(const QString& pdf)
 
 } // namespace
 
-class Calender1Test : public ToolsFixture {
+class OrganizerDialogTest : public ToolsFixture {
 protected:
     void TearDown() override
     {
-        Calender1::setPrinterFactory({});
+        OrganizerDialog::setPrinterFactory({});
         ToolsFixture::TearDown();
     }
     // Opens the organizer from the File menu and runs `steps` in it.
-    void organizer(std::function<void(Calender1&)> steps)
+    void organizer(std::function<void(OrganizerDialog&)> steps)
     {
         bool shown = false;
         onModal = [&](QDialog& d) {
-            if (auto* w = qobject_cast<Calender1*>(&d)) {
+            if (auto* w = qobject_cast<OrganizerDialog*>(&d)) {
                 shown = true;
                 steps(*w);
             }
@@ -77,21 +77,21 @@ protected:
     }
 };
 
-TEST_F(Calender1Test, FirstOpeningStoresAnEmptyRowAndToday)
+TEST_F(OrganizerDialogTest, FirstOpeningStoresAnEmptyRowAndToday)
 {
-    organizer([](Calender1& w) {
+    organizer([](OrganizerDialog& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Tesk Organizer"));
-        EXPECT_EQ(w.Combo2->count(), 3001);
-        EXPECT_EQ(w.Combo1->currentIndex() + 1, QDate::currentDate().month());
-        EXPECT_EQ(w.Combo2->currentIndex(), QDate::currentDate().year());
+        EXPECT_EQ(w.yearCombo->count(), 3001);
+        EXPECT_EQ(w.monthCombo->currentIndex() + 1, QDate::currentDate().month());
+        EXPECT_EQ(w.yearCombo->currentIndex(), QDate::currentDate().year());
         const int today = buttonCaptioned(w, QString::number(QDate::currentDate().day()));
         ASSERT_GE(today, 0);
-        EXPECT_TRUE(w.Command1[today]->font().bold());
-        EXPECT_TRUE(w.Text5->isEnabled());
-        EXPECT_FALSE(w.Command8->isEnabled());   // no document open
+        EXPECT_TRUE(w.dayButtons[today]->font().bold());
+        EXPECT_TRUE(w.agendaEdit->isEnabled());
+        EXPECT_FALSE(w.importIntoHtmlButton->isEnabled());   // no document open
         // Pasted text (no key involved) counts as typed.
-        w.Text5->setPlainText(QStringLiteral("dentist\nlunch"));
-        w.Command7_Click();
+        w.agendaEdit->setPlainText(QStringLiteral("dentist\nlunch"));
+        w.onDoneClicked();
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(stored("Data", QStringLiteral("Number")), QStringLiteral("2"));
@@ -101,41 +101,41 @@ TEST_F(Calender1Test, FirstOpeningStoresAnEmptyRowAndToday)
     EXPECT_EQ(stored("Data", QStringLiteral("A1")), QStringLiteral("dentist\r\nlunch"));
 
     // The next opening shows today's agenda again and adds no row.
-    organizer([](Calender1& w) {
-        EXPECT_EQ(w.Text5->toPlainText(), QStringLiteral("dentist\nlunch"));
+    organizer([](OrganizerDialog& w) {
+        EXPECT_EQ(w.agendaEdit->toPlainText(), QStringLiteral("dentist\nlunch"));
         EXPECT_EQ(w.agenda.rows().size(), 2);
     });
 }
 
-TEST_F(Calender1Test, DaysKeepOneRowEachAndAMonthChangeDeselects)
+TEST_F(OrganizerDialogTest, DaysKeepOneRowEachAndAMonthChangeDeselects)
 {
     int printers = 0;
-    Calender1::setPrinterFactory([&] { ++printers; return std::unique_ptr<QPrinter>(); });
-    organizer([&](Calender1& w) {
-        w.Combo2->setCurrentIndex(2025);
-        w.Combo1->setCurrentIndex(2);   // March 2025 starts on a Saturday
-        EXPECT_FALSE(w.Text5->isEnabled());
-        EXPECT_EQ(w.Command1[6]->text(), QStringLiteral("1"));
-        EXPECT_EQ(w.Command1[36]->text(), QStringLiteral("31"));
-        for (QPushButton* b : w.Command1)
+    OrganizerDialog::setPrinterFactory([&] { ++printers; return std::unique_ptr<QPrinter>(); });
+    organizer([&](OrganizerDialog& w) {
+        w.yearCombo->setCurrentIndex(2025);
+        w.monthCombo->setCurrentIndex(2);   // March 2025 starts on a Saturday
+        EXPECT_FALSE(w.agendaEdit->isEnabled());
+        EXPECT_EQ(w.dayButtons[6]->text(), QStringLiteral("1"));
+        EXPECT_EQ(w.dayButtons[36]->text(), QStringLiteral("31"));
+        for (QPushButton* b : w.dayButtons)
             EXPECT_FALSE(b->font().bold());
 
         // Nothing is selected until a day is clicked: printing does nothing.
-        w.Command6_Click();
+        w.onPrintAgendaClicked();
         EXPECT_EQ(printers, 0);
 
         const qsizetype rows = w.agenda.rows().size();
-        w.Command1_Click(0);   // no caption
-        EXPECT_FALSE(w.Text5->isEnabled());
-        w.Command1_Click(10);  // March 5
-        EXPECT_TRUE(w.Text5->isEnabled());
-        EXPECT_TRUE(w.Command1[10]->font().bold());
+        w.onDayClicked(0);   // no caption
+        EXPECT_FALSE(w.agendaEdit->isEnabled());
+        w.onDayClicked(10);  // March 5
+        EXPECT_TRUE(w.agendaEdit->isEnabled());
+        EXPECT_TRUE(w.dayButtons[10]->font().bold());
         EXPECT_EQ(w.SelectedDay, QStringLiteral("5"));
-        w.Text5->setPlainText(QStringLiteral("meeting"));
-        w.Command1_Click(11);
-        EXPECT_EQ(w.Text5->toPlainText(), QString());
-        w.Command1_Click(10);
-        EXPECT_EQ(w.Text5->toPlainText(), QStringLiteral("meeting"));
+        w.agendaEdit->setPlainText(QStringLiteral("meeting"));
+        w.onDayClicked(11);
+        EXPECT_EQ(w.agendaEdit->toPlainText(), QString());
+        w.onDayClicked(10);
+        EXPECT_EQ(w.agendaEdit->toPlainText(), QStringLiteral("meeting"));
         EXPECT_EQ(w.agenda.rows().size(), rows + 2);
         EXPECT_EQ(w.agenda.rows().last().key, QStringLiteral("3/6/2025"));
         w.reject();   // the close box stores as well
@@ -148,24 +148,24 @@ TEST_F(Calender1Test, DaysKeepOneRowEachAndAMonthChangeDeselects)
     EXPECT_TRUE(found);
 }
 
-TEST_F(Calender1Test, ClearingAppointmentsAsksFirst)
+TEST_F(OrganizerDialogTest, ClearingAppointmentsAsksFirst)
 {
     SaveSetting(App, QStringLiteral("Data"), QStringLiteral("Number"), QStringLiteral("2"));
     SaveSetting(App, QStringLiteral("Data"), QStringLiteral("0"), QStringLiteral("1/1/2020"));
     SaveSetting(App, QStringLiteral("Data"), QStringLiteral("A0"), QStringLiteral("old"));
     dialogs.answers = {platform::Answer::No, platform::Answer::Yes};
-    organizer([&](Calender1& w) {
-        w.cmnClear_Click();
+    organizer([&](OrganizerDialog& w) {
+        w.onClearAppointmentsClicked();
         EXPECT_EQ(stored("Data", QStringLiteral("A0")), QStringLiteral("old"));
-        EXPECT_TRUE(w.Text5->isEnabled());
+        EXPECT_TRUE(w.agendaEdit->isEnabled());
 
-        w.cmnClear_Click();
+        w.onClearAppointmentsClicked();
         EXPECT_EQ(stored("Data", QStringLiteral("A0")), QStringLiteral("<none>"));   // section gone at once
-        EXPECT_FALSE(w.Text5->isEnabled());
-        EXPECT_EQ(w.Text5->toPlainText(), QString());
-        for (QPushButton* b : w.Command1)
+        EXPECT_FALSE(w.agendaEdit->isEnabled());
+        EXPECT_EQ(w.agendaEdit->toPlainText(), QString());
+        for (QPushButton* b : w.dayButtons)
             EXPECT_FALSE(b->font().bold());
-        w.Command7_Click();
+        w.onDoneClicked();
     });
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Are you sure"));
@@ -175,22 +175,22 @@ TEST_F(Calender1Test, ClearingAppointmentsAsksFirst)
     EXPECT_EQ(stored("Data", QStringLiteral("A0")), QString());
 }
 
-TEST_F(Calender1Test, PrintsTheSelectedDaysAgenda)
+TEST_F(OrganizerDialogTest, PrintsTheSelectedDaysAgenda)
 {
     const QString pdf = testsupport::makeTempFolder() + QStringLiteral("/agenda.pdf");
-    Calender1::setPrinterFactory([&] {
+    OrganizerDialog::setPrinterFactory([&] {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdf);
         return printer;
     });
-    organizer([](Calender1& w) {
-        w.Combo2->setCurrentIndex(2024);
-        w.Combo1->setCurrentIndex(2);
-        w.Command1_Click(buttonCaptioned(w, QStringLiteral("5")));
-        w.Command6_Click();   // empty agenda: nothing printed
-        w.Text5->setPlainText(QStringLiteral("Call the printer\nBuy paper"));
-        w.Command6_Click();
+    organizer([](OrganizerDialog& w) {
+        w.yearCombo->setCurrentIndex(2024);
+        w.monthCombo->setCurrentIndex(2);
+        w.onDayClicked(buttonCaptioned(w, QStringLiteral("5")));
+        w.onPrintAgendaClicked();   // empty agenda: nothing printed
+        w.agendaEdit->setPlainText(QStringLiteral("Call the printer\nBuy paper"));
+        w.onPrintAgendaClicked();
     });
     EXPECT_TRUE(dialogs.messages().isEmpty());
     const QStringList lines = pdfText(pdf).split(QLatin1Char('\n'));
@@ -201,10 +201,10 @@ TEST_F(Calender1Test, PrintsTheSelectedDaysAgenda)
     EXPECT_EQ(lines[3].trimmed(), QStringLiteral("Buy paper"));
 }
 
-TEST_F(Calender1Test, LongAgendaCarriesOverToFurtherPages)
+TEST_F(OrganizerDialogTest, LongAgendaCarriesOverToFurtherPages)
 {
     const QString pdf = testsupport::makeTempFolder() + QStringLiteral("/long.pdf");
-    Calender1::setPrinterFactory([&] {
+    OrganizerDialog::setPrinterFactory([&] {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdf);
@@ -213,7 +213,10 @@ TEST_F(Calender1Test, LongAgendaCarriesOverToFurtherPages)
     QStringList agenda;
     for (int i = 1; i <= 150; ++i)
         agenda << QStringLiteral("item %1").arg(i);
-    organizer([&](Calender1& w) { w.Text5->setPlainText(agenda.join(QLatin1Char('\n'))); w.Command6_Click(); });
+    organizer([&](OrganizerDialog& w) {
+        w.agendaEdit->setPlainText(agenda.join(QLatin1Char('\n')));
+        w.onPrintAgendaClicked();
+    });
     const QStringList pages = pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     EXPECT_GE(pages.size(), 3);
     int found = 0;
@@ -222,26 +225,26 @@ TEST_F(Calender1Test, LongAgendaCarriesOverToFurtherPages)
     EXPECT_EQ(found, 150);   // every line once, none cut at a page foot
 }
 
-TEST_F(Calender1Test, NoPrinterIsAPrinterError)
+TEST_F(OrganizerDialogTest, NoPrinterIsAPrinterError)
 {
-    Calender1::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
-    organizer([](Calender1& w) {
-        w.Text5->setPlainText(QStringLiteral("x"));
-        w.Command6_Click();
+    OrganizerDialog::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    organizer([](OrganizerDialog& w) {
+        w.agendaEdit->setPlainText(QStringLiteral("x"));
+        w.onPrintAgendaClicked();
     });
     EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("Printer Error")});
 }
 
-TEST_F(Calender1Test, ImportClosesStoresAndInsertsTheAgendaAsXhtml)
+TEST_F(OrganizerDialogTest, ImportClosesStoresAndInsertsTheAgendaAsXhtml)
 {
     open(QStringLiteral("<body></body>"));
     main->ActiveForm()->Text1->select(6, 0);
     main->Toolbar1_ButtonClick(11);   // the toolbar's button opens the same window
     EXPECT_EQ(modalShows, 1);
-    organizer([](Calender1& w) {
-        ASSERT_TRUE(w.Command8->isEnabled());
-        w.Text5->setPlainText(QStringLiteral("a < b\n\"x\""));
-        w.Command8_Click();
+    organizer([](OrganizerDialog& w) {
+        ASSERT_TRUE(w.importIntoHtmlButton->isEnabled());
+        w.agendaEdit->setPlainText(QStringLiteral("a < b\n\"x\""));
+        w.onImportIntoHtmlClicked();
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(main->ActiveForm()->Text1->Text(), QStringLiteral("<body>a &lt; b<br />\r\n&quot;x&quot;</body>"));
@@ -249,37 +252,38 @@ TEST_F(Calender1Test, ImportClosesStoresAndInsertsTheAgendaAsXhtml)
     EXPECT_EQ(stored("Data", QStringLiteral("A1")), QStringLiteral("a < b\r\n\"x\""));
 }
 
-TEST_F(Calender1Test, PhoneAndBookmarkLists)
+TEST_F(OrganizerDialogTest, PhoneAndBookmarkLists)
 {
     SaveSetting(App, QStringLiteral("Phone"), QStringLiteral("Number"), QStringLiteral("2"));
     SaveSetting(App, QStringLiteral("Phone"), QStringLiteral("0"), QStringLiteral("Zoe  ::  3"));
     SaveSetting(App, QStringLiteral("Phone"), QStringLiteral("1"), QStringLiteral("Adam  ::  1"));
-    organizer([&](Calender1& w) {
-        w.TabStrip1->setCurrentIndex(1);
-        EXPECT_TRUE(w.Picture1->isHidden());
-        EXPECT_FALSE(w.Picture2->isHidden());
-        EXPECT_EQ(testsupport::listItems(w.List1), (QStringList{"Adam  ::  1", "Zoe  ::  3"}));
+    organizer([&](OrganizerDialog& w) {
+        w.pageTabBar->setCurrentIndex(1);
+        EXPECT_TRUE(w.calendarPage->isHidden());
+        EXPECT_FALSE(w.phonePage->isHidden());
+        EXPECT_EQ(testsupport::listItems(w.phoneList), (QStringList{"Adam  ::  1", "Zoe  ::  3"}));
 
-        w.Text1->setText(QStringLiteral("Bob"));
-        w.Command2_Click();   // no number
-        w.Text2->setText(QStringLiteral("2"));
-        w.Command2_Click();
-        EXPECT_EQ(testsupport::listItems(w.List1), (QStringList{"Adam  ::  1", "Bob  ::  2", "Zoe  ::  3"}));
-        EXPECT_EQ(w.Text1->text(), QStringLiteral("Bob"));   // the boxes keep their text
+        w.phoneNameEdit->setText(QStringLiteral("Bob"));
+        w.onAddNumberClicked();   // no number
+        w.phoneNumberEdit->setText(QStringLiteral("2"));
+        w.onAddNumberClicked();
+        EXPECT_EQ(testsupport::listItems(w.phoneList), (QStringList{"Adam  ::  1", "Bob  ::  2", "Zoe  ::  3"}));
+        EXPECT_EQ(w.phoneNameEdit->text(), QStringLiteral("Bob"));   // the boxes keep their text
 
-        w.List1->clearSelection();
-        w.Command3_Click();
-        EXPECT_EQ(w.List1->count(), 3);
-        w.List1->item(2)->setSelected(true);
-        w.Command3_Click();
-        EXPECT_EQ(testsupport::listItems(w.List1), (QStringList{"Adam  ::  1", "Bob  ::  2"}));
+        w.phoneList->clearSelection();
+        w.onRemoveNumberClicked();
+        EXPECT_EQ(w.phoneList->count(), 3);
+        w.phoneList->item(2)->setSelected(true);
+        w.onRemoveNumberClicked();
+        EXPECT_EQ(testsupport::listItems(w.phoneList), (QStringList{"Adam  ::  1", "Bob  ::  2"}));
 
-        w.Text4->setText(QStringLiteral("Site"));
-        w.Command5_Click();   // no address
-        w.Text3->setText(QStringLiteral("https://example.org/"));
-        w.Command5_Click();
-        EXPECT_EQ(testsupport::listItems(w.List2), QStringList{QStringLiteral("Site  ::  https://example.org/")});
-        w.Command7_Click();
+        w.bookmarkNameEdit->setText(QStringLiteral("Site"));
+        w.onAddUrlClicked();   // no address
+        w.bookmarkUrlEdit->setText(QStringLiteral("https://example.org/"));
+        w.onAddUrlClicked();
+        EXPECT_EQ(testsupport::listItems(w.bookmarksList),
+                  QStringList{QStringLiteral("Site  ::  https://example.org/")});
+        w.onDoneClicked();
     });
     EXPECT_EQ(dialogs.messages(), QStringList(2, QStringLiteral("Both text boxes must be filled!")));
     EXPECT_EQ(stored("Phone", QStringLiteral("Number")), QStringLiteral("2"));
@@ -288,24 +292,24 @@ TEST_F(Calender1Test, PhoneAndBookmarkLists)
     EXPECT_EQ(stored("URL", QStringLiteral("0")), QStringLiteral("Site  ::  https://example.org/"));
 }
 
-TEST_F(Calender1Test, BookmarksOpenOnlyWebFtpAndMailAddresses)
+TEST_F(OrganizerDialogTest, BookmarksOpenOnlyWebFtpAndMailAddresses)
 {
     const QStringList entries = {"a  ::  https://example.org/", "b  ::  /usr/bin/xterm", "c  ::  mailto:me@example.org"};
     SaveSetting(App, QStringLiteral("URL"), QStringLiteral("URLS"), QString::number(entries.size()));
     for (int i = 0; i < entries.size(); ++i)
         SaveSetting(App, QStringLiteral("URL"), QString::number(i), entries[i]);
     platform::RecordingShell shell;
-    organizer([&](Calender1& w) {
-        w.List2_DblClick();   // nothing selected
+    organizer([&](OrganizerDialog& w) {
+        w.onBookmarksListDoubleClicked();   // nothing selected
         for (int i = 0; i < 3; ++i) {
-            w.List2->clearSelection();
-            w.List2->item(i)->setSelected(true);
-            w.List2_DblClick();
+            w.bookmarksList->clearSelection();
+            w.bookmarksList->item(i)->setSelected(true);
+            w.onBookmarksListDoubleClicked();
         }
         shell.succeed = false;
-        w.List2->clearSelection();
-        w.List2->item(0)->setSelected(true);
-        w.List2_DblClick();
+        w.bookmarksList->clearSelection();
+        w.bookmarksList->item(0)->setSelected(true);
+        w.onBookmarksListDoubleClicked();
     });
     ASSERT_EQ(shell.calls.size(), 3);
     EXPECT_EQ(shell.calls[0].arguments, QStringList{QStringLiteral("https://example.org/")});
@@ -315,7 +319,7 @@ TEST_F(Calender1Test, BookmarksOpenOnlyWebFtpAndMailAddresses)
                            QStringLiteral("This Windows Application is not installed on your computer")}));
 }
 
-TEST_F(Calender1Test, StoredEntriesShowSortedWhateverTheirStoredOrder)
+TEST_F(OrganizerDialogTest, StoredEntriesShowSortedWhateverTheirStoredOrder)
 {
     const QStringList phones = {"Zoe  ::  3", "bob  ::  2", "Adam  ::  1", "Bob  ::  2", "adam  ::  0"};
     SaveSetting(App, "Phone", "Number", QString::number(phones.size()));
@@ -324,9 +328,10 @@ TEST_F(Calender1Test, StoredEntriesShowSortedWhateverTheirStoredOrder)
     SaveSetting(App, "URL", "URLS", "3");
     SaveSetting(App, "URL", "0", "z  ::  https://z.org/");
     SaveSetting(App, "URL", "2", "a  ::  https://a.org/");   // key "1" missing: an empty entry
-    organizer([](Calender1& w) {
-        EXPECT_EQ(testsupport::listItems(w.List1),
+    organizer([](OrganizerDialog& w) {
+        EXPECT_EQ(testsupport::listItems(w.phoneList),
                   (QStringList{"adam  ::  0", "Adam  ::  1", "Bob  ::  2", "bob  ::  2", "Zoe  ::  3"}));
-        EXPECT_EQ(testsupport::listItems(w.List2), (QStringList{"", "a  ::  https://a.org/", "z  ::  https://z.org/"}));
+        EXPECT_EQ(testsupport::listItems(w.bookmarksList),
+                  (QStringList{"", "a  ::  https://a.org/", "z  ::  https://z.org/"}));
     });
 }
