@@ -2,7 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "shell/MDIform1.h"
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 #include <QComboBox>
 #include <QFileInfo>

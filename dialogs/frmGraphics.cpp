@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogPickers.h"
 #include "dialogs/ElementDialogParts.h"
-#include "shell/DocumentRouting.h"
+#include "platform/DocumentRouting.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "platform/RichEditor.h"
 #include "platform/Vb.h"
 #include "shell/MDIform1.h"
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,8 +11,8 @@
 #include "platform/Vb.h"
 #include "reference/Editor.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
+#include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 
 #include <QAction>
 #include <QCloseEvent>

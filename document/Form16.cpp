@@ -8,8 +8,8 @@
 #include "platform/Twips.h"
 #include "platform/Vb.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
+#include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 #include "tools/MultiResolutionPreviewDialog.h"
 #include "tools/VisualEditorWindow.h"
 

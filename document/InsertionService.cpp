@@ -6,7 +6,7 @@
 #include "platform/RichEditor.h"
 #include "platform/Vb.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 
 #include <QListWidget>
 

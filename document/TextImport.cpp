@@ -1,6 +1,6 @@
 #include "document/TextImport.h"
 
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 #include "platform/RichText.h"
 #include "platform/Vb.h"

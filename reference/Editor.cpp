@@ -11,8 +11,8 @@
 #include "platform/TreeView.h"
 #include "platform/Vb.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
+#include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 
 #include <QList>
 #include <QListWidget>

@@ -6,8 +6,8 @@
 #include "platform/TreeView.h"
 #include "reference/DtdParser.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
+#include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 
 #include <QLineEdit>
 

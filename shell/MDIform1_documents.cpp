@@ -10,7 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
 #include "platform/Vb.h"
-#include "shell/DocumentRouting.h"
+#include "platform/DocumentRouting.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "platform/DriveListBox.h"
 #include "platform/RichEditor.h"
 #include "platform/Shell.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "shell/Toolbar.h"
 #include "tools/FileRetrieverDialog.h"
 #include "tools/FontBrowserDialog.h"

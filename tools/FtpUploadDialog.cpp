@@ -6,7 +6,7 @@
 #include "platform/FtpTransfer.h"
 #include "platform/Paths.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "tools/UploadPlan.h"
 
 #include <QDir>

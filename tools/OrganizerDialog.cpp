@@ -6,7 +6,7 @@
 #include "platform/Shell.h"
 #include "platform/Vb.h"
 #include "shell/MDIform1.h"
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 #include "tools/AgendaPrint.h"
 
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
 #include "shell/MDIform1.h"
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "platform/PopupMenu.h"
 #include "platform/Twips.h"
 #include "shell/MDIform1.h"
-#include "shell/StatusBar.h"
+#include "platform/StatusBar.h"
 #include "tools/SiteFiles.h"
 #include "tools/FilePropertiesDialog.h"
 

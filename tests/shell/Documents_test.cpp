@@ -6,9 +6,9 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/CommandLine.h"
-#include "shell/DocumentRouting.h"
+#include "platform/DocumentRouting.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>

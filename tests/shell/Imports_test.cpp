@@ -5,7 +5,7 @@
 #include "platform/RichEditor.h"
 #include "shell/Imports.h"
 #include "shell/MDIform1.h"
-#include "shell/StatusBar.h"
+#include "platform/StatusBar.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "platform/FileListBox.h"
 #include "platform/PopupMenu.h"
 #include "platform/Shell.h"
-#include "shell/StatusBar.h"
+#include "platform/StatusBar.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/FilePropertiesDialog.h"

@@ -1,4 +1,4 @@
-#include "shell/DocumentRouting.h"
+#include "platform/DocumentRouting.h"
 
 namespace DocumentRouting {
 

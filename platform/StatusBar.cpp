@@ -1,4 +1,4 @@
-#include "shell/StatusBar.h"
+#include "platform/StatusBar.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
