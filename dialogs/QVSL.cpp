@@ -1,7 +1,7 @@
 #include "dialogs/QVSL.h"
 
 #include "platform/Vb.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -116,7 +116,7 @@ void RunCommandLine(QString& line)
     line = collapseBlanks(line);
     if (line.isEmpty())
         return;
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     // The Tools menu is off without a document; a caller that slips past it
     // must not reach an insertion with nowhere to go.
     if (!main || !main->ActiveForm())

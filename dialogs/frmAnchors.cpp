@@ -4,7 +4,7 @@
 #include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,7 +74,7 @@ void frmAnchors::Form_Load()
 {
     // Opened with no document (only reachable by a caller that ignores the
     // disabled Tools menu) the captions simply start empty.
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     DocumentWindow* form = main ? main->ActiveForm() : nullptr;
     if (!form || !form->Text1)
         return;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "document/MainWindowServices.h"
 #include "platform/RichText.h"
 #include "shell/PanelLayout.h"
 
@@ -43,7 +44,7 @@ class DirListBox;
 class FileListBox;
 }
 
-class MDIform1 : public QMainWindow {
+class MDIform1 : public QMainWindow, public MainWindowServices {
     Q_OBJECT
 public:
     explicit MDIform1(QWidget* parent = nullptr);
@@ -51,6 +52,18 @@ public:
 
     // The one main window of the run (nullptr before it is made).
     static MDIform1* instance();
+
+    // ---- what the windows below reach through MainWindowServices
+    QWidget* mainWidget() override;
+    void activateDocument(DocumentWindow* form) override;
+    qint64 openDocumentCount() const override;
+    void setColouringRange(qsizetype start, qsizetype length) override;
+    QStringList screenFonts() const override;
+    QString managerFolder() const override;
+    QString managerDrive() const override;
+    QString managerListFolder() const override;
+    std::optional<QString> managerSelectedFile() const override;
+    void refreshManagerFiles() override;
 
     // ---- live preferences (loaded by MDIForm_Load, replaced by the settings dialog)
     quint32 Color1 = 8388736;   // table tags
@@ -86,7 +99,7 @@ public:
     platform::TreeView* TreeView1 = nullptr;
 
     // ---- the active document window (nullptr when none is open)
-    DocumentWindow* ActiveForm() const;
+    DocumentWindow* ActiveForm() const override;
 
     // ---- controls other parts read
     QMdiArea* MDIArea = nullptr;          // the document windows' area
@@ -208,13 +221,14 @@ public:
     // ---- services (Overview's list; each defined where its subsystem lives)
     void MDIForm_Load();
     // False when the file could not be loaded; no window stays open then.
-    bool NewForm(const QString& strPath = QStringLiteral("New"), const QString& strPage = QStringLiteral("Manual"));
+    bool NewForm(const QString& strPath = QStringLiteral("New"),
+                 const QString& strPage = QStringLiteral("Manual")) override;
     // Returns the text as inserted (with the caret line's indentation added).
-    QString PortableColor(const QString& Stringer);
+    QString PortableColor(const QString& Stringer) override;
     void Addstuff(const QString& FirstTag, const QString& LastTag);
     // Moder "UCase" or "LCase"; Maintext is converted in place and returned.
     QString ChangeCase(const QString& Moder, QString& Maintext);
-    void Smartcolor();
+    void Smartcolor() override;
     QString GetPosInfo(const QString& Mainstring, qsizetype intPosition);
     QString GetStrAtt(qsizetype TagStart);
     bool isScript();
@@ -235,7 +249,7 @@ public:
     // window. False when neither could be read; the document is then as it was.
     bool PopColorCache(const QString& strFile);
     void RefreshColorCache();
-    QString getDocTypes() const;
+    QString getDocTypes() const override;
     void setDocTypes(const QString& strTypes);
     void ShowRecentFiles();
     void mnuRecents_Click(int Index);

@@ -6,6 +6,7 @@
 #include "tools/OrganizerDialog.h"
 #include "tools/FtpUploadDialog.h"
 #include "tools/MultiFileReplaceDialog.h"
+#include "tools/VisualEditorWindow.h"
 
 #include "dialogs/frmAnchors.h"
 #include "dialogs/frmGraphics.h"
@@ -272,4 +273,9 @@ void MDIform1::createMenus()
     mnuWebsite = new QMenu(QStringLiteral("Website"), this);
     mnuWebsiteLinkItem = addItem(mnuWebsite, "&Create a Link To File...");
     addItems(mnuWebsite, {"&Rename File...", "&Delete File", "&Properties..."});
+}
+
+void MDIform1::mnuVisualItem_Click()
+{
+    VisualEditorWindow::openOn(ActiveForm(), VisualEditorWindow::Opener::ToolsMenu);
 }

@@ -36,16 +36,6 @@ const QHash<QString, int>& folderLayers()
 const QSet<std::pair<QString, QString>>& knownUpwardIncludes()
 {
     static const QSet<std::pair<QString, QString>> known = {
-        {QStringLiteral("builders/ImageMapBuilderDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("builders/ObjectTagBuilderDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("builders/ObjectTagOptionsDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("builders/StyleSheetEditorDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("builders/TableBuilderDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("dialogs/DialogPickers.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("dialogs/ElementDialogParts.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("dialogs/ParagraphBuilderDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("dialogs/QVSL.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("dialogs/frmAnchors.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("document/ColorCache.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("document/ColorCoding.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("document/EditCommands.cpp"), QStringLiteral("shell/MDIform1.h")},
@@ -60,20 +50,7 @@ const QSet<std::pair<QString, QString>>& knownUpwardIncludes()
         {QStringLiteral("reference/Editor.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("reference/ReferenceTree.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("reference/ReferenceTreeCommands.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("tools/FilePropertiesDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("tools/FileRetrieverDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("tools/FontBrowserDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("tools/FtpUploadDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("tools/ManagerFolders.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("tools/MultiFileReplaceDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("tools/MultiResolutionPreviewDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("tools/OrganizerDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("tools/ThumbnailBrowserDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("tools/VisualEditorWindow.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("tools/WebsiteManager.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("wizards/FrameWizard.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("wizards/InTagScriptDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("wizards/NewDocumentDialog.cpp"), QStringLiteral("shell/MDIform1.h")},
     };
     return known;
 }
@@ -83,16 +60,6 @@ const QSet<std::pair<QString, QString>>& knownUpwardIncludes()
 const QSet<QString>& knownMainWindowUsers()
 {
     static const QSet<QString> known = {
-        QStringLiteral("builders/ImageMapBuilderDialog.cpp"),
-        QStringLiteral("builders/ObjectTagBuilderDialog.cpp"),
-        QStringLiteral("builders/ObjectTagOptionsDialog.cpp"),
-        QStringLiteral("builders/StyleSheetEditorDialog.cpp"),
-        QStringLiteral("builders/TableBuilderDialog.cpp"),
-        QStringLiteral("dialogs/DialogPickers.cpp"),
-        QStringLiteral("dialogs/ElementDialogParts.cpp"),
-        QStringLiteral("dialogs/ParagraphBuilderDialog.cpp"),
-        QStringLiteral("dialogs/QVSL.cpp"),
-        QStringLiteral("dialogs/frmAnchors.cpp"),
         QStringLiteral("document/ColorCache.cpp"),
         QStringLiteral("document/ColorCoding.cpp"),
         QStringLiteral("document/EditCommands.cpp"),
@@ -107,21 +74,7 @@ const QSet<QString>& knownMainWindowUsers()
         QStringLiteral("reference/ReferenceTree.cpp"),
         QStringLiteral("reference/ReferenceTreeCommands.cpp"),
         QStringLiteral("reference/ReferenceTreeCommands.h"),
-        QStringLiteral("tools/FilePropertiesDialog.cpp"),
-        QStringLiteral("tools/FileRetrieverDialog.cpp"),
-        QStringLiteral("tools/FontBrowserDialog.cpp"),
-        QStringLiteral("tools/FtpUploadDialog.cpp"),
-        QStringLiteral("tools/ManagerFolders.cpp"),
-        QStringLiteral("tools/ManagerFolders.h"),
-        QStringLiteral("tools/MultiFileReplaceDialog.cpp"),
-        QStringLiteral("tools/MultiResolutionPreviewDialog.cpp"),
-        QStringLiteral("tools/OrganizerDialog.cpp"),
-        QStringLiteral("tools/ThumbnailBrowserDialog.cpp"),
-        QStringLiteral("tools/VisualEditorWindow.cpp"),
         QStringLiteral("tools/WebsiteManager.cpp"),
-        QStringLiteral("wizards/FrameWizard.cpp"),
-        QStringLiteral("wizards/InTagScriptDialog.cpp"),
-        QStringLiteral("wizards/NewDocumentDialog.cpp"),
     };
     return known;
 }

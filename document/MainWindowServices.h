@@ -1,0 +1,63 @@
+#pragma once
+// What the windows below the main window ask of it: the active document, the
+// insertion and colouring services, the website manager's folder, the screen
+// fonts and the open-document count. Declared here, below every window that
+// needs it, and implemented by the main window, so that no lower folder has
+// to include the shell. One instance per run: MainWindowServices::instance().
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class DocumentWindow;
+class QWidget;
+
+class MainWindowServices {
+public:
+    // The main window of the run (nullptr before it is made and after it is gone).
+    static MainWindowServices* instance();
+    // The main window as the owner of a new window (nullptr when there is none).
+    static QWidget* ownerWidget();
+
+    // The main window as a widget: the owner of tool windows, and what a
+    // modal wizard disables while it runs.
+    virtual QWidget* mainWidget() = 0;
+
+    // The active document window (nullptr when none is open).
+    virtual DocumentWindow* ActiveForm() const = 0;
+    // Opens a document window; false when the file could not be loaded.
+    virtual bool NewForm(const QString& strPath = QStringLiteral("New"),
+                         const QString& strPage = QStringLiteral("Manual")) = 0;
+    // Makes `form` the active document window.
+    virtual void activateDocument(DocumentWindow* form) = 0;
+    // The number of document windows open.
+    virtual qint64 openDocumentCount() const = 0;
+    // The document-extension list, "Description|patterns|..." as stored.
+    virtual QString getDocTypes() const = 0;
+
+    // Inserts markup at the active document's caret; returns it as inserted.
+    virtual QString PortableColor(const QString& Stringer) = 0;
+    // Colours the active document (its range set by setColouringRange).
+    virtual void Smartcolor() = 0;
+    // The range the next colouring covers: (start from 0, length); length 0
+    // is the whole document.
+    virtual void setColouringRange(qsizetype start, qsizetype length) = 0;
+
+    // The screen fonts, as the font lists offer them.
+    virtual QStringList screenFonts() const = 0;
+
+    // The website manager: its folder (where every file picker starts), the
+    // drive and folder its lists stand on ("" when unset), the file selected
+    // in its file list (nullopt when there is no file list), and a fresh look
+    // at its files.
+    virtual QString managerFolder() const = 0;
+    virtual QString managerDrive() const = 0;
+    virtual QString managerListFolder() const = 0;
+    virtual std::optional<QString> managerSelectedFile() const = 0;
+    virtual void refreshManagerFiles() = 0;
+
+protected:
+    MainWindowServices();
+    virtual ~MainWindowServices();
+    MainWindowServices(const MainWindowServices&) = delete;
+    MainWindowServices& operator=(const MainWindowServices&) = delete;
+};

@@ -1,0 +1,48 @@
+// The main window's side of MainWindowServices: the few of its controls the
+// windows below it read, behind plain questions.
+#include "shell/MDIform1.h"
+
+#include "document/DocumentWindow.h"
+#include "platform/DirListBox.h"
+#include "platform/DriveListBox.h"
+#include "platform/FileListBox.h"
+#include "platform/Vb.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+QWidget* MDIform1::mainWidget() { return this; }
+
+void MDIform1::activateDocument(DocumentWindow* form)
+{
+    if (!form || !MDIArea)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        MDIArea->setActiveSubWindow(sub);
+}
+
+qint64 MDIform1::openDocumentCount() const { return Text5 ? qint64(vb::Val(Text5->text())) : 0; }
+
+void MDIform1::setColouringRange(qsizetype start, qsizetype length)
+{
+    TextStart = start;
+    TextLength = length;
+}
+
+QStringList MDIform1::screenFonts() const { return List6; }
+
+QString MDIform1::managerFolder() const { return File2.Path; }
+
+QString MDIform1::managerDrive() const { return Drive1 ? Drive1->Drive() : QString(); }
+
+QString MDIform1::managerListFolder() const { return Dir1 ? Dir1->Path() : QString(); }
+
+std::optional<QString> MDIform1::managerSelectedFile() const
+{
+    if (!File2.List)
+        return std::nullopt;
+    return File2.List->FileName();
+}
+
+void MDIform1::refreshManagerFiles() { File2.Refresh(); }
