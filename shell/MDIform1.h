@@ -335,7 +335,7 @@ public:
     void picSlide_MouseUp(int Button, int Shift, double X, double Y);
     void Drive1_Change();
     void Dir1_Change();
-    // ---- website manager popups and file commands (tools/WebsiteManager.cpp)
+    // ---- website manager popups and file commands (shell/WebsiteManager.cpp)
     QMenu* popDirectory = nullptr;        // the folder list's menu
     QAction* popDirectoryItems = nullptr; // "&Create Directory"
     QAction* popDirectoryRefresh = nullptr;

@@ -50,7 +50,6 @@ const QSet<std::pair<QString, QString>>& knownUpwardIncludes()
         {QStringLiteral("reference/Editor.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("reference/ReferenceTree.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("reference/ReferenceTreeCommands.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("tools/WebsiteManager.cpp"), QStringLiteral("shell/MDIform1.h")},
     };
     return known;
 }
@@ -74,7 +73,6 @@ const QSet<QString>& knownMainWindowUsers()
         QStringLiteral("reference/ReferenceTree.cpp"),
         QStringLiteral("reference/ReferenceTreeCommands.cpp"),
         QStringLiteral("reference/ReferenceTreeCommands.h"),
-        QStringLiteral("tools/WebsiteManager.cpp"),
     };
     return known;
 }
