@@ -4,6 +4,7 @@
 // fonts and the open-document count. Declared here, below every window that
 // needs it, and implemented by the main window, so that no lower folder has
 // to include the shell. One instance per run: MainWindowServices::instance().
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -44,6 +45,21 @@ public:
 
     // The screen fonts, as the font lists offer them.
     virtual QStringList screenFonts() const = 0;
+    // The seconds between automatic preview refreshes, and the page a
+    // preview starts on ("" for none).
+    virtual int refreshRate() const = 0;
+    virtual QString startPage() const = 0;
+    // Text of the status bar's panel (1 to 6).
+    virtual void setStatusText(int panel, const QString& text) = 0;
+    // Where a divider drag took hold (in twips), shared by the main window's
+    // panels and the documents' sliders.
+    virtual QPointF dragGrab() const = 0;
+    virtual void setDragGrab(const QPointF& grab) = 0;
+
+    // The preview tab's tools, which live above the documents: the
+    // multi-resolution preview and the visual editor, both on `form`.
+    virtual void showMultiResolutionPreview(DocumentWindow* form) = 0;
+    virtual void openVisualEditorFromPreview(DocumentWindow* form) = 0;
 
     // The website manager: its folder (where every file picker starts), the
     // drive and folder its lists stand on ("" when unset), the file selected

@@ -59,6 +59,13 @@ public:
     qint64 openDocumentCount() const override;
     void setColouringRange(qsizetype start, qsizetype length) override;
     QStringList screenFonts() const override;
+    int refreshRate() const override;
+    QString startPage() const override;
+    void setStatusText(int panel, const QString& text) override;
+    QPointF dragGrab() const override;
+    void setDragGrab(const QPointF& grab) override;
+    void showMultiResolutionPreview(DocumentWindow* form) override;
+    void openVisualEditorFromPreview(DocumentWindow* form) override;
     QString managerFolder() const override;
     QString managerDrive() const override;
     QString managerListFolder() const override;

@@ -6,7 +6,10 @@
 #include "platform/DirListBox.h"
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"
+#include "platform/StatusBar.h"
 #include "platform/Vb.h"
+#include "tools/MultiResolutionPreviewDialog.h"
+#include "tools/VisualEditorWindow.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -31,6 +34,31 @@ void MDIform1::setColouringRange(qsizetype start, qsizetype length)
 }
 
 QStringList MDIform1::screenFonts() const { return List6; }
+
+int MDIform1::refreshRate() const { return RefreshRate; }
+
+QString MDIform1::startPage() const { return InitNav; }
+
+void MDIform1::setStatusText(int panel, const QString& text)
+{
+    if (StatusBar1)
+        StatusBar1->setPanelText(panel, text);
+}
+
+QPointF MDIform1::dragGrab() const { return {lngToolBarX, lngToolBarY}; }
+
+void MDIform1::setDragGrab(const QPointF& grab)
+{
+    lngToolBarX = grab.x();
+    lngToolBarY = grab.y();
+}
+
+void MDIform1::showMultiResolutionPreview(DocumentWindow* form) { MultiResolutionPreviewDialog::showFor(form); }
+
+void MDIform1::openVisualEditorFromPreview(DocumentWindow* form)
+{
+    VisualEditorWindow::openOn(form, VisualEditorWindow::Opener::PreviewTab);
+}
 
 QString MDIform1::managerFolder() const { return File2.Path; }
 
