@@ -4,6 +4,7 @@
 // fonts and the open-document count. Declared here, below every window that
 // needs it, and implemented by the main window, so that no lower folder has
 // to include the shell. One instance per run: MainWindowServices::instance().
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -30,10 +31,20 @@ public:
                          const QString& strPage = QStringLiteral("Manual")) = 0;
     // Makes `form` the active document window.
     virtual void activateDocument(DocumentWindow* form) = 0;
-    // The number of document windows open.
+    // The number of document windows open, and one fewer when a counted
+    // window goes.
     virtual qint64 openDocumentCount() const = 0;
+    virtual void lowerDocumentCount() = 0;
+    // A document kept open on close (a failed or cancelled save) stops a
+    // close of all documents or of the program.
+    virtual void cancelClosing() = 0;
+    // Files written: the recent-files list and the colour cache.
+    virtual void AddRecentFile(const QString& TheFile) = 0;
+    virtual void PushColorCache(const QString& strFile) = 0;
     // The document-extension list, "Description|patterns|..." as stored.
     virtual QString getDocTypes() const = 0;
+    // The server-script language chosen in the settings ("ASP", ...).
+    virtual QString serverLanguage() const = 0;
 
     // Inserts markup at the active document's caret; returns it as inserted.
     virtual QString PortableColor(const QString& Stringer) = 0;
@@ -42,6 +53,24 @@ public:
     // The range the next colouring covers: (start from 0, length); length 0
     // is the whole document.
     virtual void setColouringRange(qsizetype start, qsizetype length) = 0;
+
+    // The editor's caret services: the caret context ("type\tstart\t..."),
+    // whether the caret is in a script, and the attribute completion popup:
+    // the tag's attribute text, showing and hiding it, and an attribute
+    // inserted from it.
+    virtual QString GetPosInfo(const QString& Mainstring, qsizetype intPosition) = 0;
+    virtual bool isScript() = 0;
+    virtual QString GetStrAtt(qsizetype TagStart) = 0;
+    virtual void ShowAttr(qsizetype TagStart) = 0;
+    virtual void HideAttr() = 0;
+    virtual void InsertAttr(const QString& attrText) = 0;
+    // The editor's font: size in points as text ("8.5") and name.
+    virtual QString editorFontSize() const = 0;
+    virtual QString editorFontName() const = 0;
+    // The editor's context menu at a global position, and the Word Wrap
+    // item's check mark.
+    virtual void showEditorMenu(const QPoint& globalPos) = 0;
+    virtual void setWordWrapChecked(bool checked) = 0;
 
     // The screen fonts, as the font lists offer them.
     virtual QStringList screenFonts() const = 0;

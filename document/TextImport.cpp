@@ -4,7 +4,7 @@
 
 #include "platform/RichText.h"
 #include "platform/Vb.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <algorithm>
 
@@ -147,8 +147,8 @@ QString ChangeTagCase(const QString& text, bool upper, const QString& serverLang
 
 QString ChangeTagCase(const QString& text, bool upper)
 {
-    const MDIform1* main = MDIform1::instance();
-    return ChangeTagCase(text, upper, main ? main->ServerLanguage : QStringLiteral("ASP"));
+    const MainWindowServices* main = MainWindowServices::instance();
+    return ChangeTagCase(text, upper, main ? main->serverLanguage() : QStringLiteral("ASP"));
 }
 
 namespace {

@@ -57,10 +57,17 @@ public:
     QWidget* mainWidget() override;
     void activateDocument(DocumentWindow* form) override;
     qint64 openDocumentCount() const override;
+    void lowerDocumentCount() override;
+    void cancelClosing() override;
+    QString editorFontSize() const override;
+    QString editorFontName() const override;
+    void showEditorMenu(const QPoint& globalPos) override;
+    void setWordWrapChecked(bool checked) override;
     void setColouringRange(qsizetype start, qsizetype length) override;
     QStringList screenFonts() const override;
     int refreshRate() const override;
     QString startPage() const override;
+    QString serverLanguage() const override;
     void setStatusText(int panel, const QString& text) override;
     QPointF dragGrab() const override;
     void setDragGrab(const QPointF& grab) override;
@@ -236,12 +243,12 @@ public:
     // Moder "UCase" or "LCase"; Maintext is converted in place and returned.
     QString ChangeCase(const QString& Moder, QString& Maintext);
     void Smartcolor() override;
-    QString GetPosInfo(const QString& Mainstring, qsizetype intPosition);
-    QString GetStrAtt(qsizetype TagStart);
-    bool isScript();
-    void ShowAttr(qsizetype TagStart);
-    void InsertAttr(const QString& attrText);
-    void HideAttr();
+    QString GetPosInfo(const QString& Mainstring, qsizetype intPosition) override;
+    QString GetStrAtt(qsizetype TagStart) override;
+    bool isScript() override;
+    void ShowAttr(qsizetype TagStart) override;
+    void InsertAttr(const QString& attrText) override;
+    void HideAttr() override;
     void LoadPage(const QString& Controller);
     void AddTags();
     // The reference tree's events (mouse positions in pixels of the tree view).
@@ -249,8 +256,8 @@ public:
     void TreeView1_Expand(const platform::TreeNode& Node);
     void TreeView1_MouseMove(int Button, int Shift, int x, int y);
     void TreeView1_MouseUp(int Button, int Shift, int x, int y);
-    void AddRecentFile(const QString& TheFile);
-    void PushColorCache(const QString& strFile);
+    void AddRecentFile(const QString& TheFile) override;
+    void PushColorCache(const QString& strFile) override;
     // Loads the file into the active document's Text1 (from its colour cache
     // when valid) and records the file's encoding and line ends on the
     // window. False when neither could be read; the document is then as it was.

@@ -11,9 +11,11 @@
 #include "tools/MultiResolutionPreviewDialog.h"
 #include "tools/VisualEditorWindow.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 QWidget* MDIform1::mainWidget() { return this; }
 
@@ -27,6 +29,18 @@ void MDIform1::activateDocument(DocumentWindow* form)
 
 qint64 MDIform1::openDocumentCount() const { return Text5 ? qint64(vb::Val(Text5->text())) : 0; }
 
+void MDIform1::lowerDocumentCount() { Text5->setText(QString::number(qint64(vb::Val(Text5->text())) - 1)); }
+
+void MDIform1::cancelClosing() { Canceler = true; }
+
+QString MDIform1::editorFontSize() const { return Fonter; }
+
+QString MDIform1::editorFontName() const { return FonterName; }
+
+void MDIform1::showEditorMenu(const QPoint& globalPos) { mnuPop->popup(globalPos); }
+
+void MDIform1::setWordWrapChecked(bool checked) { mnuWrapItem->setChecked(checked); }
+
 void MDIform1::setColouringRange(qsizetype start, qsizetype length)
 {
     TextStart = start;
@@ -38,6 +52,8 @@ QStringList MDIform1::screenFonts() const { return List6; }
 int MDIform1::refreshRate() const { return RefreshRate; }
 
 QString MDIform1::startPage() const { return InitNav; }
+
+QString MDIform1::serverLanguage() const { return ServerLanguage; }
 
 void MDIform1::setStatusText(int panel, const QString& text)
 {

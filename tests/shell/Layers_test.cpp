@@ -38,9 +38,6 @@ const QSet<std::pair<QString, QString>>& knownUpwardIncludes()
     static const QSet<std::pair<QString, QString>> known = {
         {QStringLiteral("document/ColorCache.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("document/ColorCoding.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("document/EditorWindow.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("document/TextImport.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("document/frmSearch.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("reference/CompletionPopup.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("reference/Editor.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("reference/ReferenceTree.cpp"), QStringLiteral("shell/MDIform1.h")},
@@ -56,10 +53,6 @@ const QSet<QString>& knownMainWindowUsers()
     static const QSet<QString> known = {
         QStringLiteral("document/ColorCache.cpp"),
         QStringLiteral("document/ColorCoding.cpp"),
-        QStringLiteral("document/EditorWindow.cpp"),
-        QStringLiteral("document/EditorWindow.h"),
-        QStringLiteral("document/TextImport.cpp"),
-        QStringLiteral("document/frmSearch.cpp"),
         QStringLiteral("reference/CompletionPopup.cpp"),
         QStringLiteral("reference/Editor.cpp"),
         QStringLiteral("reference/ReferenceTree.cpp"),
