@@ -40,8 +40,6 @@ const QSet<std::pair<QString, QString>>& knownUpwardIncludes()
         {QStringLiteral("document/ColorCoding.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("reference/CompletionPopup.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("reference/Editor.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("reference/ReferenceTree.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("reference/ReferenceTreeCommands.cpp"), QStringLiteral("shell/MDIform1.h")},
     };
     return known;
 }
@@ -55,9 +53,6 @@ const QSet<QString>& knownMainWindowUsers()
         QStringLiteral("document/ColorCoding.cpp"),
         QStringLiteral("reference/CompletionPopup.cpp"),
         QStringLiteral("reference/Editor.cpp"),
-        QStringLiteral("reference/ReferenceTree.cpp"),
-        QStringLiteral("reference/ReferenceTreeCommands.cpp"),
-        QStringLiteral("reference/ReferenceTreeCommands.h"),
     };
     return known;
 }
