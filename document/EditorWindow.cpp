@@ -12,6 +12,7 @@
 #include "reference/Editor.h"
 #include "document/MainWindowServices.h"
 #include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,7 +34,7 @@ constexpr double PopupHeight = 1335;
 void setPanel(int panel, const QString& text)
 {
     if (MainWindowServices* main = MainWindowServices::instance())
-        main->setStatusText(panel, text);
+        main->StatusBar1->setPanelText(panel, text);
 }
 
 QListWidget* makePopupList(QWidget* parent)

@@ -9,6 +9,7 @@
 #include "platform/Vb.h"
 #include "document/MainWindowServices.h"
 #include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -181,7 +182,7 @@ void Form16::Form_Resize()
 void Form16::Form_MouseMove(double x, double y)
 {
     if (MainWindowServices* main = MainWindowServices::instance())
-        main->setStatusText(4, QString());
+        main->StatusBar1->setPanelText(4, QString());
     DocumentLayout::Panes p = panes();
     if (DocumentLayout::showSlider(p, Vertical, x, y, outerHeight()))
         apply(p);

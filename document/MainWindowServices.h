@@ -1,20 +1,51 @@
 #pragma once
 // What the windows below the main window ask of it: the active document, the
-// insertion and colouring services, the website manager's folder, the screen
-// fonts and the open-document count. Declared here, below every window that
-// needs it, and implemented by the main window, so that no lower folder has
-// to include the shell. One instance per run: MainWindowServices::instance().
+// insertion, colouring and completion services, the live preferences, the
+// status bar, the website manager's folder, the screen fonts and the
+// open-document count. Declared here, below every window that needs it, and
+// implemented by the main window, so that no lower folder has to include the
+// shell. One instance per run: MainWindowServices::instance().
 #include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 class DocumentWindow;
 class QWidget;
+class StatusBar;
+namespace platform {
+class TreeView;
+}
 
 class MainWindowServices {
 public:
+    // ---- state the windows read and set as they work; the editor reads the
+    // preferences on every keystroke, so they are plain members.
+    // The live preferences (loaded at start-up, replaced by the settings dialog):
+    quint32 Color1 = 8388736;   // table tags
+    quint32 Color2 = 192;       // frame tags
+    quint32 Color3 = 8388608;   // link tags
+    quint32 Color4 = 8421504;   // comments, script and style bodies
+    quint32 Color5 = 32768;     // all other tags
+    quint32 Color6 = 6776628;   // server-script blocks
+    int16_t XMLQuotes = 0;
+    int16_t XMLEmptySlash = 1;
+    int16_t XMLCase = 1;
+    int16_t XMLEndTags = 1;
+    int16_t XMLEndTags_Highlight = 1;
+    int16_t XMLEndTags_WhiteSpace = 1;
+    QString ServerLanguage = QStringLiteral("ASP");
+    // The range the next colouring covers: (start from 0, length); length 0
+    // is the whole document.
+    qsizetype TextStart = 0;
+    qsizetype TextLength = 0;
+    // The reference tree (made by AddTags when the panel has not made it).
+    platform::TreeView* TreeView1 = nullptr;
+    // The status bar: panels 1..6, 2 size, 4 hints, 6 line.
+    StatusBar* StatusBar1 = nullptr;
+
     // The main window of the run (nullptr before it is made and after it is gone).
     static MainWindowServices* instance();
     // The main window as the owner of a new window (nullptr when there is none).
@@ -43,16 +74,15 @@ public:
     virtual void PushColorCache(const QString& strFile) = 0;
     // The document-extension list, "Description|patterns|..." as stored.
     virtual QString getDocTypes() const = 0;
-    // The server-script language chosen in the settings ("ASP", ...).
-    virtual QString serverLanguage() const = 0;
 
     // Inserts markup at the active document's caret; returns it as inserted.
     virtual QString PortableColor(const QString& Stringer) = 0;
-    // Colours the active document (its range set by setColouringRange).
+    // Colours the active document, TextStart and TextLength of it.
     virtual void Smartcolor() = 0;
-    // The range the next colouring covers: (start from 0, length); length 0
-    // is the whole document.
-    virtual void setColouringRange(qsizetype start, qsizetype length) = 0;
+    // The Edit menu's clipboard commands on the active document.
+    virtual void mnuCutItem_Click() = 0;
+    virtual void mnuCopyItem_Click() = 0;
+    virtual void mnuItemPaste_Click() = 0;
 
     // The editor's caret services: the caret context ("type\tstart\t..."),
     // whether the caret is in a script, and the attribute completion popup:
@@ -78,8 +108,6 @@ public:
     // preview starts on ("" for none).
     virtual int refreshRate() const = 0;
     virtual QString startPage() const = 0;
-    // Text of the status bar's panel (1 to 6).
-    virtual void setStatusText(int panel, const QString& text) = 0;
     // Where a divider drag took hold (in twips), shared by the main window's
     // panels and the documents' sliders.
     virtual QPointF dragGrab() const = 0;

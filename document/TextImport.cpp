@@ -148,7 +148,7 @@ QString ChangeTagCase(const QString& text, bool upper, const QString& serverLang
 QString ChangeTagCase(const QString& text, bool upper)
 {
     const MainWindowServices* main = MainWindowServices::instance();
-    return ChangeTagCase(text, upper, main ? main->serverLanguage() : QStringLiteral("ASP"));
+    return ChangeTagCase(text, upper, main ? main->ServerLanguage : QStringLiteral("ASP"));
 }
 
 namespace {

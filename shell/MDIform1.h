@@ -63,12 +63,9 @@ public:
     QString editorFontName() const override;
     void showEditorMenu(const QPoint& globalPos) override;
     void setWordWrapChecked(bool checked) override;
-    void setColouringRange(qsizetype start, qsizetype length) override;
     QStringList screenFonts() const override;
     int refreshRate() const override;
     QString startPage() const override;
-    QString serverLanguage() const override;
-    void setStatusText(int panel, const QString& text) override;
     QPointF dragGrab() const override;
     void setDragGrab(const QPointF& grab) override;
     void showMultiResolutionPreview(DocumentWindow* form) override;
@@ -80,44 +77,25 @@ public:
     void refreshManagerFiles() override;
 
     // ---- live preferences (loaded by MDIForm_Load, replaced by the settings dialog)
-    quint32 Color1 = 8388736;   // table tags
-    quint32 Color2 = 192;       // frame tags
-    quint32 Color3 = 8388608;   // link tags
-    quint32 Color4 = 8421504;   // comments, script and style bodies
-    quint32 Color5 = 32768;     // all other tags
-    quint32 Color6 = 6776628;   // server-script blocks
+    // (the colours, the XHTML rules and the server language are
+    // MainWindowServices' members, since the editor reads them as it types)
     QString Fonter = QStringLiteral("8.5");
     QString FonterName = QStringLiteral("Courier New");
-    int16_t XMLQuotes = 0;
-    int16_t XMLEmptySlash = 1;
-    int16_t XMLCase = 1;
-    int16_t XMLEndTags = 1;
-    int16_t XMLEndTags_Highlight = 1;
-    int16_t XMLEndTags_WhiteSpace = 1;
     bool UseIE = true;
     int16_t RefreshRate = 7;
     QString InitNav;
 
-    // ---- colouring range: (start from 0, length); length 0 = whole document
-    qsizetype TextStart = 0;
-    qsizetype TextLength = 0;
-
     // ---- bookkeeping
     int NewNum = 0;
     bool Canceler = false;
-    QString ServerLanguage = QStringLiteral("ASP");
     double lngToolBarX = 0;
     double lngToolBarY = 0;
-
-    // ---- the reference tree (made by AddTags when the panel has not made it)
-    platform::TreeView* TreeView1 = nullptr;
 
     // ---- the active document window (nullptr when none is open)
     DocumentWindow* ActiveForm() const override;
 
     // ---- controls other parts read
     QMdiArea* MDIArea = nullptr;          // the document windows' area
-    StatusBar* StatusBar1 = nullptr;      // panels 1..6: 2 size, 4 hints, 6 line
     QLineEdit* Text5 = nullptr;           // hidden open-document counter, decimal text
     QStringList List6;                    // screen fonts
     QStringList List4;                    // image file extensions
@@ -315,9 +293,9 @@ public:
     // ---- edit commands on the active document (document/EditCommands.cpp)
     void mnuUndoItem_Click();
     void mnuRedoItem_Click();
-    void mnuCutItem_Click();
-    void mnuCopyItem_Click();
-    void mnuItemPaste_Click();
+    void mnuCutItem_Click() override;
+    void mnuCopyItem_Click() override;
+    void mnuItemPaste_Click() override;
     void mnuDeleteItem_Click();
     void mnuSelectItem_Click();
     void mnuFindItem_Click();

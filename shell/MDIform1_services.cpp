@@ -6,7 +6,6 @@
 #include "platform/DirListBox.h"
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"
-#include "platform/StatusBar.h"
 #include "platform/Vb.h"
 #include "tools/MultiResolutionPreviewDialog.h"
 #include "tools/VisualEditorWindow.h"
@@ -41,25 +40,11 @@ void MDIform1::showEditorMenu(const QPoint& globalPos) { mnuPop->popup(globalPos
 
 void MDIform1::setWordWrapChecked(bool checked) { mnuWrapItem->setChecked(checked); }
 
-void MDIform1::setColouringRange(qsizetype start, qsizetype length)
-{
-    TextStart = start;
-    TextLength = length;
-}
-
 QStringList MDIform1::screenFonts() const { return List6; }
 
 int MDIform1::refreshRate() const { return RefreshRate; }
 
 QString MDIform1::startPage() const { return InitNav; }
-
-QString MDIform1::serverLanguage() const { return ServerLanguage; }
-
-void MDIform1::setStatusText(int panel, const QString& text)
-{
-    if (StatusBar1)
-        StatusBar1->setPanelText(panel, text);
-}
 
 QPointF MDIform1::dragGrab() const { return {lngToolBarX, lngToolBarY}; }
 

@@ -438,7 +438,8 @@ void VisualEditorWindow::takeBackPage()
         return;
     }
     form->Saver = false;
-    main->setColouringRange(0, 0);
+    main->TextStart = 0;
+    main->TextLength = 0;
     if (main->ActiveForm() == form)
         main->Smartcolor();
 }

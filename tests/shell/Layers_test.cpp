@@ -39,7 +39,6 @@ const QSet<std::pair<QString, QString>>& knownUpwardIncludes()
         {QStringLiteral("document/ColorCache.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("document/ColorCoding.cpp"), QStringLiteral("shell/MDIform1.h")},
         {QStringLiteral("reference/CompletionPopup.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("reference/Editor.cpp"), QStringLiteral("shell/MDIform1.h")},
     };
     return known;
 }
@@ -52,7 +51,6 @@ const QSet<QString>& knownMainWindowUsers()
         QStringLiteral("document/ColorCache.cpp"),
         QStringLiteral("document/ColorCoding.cpp"),
         QStringLiteral("reference/CompletionPopup.cpp"),
-        QStringLiteral("reference/Editor.cpp"),
     };
     return known;
 }
