@@ -4,8 +4,10 @@
 // text, colouring, completion, document and reference-tree services, and owns
 // the controls other parts read. One instance per run: MDIform1::instance().
 //
-// The services are defined in the files of the subsystem they belong to
-// (shell/, document/, reference/); this header is their one declaration.
+// The folders below shell/ reach it only through MainWindowServices, which it
+// implements. Most services are defined in shell/; the colouring, the colour
+// cache and the completion popup are still defined beside their logic in
+// document/ and reference/.
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -170,7 +172,7 @@ public:
     QList<QAction*> mnuLessonItem;        // 0..5
     QList<QAction*> mnuOnlineRefItem;     // the address is the action's data()
     QList<QAction*> mnuPopItem;           // 0..15, separators included
-    // Edit menu (document/EditCommands.cpp)
+    // Edit menu (shell/MDIform1_edit.cpp)
     QAction* mnuUndoItem = nullptr;
     QAction* mnuRedoItem = nullptr;
     QAction* mnuCutItem = nullptr;
@@ -257,7 +259,7 @@ public:
     // View > "Settings...": the settings dialog, modal (shell/frmSettings.cpp).
     void mnuSettingsItem_Click();
     // Tools > "Visual &QV...": the visual editor on the active document,
-    // modeless (tools/VisualEditorWindow.cpp).
+    // modeless (shell/MDIform1_menus.cpp).
     void mnuVisualItem_Click();
     void Text5_Change();
 
@@ -290,7 +292,7 @@ public:
     void ColorBarSetup();     // paints the colour bar
     void Picture11_Resize();  // the website manager panel's own layout
 
-    // ---- edit commands on the active document (document/EditCommands.cpp)
+    // ---- edit commands on the active document (shell/MDIform1_edit.cpp)
     void mnuUndoItem_Click();
     void mnuRedoItem_Click();
     void mnuCutItem_Click() override;
