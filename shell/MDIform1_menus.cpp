@@ -11,9 +11,9 @@
 #include "dialogs/frmParagraphs.h"
 #include "dialogs/frmSound.h"
 #include "dialogs/CStuff.h"
-#include "dialogs/HRule.h"
-#include "dialogs/frmApplet.h"
-#include "dialogs/frmFonts.h"
+#include "dialogs/HorizontalRuleDialog.h"
+#include "dialogs/AppletDialog.h"
+#include "dialogs/FontDialog.h"
 #include "dialogs/frmIFrame.h"
 #include "dialogs/frmInsertScript.h"
 #include "dialogs/frmMarquees.h"
@@ -179,11 +179,11 @@ void MDIform1::createMenus()
             [] { FormWizard::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Floating Frame..."), &QAction::triggered, this,
             [] { frmIFrame::showModalAndUnload(); });
-    connect(itemCaptioned(aToJ, "Font &Wizard..."), &QAction::triggered, this, [] { frmFonts::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Font &Wizard..."), &QAction::triggered, this, [] { FontDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Horizontal Rule..."), &QAction::triggered, this,
-            [] { HRule::showModalAndUnload(); });
+            [] { HorizontalRuleDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Java Applet..."), &QAction::triggered, this,
-            [] { frmApplet::showModalAndUnload(); });
+            [] { AppletDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Image Map Builder..."), &QAction::triggered, this,
             [] { ImageMapBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "A&SP..."), &QAction::triggered, this, [] { ASP::showModalAndUnload(); });

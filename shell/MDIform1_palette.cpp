@@ -18,8 +18,8 @@
 #include "dialogs/frmParagraphs.h"
 #include "dialogs/frmSound.h"
 #include "dialogs/CStuff.h"
-#include "dialogs/frmApplet.h"
-#include "dialogs/frmFonts.h"
+#include "dialogs/AppletDialog.h"
+#include "dialogs/FontDialog.h"
 #include "dialogs/frmIFrame.h"
 #include "dialogs/frmInsertScript.h"
 #include "dialogs/frmMarquees.h"
@@ -88,13 +88,13 @@ void openPaletteWindow(TagPalette::Window window)
         ListBuilderDialog::showModalAndUnload();
         break;
     case W::FontDialog:
-        frmFonts::showModalAndUnload();
+        FontDialog::showModalAndUnload();
         break;
     case W::FloatingFrameDialog:
         frmIFrame::showModalAndUnload();
         break;
     case W::AppletDialog:
-        frmApplet::showModalAndUnload();
+        AppletDialog::showModalAndUnload();
         break;
     case W::ParameterDialog:
         frmParam::showModalAndUnload();

@@ -2,7 +2,7 @@
 
 #include "builders/StyleSheetEditorDialog.h"
 #include "dialogs/DialogShow.h"
-#include "dialogs/TOC.h"
+#include "dialogs/TableOfContentsDialog.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
@@ -182,7 +182,7 @@ void NewWizards::startItem(Item item)
         break;
     }
     case Item::TableOfContents:
-        TOC::showModalAndUnload();
+        TableOfContentsDialog::showModalAndUnload();
         break;
     case Item::Resume:
         Resumer::showModalAndUnload();

@@ -1,9 +1,9 @@
 // The font, floating frame, applet, parameter, script and rule dialogs
 // driven through their controls on a main window with one document.
-#include "dialogs/HRule.h"
+#include "dialogs/HorizontalRuleDialog.h"
 #include "dialogs/TagPalette.h"
-#include "dialogs/frmApplet.h"
-#include "dialogs/frmFonts.h"
+#include "dialogs/AppletDialog.h"
+#include "dialogs/FontDialog.h"
 #include "dialogs/frmIFrame.h"
 #include "dialogs/frmInsertScript.h"
 #include "dialogs/frmParam.h"
@@ -35,22 +35,22 @@ struct ColorAnswers : platform::ScriptedDialogs {
 
 } // namespace
 
-TEST(frmFonts, WrapsTheSelectionFromTheToolsMenu)
+TEST(FontDialog, WrapsTheSelectionFromTheToolsMenu)
 {
     Session s;
     s.document(QStringLiteral("say Hi there"), QStringLiteral("Hi"));
     s.w->List6 = {QStringLiteral("Alpha"), QStringLiteral("Beta")};
     QStringList faces;
-    s.onShow<frmFonts>([&](frmFonts& d) {
-        for (int i = 0; i < d.Combo2->count(); ++i)
-            faces << d.Combo2->itemText(i);
-        EXPECT_EQ(d.Combo2->currentText(), QString());
-        EXPECT_EQ(d.Combo1->currentText(), QString());
-        EXPECT_FALSE(d.Combo1->isEditable());
-        d.Combo1->setCurrentText(QStringLiteral("3"));
-        d.Combo3->setEditText(QStringLiteral("RED"));
-        d.Combo4->setEditText(QStringLiteral("Beta"));
-        d.Command2_Click();
+    s.onShow<FontDialog>([&](FontDialog& d) {
+        for (int i = 0; i < d.primaryFontCombo->count(); ++i)
+            faces << d.primaryFontCombo->itemText(i);
+        EXPECT_EQ(d.primaryFontCombo->currentText(), QString());
+        EXPECT_EQ(d.fontSizeCombo->currentText(), QString());
+        EXPECT_FALSE(d.fontSizeCombo->isEditable());
+        d.fontSizeCombo->setCurrentText(QStringLiteral("3"));
+        d.fontColorCombo->setEditText(QStringLiteral("RED"));
+        d.secondaryFontCombo->setEditText(QStringLiteral("Beta"));
+        d.onOkClicked();
     });
     s.toolsItem(QStringLiteral("Font &Wizard..."))->trigger();
     ASSERT_TRUE(s.shown);
@@ -59,20 +59,20 @@ TEST(frmFonts, WrapsTheSelectionFromTheToolsMenu)
     EXPECT_FALSE(s.w->ActiveForm()->Saver);
 }
 
-TEST(frmFonts, ChooseStartsFromTheLastColourAndCancelKeepsTheBox)
+TEST(FontDialog, ChooseStartsFromTheLastColourAndCancelKeepsTheBox)
 {
     Session s;
     s.document(QStringLiteral("x"));
     ColorAnswers answers;
     answers.colors << std::optional<quint32>(0x0000FF) << std::nullopt;
-    s.onShow<frmFonts>([](frmFonts& d) {
-        d.Command1_Click();
-        EXPECT_EQ(d.Combo3->currentText(), QStringLiteral("#FF0000"));
-        d.Command1_Click();  // cancelled
-        EXPECT_EQ(d.Combo3->currentText(), QStringLiteral("#FF0000"));
-        d.Command3_Click();
+    s.onShow<FontDialog>([](FontDialog& d) {
+        d.onChooseClicked();
+        EXPECT_EQ(d.fontColorCombo->currentText(), QStringLiteral("#FF0000"));
+        d.onChooseClicked();  // cancelled
+        EXPECT_EQ(d.fontColorCombo->currentText(), QStringLiteral("#FF0000"));
+        d.onCancelClicked();
     });
-    frmFonts::showModalAndUnload();
+    FontDialog::showModalAndUnload();
     EXPECT_EQ(answers.startedOn, (QList<quint32>{0, 0x0000FF}));
     EXPECT_EQ(s.text(), QStringLiteral("x")) << "Cancel inserts nothing";
 }
@@ -106,16 +106,16 @@ TEST(frmIFrame, FindTakesTheBareFileNameAndEveryExitEnablesTheMainWindow)
     EXPECT_EQ(s.text().count(QStringLiteral("<iframe")), 1);
 }
 
-TEST(frmApplet, ToolsEntryInsertsTheElement)
+TEST(AppletDialog, ToolsEntryInsertsTheElement)
 {
     Session s;
     s.document(QString());
-    s.onShow<frmApplet>([](frmApplet& d) {
-        d.Text3->setText(QStringLiteral("clock"));
-        d.Text1->setText(QStringLiteral("Clock.class"));
-        d.Combo1->setEditText(QStringLiteral("CENTER"));
-        d.Combo4->setEditText(QString());
-        d.Command1_Click();
+    s.onShow<AppletDialog>([](AppletDialog& d) {
+        d.htmlNameEdit->setText(QStringLiteral("clock"));
+        d.fileNameEdit->setText(QStringLiteral("Clock.class"));
+        d.alignmentCombo->setEditText(QStringLiteral("CENTER"));
+        d.hspaceCombo->setEditText(QString());
+        d.onOkClicked();
     });
     s.toolsItem(QStringLiteral("&Java Applet..."))->trigger();
     EXPECT_EQ(s.text(), QStringLiteral("<applet name=\"clock\" align=\"CENTER\" codebase=\"\" code=\"Clock.class\" "
@@ -202,16 +202,16 @@ TEST(frmInsertScript, OkAtOnceInsertsTheJavaScriptBody)
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
 }
 
-TEST(HRule, SetColorWritesTheHexForm)
+TEST(HorizontalRuleDialog, SetColorWritesTheHexForm)
 {
     Session s;
     s.document(QString());
     platform::ScriptedDialogs answers;
     answers.colors << std::optional<quint32>(0xC0C0C0);
-    s.onShow<HRule>([](HRule& d) {
-        d.Command2_Click();
-        d.chkNoshade->setChecked(true);
-        d.cmdOK_Click();
+    s.onShow<HorizontalRuleDialog>([](HorizontalRuleDialog& d) {
+        d.onSetColorClicked();
+        d.noShadeCheck->setChecked(true);
+        d.onOkClicked();
     });
     s.toolsItem(QStringLiteral("&Horizontal Rule..."))->trigger();
     EXPECT_EQ(s.text(), QStringLiteral("<hr color=\"#C0C0C0\" size=\"4\" width=\"100%\" noshade=\"noshade\" />"));

@@ -1,5 +1,5 @@
 #include "builders/StyleSheetEditorDialog.h"
-#include "dialogs/TOC.h"
+#include "dialogs/TableOfContentsDialog.h"
 #include "tests/dialogs/DialogSession.h"
 #include "wizards/FormWizard.h"
 #include "wizards/FormWizard2.h"
@@ -155,7 +155,7 @@ TEST(NewWizards, EachWizardOpensOnItsOwnNewDocument)
         const char* window;
     } cases[] = {
         {"Quickstart Wizard", [](NewWizards& d) { return d.Label2; }, "frmQuickStart"},
-        {"Table of Contents", [](NewWizards& d) { return d.Picture8; }, "TOC"},
+        {"Table of Contents", [](NewWizards& d) { return d.Picture8; }, "TableOfContentsDialog"},
         {"Resume Wizard", [](NewWizards& d) { return d.Label3; }, "Resumer"},
         {"Slide Show Wizard", [](NewWizards& d) { return d.Picture6; }, "Slideshow"},
         {"HTML Application", [](NewWizards& d) { return d.Label8; }, "HTA"},
