@@ -14,16 +14,16 @@
 #include "dialogs/HorizontalRuleDialog.h"
 #include "dialogs/AppletDialog.h"
 #include "dialogs/FontDialog.h"
-#include "dialogs/frmIFrame.h"
-#include "dialogs/frmInsertScript.h"
+#include "dialogs/FloatingFrameDialog.h"
+#include "dialogs/ScriptElementDialog.h"
 #include "dialogs/frmMarquees.h"
-#include "dialogs/frmParam.h"
+#include "dialogs/ParameterDialog.h"
 
 #include "builders/StyleSheetEditorDialog.h"
 #include "builders/FormBuilderDialog.h"
 #include "builders/FormFieldBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
-#include "dialogs/frmSearchEngines.h"
+#include "dialogs/SearchEngineDialog.h"
 #include "wizards/frmAutoForm.h"
 #include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
@@ -178,7 +178,7 @@ void MDIform1::createMenus()
     connect(itemCaptioned(aToJ, "&Frame Builder..."), &QAction::triggered, this,
             [] { FormWizard::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Floating Frame..."), &QAction::triggered, this,
-            [] { frmIFrame::showModalAndUnload(); });
+            [] { FloatingFrameDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Font &Wizard..."), &QAction::triggered, this, [] { FontDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Horizontal Rule..."), &QAction::triggered, this,
             [] { HorizontalRuleDialog::showModalAndUnload(); });
@@ -201,13 +201,13 @@ void MDIform1::createMenus()
             connect(item, &QAction::triggered, this,
                     [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Full); });
     connect(itemCaptioned(lToZ, "Search Engines..."), &QAction::triggered, this,
-            [] { frmSearchEngines::showModalAndUnload(); });
+            [] { SearchEngineDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&List Builder..."), &QAction::triggered, this,
             [] { ListBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Marquee..."), &QAction::triggered, this, [] { frmMarquees::showModalAndUnload(); });
-    connect(itemCaptioned(lToZ, "Parameters..."), &QAction::triggered, this, [] { frmParam::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "Parameters..."), &QAction::triggered, this, [] { ParameterDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Script Tags..."), &QAction::triggered, this,
-            [] { frmInsertScript::showModalAndUnload(); });
+            [] { ScriptElementDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Special Effects..."), &QAction::triggered, this,
             [] { CStuff::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Paragraph Builder..."), &QAction::triggered, this,

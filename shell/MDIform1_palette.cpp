@@ -9,7 +9,7 @@
 #include "builders/FormFieldBuilderDialog.h"
 #include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
-#include "dialogs/frmSearchEngines.h"
+#include "dialogs/SearchEngineDialog.h"
 #include "wizards/frmAutoForm.h"
 #include "builders/ImageMapBuilderDialog.h"
 #include "builders/ObjectTagBuilderDialog.h"
@@ -20,10 +20,10 @@
 #include "dialogs/CStuff.h"
 #include "dialogs/AppletDialog.h"
 #include "dialogs/FontDialog.h"
-#include "dialogs/frmIFrame.h"
-#include "dialogs/frmInsertScript.h"
+#include "dialogs/FloatingFrameDialog.h"
+#include "dialogs/ScriptElementDialog.h"
 #include "dialogs/frmMarquees.h"
-#include "dialogs/frmParam.h"
+#include "dialogs/ParameterDialog.h"
 #include "platform/PopupMenu.h"
 #include "wizards/FormWizard.h"
 #include "wizards/ASP.h"
@@ -79,7 +79,7 @@ void openPaletteWindow(TagPalette::Window window)
         frmAutoForm::showModalAndUnload();
         break;
     case W::SearchBoxes:
-        frmSearchEngines::showModalAndUnload();
+        SearchEngineDialog::showModalAndUnload();
         break;
     case W::FrameBuilder:
         FormWizard::showModalAndUnload();
@@ -91,16 +91,16 @@ void openPaletteWindow(TagPalette::Window window)
         FontDialog::showModalAndUnload();
         break;
     case W::FloatingFrameDialog:
-        frmIFrame::showModalAndUnload();
+        FloatingFrameDialog::showModalAndUnload();
         break;
     case W::AppletDialog:
         AppletDialog::showModalAndUnload();
         break;
     case W::ParameterDialog:
-        frmParam::showModalAndUnload();
+        ParameterDialog::showModalAndUnload();
         break;
     case W::ScriptElementDialog:
-        frmInsertScript::showModalAndUnload();
+        ScriptElementDialog::showModalAndUnload();
         break;
     case W::MarqueeDialog:
         frmMarquees::showModalAndUnload();
