@@ -7,16 +7,16 @@
 #include "tools/frmPowerReplace.h"
 
 #include "dialogs/frmAnchors.h"
-#include "dialogs/frmGraphics.h"
+#include "dialogs/ImageDialog.h"
 #include "dialogs/frmParagraphs.h"
-#include "dialogs/frmSound.h"
-#include "dialogs/CStuff.h"
+#include "dialogs/SoundDialog.h"
+#include "dialogs/SpecialEffectsDialog.h"
 #include "dialogs/HorizontalRuleDialog.h"
 #include "dialogs/AppletDialog.h"
 #include "dialogs/FontDialog.h"
 #include "dialogs/FloatingFrameDialog.h"
 #include "dialogs/ScriptElementDialog.h"
-#include "dialogs/frmMarquees.h"
+#include "dialogs/MarqueeDialog.h"
 #include "dialogs/ParameterDialog.h"
 
 #include "builders/StyleSheetEditorDialog.h"
@@ -162,9 +162,9 @@ void MDIform1::createMenus()
                     "Inline Style Sheet...", "In-tag Script...", "In-tag Style...", "&Java Applet..."});
     connect(itemCaptioned(aToJ, "&Anchor..."), &QAction::triggered, this, [] { frmAnchors::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Image, Animation..."), &QAction::triggered, this,
-            [] { frmGraphics::showModalAndUnload(); });
+            [] { ImageDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Background Sound..."), &QAction::triggered, this,
-            [] { frmSound::showModalAndUnload(); });
+            [] { SoundDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Inline Style Sheet..."), &QAction::triggered, this,
             [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Inline); });
     connect(itemCaptioned(aToJ, "In-tag Style..."), &QAction::triggered, this,
@@ -204,12 +204,12 @@ void MDIform1::createMenus()
             [] { SearchEngineDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&List Builder..."), &QAction::triggered, this,
             [] { ListBuilderDialog::showModalAndUnload(); });
-    connect(itemCaptioned(lToZ, "&Marquee..."), &QAction::triggered, this, [] { frmMarquees::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "&Marquee..."), &QAction::triggered, this, [] { MarqueeDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Parameters..."), &QAction::triggered, this, [] { ParameterDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Script Tags..."), &QAction::triggered, this,
             [] { ScriptElementDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Special Effects..."), &QAction::triggered, this,
-            [] { CStuff::showModalAndUnload(); });
+            [] { SpecialEffectsDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Paragraph Builder..."), &QAction::triggered, this,
             [] { frmParagraphs::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Scripting Tools..."), &QAction::triggered, this,

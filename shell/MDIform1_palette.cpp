@@ -14,15 +14,15 @@
 #include "builders/ImageMapBuilderDialog.h"
 #include "builders/ObjectTagBuilderDialog.h"
 #include "dialogs/frmAnchors.h"
-#include "dialogs/frmGraphics.h"
+#include "dialogs/ImageDialog.h"
 #include "dialogs/frmParagraphs.h"
-#include "dialogs/frmSound.h"
-#include "dialogs/CStuff.h"
+#include "dialogs/SoundDialog.h"
+#include "dialogs/SpecialEffectsDialog.h"
 #include "dialogs/AppletDialog.h"
 #include "dialogs/FontDialog.h"
 #include "dialogs/FloatingFrameDialog.h"
 #include "dialogs/ScriptElementDialog.h"
-#include "dialogs/frmMarquees.h"
+#include "dialogs/MarqueeDialog.h"
 #include "dialogs/ParameterDialog.h"
 #include "platform/PopupMenu.h"
 #include "wizards/FormWizard.h"
@@ -49,10 +49,10 @@ void openPaletteWindow(TagPalette::Window window)
     using W = TagPalette::Window;
     switch (window) {
     case W::ImageDialog:
-        frmGraphics::showModalAndUnload();
+        ImageDialog::showModalAndUnload();
         break;
     case W::SoundDialog:
-        frmSound::showModalAndUnload();
+        SoundDialog::showModalAndUnload();
         break;
     case W::LinkDialog:
         frmAnchors::showModalAndUnload();
@@ -103,10 +103,10 @@ void openPaletteWindow(TagPalette::Window window)
         ScriptElementDialog::showModalAndUnload();
         break;
     case W::MarqueeDialog:
-        frmMarquees::showModalAndUnload();
+        MarqueeDialog::showModalAndUnload();
         break;
     case W::SpecialEffects:
-        CStuff::showModalAndUnload();
+        SpecialEffectsDialog::showModalAndUnload();
         break;
     case W::ImageMapBuilder:
         ImageMapBuilderDialog::showModalAndUnload();
