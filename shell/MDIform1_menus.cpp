@@ -6,7 +6,7 @@
 #include "tools/frmUpload.h"
 #include "tools/frmPowerReplace.h"
 
-#include "dialogs/frmAnchors.h"
+#include "dialogs/LinkDialog.h"
 #include "dialogs/ImageDialog.h"
 #include "dialogs/frmParagraphs.h"
 #include "dialogs/SoundDialog.h"
@@ -160,7 +160,7 @@ void MDIform1::createMenus()
                     "&Frame Builder...", "Font &Wizard...", "Form Wizard...", "Form Input...",
                     "&Horizontal Rule...", "&Image, Animation...", "Image Map Builder...",
                     "Inline Style Sheet...", "In-tag Script...", "In-tag Style...", "&Java Applet..."});
-    connect(itemCaptioned(aToJ, "&Anchor..."), &QAction::triggered, this, [] { frmAnchors::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "&Anchor..."), &QAction::triggered, this, [] { LinkDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Image, Animation..."), &QAction::triggered, this,
             [] { ImageDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Background Sound..."), &QAction::triggered, this,

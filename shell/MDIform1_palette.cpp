@@ -13,7 +13,7 @@
 #include "wizards/frmAutoForm.h"
 #include "builders/ImageMapBuilderDialog.h"
 #include "builders/ObjectTagBuilderDialog.h"
-#include "dialogs/frmAnchors.h"
+#include "dialogs/LinkDialog.h"
 #include "dialogs/ImageDialog.h"
 #include "dialogs/frmParagraphs.h"
 #include "dialogs/SoundDialog.h"
@@ -55,7 +55,7 @@ void openPaletteWindow(TagPalette::Window window)
         SoundDialog::showModalAndUnload();
         break;
     case W::LinkDialog:
-        frmAnchors::showModalAndUnload();
+        LinkDialog::showModalAndUnload();
         break;
     case W::TableBuilder:
         TableBuilderDialog::showTableBuilder();

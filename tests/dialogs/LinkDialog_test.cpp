@@ -1,4 +1,4 @@
-#include "dialogs/frmAnchors.h"
+#include "dialogs/LinkDialog.h"
 #include "tests/dialogs/DialogSession.h"
 #include "tests/reference/QtPrinters.h"
 
@@ -11,15 +11,15 @@
 
 using dialogtest::Session;
 
-TEST(frmAnchors, ToolsEntryTurnsTheSelectionIntoALink)
+TEST(LinkDialog, ToolsEntryTurnsTheSelectionIntoALink)
 {
     Session s;
     s.document(QStringLiteral("go Home now"), QStringLiteral("Home"));
     QStringList captions;
-    s.onShow<frmAnchors>([&](frmAnchors& d) {
-        captions = {d.Text2->text(), d.Text4->text(), d.Text5->text(), d.Text9->text()};
-        d.Text1->setText(QStringLiteral("index.htm"));
-        d.Command1_Click();
+    s.onShow<LinkDialog>([&](LinkDialog& d) {
+        captions = {d.linkCaptionEdit->text(), d.textDisplayedEdit->text(), d.emailCaptionEdit->text(), d.newsCaptionEdit->text()};
+        d.urlEdit->setText(QStringLiteral("index.htm"));
+        d.onOkClicked();
         EXPECT_FALSE(d.isVisible());
     });
     s.w->setEnabled(false);
@@ -32,16 +32,16 @@ TEST(frmAnchors, ToolsEntryTurnsTheSelectionIntoALink)
 
     // Closed means gone: the next opening starts from empty boxes.
     s.editor().select(0, 0);
-    s.onShow<frmAnchors>([](frmAnchors& d) {
-        EXPECT_EQ(d.Text1->text(), QString());
-        EXPECT_EQ(d.Text2->text(), QString());
-        d.Command1_Click();
+    s.onShow<LinkDialog>([](LinkDialog& d) {
+        EXPECT_EQ(d.urlEdit->text(), QString());
+        EXPECT_EQ(d.linkCaptionEdit->text(), QString());
+        d.onOkClicked();
     });
-    frmAnchors::showModalAndUnload();
+    LinkDialog::showModalAndUnload();
     EXPECT_TRUE(s.text().startsWith(QStringLiteral("<a href=\"\"></a>go")));
 }
 
-TEST(frmAnchors, OnlyTheShowingPageCounts)
+TEST(LinkDialog, OnlyTheShowingPageCounts)
 {
     struct Case {
         const char* name;
@@ -58,54 +58,54 @@ TEST(frmAnchors, OnlyTheShowingPageCounts)
     for (const Case& c : cases) {
         Session s;
         s.document(QStringLiteral("Sel"), QStringLiteral("Sel"));
-        s.onShow<frmAnchors>([&](frmAnchors& d) {
-            d.Text1->setText(QStringLiteral("x.htm"));
-            d.Text7->setText(QStringLiteral("tip"));
-            d.Combo1->setCurrentText(QStringLiteral("_top"));
-            d.chkTVSelected->setChecked(true);
-            d.Text3->setText(QStringLiteral("top"));
-            d.Text6->setText(QStringLiteral("me@example.org"));
-            d.Text8->setText(QStringLiteral("comp.infosystems"));
+        s.onShow<LinkDialog>([&](LinkDialog& d) {
+            d.urlEdit->setText(QStringLiteral("x.htm"));
+            d.toolTipEdit->setText(QStringLiteral("tip"));
+            d.targetCombo->setCurrentText(QStringLiteral("_top"));
+            d.webTvSelectedCheck->setChecked(true);
+            d.referenceTextEdit->setText(QStringLiteral("top"));
+            d.emailAddressEdit->setText(QStringLiteral("me@example.org"));
+            d.newsAddressEdit->setText(QStringLiteral("comp.infosystems"));
             for (int tab : c.tabs)
-                d.TabStrip1->setCurrentIndex(tab);
+                d.pageTabBar->setCurrentIndex(tab);
             int showing = 0;
-            for (int i = 0; i < d.Picture1.size(); ++i)
-                showing += d.Picture1[i]->isVisibleTo(&d) ? 1 : 0;
+            for (int i = 0; i < d.pages.size(); ++i)
+                showing += d.pages[i]->isVisibleTo(&d) ? 1 : 0;
             EXPECT_EQ(showing, 1) << c.name;
-            d.Command1_Click();
+            d.onOkClicked();
         });
-        frmAnchors::showModalAndUnload();
+        LinkDialog::showModalAndUnload();
         EXPECT_EQ(s.text(), QString::fromUtf8(c.expect)) << c.name;
     }
 }
 
-TEST(frmAnchors, WebsiteManagerFillsTheUrlBeforeShowing)
+TEST(LinkDialog, WebsiteManagerFillsTheUrlBeforeShowing)
 {
     Session s;
     s.document(QStringLiteral("Read me"), QStringLiteral("me"));
-    frmAnchors::instance().Text1->setText(QStringLiteral("page.htm"));
+    LinkDialog::instance().urlEdit->setText(QStringLiteral("page.htm"));
     QString url, caption;
-    s.onShow<frmAnchors>([&](frmAnchors& d) {
-        url = d.Text1->text();
-        caption = d.Text2->text();
-        d.Command1_Click();
+    s.onShow<LinkDialog>([&](LinkDialog& d) {
+        url = d.urlEdit->text();
+        caption = d.linkCaptionEdit->text();
+        d.onOkClicked();
     });
-    frmAnchors::showModalAndUnload();
+    LinkDialog::showModalAndUnload();
     EXPECT_EQ(url, QStringLiteral("page.htm"));
     EXPECT_EQ(caption, QStringLiteral("me"));
     EXPECT_EQ(s.text(), QStringLiteral("Read <a href=\"page.htm\">me</a>"));
 }
 
-TEST(frmAnchors, CancelInsertsNothingAndGivesTheMainWindowBack)
+TEST(LinkDialog, CancelInsertsNothingAndGivesTheMainWindowBack)
 {
     Session s;
     s.document(QStringLiteral("keep"), QStringLiteral("keep"));
     s.w->setEnabled(false);
-    s.onShow<frmAnchors>([](frmAnchors& d) {
-        d.Text1->setText(QStringLiteral("x.htm"));
-        d.Command2_Click();
+    s.onShow<LinkDialog>([](LinkDialog& d) {
+        d.urlEdit->setText(QStringLiteral("x.htm"));
+        d.onCancelClicked();
     });
-    frmAnchors::showModalAndUnload();
+    LinkDialog::showModalAndUnload();
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
     EXPECT_EQ(s.editor().SelText(), QStringLiteral("keep"));
