@@ -1,5 +1,5 @@
 // The organizer's load and save with a year or more of agenda rows: every
-// value goes through the settings store, which rewrites its file per change.
+// value goes through the settings store, the save in one write of the file.
 #include "bench/BenchSupport.h"
 #include "platform/SettingsStore.h"
 #include "tools/Organizer.h"

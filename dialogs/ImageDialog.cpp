@@ -75,9 +75,10 @@ ImageDialog::ImageDialog(QWidget* parent) : QDialog(parent)
 
     borderCombo = dialogs::editableList(dialogs::numberItems(0, 9) + QStringList{QStringLiteral("10"), QStringLiteral("20")});
     form->addRow(QStringLiteral("Border"), borderCombo);
-    alignmentCombo = dialogs::editableList({QStringLiteral("ABSBOTTOM"), QStringLiteral("ABSMIDDLE"), QStringLiteral("BASELINE"),
-                           QStringLiteral("BOTTOM"), QStringLiteral("LEFT"), QStringLiteral("MIDDLE"),
-                           QStringLiteral("RIGHT"), QStringLiteral("TEXTTOP"), QStringLiteral("TOP")});
+    alignmentCombo = dialogs::editableList({QStringLiteral("ABSBOTTOM"), QStringLiteral("ABSMIDDLE"),
+                                            QStringLiteral("BASELINE"), QStringLiteral("BOTTOM"), QStringLiteral("LEFT"),
+                                            QStringLiteral("MIDDLE"), QStringLiteral("RIGHT"), QStringLiteral("TEXTTOP"),
+                                            QStringLiteral("TOP")});
     form->addRow(QStringLiteral("Alignment"), alignmentCombo);
 
     auto* mapRow = new QHBoxLayout;

@@ -64,8 +64,8 @@ MarqueeDialog::MarqueeDialog(QWidget* parent) : QDialog(parent)
     forms[1]->addRow(QStringLiteral("Loop"), loopCombo);
     scrollAmountCombo = dialogs::editableCombo(texts({"5", "10", "15", "20", "25", "30", "50", "70", "100", "300", "500", "1000"}));
     forms[1]->addRow(QStringLiteral("Scroll Amount (In Pixels)"), scrollAmountCombo);
-    scrollDelayCombo = dialogs::editableCombo(texts({"10", "20", "30", "40", "50", "100", "200", "300", "500", "1000", "2000",
-                                           "3000", "4000", "5000", "10000"}));
+    scrollDelayCombo = dialogs::editableCombo(
+        texts({"10", "20", "30", "40", "50", "100", "200", "300", "500", "1000", "2000", "3000", "4000", "5000", "10000"}));
     forms[1]->addRow(QStringLiteral("Scroll Delay (Milliseconds)"), scrollDelayCombo);
 
     alignmentCombo = dialogs::editableCombo(texts({"TOP", "MIDDLE", "BOTTOM"}));

@@ -48,9 +48,10 @@ SoundDialog::SoundDialog(QWidget* parent) : QDialog(parent)
     forms[1]->addRow(startOnLoadCheck);
 
     // ---- AUDIOSCOPE
-    alignmentCombo = dialogs::editableList({QStringLiteral("absbottom"), QStringLiteral("absmiddle"), QStringLiteral("baseline"),
-                               QStringLiteral("bottom"), QStringLiteral("left"), QStringLiteral("middle"),
-                               QStringLiteral("right"), QStringLiteral("texttop"), QStringLiteral("top")});
+    alignmentCombo = dialogs::editableList({QStringLiteral("absbottom"), QStringLiteral("absmiddle"),
+                                            QStringLiteral("baseline"), QStringLiteral("bottom"), QStringLiteral("left"),
+                                            QStringLiteral("middle"), QStringLiteral("right"), QStringLiteral("texttop"),
+                                            QStringLiteral("top")});
     forms[2]->addRow(QStringLiteral("Alignment"), alignmentCombo);
     borderCombo = dialogs::editableList(dialogs::numberItems(1, 10));
     forms[2]->addRow(QStringLiteral("Border"), borderCombo);

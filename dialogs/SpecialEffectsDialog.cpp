@@ -65,9 +65,9 @@ SpecialEffectsDialog::SpecialEffectsDialog(QWidget* parent) : QDialog(parent)
 
     gradientTextEdit = dialogs::addBox(forms[3], "Text");
     gradientFontSizeCombo = dialogs::editableCombo({QStringLiteral("8pt"), QStringLiteral("12pt"), QStringLiteral("14pt"),
-                                     QStringLiteral("16pt"), QStringLiteral("18pt"), QStringLiteral("20pt"),
-                                     QStringLiteral("22pt"), QStringLiteral("24pt"), QStringLiteral("48pt")},
-                                    QStringLiteral("12pt"));
+                                                    QStringLiteral("16pt"), QStringLiteral("18pt"), QStringLiteral("20pt"),
+                                                    QStringLiteral("22pt"), QStringLiteral("24pt"), QStringLiteral("48pt")},
+                                                   QStringLiteral("12pt"));
     forms[3]->addRow(QStringLiteral("Font-Size"), gradientFontSizeCombo);
     gradientColor1Label = makeSwatch(0x000000);
     forms[3]->addRow(QStringLiteral("Color 1"), gradientColor1Label);
@@ -137,16 +137,17 @@ EffectResult SpecialEffectsDialog::generate() const
 {
     switch (dialogs::shownPage(pages_)) {
     case 1:
-        return generateSlopedText({slopedTextEdit->text(), smallestFontCombo->currentText(), largestFontCombo->currentText()});
+        return generateSlopedText(
+            {slopedTextEdit->text(), smallestFontCombo->currentText(), largestFontCombo->currentText()});
     case 2:
-        return generateGradientDivider(
-            {dividerHeightEdit->text(), dividerStepsEdit->text(), swatchColor(dividerColor1Label), swatchColor(dividerColor2Label)});
+        return generateGradientDivider({dividerHeightEdit->text(), dividerStepsEdit->text(),
+                                        swatchColor(dividerColor1Label), swatchColor(dividerColor2Label)});
     case 3:
-        return generateGradientText(
-            {gradientTextEdit->text(), gradientFontSizeCombo->currentText(), swatchColor(gradientColor1Label), swatchColor(gradientColor2Label)});
+        return generateGradientText({gradientTextEdit->text(), gradientFontSizeCombo->currentText(),
+                                     swatchColor(gradientColor1Label), swatchColor(gradientColor2Label)});
     default:
-        return generate3DText(
-            {text3DEdit->text(), text3DFontCombo->currentText(), text3DFontSizeCombo->currentText(), swatchColor(text3DBackColorLabel), swatchColor(text3DFrontColorLabel)});
+        return generate3DText({text3DEdit->text(), text3DFontCombo->currentText(), text3DFontSizeCombo->currentText(),
+                               swatchColor(text3DBackColorLabel), swatchColor(text3DFrontColorLabel)});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/ElementDialogParts.h"
 #include "dialogs/ParagraphMarkup.h"
+#include "dialogs/RichBoxUndo.h"
 #include "document/TextImport.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
@@ -91,8 +92,12 @@ frmParagraphs::frmParagraphs(QWidget* parent) : QDialog(parent)
 
     Text1 = new platform::RichEditor(this);
     Text1->setDefaultFormat(QStringLiteral("Times New Roman"), 12, 0, 0xFFFFFF);
-    // This box keeps Qt's own history: its Undo is the box's, not a document's.
-    Text1->document()->setUndoRedoEnabled(true);
+    // The box's Undo is its own, not a document's. Qt's history would not do:
+    // colour and weight are kept beside Qt's formats, so its Undo after Bold
+    // took back the typed text instead.
+    m_undo = std::make_unique<RichBoxUndo>(*Text1);
+    connect(Text1, &QPlainTextEdit::cursorPositionChanged, this, [this] { m_undo->caretMoved(); });
+    connect(Text1, &QPlainTextEdit::selectionChanged, this, [this] { m_undo->caretMoved(); });
     Text1->installEventFilter(this);
     Text1->viewport()->installEventFilter(this);
     outer->addWidget(Text1, 1);
@@ -130,6 +135,8 @@ frmParagraphs::frmParagraphs(QWidget* parent) : QDialog(parent)
     resize(640, 420);
 }
 
+frmParagraphs::~frmParagraphs() = default;
+
 void frmParagraphs::Form_Load()
 {
     Combo1->addItems(paragraphFontSizes());
@@ -152,6 +159,11 @@ bool frmParagraphs::eventFilter(QObject* watched, QEvent* e)
     if (watched == Text1->viewport() && e->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
         syncLists(true);
+    if (watched == Text1 && e->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Undo)) {
+        m_undo->undo();
+        return true;
+    }
     if (watched == Text1 && e->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)
@@ -164,70 +176,72 @@ bool frmParagraphs::eventFilter(QObject* watched, QEvent* e)
 
 void frmParagraphs::Command8_Click()
 {
-    Text1->setSelBold(toggledState(Text1->SelBold()));
-    Text1->setFocus();
+    editBox([this] { Text1->setSelBold(toggledState(Text1->SelBold())); });
 }
 
 void frmParagraphs::Command10_Click()
 {
-    Text1->setSelItalic(toggledState(Text1->SelItalic()));
-    Text1->setFocus();
+    editBox([this] { Text1->setSelItalic(toggledState(Text1->SelItalic())); });
 }
 
 void frmParagraphs::Command11_Click()
 {
-    Text1->setSelUnderline(toggledState(Text1->SelUnderline()));
-    Text1->setFocus();
+    editBox([this] { Text1->setSelUnderline(toggledState(Text1->SelUnderline())); });
 }
 
 void frmParagraphs::Command12_Click()
 {
-    Text1->setSelStrike(toggledState(Text1->SelStrike()));
-    Text1->setFocus();
+    editBox([this] { Text1->setSelStrike(toggledState(Text1->SelStrike())); });
 }
 
 void frmParagraphs::Command3_Click()
 {
-    Text1->setSelBullet(toggledState(Text1->SelBullet()));
-    Text1->setFocus();
+    editBox([this] { Text1->setSelBullet(toggledState(Text1->SelBullet())); });
 }
 
 void frmParagraphs::Command4_Click()
 {
-    Text1->setSelAlignment(platform::Alignment::Left);
-    Text1->setFocus();
+    editBox([this] { Text1->setSelAlignment(platform::Alignment::Left); });
 }
 
 void frmParagraphs::Command5_Click()
 {
-    Text1->setSelAlignment(platform::Alignment::Center);
-    Text1->setFocus();
+    editBox([this] { Text1->setSelAlignment(platform::Alignment::Center); });
 }
 
 void frmParagraphs::Command6_Click()
 {
-    Text1->setSelAlignment(platform::Alignment::Right);
-    Text1->setFocus();
+    editBox([this] { Text1->setSelAlignment(platform::Alignment::Right); });
 }
 
 void frmParagraphs::Command13_Click()
 {
-    if (const std::optional<quint32> color = platform::Dialogs::current().chooseColor())
-        Text1->setSelColor(*color);
-    Text1->setFocus();
+    const std::optional<quint32> color = platform::Dialogs::current().chooseColor();
+    editBox([&] {
+        if (color)
+            Text1->setSelColor(*color);
+    });
 }
 
 void frmParagraphs::Combo1_Click()
 {
-    if (Combo1->currentIndex() >= 0)
-        Text1->setSelFontSize(Combo1->currentText().toDouble());
-    Text1->setFocus();
+    editBox([this] {
+        if (Combo1->currentIndex() >= 0)
+            Text1->setSelFontSize(Combo1->currentText().toDouble());
+    });
 }
 
 void frmParagraphs::Combo2_Click()
 {
-    if (Combo2->currentIndex() >= 0)
-        Text1->setSelFontName(Combo2->currentText());
+    editBox([this] {
+        if (Combo2->currentIndex() >= 0)
+            Text1->setSelFontName(Combo2->currentText());
+    });
+}
+
+void frmParagraphs::editBox(const std::function<void()>& change)
+{
+    m_undo->edit(change);
     Text1->setFocus();
 }
 
@@ -255,7 +269,9 @@ void frmParagraphs::mnuOpenItem_Click()
     const QStringList chosen = platform::Dialogs::current().openFiles(options);
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;
-    if (!Text1->LoadFile(chosen.first(), paragraphFileFormat(chosen.first())))
+    bool loaded = false;
+    m_undo->edit([&] { loaded = Text1->LoadFile(chosen.first(), paragraphFileFormat(chosen.first())); });
+    if (!loaded)
         return;
     const int widthTwips = Text1->width() * platform::TwipsPerPixel;
     Text1->setRightMargin(std::max(widthTwips - MarginAllowance, 1));
@@ -279,7 +295,7 @@ void frmParagraphs::mnuSaveItem_Click()
 void frmParagraphs::mnuUndoItem_Click()
 {
     Text1->setFocus();
-    Text1->undo();
+    m_undo->undo();
 }
 
 void frmParagraphs::copySelection()
@@ -295,7 +311,7 @@ void frmParagraphs::copySelection()
 void frmParagraphs::mnuCutItem_Click()
 {
     copySelection();
-    Text1->setSelText(QString());
+    m_undo->edit([this] { Text1->setSelText(QString()); });
 }
 
 void frmParagraphs::mnuCopyItem_Click()
@@ -310,8 +326,10 @@ void frmParagraphs::mnuPasteItem_Click()
         return;
     const platform::RichDocument pasted = platform::readRtf(data->data(RtfMime));
     const qsizetype at = Text1->SelStart();
-    Text1->setRichDocument(spliceRichDocument(Text1->richDocument(), at, Text1->SelLength(), pasted));
-    Text1->select(at + pasted.text.size(), 0);
+    m_undo->edit([&] {
+        Text1->setRichDocument(spliceRichDocument(Text1->richDocument(), at, Text1->SelLength(), pasted));
+        Text1->select(at + pasted.text.size(), 0);
+    });
 }
 
 void frmParagraphs::mnuSelectItem_Click()

@@ -6,7 +6,11 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <memory>
+
 class QAction;
+class RichBoxUndo;
 class QComboBox;
 class QPushButton;
 namespace platform { class RichEditor; }
@@ -55,6 +59,8 @@ public:
     void Command1_Click();
     void Command2_Click();
 
+    ~frmParagraphs() override;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -63,4 +69,8 @@ private:
     explicit frmParagraphs(QWidget* parent = nullptr);
     void Form_Load();
     void copySelection();
+    // Runs `change` on the box as one undo step, then gives the box the focus.
+    void editBox(const std::function<void()>& change);
+
+    std::unique_ptr<RichBoxUndo> m_undo;
 };

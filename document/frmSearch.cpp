@@ -184,9 +184,12 @@ void frmSearch::Command1_Click()
 
 void frmSearch::Command3_Click()
 {
+    // The keyboard goes back to the document: focusing the main window itself
+    // left what the person typed next going nowhere.
     if (MDIform1* main = MDIform1::instance()) {
         main->activateWindow();
-        main->setFocus();
+        if (DocumentWindow* form = main->ActiveForm(); form && form->Text1)
+            form->Text1->setFocus();
     }
     close();
 }

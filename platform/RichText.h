@@ -52,6 +52,7 @@ struct RichDocument {
     QVector<ParagraphFormat> paragraphs;  // one per line of `text`
     QString defaultFontName = QStringLiteral("Courier New");
     double defaultFontSize = 8.5;
+    friend bool operator==(const RichDocument&, const RichDocument&) = default;
 };
 
 } // namespace platform

@@ -2,10 +2,14 @@
 // The per-user settings store: text values addressed by application, section
 // and key, names compared without regard to case. One file per application in
 // the user's config folder ($XDG_CONFIG_HOME/lorvane, or LORVANE_CONFIG_DIR),
-// rewritten atomically on every change and readable by the user alone (it
-// holds the FTP password).
+// rewritten atomically on every change (once per Batch) and readable by the
+// user alone (it holds the FTP password). A file is read once and again only
+// when it changed on disk; only regular files are read (a FIFO or a folder in
+// its place counts as unreadable).
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace platform {
 
@@ -17,6 +21,7 @@ public:
     static QString get(const QString& app, const QString& section, const QString& key,
                        const QString& defaultValue = QString());
     // False when the store could not be written; the old file stays whole.
+    // Inside a Batch the write waits for the batch, whose commit says.
     static bool save(const QString& app, const QString& section, const QString& key,
                      const QString& value);
     // Many values of one application in one atomic write: either all of them
@@ -34,6 +39,36 @@ public:
     static bool deleteKey(const QString& app, const QString& section, const QString& key);
 
     static bool hasKey(const QString& app, const QString& section, const QString& key);
+
+    // The settings of one command (quit, the settings dialog's OK, a list
+    // read or written whole): while a Batch lives, each file is checked on
+    // disk at most once and changes wait in memory; when the outermost one
+    // ends (or commits) every changed file is written once, atomically.
+    // Inner scopes only join the outer one.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Writes the waiting changes now. False when a file could not be
+        // written: its old contents stay whole and are read again. An inner
+        // scope writes nothing yet and gives true.
+        bool commit();
+
+    private:
+        bool outermost_;
+    };
+
+    // Whether an application's values can be read and kept: its file is
+    // absent or a regular file the user may read and write, and its folder
+    // can be written (or made).
+    static bool usable(const QString& app);
+
+    // Called after a store operation found a file it could not read (once
+    // per change of the file on disk) or could not write one. Without a
+    // handler the store stays silent (tools and tests).
+    static void setTroubleHandler(std::function<void()> handler);
 
     // Forgets what was read, so the next read goes to the files (tests that
     // change LORVANE_CONFIG_DIR call it).

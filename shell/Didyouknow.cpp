@@ -3,7 +3,7 @@
 #include "shell/MDIform1.h"
 #include "shell/SettingsKeys.h"
 #include "shell/Tips.h"
-#include "wizards/NewWizards.h"
+#include "wizards/NewDocumentDialog.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -68,7 +68,7 @@ void Didyouknow::Command2_Click() { showRandomTip(); }
 void Didyouknow::Command3_Click()
 {
     done(QDialog::Rejected);
-    NewWizards::showModalAndUnload();
+    NewDocumentDialog::showModalAndUnload();
 }
 
 void Didyouknow::Command5_Click()

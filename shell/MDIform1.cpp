@@ -6,6 +6,7 @@
 #include "platform/Vb.h"
 #include "shell/CommandLine.h"
 #include "shell/SettingsKeys.h"
+#include "shell/SettingsWarning.h"
 #include "shell/Start.h"
 #include "shell/StartupSettings.h"
 #include "shell/StatusBar.h"
@@ -17,18 +18,54 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 MDIform1* MDIform1::s_instance = nullptr;
+
+namespace {
+
+// Moves and shrinks a top-level window so that its frame lies within the
+// available area of the screen it is on (or the primary screen when its
+// place is on none).
+void fitIntoScreen(QWidget& window)
+{
+    const QRect frame(window.pos(), window.frameGeometry().size());
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect fitted = startup::fitIntoArea(frame, area);
+    if (fitted == frame)
+        return;
+    const QSize decoration = window.frameGeometry().size() - window.size();
+    window.resize(std::max(1, fitted.width() - decoration.width()), std::max(1, fitted.height() - decoration.height()));
+    // A window that cannot be made that small keeps its title bar on screen.
+    window.move(startup::fitIntoArea(QRect(fitted.topLeft(), window.frameGeometry().size()), area).topLeft());
+}
+
+} // namespace
 
 MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
 {
     s_instance = this;
     setWindowTitle(QStringLiteral("Lorvane"));
+    // Settings that cannot be read or written are the user's to know of,
+    // once; the run goes on without them.
+    platform::SettingsStore::setTroubleHandler([] {
+        if (MDIform1* main = MDIform1::instance())
+            settingswarning::tellOnce(main->settingsWarningShown_);
+    });
 
     MDIArea = new QMdiArea(this);
     setCentralWidget(MDIArea);
@@ -62,8 +99,10 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
 
 MDIform1::~MDIform1()
 {
-    if (s_instance == this)
+    if (s_instance == this) {
         s_instance = nullptr;
+        platform::SettingsStore::setTroubleHandler({});
+    }
 }
 
 MDIform1* MDIform1::instance() { return s_instance; }
@@ -72,6 +111,11 @@ void MDIform1::MDIForm_Load()
 {
     using namespace settings;
     StatusBar1->setPanelText(4, QStringLiteral("Getting Data From Computer"));
+    // Each settings file is looked at once while the settings are read.
+    std::optional<platform::SettingsStore::Batch> reading;
+    reading.emplace();
+    if (!settingswarning::startupSettingsUsable())
+        settingswarning::tellOnce(settingsWarningShown_);
 
     List6 = QFontDatabase::families();
 
@@ -82,6 +126,7 @@ void MDIform1::MDIForm_Load()
              platform::twipsToPixels(startup::twipsSetting(state::Top)));
         resize(std::max(1, platform::twipsToPixels(startup::twipsSetting(state::Width))),
                std::max(1, platform::twipsToPixels(startup::twipsSetting(state::Height))));
+        fitIntoScreen(*this);
     }
 
     ColorBarSetup();
@@ -130,15 +175,23 @@ void MDIform1::MDIForm_Load()
         showSiteFolder(QFileInfo(folder).absoluteFilePath());
 
     AddTags();
+    reading.reset();
 
     if (Start* start = Start::instance()) {
         start->hide();
         start->deleteLater();
     }
-    if (state == 0)
+    if (state == 0) {
         showNormal();
-    else
+        // The window manager's frame is known only once the window is
+        // shown: fit again with it.
+        QTimer::singleShot(0, this, [this] {
+            if (!isMaximized() && !isMinimized())
+                fitIntoScreen(*this);
+        });
+    } else {
         showMaximized();
+    }
 
     NewNum = 0;
     const QString line = shell::commandLine();

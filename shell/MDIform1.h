@@ -388,5 +388,6 @@ private:
 
     QStringList DocTypeList;
     bool unloaded_ = false;
+    bool settingsWarningShown_ = false;   // "settings will not be kept", once per run
     static MDIform1* s_instance;
 };

@@ -431,12 +431,12 @@ void MDIform1::fillWindowList()
 
 // ---- mouse on the main bar and the panel
 
-void MDIform1::picTools_MouseDown(int Index, int Button, int, double X, double Y)
+void MDIform1::picTools_MouseDown(int Index, int, int, double X, double Y)
 {
     // Only a swatch of the colour bar picks a colour, and the colour is the
     // swatch's own: a click beside the swatches or on another toolbar used to
-    // insert whatever the screen showed there.
-    if (Index != 1 || Button != 1 || Text5->text() == QLatin1String("0"))
+    // insert whatever the screen showed there. Every mouse button picks alike.
+    if (Index != 1 || Text5->text() == QLatin1String("0"))
         return;
     const auto swatch = ColorBar::swatchAt(X, Y);
     if (!swatch)

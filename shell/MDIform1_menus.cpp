@@ -1,6 +1,7 @@
-// The main window's menus as designed. Items whose windows other parts of the
-// program bring are present and do nothing yet; the View and Window items are
-// handled with the layout.
+// The main window's menus as designed, with the launchers of the Tools menu.
+// The other items are connected beside their handlers: the edit commands,
+// the toolbar's launchers, the website manager's menu; the View and Window
+// items with the layout.
 #include "shell/MDIform1.h"
 #include "tools/Calender1.h"
 #include "tools/frmUpload.h"
@@ -24,17 +25,17 @@
 #include "builders/FormFieldBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
 #include "dialogs/SearchEngineDialog.h"
-#include "wizards/frmAutoForm.h"
+#include "wizards/AutoFormDialog.h"
 #include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
-#include "wizards/FormWizard.h"
+#include "wizards/FrameBuilderDialog.h"
 #include "builders/ImageMapBuilderDialog.h"
 #include "builders/ObjectTagBuilderDialog.h"
-#include "wizards/ASP.h"
-#include "wizards/InScript.h"
-#include "wizards/frmScriptWizard.h"
+#include "wizards/ServerSnippetDialog.h"
+#include "wizards/InTagScriptDialog.h"
+#include "wizards/PremadeScriptsDialog.h"
 
-#include "wizards/frmQuickStart.h"
+#include "wizards/QuickStartDialog.h"
 #include "wizards/Zivorev.h"
 
 #include <QAction>
@@ -174,21 +175,22 @@ void MDIform1::createMenus()
     connect(itemCaptioned(aToJ, "Form Input..."), &QAction::triggered, this,
             [] { FormFieldBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "AutoForm..."), &QAction::triggered, this,
-            [] { frmAutoForm::showModalAndUnload(); });
+            [] { AutoFormDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Frame Builder..."), &QAction::triggered, this,
-            [] { FormWizard::showModalAndUnload(); });
+            [] { FrameBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Floating Frame..."), &QAction::triggered, this,
             [] { FloatingFrameDialog::showModalAndUnload(); });
-    connect(itemCaptioned(aToJ, "Font &Wizard..."), &QAction::triggered, this, [] { FontDialog::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Font &Wizard..."), &QAction::triggered, this,
+            [] { FontDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Horizontal Rule..."), &QAction::triggered, this,
             [] { HorizontalRuleDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Java Applet..."), &QAction::triggered, this,
             [] { AppletDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Image Map Builder..."), &QAction::triggered, this,
             [] { ImageMapBuilderDialog::showModalAndUnload(); });
-    connect(itemCaptioned(aToJ, "A&SP..."), &QAction::triggered, this, [] { ASP::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "A&SP..."), &QAction::triggered, this, [] { ServerSnippetDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "In-tag Script..."), &QAction::triggered, this,
-            [] { InScript::showModalAndUnload(); });
+            [] { InTagScriptDialog::showModalAndUnload(); });
     QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
@@ -205,7 +207,8 @@ void MDIform1::createMenus()
     connect(itemCaptioned(lToZ, "&List Builder..."), &QAction::triggered, this,
             [] { ListBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Marquee..."), &QAction::triggered, this, [] { MarqueeDialog::showModalAndUnload(); });
-    connect(itemCaptioned(lToZ, "Parameters..."), &QAction::triggered, this, [] { ParameterDialog::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "Parameters..."), &QAction::triggered, this,
+            [] { ParameterDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Script Tags..."), &QAction::triggered, this,
             [] { ScriptElementDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Special Effects..."), &QAction::triggered, this,
@@ -213,9 +216,9 @@ void MDIform1::createMenus()
     connect(itemCaptioned(lToZ, "&Paragraph Builder..."), &QAction::triggered, this,
             [] { frmParagraphs::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Scripting Tools..."), &QAction::triggered, this,
-            [] { frmScriptWizard::showModalAndUnload(); });
+            [] { PremadeScriptsDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Quickstart..."), &QAction::triggered, this,
-            [] { frmQuickStart::showModalAndUnload(); });
+            [] { QuickStartDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&VRML Zivorev..."), &QAction::triggered, this,
             [] { Zivorev::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Object Tags..."), &QAction::triggered, this,

@@ -10,7 +10,7 @@
 #include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
 #include "dialogs/SearchEngineDialog.h"
-#include "wizards/frmAutoForm.h"
+#include "wizards/AutoFormDialog.h"
 #include "builders/ImageMapBuilderDialog.h"
 #include "builders/ObjectTagBuilderDialog.h"
 #include "dialogs/LinkDialog.h"
@@ -25,11 +25,11 @@
 #include "dialogs/MarqueeDialog.h"
 #include "dialogs/ParameterDialog.h"
 #include "platform/PopupMenu.h"
-#include "wizards/FormWizard.h"
-#include "wizards/ASP.h"
-#include "wizards/InScript.h"
-#include "wizards/frmScriptWizard.h"
-#include "wizards/frmQuickStart.h"
+#include "wizards/FrameBuilderDialog.h"
+#include "wizards/ServerSnippetDialog.h"
+#include "wizards/InTagScriptDialog.h"
+#include "wizards/PremadeScriptsDialog.h"
+#include "wizards/QuickStartDialog.h"
 #include "wizards/Zivorev.h"
 
 #include <QAction>
@@ -42,8 +42,7 @@
 
 namespace {
 
-// Items whose windows are not part of the program yet stay in their menus and
-// do nothing.
+// The window a palette item opens.
 void openPaletteWindow(TagPalette::Window window)
 {
     using W = TagPalette::Window;
@@ -76,13 +75,13 @@ void openPaletteWindow(TagPalette::Window window)
         FormFieldBuilderDialog::showModalAndUnload();
         break;
     case W::AutomaticFormBuilder:
-        frmAutoForm::showModalAndUnload();
+        AutoFormDialog::showModalAndUnload();
         break;
     case W::SearchBoxes:
         SearchEngineDialog::showModalAndUnload();
         break;
     case W::FrameBuilder:
-        FormWizard::showModalAndUnload();
+        FrameBuilderDialog::showModalAndUnload();
         break;
     case W::ListBuilder:
         ListBuilderDialog::showModalAndUnload();
@@ -115,16 +114,16 @@ void openPaletteWindow(TagPalette::Window window)
         frmParagraphs::showModalAndUnload();
         break;
     case W::ScriptWizard:
-        frmScriptWizard::showModalAndUnload();
+        PremadeScriptsDialog::showModalAndUnload();
         break;
     case W::ServerScriptSnippets:
-        ASP::showModalAndUnload();
+        ServerSnippetDialog::showModalAndUnload();
         break;
     case W::InTagEventScript:
-        InScript::showModalAndUnload();
+        InTagScriptDialog::showModalAndUnload();
         break;
     case W::NewPageWizard:
-        frmQuickStart::showModalAndUnload();
+        QuickStartDialog::showModalAndUnload();
         break;
     case W::VrmlSiteMap:
         Zivorev::showModalAndUnload();
@@ -132,7 +131,7 @@ void openPaletteWindow(TagPalette::Window window)
     case W::ObjectTagBuilder:
         ObjectTagBuilderDialog::showBuilder();
         break;
-    default:
+    case W::None:  // an item that inserts text names no window
         break;
     }
 }

@@ -169,6 +169,8 @@ void MDIform1::MDIForm_QueryUnload(bool& Cancel)
 void MDIform1::storeState()
 {
     const Shutdown::State state = currentState(*this);
+    // The keys reach each file in one write when the scope ends.
+    platform::SettingsStore::Batch batch;
     QList<std::function<bool()>> steps;
     auto add = [&steps](const QList<Shutdown::Write>& writes) {
         for (const Shutdown::Write& w : writes)

@@ -16,7 +16,7 @@
 #include "tools/frmThumbnail.h"
 #include "tools/Calender1.h"
 #include "tools/frmUpload.h"
-#include "wizards/NewWizards.h"
+#include "wizards/NewDocumentDialog.h"
 
 #include <QAction>
 #include <QFont>
@@ -161,7 +161,7 @@ void MDIform1::browserPreview(int n)
         MsgBox(runMessage("Unable to start browser."));
 }
 
-void MDIform1::mnuNewItem_Click() { NewWizards::showModalAndUnload(); }
+void MDIform1::mnuNewItem_Click() { NewDocumentDialog::showModalAndUnload(); }
 
 void MDIform1::mnuFindFileItem_Click()
 {

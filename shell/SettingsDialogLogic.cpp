@@ -48,6 +48,7 @@ QStringList storedList(const QString& section)
 
 SettingsValues loadSettings(const LiveState& state)
 {
+    platform::SettingsStore::Batch batch;
     SettingsValues v;
     for (int i = 0; i < 3; ++i)
         v.browsers[size_t(i)] = settings::read(i == 0 ? prefs::Browser1 : i == 1 ? prefs::Browser2 : prefs::Browser3);
@@ -138,6 +139,8 @@ std::optional<double> usableFontSize(const QString& text)
 
 bool storeSettings(const SettingsValues& v)
 {
+    // Every preference in one write of the file: all of them or none.
+    platform::SettingsStore::Batch batch;
     bool ok = true;
     auto put = [&ok](const Key& k, const QString& value) { ok = settings::write(k, value) && ok; };
     auto putIn = [&ok](const QString& section, const QString& key, const QString& value) {
@@ -197,7 +200,7 @@ bool storeSettings(const SettingsValues& v)
     put(prefs::FtpUrl, v.ftpUrl);
     put(prefs::FtpPassword, v.ftpPassword);
     put(prefs::FtpUserName, v.ftpUserName);
-    return ok;
+    return batch.commit() && ok;
 }
 
 LivePreferences appliedLivePreferences(const SettingsValues& v, const LivePreferences& current)

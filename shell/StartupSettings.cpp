@@ -94,6 +94,17 @@ double twipsSetting(const Key& key)
     return twipsSetting(key.app, key.section, key.key, defaultNumber(key));
 }
 
+QRect fitIntoArea(const QRect& frame, const QRect& area)
+{
+    if (area.isEmpty())
+        return frame;
+    const int width = std::clamp(frame.width(), 1, area.width());
+    const int height = std::clamp(frame.height(), 1, area.height());
+    const int x = std::clamp(frame.x(), area.x(), area.x() + area.width() - width);
+    const int y = std::clamp(frame.y(), area.y(), area.y() + area.height() - height);
+    return QRect(x, y, width, height);
+}
+
 QStringList builtInImageExtensions()
 {
     return {QStringLiteral(".bmp"), QStringLiteral(".jpg"), QStringLiteral(".gif"), QStringLiteral(".png"),

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -36,6 +37,12 @@ int windowStateSetting();
 // gives the key's default.
 double twipsSetting(const settings::Key& key);
 double twipsSetting(const QString& app, const QString& section, const QString& key, double fallback);
+
+// A window's frame as stored, fitted into the screen area it is shown on: no
+// larger than the area and wholly inside it (a window stored on a larger
+// screen put its title bar and status bar out of reach). A frame that fits
+// stays as it is.
+QRect fitIntoArea(const QRect& frame, const QRect& area);
 
 // The image extension list: the stored "Graphics" list, or the built-in one
 // when none was saved.

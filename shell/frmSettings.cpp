@@ -1,6 +1,7 @@
 #include "shell/frmSettings.h"
 
 #include "dialogs/DialogShow.h"
+#include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
 #include "document/Form16.h"
 #include "platform/Dialogs.h"
@@ -310,17 +311,17 @@ void frmSettings::buildPages()
             grid->addWidget(cmbBrowser[i], i, 2);
             connect(cmbBrowser[i], &QPushButton::clicked, this, [this, i] { cmbBrowser_Click(i); });
         }
-        grid->addWidget(new QLabel(QStringLiteral("Preview Refresh Rate In Seconds (IE)")), 3, 0);
+        grid->addWidget(new QLabel(QStringLiteral("Preview Refresh Rate In Seconds (built-in browser)")), 3, 0);
         txtRate = new QLineEdit;
         grid->addWidget(txtRate, 3, 1);
-        auto* split = new QGroupBox(QStringLiteral("Default Editor/Preview Split (IE)"));
+        auto* split = new QGroupBox(QStringLiteral("Default Editor/Preview Split (built-in browser)"));
         auto* sv = new QHBoxLayout(split);
         OptVertical = new QRadioButton(QStringLiteral("Vertical"));
         optHorizontal = new QRadioButton(QStringLiteral("Horizontal"));
         sv->addWidget(OptVertical);
         sv->addWidget(optHorizontal);
         grid->addWidget(split, 4, 0, 1, 3);
-        grid->addWidget(new QLabel(QStringLiteral("Default % of Window For Editing (IE)")), 5, 0);
+        grid->addWidget(new QLabel(QStringLiteral("Default % of Window For Editing (built-in browser)")), 5, 0);
         txtPercent = new QLineEdit;
         grid->addWidget(txtPercent, 5, 1);
         grid->addWidget(new QLabel(QStringLiteral("%")), 5, 2);
@@ -619,6 +620,8 @@ void frmSettings::apply(MDIform1* main, const SettingsValues& v)
     }
 
     setLivePreferences(*main, settingsdialog::appliedLivePreferences(v, livePreferencesOf(*main)));
+    // The custom bar shows a changed caption now, not at the next start.
+    main->showTabStrip2Captions();
 
     if (main->UseIE && main->Text5->text() != QLatin1String("0"))
         if (auto* form = qobject_cast<Form16*>(main->ActiveForm()))
@@ -643,11 +646,13 @@ void frmSettings::apply(MDIform1* main, const SettingsValues& v)
     main->Smartcolor();
 }
 
+// The keyboard goes back to the document, wherever it was before.
 void frmSettings::leave()
 {
     accept();
     if (MDIform1* main = MDIform1::instance())
         main->activateWindow();
+    dialogs::focusActiveEditor();
 }
 
 void frmSettings::Command3_Click()
@@ -655,6 +660,7 @@ void frmSettings::Command3_Click()
     reject();
     if (MDIform1* main = MDIform1::instance())
         main->activateWindow();
+    dialogs::focusActiveEditor();
 }
 
 void MDIform1::mnuSettingsItem_Click()

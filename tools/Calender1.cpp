@@ -204,11 +204,11 @@ void Calender1::Form_Load()
 
     List1->clear();
     List2->clear();
-    // Entries are listed in sorted order whatever order the store holds.
-    for (const QString& e : data.phones)
-        List1->insertItem(organizer::sortedPosition(entries(List1), e), e);
-    for (const QString& e : data.urls)
-        List2->insertItem(organizer::sortedPosition(entries(List2), e), e);
+    // Entries are listed in sorted order whatever order the store holds;
+    // sorted once, as inserting each at its place took minutes for the
+    // 100,000 entries a stored count may ask for.
+    List1->addItems(organizer::sortedEntries(data.phones));
+    List2->addItems(organizer::sortedEntries(data.urls));
 
     const MDIform1* main = MDIform1::instance();
     Command8->setEnabled(main && main->Text5 && vb::Val(main->Text5->text()) > 0);

@@ -111,15 +111,27 @@ QString listEntry(const QString& name, const QString& value)
     return name + QStringLiteral("  ::  ") + value;
 }
 
+namespace {
+
+// A sorted list box orders without regard to case; the exact text only
+// breaks ties, so "adam" and "Adam" stay next to each other.
+bool listOrder(const QString& a, const QString& b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+} // namespace
+
 int sortedPosition(const QStringList& entries, const QString& entry)
 {
-    // A sorted list box orders without regard to case; the exact text only
-    // breaks ties, so "adam" and "Adam" stay next to each other.
-    auto less = [](const QString& a, const QString& b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
-    };
-    return int(std::upper_bound(entries.begin(), entries.end(), entry, less) - entries.begin());
+    return int(std::upper_bound(entries.begin(), entries.end(), entry, listOrder) - entries.begin());
+}
+
+QStringList sortedEntries(QStringList entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), listOrder);
+    return entries;
 }
 
 QString bookmarkAddress(const QString& entry)
@@ -173,6 +185,8 @@ void listWrites(QList<platform::SettingsStore::Write>& writes, const QString& se
 
 StoredData loadStoredData()
 {
+    // One look at the file for the whole load, however many rows it counts.
+    platform::SettingsStore::Batch batch;
     StoredData data;
     // A count below 1 is never written; reading it as one row gives the same
     // table as a first opening.

@@ -67,6 +67,9 @@ QString listEntry(const QString& name, const QString& value);
 // Where an entry goes in a list kept in alphabetical order: after every entry
 // that sorts before it or equal to it, so equal entries keep their order.
 int sortedPosition(const QStringList& entries, const QString& entry);
+// A whole list in that order: the list that adding each entry in turn at its
+// sorted position gives.
+QStringList sortedEntries(QStringList entries);
 // The address of a bookmark entry: the text from five characters after the
 // first " :: " on. Without the separator the address is the text from its
 // fifth character on.

@@ -1,5 +1,6 @@
 #include "tools/frmUpload.h"
 
+#include "dialogs/DialogShow.h"
 #include "platform/Dialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/FtpTransfer.h"
@@ -210,6 +211,7 @@ void frmUpload::launch()
     dialog.txtUserName->setText(user);
     dialog.txtpassword->setText(password);
     dialog.txtServer->setText(url);
+    dialogs::focusFirstBox(dialog);
     if (showHook())
         showHook()(dialog);
     else

@@ -199,6 +199,9 @@ void Zivorev::Command1_Click()
         if (!program.isEmpty() && shell.start(program, {path}))
             return;
     }
+    // None of the viewers we know: whatever the desktop opens worlds with.
+    if (shell.open(path))
+        return;
     MsgBox(kNoViewer);
 }
 

@@ -17,7 +17,8 @@ TEST(LinkDialog, ToolsEntryTurnsTheSelectionIntoALink)
     s.document(QStringLiteral("go Home now"), QStringLiteral("Home"));
     QStringList captions;
     s.onShow<LinkDialog>([&](LinkDialog& d) {
-        captions = {d.linkCaptionEdit->text(), d.textDisplayedEdit->text(), d.emailCaptionEdit->text(), d.newsCaptionEdit->text()};
+        captions = {d.linkCaptionEdit->text(), d.textDisplayedEdit->text(), d.emailCaptionEdit->text(),
+                    d.newsCaptionEdit->text()};
         d.urlEdit->setText(QStringLiteral("index.htm"));
         d.onOkClicked();
         EXPECT_FALSE(d.isVisible());

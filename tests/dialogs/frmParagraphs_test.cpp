@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -199,3 +202,124 @@ TEST(frmParagraphs, ClipboardCarriesRichTextOnly)
 }
 
 } // namespace
+
+namespace {
+
+// The paragraph builder's box as the person edits it: keys typed into it,
+// buttons and menu items clicked.
+struct BuilderBox {
+    Session s;
+    platform::ScriptedDialogs answers;
+    frmParagraphs& d = frmParagraphs::instance();
+    BuilderBox()
+    {
+        d.show();
+        QApplication::setActiveWindow(&d);
+    }
+    ~BuilderBox() { delete &d; }
+
+    void type(const QString& keys) { QTest::keyClicks(d.Text1, keys); }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(d.Text1, Qt::Key(key), modifiers);
+    }
+};
+
+} // namespace
+
+TEST(frmParagraphs, UndoTakesBackTheLastEditOnlyFormatsIncluded)
+{
+    struct Case {
+        const char* name;
+        std::function<void(BuilderBox&)> before;  // not undone
+        std::function<void(BuilderBox&)> edit;    // the one edit undone
+        bool byKey;                               // Ctrl+Z in the box, not Edit > Undo
+    };
+    const auto typeAndSelect = [](BuilderBox& b) {
+        b.type(QStringLiteral("Hello world"));
+        b.d.Text1->select(0, 5);
+    };
+    const Case cases[] = {
+        {"Bold", typeAndSelect, [](BuilderBox& b) { b.d.Command8->click(); }, false},
+        {"Font Color", typeAndSelect,
+         [](BuilderBox& b) {
+             b.answers.colors = {quint32(0x0000FF)};
+             b.d.Command13->click();
+         },
+         false},
+        {"Bold, by Ctrl+Z", typeAndSelect, [](BuilderBox& b) { b.d.Command8->click(); }, true},
+        {"Italic", typeAndSelect, [](BuilderBox& b) { b.d.Command10->click(); }, false},
+        {"Underline", typeAndSelect, [](BuilderBox& b) { b.d.Command11->click(); }, false},
+        {"Centre", typeAndSelect, [](BuilderBox& b) { b.d.Command5->click(); }, false},
+        {"Bullet", typeAndSelect, [](BuilderBox& b) { b.d.Command3->click(); }, false},
+        {"Font Size", typeAndSelect,
+         [](BuilderBox& b) {
+             b.d.Combo1->setCurrentIndex(3);
+             b.d.Combo1_Click();
+         },
+         false},
+        {"a run of typing, one step", [](BuilderBox&) {},
+         [](BuilderBox& b) { b.type(QStringLiteral("Hello world")); }, false},
+        {"typing after the caret moved", [](BuilderBox& b) { b.type(QStringLiteral("world")); },
+         [](BuilderBox& b) {
+             b.key(Qt::Key_Home);
+             b.type(QStringLiteral("Hello "));
+         },
+         true},
+        {"Backspace", [](BuilderBox& b) { b.type(QStringLiteral("Hello")); },
+         [](BuilderBox& b) {
+             b.key(Qt::Key_Left);
+             b.key(Qt::Key_Backspace);
+         },
+         false},
+        {"Cut", typeAndSelect, [](BuilderBox& b) { b.d.mnuCutItem->trigger(); }, false},
+        {"Paste",
+         [&](BuilderBox& b) {
+             typeAndSelect(b);
+             b.d.Command8->click();
+             b.d.mnuCopyItem->trigger();
+             b.d.Text1->select(11, 0);
+         },
+         [](BuilderBox& b) { b.d.mnuPasteItem->trigger(); }, false},
+    };
+    for (const Case& c : cases) {
+        BuilderBox b;
+        c.before(b);
+        const platform::RichDocument kept = b.d.Text1->richDocument();
+        c.edit(b);
+        ASSERT_NE(b.d.Text1->richDocument(), kept) << c.name << ": the edit changed nothing";
+        if (c.byKey)
+            b.key(Qt::Key_Z, Qt::ControlModifier);
+        else
+            b.d.mnuUndoItem->trigger();
+        EXPECT_EQ(b.d.Text1->Text(), kept.text) << c.name;
+        EXPECT_TRUE(b.d.Text1->richDocument() == kept) << c.name << ": formats differ";
+    }
+}
+
+TEST(frmParagraphs, UndoStepsBackOneEditAtATime)
+{
+    BuilderBox b;
+    b.type(QStringLiteral("Hello"));
+    b.d.Text1->select(0, 5);
+    b.d.Command8->click();
+    b.key(Qt::Key_End);
+    b.type(QStringLiteral(" you"));
+    EXPECT_EQ(b.d.Text1->Text(), QStringLiteral("Hello you"));
+
+    b.d.mnuUndoItem->trigger();
+    EXPECT_EQ(b.d.Text1->Text(), QStringLiteral("Hello"));
+    b.d.Text1->select(0, 5);
+    EXPECT_EQ(b.d.Text1->SelBold(), true);
+
+    b.d.mnuUndoItem->trigger();
+    EXPECT_EQ(b.d.Text1->Text(), QStringLiteral("Hello"));
+    b.d.Text1->select(0, 5);
+    EXPECT_EQ(b.d.Text1->SelBold(), false);
+
+    b.d.mnuUndoItem->trigger();
+    EXPECT_EQ(b.d.Text1->Text(), QString());
+    b.d.mnuUndoItem->trigger();  // nothing left to undo
+    EXPECT_EQ(b.d.Text1->Text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), b.d.Text1) << "the box keeps the focus";
+}

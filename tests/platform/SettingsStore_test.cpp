@@ -8,6 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using platform::SettingList;
 using platform::SettingsStore;
 
@@ -148,4 +155,172 @@ TEST_F(SettingsStoreTest, SaveAllUpdatesWithoutCaseAndAddsInOneWrite)
     EXPECT_EQ(SettingsStore::get("App", "New", "K"), "v");
     const QByteArray file = testsupport::readFile(SettingsStore::folder() + "/app.ini");
     EXPECT_EQ(file.count("[Data]") + file.count("[data]") + file.count("[DATA]"), 1) << file.constData();
+}
+
+TEST_F(SettingsStoreTest, EveryNameAndValueReadsBackAsWritten)
+{
+    // Names the line format could misread: a key beginning with ";" was
+    // written as a comment line and lost while the save said it worked.
+    const QString loneHigh(QChar(0xD800));
+    const QString loneLow(QChar(0xDC00));
+    const QString nul(QChar(0));
+    const struct { const char* name; QString section; QString key; QString value; } cases[] = {
+        {"semicolon key", "Custom", ";comment", "v"},
+        {"semicolon and blank", "Custom", "; x=y", ";v"},
+        {"semicolon only", "Custom", ";", ";"},
+        {"hash key", "Custom", "#x", "#"},
+        {"empty key", "Custom", "", "empty"},
+        {"blank key", "Custom", " ", " "},
+        {"bracketed key", "Custom", "[a]", "[b]"},
+        {"backslashes", "Custom", "\\;\\u0041", "\\u0041\\"},
+        {"line ends in key", "Custom", "a\r\nb", "c\rd\ne"},
+        {"semicolon section", ";sec", "k", "v"},
+        {"empty section", "", "k", "v"},
+        {"lone surrogates", "S" + loneLow, loneHigh + "k", "v" + loneHigh + loneLow.repeated(2)},
+        {"pair kept", "Custom", QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {"nul", "Custom", "n" + nul, nul + "v"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(SaveSetting("Lorvane11", c.section, c.key, c.value)) << c.name;
+    SettingsStore::reset();  // the next start reads the file
+    for (const auto& c : cases)
+        EXPECT_EQ(GetSetting("Lorvane11", c.section, c.key, "missing"), c.value) << c.name;
+}
+
+TEST_F(SettingsStoreTest, ApplicationNamesKeepTheirOwnFiles)
+{
+    const QStringList apps = {"a/b", "a_b", "a%2fb", "..", "/"};
+    for (int i = 0; i < apps.size(); ++i)
+        ASSERT_TRUE(SaveSetting(apps[i], "S", "K", QString::number(i))) << apps[i].toStdString();
+    SettingsStore::reset();
+    for (int i = 0; i < apps.size(); ++i)
+        EXPECT_EQ(GetSetting(apps[i], "S", "K"), QString::number(i)) << apps[i].toStdString();
+}
+
+TEST_F(SettingsStoreTest, FilesOfEarlierRunsReadAsBefore)
+{
+    testsupport::writeFile(SettingsStore::folder() + "/q11.ini",
+                           "; a comment\r\n"
+                           "[Previous]\r\n"
+                           "Top=120\r\n"
+                           "\r\n"
+                           "Top=999\r\n"
+                           "Left\\e=a\\\\b\\r\\nc\\o\\c\r\n"
+                           "junk line\r\n"
+                           "[previous]\r\n"
+                           "Width=5\r\n"
+                           "[Extras]\r\n"
+                           "Unicode=Gr\xC3\xBC\xC3\x9F" "e\r\n"
+                           "Odd\\u=\\x\\u12\r\n");
+    const struct { const char* section; const char* key; const char* value; } cases[] = {
+        {"Previous", "Top", "120"},          // the first of a repeated key
+        {"PREVIOUS", "left=", "a\\b\r\nc[]"},
+        {"Previous", "Width", "missing"},    // a repeated section is not read
+        {"Extras", "Unicode", "Grüße"},
+        {"Extras", "Oddu", "xu12"},
+        {"Previous", "junk line", "missing"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetSetting("Q11", c.section, c.key, "missing"), QString::fromUtf8(c.value)) << c.key;
+}
+
+TEST_F(SettingsStoreTest, AChangeByAnotherProgramIsReadAgain)
+{
+    ASSERT_TRUE(SaveSetting("Q11", "Previous", "Top", "5"));
+    EXPECT_EQ(GetSetting("Q11", "Previous", "Top"), "5");
+    // Another instance replaces the file (same size, so only the stat shows it).
+    const QString file = SettingsStore::folder() + "/q11.ini";
+    const QString next = file + ".new";
+    testsupport::writeFile(next, "[Previous]\nTop=6\n");
+    ASSERT_TRUE(QFile::remove(file) && QFile::rename(next, file));
+    EXPECT_EQ(GetSetting("Q11", "Previous", "Top"), "6");
+}
+
+TEST_F(SettingsStoreTest, ABatchWritesEachFileOnceWhenItEnds)
+{
+    ASSERT_TRUE(SaveSetting("Q11", "Previous", "Top", "5"));
+    const QString file = SettingsStore::folder() + "/q11.ini";
+    const QByteArray before = testsupport::readFile(file);
+    {
+        SettingsStore::Batch batch;
+        EXPECT_TRUE(SaveSetting("Q11", "Previous", "Top", "6"));
+        EXPECT_TRUE(SaveSetting("Q11", "Previous", "Left", "7"));
+        EXPECT_TRUE(SaveSetting("Lorvane11", "Direct", "FilePath", "/home"));
+        {
+            SettingsStore::Batch inner;
+            EXPECT_TRUE(SaveSetting("Q11", "RecentFiles", "0", "a.htm"));
+            EXPECT_TRUE(inner.commit());  // joins the outer batch
+        }
+        // Read back from memory; nothing has reached the disk yet.
+        EXPECT_EQ(GetSetting("q11", "previous", "top"), "6");
+        EXPECT_EQ(testsupport::readFile(file), before);
+        EXPECT_FALSE(QFile::exists(SettingsStore::folder() + "/lorvane11.ini"));
+    }
+    SettingsStore::reset();
+    EXPECT_EQ(GetSetting("Q11", "Previous", "Top"), "6");
+    EXPECT_EQ(GetSetting("Q11", "Previous", "Left"), "7");
+    EXPECT_EQ(GetSetting("Q11", "RecentFiles", "0"), "a.htm");
+    EXPECT_EQ(GetSetting("Lorvane11", "Direct", "FilePath"), "/home");
+}
+
+TEST_F(SettingsStoreTest, AFailedBatchLeavesTheOldFileWholeAndSaysSo)
+{
+    ASSERT_TRUE(SaveSetting("Q11", "Previous", "Top", "5"));
+    const QString file = SettingsStore::folder() + "/q11.ini";
+    int troubles = 0;
+    SettingsStore::setTroubleHandler([&] { ++troubles; });
+    bool committed = true;
+    {
+        SettingsStore::Batch batch;
+        SaveSetting("Q11", "Previous", "Top", "6");
+        SaveSetting("Q11", "Previous", "Left", "7");
+        // The file is replaced by a folder before the batch ends: even root
+        // cannot write there.
+        QFile::remove(file);
+        QDir().mkpath(file);
+        committed = batch.commit();
+        EXPECT_EQ(troubles, 0);  // told when the batch is done with the store
+    }
+    SettingsStore::setTroubleHandler({});
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(troubles, 1);
+    EXPECT_TRUE(QFileInfo(file).isDir());
+    EXPECT_EQ(GetSetting("Q11", "Previous", "Left", "none"), "none");
+}
+
+TEST_F(SettingsStoreTest, OnlyRegularFilesAreRead)
+{
+    // A FIFO in the file's place blocked the first read for ever; a folder
+    // there read as empty and then could not be written.
+    const QString file = SettingsStore::folder() + "/lorvane11.ini";
+    const struct { const char* name; std::function<bool()> make; } cases[] = {
+        {"fifo", [&] { return QDir().mkpath(SettingsStore::folder()) && ::mkfifo(QFile::encodeName(file), 0600) == 0; }},
+        {"folder", [&] { return QDir().mkpath(file); }},
+    };
+    for (const auto& c : cases) {
+        testsupport::clearSettings();
+        ASSERT_TRUE(c.make()) << c.name;
+        int troubles = 0;
+        SettingsStore::setTroubleHandler([&] { ++troubles; });
+        auto read = std::async(std::launch::async, [] { return GetSetting("Lorvane11", "Settings", "Fontsize", "8.5"); });
+        if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Let the blocked reader go before failing.
+            const int fd = ::open(QFile::encodeName(file), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            read.wait();
+            SettingsStore::setTroubleHandler({});
+            FAIL() << c.name << ": the read blocked";
+        }
+        EXPECT_EQ(read.get(), "8.5") << c.name;
+        EXPECT_FALSE(SaveSetting("Lorvane11", "Settings", "Fontsize", "12")) << c.name;
+        EXPECT_EQ(GetSetting("Lorvane11", "Settings", "Fontsize", "8.5"), "8.5") << c.name;
+        EXPECT_FALSE(SettingsStore::usable("Lorvane11")) << c.name;
+        EXPECT_TRUE(SettingsStore::usable("Q11")) << c.name;
+        SettingsStore::setTroubleHandler({});
+        EXPECT_GE(troubles, 1) << c.name;
+        QFileInfo info(file);
+        EXPECT_FALSE(info.isFile()) << c.name << ": the user's object was replaced";
+        QFile::remove(file);
+    }
 }

@@ -1,13 +1,16 @@
 // The colour bar's palette and the click on it.
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
+#include "platform/Twips.h"
 #include "shell/ColorBar.h"
 #include "shell/CommandLine.h"
 #include "shell/MDIform1.h"
 #include "shell/Universal.h"
+#include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -84,7 +87,7 @@ TEST(ColorBar, ClicksOffASwatchDoNothing)
         {"above the swatches", 1, 1, 250, 10},
         {"on the grip", 1, 1, 60, 100},
         {"another toolbar at a swatch's place", 3, 1, 250, 100},
-        {"right button", 1, 2, 250, 100},
+        {"right button beside the swatches", 1, 2, 8350, 100},
     };
     for (const Case& c : cases) {
         auto w = mainWindowWithText(QStringLiteral("abc"));
@@ -93,6 +96,28 @@ TEST(ColorBar, ClicksOffASwatchDoNothing)
         w->picTools_MouseDown(c.toolbar, c.button, 0, c.x, c.y);
         EXPECT_EQ(form->Text1->Text(), QStringLiteral("abc")) << c.name;
         EXPECT_TRUE(form->Saver) << c.name;
+    }
+}
+
+TEST(ColorBar, EveryMouseButtonPicksTheSwatchUnderIt)
+{
+    struct Case { const char* name; Qt::MouseButton button; double x; const char* inserted; };
+    const Case cases[] = {
+        {"left", Qt::LeftButton, 250, "#2D0000"},
+        {"right", Qt::RightButton, 250, "#2D0000"},
+        {"middle", Qt::MiddleButton, 4420, "#2D1600"},
+        {"back", Qt::BackButton, 8280, "#FFFFFF"},
+    };
+    for (const Case& c : cases) {
+        auto w = mainWindowWithText(QStringLiteral("a|b"));
+        w->show();
+        DocumentWindow* form = w->ActiveForm();
+        form->Text1->select(1, 1);
+        const QPoint at(platform::twipsToPixels(c.x), platform::twipsToPixels(100));
+        QTest::mousePress(w->picTools[1], c.button, {}, at);
+        QTest::mouseRelease(w->picTools[1], c.button, {}, at);
+        EXPECT_EQ(form->Text1->Text(), QStringLiteral("a%1b").arg(QLatin1String(c.inserted))) << c.name;
+        EXPECT_FALSE(form->Saver) << c.name;
     }
 }
 

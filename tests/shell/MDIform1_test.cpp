@@ -7,6 +7,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStatusBar>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -16,6 +20,7 @@
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -238,6 +243,49 @@ TEST(MDIform1, SecondStartRestoresThePlacementTheFirstStored)
     second.reset();
     settings::write(settings::state::WindowState, QStringLiteral("1"));
     EXPECT_TRUE(startMainWindow()->isMaximized());
+}
+
+TEST(MDIform1, StoredPlacementFitsIntoTheScreen)
+{
+    // Stored on another screen, started on this one: the title bar, the
+    // panel and the status bar stay within reach.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(area.width(), 600);
+    ASSERT_GT(area.height(), 400);
+    // Stored: the frame's position and the window's inner size, as quit
+    // writes them. Expected: the frame, given the size the frame adds.
+    const struct {
+        const char* name;
+        QRect stored;
+        std::function<QRect(QSize)> expected;
+    } cases[] = {
+        {"larger than the screen", {0, 0, 1280, 1005}, [&](QSize) { return area; }},
+        {"larger and elsewhere", {3000, -200, 1280, 1005}, [&](QSize) { return area; }},
+        {"past the right and bottom edges", {area.right() - 100, area.bottom() - 100, 600, 400},
+         [&](QSize d) {
+             const QSize frame = QSize(600, 400) + d;
+             return QRect(QPoint(area.right() + 1 - frame.width(), area.bottom() + 1 - frame.height()), frame);
+         }},
+        {"above and left of the screen", {-500, -300, 600, 400},
+         [&](QSize d) { return QRect(area.topLeft(), QSize(600, 400) + d); }},
+        {"within the screen", {area.x() + 100, area.y() + 50, 600, 400},
+         [&](QSize d) { return QRect(area.topLeft() + QPoint(100, 50), QSize(600, 400) + d); }},
+    };
+    for (const auto& c : cases) {
+        testsupport::clearSettings();
+        using namespace settings;
+        write(state::WindowState, QStringLiteral("0"));
+        write(state::Left, QString::number(c.stored.x() * 15));
+        write(state::Top, QString::number(c.stored.y() * 15));
+        write(state::Width, QString::number(c.stored.width() * 15));
+        write(state::Height, QString::number(c.stored.height() * 15));
+        auto w = startMainWindow();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->frameGeometry(), c.expected(w->frameGeometry().size() - w->size())) << c.name;
+        const QRect statusBar(w->statusBar()->mapToGlobal(QPoint(0, 0)), w->statusBar()->size());
+        EXPECT_TRUE(area.contains(statusBar)) << c.name;
+        EXPECT_TRUE(area.contains(w->Picture11->frameGeometry().translated(w->geometry().topLeft()))) << c.name;
+    }
 }
 
 TEST(MDIform1, CommandLineOpensTheFileWholeAndAMissingOneOpensNothing)

@@ -14,7 +14,10 @@
 #include <QRadioButton>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -108,6 +111,7 @@ TEST(SettingsDialog, OkPushesLiveValuesWithoutRebuildingAnUntouchedTree)
     EXPECT_TRUE(s.messages().isEmpty());
     EXPECT_EQ(s.w->Color1, 0x0000FFu);
     EXPECT_EQ(s.w->TabStrip2Captions[2], "Mine");
+    EXPECT_EQ(s.w->TabStrip2Tabs[3]->text(), "Mine");  // custom button 3's tab, at once
     EXPECT_EQ(s.w->XMLQuotes, 1);
     EXPECT_EQ(s.w->RefreshRate, 12);
     EXPECT_EQ(s.w->Fonter, "12");
@@ -273,4 +277,22 @@ TEST(SettingsDialog, BrowserPathAndColourDialogsCancelledChangeNothing)
     EXPECT_EQ(settings::read(settings::prefs::ForeColor), "0");
     EXPECT_EQ(settings::read(settings::prefs::Browser2), "/opt/my browser/run");
     EXPECT_EQ(settings::read(settings::prefs::Browser3), "");
+}
+
+TEST(SettingsDialog, PreviewLabelsNameTheBuiltInBrowser)
+{
+    Session s;
+    QStringList texts;
+    for (const QLabel* label : s.dlg->findChildren<QLabel*>())
+        texts << label->text();
+    for (const QGroupBox* box : s.dlg->findChildren<QGroupBox*>())
+        texts << box->title();
+    for (const QAbstractButton* button : s.dlg->findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const char* caption : {"Preview Refresh Rate In Seconds (built-in browser)",
+                                "Default Editor/Preview Split (built-in browser)",
+                                "Default % of Window For Editing (built-in browser)"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(caption))) << caption;
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains("(IE)") || text.contains("Internet Explorer")) << text.toStdString();
 }

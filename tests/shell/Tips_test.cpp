@@ -6,7 +6,7 @@
 #include "shell/SettingsKeys.h"
 #include "shell/Tips.h"
 #include "tests/support/TestSupport.h"
-#include "wizards/NewWizards.h"
+#include "wizards/NewDocumentDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -216,11 +216,11 @@ TEST(Tips, CreateANewDocumentClosesTheTipsFirst)
         if (auto* tipsDialog = qobject_cast<Didyouknow*>(&d)) {
             EXPECT_EQ(tipsDialog->Command3->text(), QStringLiteral("&Create A New Document"));
             tipsDialog->Command3->click();
-        } else if (auto* launcher = qobject_cast<NewWizards*>(&d)) {
+        } else if (auto* launcher = qobject_cast<NewDocumentDialog*>(&d)) {
             tipsVisibleUnderLauncher = anyTipsDialogVisible();
             // Cancelling the launcher.
-            EXPECT_EQ(launcher->Command1->text(), QStringLiteral("&Cancel"));
-            launcher->Command1->click();
+            EXPECT_EQ(launcher->cancelButton->text(), QStringLiteral("&Cancel"));
+            launcher->cancelButton->click();
             EXPECT_FALSE(launcher->isVisible());
         }
     };

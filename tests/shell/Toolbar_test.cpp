@@ -4,7 +4,7 @@
 #include "shell/SettingsKeys.h"
 #include "shell/frmSettings.h"
 #include "tests/dialogs/DialogSession.h"
-#include "wizards/NewWizards.h"
+#include "wizards/NewDocumentDialog.h"
 
 #include <QAction>
 #include <QDir>
@@ -70,7 +70,7 @@ TEST(Toolbar, NewButtonAndFileNewOpenTheNewDocumentLauncher)
 {
     Session s;
     int opened = 0;
-    s.onShow<NewWizards>([&](NewWizards& d) {
+    s.onShow<NewDocumentDialog>([&](NewDocumentDialog& d) {
         ++opened;
         EXPECT_EQ(d.windowTitle(), QStringLiteral("New..."));
     });

@@ -314,3 +314,19 @@ TEST_F(Calender1Test, BookmarksOpenOnlyWebFtpAndMailAddresses)
               (QStringList{QStringLiteral("Only http, https, ftp and mailto addresses can be opened."),
                            QStringLiteral("This Windows Application is not installed on your computer")}));
 }
+
+TEST_F(Calender1Test, StoredEntriesShowSortedWhateverTheirStoredOrder)
+{
+    const QStringList phones = {"Zoe  ::  3", "bob  ::  2", "Adam  ::  1", "Bob  ::  2", "adam  ::  0"};
+    SaveSetting(App, "Phone", "Number", QString::number(phones.size()));
+    for (int i = 0; i < phones.size(); ++i)
+        SaveSetting(App, "Phone", QString::number(i), phones[i]);
+    SaveSetting(App, "URL", "URLS", "3");
+    SaveSetting(App, "URL", "0", "z  ::  https://z.org/");
+    SaveSetting(App, "URL", "2", "a  ::  https://a.org/");   // key "1" missing: an empty entry
+    organizer([](Calender1& w) {
+        EXPECT_EQ(testsupport::listItems(w.List1),
+                  (QStringList{"adam  ::  0", "Adam  ::  1", "Bob  ::  2", "bob  ::  2", "Zoe  ::  3"}));
+        EXPECT_EQ(testsupport::listItems(w.List2), (QStringList{"", "a  ::  https://a.org/", "z  ::  https://z.org/"}));
+    });
+}

@@ -1,9 +1,9 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "tests/dialogs/DialogSession.h"
-#include "wizards/FormWizard.h"
-#include "wizards/FormWizard2.h"
-#include "wizards/FormWizard3.h"
+#include "wizards/ColumnsFirstFrameWizard.h"
+#include "wizards/FrameBuilderDialog.h"
+#include "wizards/RowsFirstFrameWizard.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,25 +20,25 @@ namespace {
 const QString Plain = QStringLiteral("frameborder=\"0\" scrolling=\"no\" noresize=\"noresize\">");
 
 // Runs `first` on the first window and `editor` on whichever editor opens.
-void onFrameBuilder(std::function<void(FormWizard&)> first, std::function<void(FrameEditor&)> editor)
+void onFrameBuilder(std::function<void(FrameBuilderDialog&)> first, std::function<void(FrameWizard&)> editor)
 {
     dialogs::setShowHook([first, editor](QDialog& d) {
-        if (auto* w = qobject_cast<FormWizard*>(&d))
+        if (auto* w = qobject_cast<FrameBuilderDialog*>(&d))
             first(*w);
-        else if (auto* e = qobject_cast<FrameEditor*>(&d))
+        else if (auto* e = qobject_cast<FrameWizard*>(&d))
             editor(*e);
     });
 }
 
 // A press on frame `pos` of group `group`, as the grid reports it.
-void pressFrame(FrameEditor& e, int group, int pos)
+void pressFrame(FrameWizard& e, int group, int pos)
 {
-    platform::FlexGrid& grid = *e.Row1[group];
+    platform::FlexGrid& grid = *e.groupGrids[group];
     if (e.layout.rowsFirst())
         grid.setCol(pos);
     else
         grid.setRow(pos);
-    e.Row1_MouseDown(group);
+    e.onGroupGridMouseDown(group);
 }
 
 } // namespace
@@ -50,32 +50,32 @@ TEST(FrameBuilder, ColumnsFirstFromTheToolsMenu)
     QString firstCaption, editorCaption;
     bool mainEnabledWhileOpen = true;
     onFrameBuilder(
-        [&](FormWizard& f) {
+        [&](FrameBuilderDialog& f) {
             firstCaption = f.windowTitle();
-            EXPECT_TRUE(f.optRows->isChecked());
-            f.optColumns->setChecked(true);
-            f.Command2_Click();
+            EXPECT_TRUE(f.startWithRowsRadio->isChecked());
+            f.startWithColumnsRadio->setChecked(true);
+            f.onNextClicked();
         },
-        [&](FrameEditor& e) {
+        [&](FrameWizard& e) {
             editorCaption = e.windowTitle();
-            ASSERT_NE(qobject_cast<FormWizard2*>(&e), nullptr);
-            auto& w = static_cast<FormWizard2&>(e);
+            ASSERT_NE(qobject_cast<ColumnsFirstFrameWizard*>(&e), nullptr);
+            auto& w = static_cast<ColumnsFirstFrameWizard&>(e);
             mainEnabledWhileOpen = s.w->isEnabled();
-            EXPECT_EQ(w.Label1->text(), QStringLiteral("Number Of Columns (1 - 4)"));
-            EXPECT_EQ(w.Command1->text(), QStringLiteral("Next"));
-            EXPECT_FALSE(w.Row1[0]->isVisibleTo(&w));
-            w.Text1->setText(QStringLiteral("2"));
-            w.Command1_Click();
-            EXPECT_EQ(w.Command1->text(), QStringLiteral("Finish"));
-            EXPECT_FALSE(w.Stepper[0]->isVisibleTo(&w));
-            EXPECT_TRUE(w.Stepper[1]->isVisibleTo(&w));
-            EXPECT_TRUE(w.Row1[1]->isVisibleTo(&w));
-            EXPECT_FALSE(w.Row1[2]->isVisibleTo(&w));
-            EXPECT_EQ(w.LabelRow[1]->text(), QStringLiteral("Column 2"));
-            EXPECT_FALSE(w.picControl->isVisibleTo(&w));
-            w.cndPlus_Click(0);
-            EXPECT_EQ(w.Row1[0]->Rows(), 2);
-            w.Command1_Click();
+            EXPECT_EQ(w.groupCountLabel->text(), QStringLiteral("Number Of Columns (1 - 4)"));
+            EXPECT_EQ(w.nextButton->text(), QStringLiteral("Next"));
+            EXPECT_FALSE(w.groupGrids[0]->isVisibleTo(&w));
+            w.groupCountEdit->setText(QStringLiteral("2"));
+            w.onNextClicked();
+            EXPECT_EQ(w.nextButton->text(), QStringLiteral("Finish"));
+            EXPECT_FALSE(w.stepPages[0]->isVisibleTo(&w));
+            EXPECT_TRUE(w.stepPages[1]->isVisibleTo(&w));
+            EXPECT_TRUE(w.groupGrids[1]->isVisibleTo(&w));
+            EXPECT_FALSE(w.groupGrids[2]->isVisibleTo(&w));
+            EXPECT_EQ(w.groupLabels[1]->text(), QStringLiteral("Column 2"));
+            EXPECT_FALSE(w.framePropertiesPanel->isVisibleTo(&w));
+            w.onPlusClicked(0);
+            EXPECT_EQ(w.groupGrids[0]->Rows(), 2);
+            w.onNextClicked();
         });
     s.toolsItem(QStringLiteral("&Frame Builder..."))->trigger();
 
@@ -98,20 +98,20 @@ TEST(FrameBuilder, InvalidCountStaysOnStepOne)
     Session s;
     platform::ScriptedDialogs answers;
     s.document(QStringLiteral("keep"));
-    onFrameBuilder([](FormWizard& f) { f.Command2_Click(); },
-                   [&](FrameEditor& e) {
+    onFrameBuilder([](FrameBuilderDialog& f) { f.onNextClicked(); },
+                   [&](FrameWizard& e) {
                        for (const char* typed : {"", "0", "5", "x"}) {
-                           e.Text1->setText(QString::fromUtf8(typed));
-                           e.Command1_Click();
+                           e.groupCountEdit->setText(QString::fromUtf8(typed));
+                           e.onNextClicked();
                            EXPECT_FALSE(e.inLayoutStep()) << typed;
-                           EXPECT_EQ(e.Text1->text(), QString::fromUtf8(typed));
+                           EXPECT_EQ(e.groupCountEdit->text(), QString::fromUtf8(typed));
                        }
-                       e.Text1->setText(QStringLiteral("1"));
-                       e.Command1_Click();
+                       e.groupCountEdit->setText(QStringLiteral("1"));
+                       e.onNextClicked();
                        EXPECT_TRUE(e.inLayoutStep());
-                       e.Command1_Click();
+                       e.onNextClicked();
                    });
-    FormWizard::showModalAndUnload();
+    FrameBuilderDialog::showModalAndUnload();
     EXPECT_EQ(answers.messages(), QStringList(4, QStringLiteral("Invalid Value")));
     EXPECT_EQ(answers.shown.first().title, platform::Dialogs::appTitle());
     EXPECT_EQ(s.text(), QStringLiteral("keep<frame src=\"\" name=\"Row1Col1\" ") + Plain + QStringLiteral("\r\n"));
@@ -124,46 +124,46 @@ TEST(FrameBuilder, PropertiesEditTheSelectedFrame)
     answers.openResults = {{s.site + QStringLiteral("/pages/menu.htm")}, {}};
     s.document(QString());
     onFrameBuilder(
-        [](FormWizard& f) {
-            f.optColumns->setChecked(true);
-            f.Command2_Click();
+        [](FrameBuilderDialog& f) {
+            f.startWithColumnsRadio->setChecked(true);
+            f.onNextClicked();
         },
-        [&](FrameEditor& e) {
-            e.Text1->setText(QStringLiteral("2"));
-            e.Command1_Click();
-            e.Plus_Click(1);
+        [&](FrameWizard& e) {
+            e.groupCountEdit->setText(QStringLiteral("2"));
+            e.onNextClicked();
+            e.onPlusClicked(1);
             pressFrame(e, 1, 1);
-            EXPECT_TRUE(e.picControl->isVisibleTo(&e));
-            EXPECT_EQ(e.txtName->text(), QStringLiteral("Col2Row2"));
-            EXPECT_EQ(e.txtWidth->text(), QStringLiteral("50%"));
-            EXPECT_EQ(e.txtHeight->text(), QStringLiteral("50%"));
-            e.txtName->clear();
-            e.txtHeight->setText(QStringLiteral("*"));
-            e.txtWidth->setText(QStringLiteral("300"));  // the whole column
-            e.chkScrollbars->setChecked(true);
-            e.chkScrollbars_Click();
-            e.chkResize->setChecked(true);
-            e.chkResize_Click();
-            e.Command3_Click();
-            EXPECT_EQ(e.txtSource->text(), QStringLiteral("menu.htm"));
-            e.Command3_Click();  // cancelled: nothing changes
-            EXPECT_EQ(e.txtSource->text(), QStringLiteral("menu.htm"));
+            EXPECT_TRUE(e.framePropertiesPanel->isVisibleTo(&e));
+            EXPECT_EQ(e.frameNameEdit->text(), QStringLiteral("Col2Row2"));
+            EXPECT_EQ(e.frameWidthEdit->text(), QStringLiteral("50%"));
+            EXPECT_EQ(e.frameHeightEdit->text(), QStringLiteral("50%"));
+            e.frameNameEdit->clear();
+            e.frameHeightEdit->setText(QStringLiteral("*"));
+            e.frameWidthEdit->setText(QStringLiteral("300"));  // the whole column
+            e.scrollbarsCheck->setChecked(true);
+            e.onScrollbarsCheckClicked();
+            e.resizableCheck->setChecked(true);
+            e.onResizableCheckClicked();
+            e.onFindClicked();
+            EXPECT_EQ(e.frameSourceEdit->text(), QStringLiteral("menu.htm"));
+            e.onFindClicked();  // cancelled: nothing changes
+            EXPECT_EQ(e.frameSourceEdit->text(), QStringLiteral("menu.htm"));
 
             // Another frame of the column: selecting it writes nothing back,
             // so the column keeps the width typed above.
             pressFrame(e, 1, 0);
-            EXPECT_EQ(e.txtName->text(), QStringLiteral("Col2Row1"));
-            EXPECT_EQ(e.txtWidth->text(), QStringLiteral("300"));
-            EXPECT_EQ(e.txtSource->text(), QString());
-            EXPECT_FALSE(e.chkScrollbars->isChecked());
-            e.chkBorder->setChecked(true);
-            e.chkBorder_Click();
-            e.cmdMinus_Click(0);  // one frame: nothing but the panel goes
-            EXPECT_FALSE(e.picControl->isVisibleTo(&e));
-            EXPECT_EQ(e.Row1[0]->Rows(), 1);
-            e.Command1_Click();
+            EXPECT_EQ(e.frameNameEdit->text(), QStringLiteral("Col2Row1"));
+            EXPECT_EQ(e.frameWidthEdit->text(), QStringLiteral("300"));
+            EXPECT_EQ(e.frameSourceEdit->text(), QString());
+            EXPECT_FALSE(e.scrollbarsCheck->isChecked());
+            e.frameBorderCheck->setChecked(true);
+            e.onFrameBorderCheckClicked();
+            e.onMinusClicked(0);  // one frame: nothing but the panel goes
+            EXPECT_FALSE(e.framePropertiesPanel->isVisibleTo(&e));
+            EXPECT_EQ(e.groupGrids[0]->Rows(), 1);
+            e.onNextClicked();
         });
-    FormWizard::showModalAndUnload();
+    FrameBuilderDialog::showModalAndUnload();
     EXPECT_EQ(answers.fileRequests.first().folder, s.site);
     EXPECT_EQ(answers.fileRequests.first().filter, QString());
     EXPECT_EQ(s.text(), QStringLiteral("<frameset cols=\"50%,300\">\r\n"
@@ -178,26 +178,26 @@ TEST(FrameBuilder, RowsFirstIsTheTranspose)
 {
     Session s;
     s.document(QString());
-    onFrameBuilder([](FormWizard& f) { f.Command2_Click(); },
-                   [&](FrameEditor& e) {
-                       ASSERT_NE(qobject_cast<FormWizard3*>(&e), nullptr);
-                       auto& w = static_cast<FormWizard3&>(e);
-                       EXPECT_EQ(w.Label1->text(), QStringLiteral("Number Of Rows (1 - 4)"));
-                       EXPECT_EQ(w.Command1->text(), QStringLiteral("&Next"));
-                       EXPECT_EQ(w.Command2->text(), QStringLiteral("&Cancel"));
-                       w.Text1->setText(QStringLiteral("3"));
-                       w.Command1_Click();
-                       EXPECT_EQ(w.LabelRow[2]->text(), QStringLiteral("Row 3"));
-                       w.cmdPlus_Click(0);
-                       EXPECT_EQ(w.Row1[0]->Cols(), 2);
-                       EXPECT_EQ(w.Row1[0]->Rows(), 1);
+    onFrameBuilder([](FrameBuilderDialog& f) { f.onNextClicked(); },
+                   [&](FrameWizard& e) {
+                       ASSERT_NE(qobject_cast<RowsFirstFrameWizard*>(&e), nullptr);
+                       auto& w = static_cast<RowsFirstFrameWizard&>(e);
+                       EXPECT_EQ(w.groupCountLabel->text(), QStringLiteral("Number Of Rows (1 - 4)"));
+                       EXPECT_EQ(w.nextButton->text(), QStringLiteral("&Next"));
+                       EXPECT_EQ(w.cancelButton->text(), QStringLiteral("&Cancel"));
+                       w.groupCountEdit->setText(QStringLiteral("3"));
+                       w.onNextClicked();
+                       EXPECT_EQ(w.groupLabels[2]->text(), QStringLiteral("Row 3"));
+                       w.onPlusClicked(0);
+                       EXPECT_EQ(w.groupGrids[0]->Cols(), 2);
+                       EXPECT_EQ(w.groupGrids[0]->Rows(), 1);
                        pressFrame(w, 0, 1);
-                       EXPECT_EQ(w.txtName->text(), QStringLiteral("Row1Col2"));
-                       w.txtHeight->setText(QStringLiteral("60%"));  // the whole row
-                       w.txtWidth->setText(QStringLiteral("70%"));   // this frame
-                       w.Command1_Click();
+                       EXPECT_EQ(w.frameNameEdit->text(), QStringLiteral("Row1Col2"));
+                       w.frameHeightEdit->setText(QStringLiteral("60%"));  // the whole row
+                       w.frameWidthEdit->setText(QStringLiteral("70%"));   // this frame
+                       w.onNextClicked();
                    });
-    FormWizard::showModalAndUnload();
+    FrameBuilderDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("<frameset rows=\"60%,33%,33%\">\r\n"
                                        "<frameset cols=\"50%,70%\">\r\n"
                                        "<frame src=\"\" name=\"Row1Col1\" ") + Plain +
@@ -220,22 +220,22 @@ TEST(FrameBuilder, CancelInsertsNothingAndGivesTheMainWindowBack)
         s.document(QStringLiteral("keep"), QStringLiteral("keep"));
         bool editorShown = false;
         onFrameBuilder(
-            [&](FormWizard& f) {
+            [&](FrameBuilderDialog& f) {
                 if (c.cancelFirst)
-                    f.Command1_Click();
+                    f.onCancelClicked();
                 else
-                    f.Command2_Click();
+                    f.onNextClicked();
             },
-            [&](FrameEditor& e) {
+            [&](FrameWizard& e) {
                 editorShown = true;
                 EXPECT_FALSE(s.w->isEnabled());
                 if (c.inLayout) {
-                    e.Text1->setText(QStringLiteral("2"));
-                    e.Command1_Click();
+                    e.groupCountEdit->setText(QStringLiteral("2"));
+                    e.onNextClicked();
                 }
-                e.Command2_Click();
+                e.onCancelClicked();
             });
-        FormWizard::showModalAndUnload();
+        FrameBuilderDialog::showModalAndUnload();
         EXPECT_EQ(editorShown, !c.cancelFirst) << c.name;
         EXPECT_EQ(s.text(), QStringLiteral("keep")) << c.name;
         EXPECT_TRUE(s.w->ActiveForm()->Saver) << c.name;
@@ -247,10 +247,10 @@ TEST(FrameBuilder, PaletteItemsOpenIt)
 {
     Session s;
     int opened = 0;
-    onFrameBuilder([&](FormWizard& f) {
+    onFrameBuilder([&](FrameBuilderDialog& f) {
         ++opened;
-        f.Command1_Click();
-    }, [](FrameEditor&) {});
+        f.onCancelClicked();
+    }, [](FrameWizard&) {});
     s.w->popFramesItem_Click(0);
     s.w->popNonCodingToolsItem_Click(2);
     EXPECT_EQ(opened, 2);

@@ -140,10 +140,21 @@ TEST(Zivorev, PreviewWritesTheWorldAndStartsTheViewer)
     d.Command1_Click();
     EXPECT_EQ(testsupport::readFile(testerPath()), generateScene(d.fields()).toUtf8());
 
+    // No viewer we know of: the desktop's handler for the world's type.
     shell.programsOnPath.clear();
     shell.calls.clear();
     d.Command1_Click();
-    EXPECT_TRUE(shell.calls.isEmpty());
+    ASSERT_EQ(shell.calls.size(), 1);
+    EXPECT_EQ(shell.calls[0].program, QString()) << "opened, not started";
+    EXPECT_EQ(shell.calls[0].arguments, QStringList{testerPath()});
+    EXPECT_TRUE(script.messages().isEmpty());
+
+    // Nor a handler: only then is the viewer missing.
+    shell.calls.clear();
+    shell.succeed = false;
+    d.Command1_Click();
+    ASSERT_EQ(shell.calls.size(), 1);
+    EXPECT_EQ(shell.calls[0].program, QString());
     EXPECT_EQ(script.messages(), QStringList{QStringLiteral("This Windows Application is not installed on your computer")});
     delete &d;
 }

@@ -1,0 +1,144 @@
+// The settings store under the loads a damaged or long-used store gives: list
+// counts at their cap of 100,000 (with and without the entries behind them)
+// read at start-up and by the organizer, and one 50 MB value in the file
+// while quit and the settings dialog's OK store their keys.
+#include "bench/BenchSupport.h"
+#include "platform/BrowserView.h"
+#include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
+#include "shell/MDIform1.h"
+#include "shell/SettingsDialogLogic.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StartupSettings.h"
+#include "tools/Calender1.h"
+#include "tools/Organizer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Cap = 100000;
+
+// A fresh settings folder for one benchmark, forgotten by the store.
+struct Folder {
+    QTemporaryDir dir;
+    Folder()
+    {
+        qputenv("LORVANE_CONFIG_DIR", dir.path().toLocal8Bit());
+        platform::SettingsStore::reset();
+    }
+    ~Folder() { platform::SettingsStore::reset(); }
+    // Writes an application's file as a hand edit or an older version would.
+    void write(const QString& app, const QByteArray& text) const
+    {
+        QFile f(dir.filePath(app.toCaseFolded() + QStringLiteral(".ini")));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(text);
+    }
+};
+
+// A section holding a list of `count` entries under `countKey`; the entries
+// themselves only when `withEntries`.
+QByteArray listSection(const char* section, const char* countKey, bool withEntries, const char* prefix = "")
+{
+    QByteArray text = QByteArray("[") + section + "]\n" + countKey + "=" + QByteArray::number(Cap) + "\n";
+    if (withEntries)
+        for (int i = 0; i < Cap; ++i)
+            text += prefix + QByteArray::number(i) + "=entry " + QByteArray::number(i) + "\n";
+    return text;
+}
+
+void BM_StartupListsAtCap(benchmark::State& state)
+{
+    const bool withEntries = state.range(0) != 0;
+    Folder folder;
+    folder.write(QString(settings::PreferencesApp),
+                 listSection("Graphics", "Count", withEntries) + listSection("DocTypes", "Count", withEntries)
+                     + listSection("CustomTags", "Count", withEntries));
+    for (auto _ : state) {
+        platform::SettingsStore::reset();  // as at a fresh start
+        benchmark::DoNotOptimize(startup::imageExtensions());
+        benchmark::DoNotOptimize(startup::documentExtensions());
+        benchmark::DoNotOptimize(platform::SettingList::read(settings::PreferencesApp, settings::CustomTagsSection));
+    }
+}
+BENCHMARK(BM_StartupListsAtCap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void writeOrganizerAtCap(const Folder& folder, bool withEntries)
+{
+    QByteArray data = listSection("Data", "Number", withEntries);
+    if (withEntries)
+        for (int i = 0; i < Cap; ++i)
+            data += "A" + QByteArray::number(i) + "=text\n";
+    // Phone entries in reverse order, so the window has sorting to do.
+    QByteArray phones = "[Phone]\nNumber=" + QByteArray::number(Cap) + "\n";
+    if (withEntries)
+        for (int i = 0; i < Cap; ++i)
+            phones += QByteArray::number(i) + "=contact " + QByteArray::number(Cap - i) + "  ::  555\n";
+    folder.write(QString(settings::OrganizerApp), data + phones + listSection("URL", "URLS", withEntries));
+}
+
+void BM_LoadOrganizerAtCap(benchmark::State& state)
+{
+    Folder folder;
+    writeOrganizerAtCap(folder, state.range(0) != 0);
+    for (auto _ : state) {
+        platform::SettingsStore::reset();
+        benchmark::DoNotOptimize(organizer::loadStoredData());
+    }
+}
+BENCHMARK(BM_LoadOrganizerAtCap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The organizer's window as the user opens it: the store read and the
+// agenda, phone and bookmark lists filled.
+void BM_OrganizerWindowAtCap(benchmark::State& state)
+{
+    Folder folder;
+    writeOrganizerAtCap(folder, state.range(0) != 0);
+    for (auto _ : state) {
+        platform::SettingsStore::reset();
+        Calender1 window;
+        window.Form_Load();
+    }
+}
+BENCHMARK(BM_OrganizerWindowAtCap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One 50 MB value in the application the command writes most to, as a
+// pasted snippet or a damaged file would leave it.
+void writeLargeValue(const QString& app)
+{
+    SaveSetting(app, settings::CustomSection, settings::prefs::customTextKey(0),
+                QString(50 * 1024 * 1024, QLatin1Char('x')));
+}
+
+void BM_QuitWithLargeValue(benchmark::State& state)
+{
+    Folder folder;
+    writeLargeValue(settings::StateApp);
+    platform::BrowserView::setFactory([](QWidget* parent) { return new platform::FakeBrowserView(parent); });
+    platform::ScriptedDialogs dialogs;
+    MDIform1 main;
+    for (auto _ : state) {
+        bool cancel = false;
+        main.MDIForm_QueryUnload(cancel);
+    }
+    platform::BrowserView::setFactory({});
+}
+BENCHMARK(BM_QuitWithLargeValue)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_SettingsOkWithLargeValue(benchmark::State& state)
+{
+    Folder folder;
+    writeLargeValue(settings::PreferencesApp);
+    const settingsdialog::SettingsValues values = settingsdialog::loadSettings({});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(settingsdialog::storeSettings(values));
+}
+BENCHMARK(BM_SettingsOkWithLargeValue)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+LORVANE_BENCHMARK_MAIN()

@@ -1,0 +1,32 @@
+#include "shell/SettingsWarning.h"
+
+#include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
+#include "shell/SettingsKeys.h"
+
+#include <QDir>
+
+namespace settingswarning {
+
+QString message(const QString& folder)
+{
+    return QStringLiteral("The settings in \"%1\" cannot be read or saved. "
+                          "Lorvane goes on, but settings will not be kept.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+bool startupSettingsUsable()
+{
+    return platform::SettingsStore::usable(settings::PreferencesApp)
+        && platform::SettingsStore::usable(settings::StateApp);
+}
+
+void tellOnce(bool& told)
+{
+    if (told)
+        return;
+    told = true;
+    platform::Dialogs::current().message(message(platform::SettingsStore::folder()));
+}
+
+} // namespace settingswarning

@@ -1,0 +1,111 @@
+// Where the keyboard goes when a window over the documents closes: what the
+// person types next lands in the active document.
+#include "dialogs/DialogShow.h"
+#include "document/DocumentWindow.h"
+#include "document/frmSearch.h"
+#include "platform/Dialogs.h"
+#include "platform/FileListBox.h"
+#include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
+#include "shell/frmSettings.h"
+#include "tests/reference/QtPrinters.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Session {
+    std::unique_ptr<MDIform1> w;
+    platform::ScriptedDialogs answers;
+
+    Session()
+    {
+        testsupport::clearSettings();
+        w = std::make_unique<MDIform1>();
+        w->File2.Path = testsupport::makeTempFolder();
+        w->show();
+        w->NewForm();
+        editor().setText(QStringLiteral("page"));
+        editor().setSelStart(4);
+        QApplication::setActiveWindow(w.get());
+        editor().setFocus();
+    }
+    ~Session() { dialogs::setShowHook([](QDialog&) {}); }
+    platform::RichEditor& editor() const { return *w->ActiveForm()->Text1; }
+};
+
+// Settings opened from its menu item, really shown and active as a person
+// meets it, then closed by `close`.
+void settingsClosedBy(Session& s, const std::function<void(frmSettings&)>& close)
+{
+    dialogs::setShowHook([close](QDialog& d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &d);
+        close(static_cast<frmSettings&>(d));
+    });
+    s.w->mnuSettingsItem->trigger();
+}
+
+} // namespace
+
+TEST(FocusOnClose, TypingAfterTheWindowClosesGoesIntoTheDocument)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Session&)> run;
+        const char* typed;  // the document after "!" is typed
+    };
+    const Case cases[] = {
+        {"Find: Done",
+         [](Session& s) {
+             s.w->mnuFindItem->trigger();
+             frmSearch& find = frmSearch::instance();
+             QApplication::setActiveWindow(&find);
+             find.Text1->setFocus();
+             QApplication::processEvents();
+             EXPECT_EQ(QApplication::focusWidget(), find.Text1);
+             find.Command3->click();
+         },
+         "page!"},
+        {"Settings: Cancel",
+         [](Session& s) { settingsClosedBy(s, [](frmSettings& d) { d.Command3->click(); }); }, "page!"},
+        {"Settings: Cancel, opened from the website manager's file list",
+         [](Session& s) {
+             s.w->File2.List->setFocus();
+             QApplication::processEvents();
+             ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(s.w->File2.List));
+             settingsClosedBy(s, [](frmSettings& d) { d.Command3->click(); });
+         },
+         "page!"},
+        {"Settings: OK with Purge Settings",
+         [](Session& s) {
+             settingsClosedBy(s, [](frmSettings& d) {
+                 d.Check1->setChecked(true);
+                 d.Command2->click();
+             });
+         },
+         "!page"},  // the purge puts the caret at the start
+    };
+    for (const Case& c : cases) {
+        Session s;
+        c.run(s);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), &s.editor()) << c.name;
+        if (QWidget* typedInto = QApplication::focusWidget())
+            QTest::keyClicks(typedInto, QStringLiteral("!"));
+        EXPECT_EQ(s.editor().Text(), QString::fromUtf8(c.typed)) << c.name;
+    }
+}
