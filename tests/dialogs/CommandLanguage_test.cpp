@@ -1,4 +1,4 @@
-#include "dialogs/QVSL.h"
+#include "dialogs/CommandLanguage.h"
 #include "platform/Dialogs.h"
 #include "tests/dialogs/DialogSession.h"
 
@@ -21,17 +21,17 @@ const QString kVb = lines({"<script language=\"vbscript\">", "<!--", "' <![CDATA
 
 } // namespace
 
-TEST(QVSL, CollapsesRunsOfBlanksOnly)
+TEST(CommandLanguage, CollapsesRunsOfBlanksOnly)
 {
     const struct { const char* in; const char* out; } cases[] = {
         {"ol   3", "ol 3"}, {"  ol 3  ", " ol 3 "}, {"ol\t\t3", "ol\t\t3"}, {"", ""}, {"     ", " "},
         {"table  2   3", "table 2 3"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(QVSL::collapseBlanks(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(CommandLanguage::collapseBlanks(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
-TEST(QVSL, ExpandsEachCommand)
+TEST(CommandLanguage, ExpandsEachCommand)
 {
     const QString row23 = lines({"\t<tr>", "\t\t<td></td>", "\t\t<td></td>", "\t\t<td></td>", "", "\t</tr>", ""});
     const QString bareRow = lines({"\t<tr>", "", "\t</tr>", ""});
@@ -70,49 +70,49 @@ TEST(QVSL, ExpandsEachCommand)
         {"p 3", QString()},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(QVSL::expand(QString::fromUtf8(c.line)), c.expect) << c.line;
+        EXPECT_EQ(CommandLanguage::expand(QString::fromUtf8(c.line)), c.expect) << c.line;
 }
 
-TEST(QVSL, TypedCountsStopAtTheLineLimit)
+TEST(CommandLanguage, TypedCountsStopAtTheLineLimit)
 {
     const struct { const char* line; qsizetype itemLines; const char* item; } cases[] = {
-        {"ol 1e300", QVSL::MaxGeneratedLines, "<li></li>"},
-        {"ul 999999999", QVSL::MaxGeneratedLines, "<li></li>"},
-        {"dl 1e9", QVSL::MaxGeneratedLines / 2, "<dt></dt>"},
-        {"table 1e9 1e9", QVSL::MaxGeneratedLines - 3, "<td></td>"},
-        {"table 1e9 7", QVSL::MaxGeneratedLines / 10 * 7, "<td></td>"},
+        {"ol 1e300", CommandLanguage::MaxGeneratedLines, "<li></li>"},
+        {"ul 999999999", CommandLanguage::MaxGeneratedLines, "<li></li>"},
+        {"dl 1e9", CommandLanguage::MaxGeneratedLines / 2, "<dt></dt>"},
+        {"table 1e9 1e9", CommandLanguage::MaxGeneratedLines - 3, "<td></td>"},
+        {"table 1e9 7", CommandLanguage::MaxGeneratedLines / 10 * 7, "<td></td>"},
     };
     for (const auto& c : cases) {
-        const QString text = QVSL::expand(QString::fromUtf8(c.line));
-        EXPECT_LE(text.count(QStringLiteral("\r\n")), QVSL::MaxGeneratedLines + 2) << c.line;
+        const QString text = CommandLanguage::expand(QString::fromUtf8(c.line));
+        EXPECT_LE(text.count(QStringLiteral("\r\n")), CommandLanguage::MaxGeneratedLines + 2) << c.line;
         EXPECT_EQ(text.count(QString::fromUtf8(c.item)), c.itemLines) << c.line;
     }
 }
 
-TEST(QVSL, RunInsertsAtTheCaretOfTheActiveDocument)
+TEST(CommandLanguage, RunInsertsAtTheCaretOfTheActiveDocument)
 {
     dialogtest::Session s;
     s.document(QStringLiteral("a[sel]b"), QStringLiteral("[sel]"));
     QString line = QStringLiteral("ol    2");
-    QVSL::RunCommandLine(line);
+    CommandLanguage::RunCommandLine(line);
     EXPECT_EQ(line, QStringLiteral("ol 2"));
     EXPECT_EQ(s.text(), QStringLiteral("a<ol>\r\n\t<li></li>\r\n\t<li></li>\r\n</ol>b"));
     EXPECT_FALSE(s.w->ActiveForm()->Saver);
 }
 
-TEST(QVSL, ANonCommandStillRemovesTheSelectionAsOneUndoStep)
+TEST(CommandLanguage, ANonCommandStillRemovesTheSelectionAsOneUndoStep)
 {
     dialogtest::Session s;
     s.document(QStringLiteral("keep this"), QStringLiteral(" this"));
     QString line = QStringLiteral("Table 2 2");
-    QVSL::RunCommandLine(line);
+    CommandLanguage::RunCommandLine(line);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
     EXPECT_FALSE(s.w->ActiveForm()->Saver);
     s.w->mnuUndoItem_Click();
     EXPECT_EQ(s.text(), QStringLiteral("keep this"));
 }
 
-TEST(QVSL, PromptAsksAndACancelChangesNothing)
+TEST(CommandLanguage, PromptAsksAndACancelChangesNothing)
 {
     dialogtest::Session s;
     platform::ScriptedDialogs script;

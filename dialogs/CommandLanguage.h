@@ -5,7 +5,7 @@
 // main window.
 #include <QString>
 
-namespace QVSL {
+namespace CommandLanguage {
 
 // A count typed by the user yields at most this many generated lines, so a
 // stray "ol 1e9" cannot exhaust memory or freeze the editor.
@@ -24,4 +24,4 @@ QString expand(const QString& line);
 // undo step) to the insertion service of the active document.
 void RunCommandLine(QString& line);
 
-} // namespace QVSL
+} // namespace CommandLanguage

@@ -1,4 +1,4 @@
-#include "dialogs/QVSL.h"
+#include "dialogs/CommandLanguage.h"
 
 #include "platform/Vb.h"
 #include "shell/MDIform1.h"
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <optional>
 
-namespace QVSL {
+namespace CommandLanguage {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -124,4 +124,4 @@ void RunCommandLine(QString& line)
     main->PortableColor(expand(line));
 }
 
-} // namespace QVSL
+} // namespace CommandLanguage
