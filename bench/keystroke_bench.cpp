@@ -1,10 +1,20 @@
-// Keystrokes typed into a large coloured page through a real document window:
-// key down, key press, the editor's own handling and key up, then a paint of
-// the editor (offscreen). Beside it, the same keys into a bare QPlainTextEdit
-// holding the same text, measured in the same run. Each benchmark reports the
-// mean, 95th percentile and maximum of one keystroke in milliseconds.
+// Keystrokes typed into a large coloured page through a real document window
+// (maximized in the main window): key down, key press, the editor's own
+// handling and key up, then a paint of the editor (offscreen). Beside it, in
+// the same benchmark, the same keys go into a bare QPlainTextEdit holding the
+// same text with the same viewport size, one key into each in turn, so that
+// both meet the same machine at the same moment.
 //
-// Arguments: page size in MB, caret position in percent of the text.
+// Arguments: page size in MB, caret position in percent of the text. With
+// `--page FILE` that one file is measured and the size is not used: the
+// benchmarks are named after the file instead.
+//
+// Counters per kind of key (letter, return, lt "<", gt ">", end), times of
+// one keystroke in milliseconds: <kind>_ms and <kind>_p95 for the document
+// window, <kind>_bare_ms and <kind>_bare_p95 for the bare editor, and
+// <kind>_x and <kind>_p95_x, the document window's mean and 95th percentile
+// divided by the bare editor's. The benchmark's own time is the document
+// window's.
 #include "bench/BenchSupport.h"
 #include "document/EditorWindow.h"
 #include "platform/RichEditor.h"
@@ -12,12 +22,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -33,18 +46,27 @@ const QString& page(qsizetype megabytes)
     return it->second;
 }
 
-// The start of a line near `percent` of the text: typing lands in plain text
-// or between tags, as it mostly does.
+// The start of a paragraph line near `percent` of the text (of any line when
+// the page has none there): typing lands between tags, as it mostly does,
+// and in the same context on every page, not in a script body on one and in
+// plain text on another.
 qsizetype caretAt(const QString& text, int percent)
 {
-    const qsizetype p = text.indexOf(QLatin1String("\r\n"), text.size() * percent / 100);
+    const qsizetype from = text.size() * percent / 100;
+    qsizetype p = text.indexOf(QLatin1String("\r\n<p>"), from);
+    if (p < 0)
+        p = text.indexOf(QLatin1String("\r\n"), from);
     return p < 0 ? text.size() : p + 2;
 }
+
+enum Kind { Letter, Return, Lt, Gt, End, KindCount };
+constexpr std::array<const char*, KindCount> kindNames{"letter", "return", "lt", "gt", "end"};
 
 // Words, blanks, a line break and a completed tag: what typing a page is made of.
 struct Stroke {
     Qt::Key key;
     char ch;
+    Kind kind;
 };
 const std::vector<Stroke>& strokes()
 {
@@ -52,12 +74,12 @@ const std::vector<Stroke>& strokes()
         std::vector<Stroke> v;
         for (char c : QByteArrayLiteral("some words typed "))
             if (c)
-                v.push_back({Qt::Key_unknown, c});
-        v.push_back({Qt::Key_Return, 0});
-        for (char c : QByteArrayLiteral("<b>"))
-            if (c)
-                v.push_back({Qt::Key_unknown, c});
-        v.push_back({Qt::Key_End, 0});
+                v.push_back({Qt::Key_unknown, c, Letter});
+        v.push_back({Qt::Key_Return, 0, Return});
+        v.push_back({Qt::Key_unknown, '<', Lt});
+        v.push_back({Qt::Key_unknown, 'b', Letter});
+        v.push_back({Qt::Key_unknown, '>', Gt});
+        v.push_back({Qt::Key_End, 0, End});
         return v;
     }();
     return s;
@@ -80,46 +102,73 @@ void press(QWidget* w, const Stroke& s)
     QApplication::sendEvent(w, &up);
 }
 
-void report(benchmark::State& state, std::vector<double>& ms)
+// One key handled and painted; milliseconds.
+double strokeTime(QPlainTextEdit* edit, const Stroke& s)
 {
-    if (ms.empty())
-        return;
-    std::sort(ms.begin(), ms.end());
-    double sum = 0;
-    for (double v : ms)
-        sum += v;
-    state.counters["mean_ms"] = sum / double(ms.size());
-    state.counters["p95_ms"] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.95))];
-    state.counters["max_ms"] = ms.back();
-}
-
-// Types the strokes one per iteration, each handled and painted, and reports
-// the times of single keys.
-void typeAndPaint(benchmark::State& state, QPlainTextEdit* edit)
-{
-    std::vector<double> ms;
-    size_t i = 0;
     QElapsedTimer timer;
-    for (auto _ : state) {
-        const Stroke& s = strokes()[i++ % strokes().size()];
-        timer.start();
-        press(edit, s);
-        edit->viewport()->repaint();
-        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(elapsed / 1000);
-        ms.push_back(elapsed);
-    }
-    report(state, ms);
+    timer.start();
+    press(edit, s);
+    edit->viewport()->repaint();
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
-void BM_KeystrokeDocumentWindow(benchmark::State& state)
+struct Times {
+    std::array<std::vector<double>, KindCount> ms;
+};
+
+double mean(const std::vector<double>& v)
+{
+    double sum = 0;
+    for (double x : v)
+        sum += x;
+    return v.empty() ? 0 : sum / double(v.size());
+}
+
+double p95(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
+}
+
+void report(benchmark::State& state, const Times& ours, const Times& bare)
+{
+    for (int k = 0; k < KindCount; ++k) {
+        const std::string name = kindNames[size_t(k)];
+        const double om = mean(ours.ms[size_t(k)]);
+        const double op = p95(ours.ms[size_t(k)]);
+        const double bm = mean(bare.ms[size_t(k)]);
+        const double bp = p95(bare.ms[size_t(k)]);
+        state.counters[name + "_ms"] = om;
+        state.counters[name + "_p95"] = op;
+        state.counters[name + "_bare_ms"] = bm;
+        state.counters[name + "_bare_p95"] = bp;
+        state.counters[name + "_x"] = bm > 0 ? om / bm : 0;
+        state.counters[name + "_p95_x"] = bp > 0 ? op / bp : 0;
+    }
+}
+
+// Makes the bare editor's viewport the size of the document window's.
+void matchViewport(QPlainTextEdit& bare, const QWidget* viewport)
+{
+    for (int i = 0; i < 3 && bare.viewport()->size() != viewport->size(); ++i) {
+        bare.resize(bare.size() + (viewport->size() - bare.viewport()->size()));
+        QApplication::processEvents();
+    }
+}
+
+void BM_Keystroke(benchmark::State& state)
 {
     const QString& text = page(state.range(0));
+    const int percent = int(state.range(1));
+    if (!benchsupport::pageFile().isEmpty())
+        state.SetLabel(QFileInfo(benchsupport::pageFile()).fileName().toStdString());
+
     auto main = std::make_unique<MDIform1>();
     main->UseIE = false;
     main->AddTags();
-    main->resize(1200, 900);
-    main->show();
+    main->showMaximized();
     if (!main->NewForm()) {
         state.SkipWithError("no document window");
         return;
@@ -128,47 +177,68 @@ void BM_KeystrokeDocumentWindow(benchmark::State& state)
     platform::RichEditor* ed = form->Text1;
     ed->setText(text);
     main->Smartcolor();
-    ed->setSelStart(caretAt(text, int(state.range(1))));
+    ed->setSelStart(caretAt(text, percent));
     form->usingKeys = false;
     form->KeyPass = -3;
     ed->setFocus();
     QApplication::processEvents();
 
-    typeAndPaint(state, ed);
-}
-BENCHMARK(BM_KeystrokeDocumentWindow)
-    ->Args({1, 50})
-    ->Args({5, 50})
-    ->Args({5, 95})
-    ->Iterations(400)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
-void BM_KeystrokeBarePlainTextEdit(benchmark::State& state)
-{
-    const QString& text = page(state.range(0));
-    QPlainTextEdit edit;
-    edit.resize(1180, 800);
-    edit.setUndoRedoEnabled(false);
-    edit.setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    edit.show();
-    QTextCursor c = edit.textCursor();
-    const qsizetype caret = caretAt(text, int(state.range(1)));
+    QPlainTextEdit bare;
+    bare.setUndoRedoEnabled(false);
+    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare.setFont(ed->font());
+    bare.setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    bare.show();
+    matchViewport(bare, ed->viewport());
+    if (bare.viewport()->size() != ed->viewport()->size()) {
+        state.SkipWithError("the bare editor's viewport cannot take the document window's size");
+        return;
+    }
+    QTextCursor c = bare.textCursor();
+    const qsizetype caret = caretAt(text, percent);
     c.setPosition(int(caret - QStringView(text).left(caret).count(QLatin1String("\r\n"))));
-    edit.setTextCursor(c);
-    edit.setFocus();
+    bare.setTextCursor(c);
     QApplication::processEvents();
 
-    typeAndPaint(state, &edit);
+    Times ours;
+    Times plain;
+    size_t i = 0;
+    for (auto _ : state) {
+        const Stroke& s = strokes()[i++ % strokes().size()];
+        const double mine = strokeTime(ed, s);
+        ours.ms[s.kind].push_back(mine);
+        plain.ms[s.kind].push_back(strokeTime(&bare, s));
+        state.SetIterationTime(mine / 1000);
+    }
+    report(state, ours, plain);
+    state.counters["viewport_w"] = ed->viewport()->width();
+    state.counters["viewport_h"] = ed->viewport()->height();
 }
-BENCHMARK(BM_KeystrokeBarePlainTextEdit)
-    ->Args({1, 50})
-    ->Args({5, 50})
-    ->Args({5, 95})
-    ->Iterations(400)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+
+void registerBenchmarks(bool onePage)
+{
+    std::vector<int> sizes{1, 5, 20};
+    if (onePage)
+        sizes = {0};  // one file, whatever its size
+    for (int size : sizes)
+        for (int percent : {50, 95})
+            benchmark::RegisterBenchmark("BM_Keystroke", BM_Keystroke)
+                ->Args({size, percent})
+                ->Iterations(2200)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+}
 
 } // namespace
 
-LORVANE_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    // The shared runner reads the page file (and takes it out of the
+    // arguments); which benchmarks exist depends on whether there is one.
+    bool onePage = false;
+    for (int i = 1; i < argc; ++i)
+        onePage = onePage || (std::strcmp(argv[i], "--page") == 0 && i + 1 < argc)
+                  || std::strncmp(argv[i], "--page=", 7) == 0;
+    registerBenchmarks(onePage);
+    return benchsupport::runBenchmarks(argc, argv);
+}

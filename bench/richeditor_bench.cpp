@@ -1,12 +1,24 @@
 // The source editor on a large page: opening it, typing into it, reading its
-// text after a keystroke, and colouring the whole page at once.
+// text after a keystroke, and colouring the whole page at once; and the
+// memory a page open in a document window takes beside a bare
+// QPlainTextEdit holding it.
 #include "bench/BenchSupport.h"
+#include "document/EditorWindow.h"
 #include "platform/RichEditor.h"
+#include "shell/MDIform1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
+#include <malloc.h>
 
 using platform::ColorRun;
 using platform::ColorRuns;
@@ -141,6 +153,92 @@ void BM_ReadColorRuns(benchmark::State& state)
         benchmark::DoNotOptimize(e->colorRuns().size());
 }
 BENCHMARK(BM_ReadColorRuns)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Resident memory in MB from /proc/self/status: "VmRSS" now, "VmHWM" the
+// peak since the last reset.
+double statusMB(const char* field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field)) + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// Peak and held memory of what `open` builds, measured from a trimmed heap
+// with the peak reset (Linux: "5" into clear_refs).
+struct Footprint {
+    double peak = 0;
+    double held = 0;
+};
+// `open` returns what closes it again.
+Footprint footprint(const std::function<std::function<void()>()>& open)
+{
+    malloc_trim(0);
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (reset.open(QIODevice::WriteOnly))
+        reset.write("5");
+    reset.close();
+    const double base = statusMB("VmRSS:");
+    const std::function<void()> close = open();
+    QApplication::processEvents();
+    malloc_trim(0);
+    Footprint f{statusMB("VmHWM:") - base, statusMB("VmRSS:") - base};
+    close();
+    QApplication::processEvents();
+    return f;
+}
+
+// A page opened as the user opens it (read from its file, coloured, shown
+// in a maximized document window), beside the same file read into a bare
+// QPlainTextEdit. Colour cache in a folder of its own. Counters in MB:
+// ours_peak, ours_held, bare_peak, bare_held, and the ratios peak_x, held_x.
+void BM_PageMemory(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toLocal8Bit());
+    QString path = benchsupport::pageFile();
+    if (path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("page.htm"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(benchsupport::pageText(state.range(0) * 1024 * 1024).toUtf8()) < 0) {
+            state.SkipWithError("cannot write the page");
+            return;
+        }
+    } else {
+        state.SetLabel(path.toStdString());
+    }
+    auto main = std::make_unique<MDIform1>();
+    main->UseIE = false;
+    main->AddTags();
+    main->showMaximized();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        const Footprint bare = footprint([&] {
+            auto* e = new QPlainTextEdit;
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                e->setPlainText(QString::fromUtf8(f.readAll()));
+            e->showMaximized();
+            e->viewport()->repaint();
+            return std::function<void()>([e] { delete e; });
+        });
+        const Footprint ours = footprint([&] {
+            main->NewForm(path);
+            main->ActiveForm()->Text1->viewport()->repaint();
+            return std::function<void()>([&main] { delete main->MDIArea->activeSubWindow(); });
+        });
+        state.counters["ours_peak"] = ours.peak;
+        state.counters["ours_held"] = ours.held;
+        state.counters["bare_peak"] = bare.peak;
+        state.counters["bare_held"] = bare.held;
+        state.counters["peak_x"] = bare.peak > 0 ? ours.peak / bare.peak : 0;
+        state.counters["held_x"] = bare.held > 0 ? ours.held / bare.held : 0;
+    }
+}
+BENCHMARK(BM_PageMemory)->Arg(5)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,8 +1,11 @@
 // Find and replace on a whole page: "Find Next" when the text is absent scans
 // the page twice (the search wraps once); "Replace All" rewrites every tag of
-// one kind.
+// one kind. Bytes per second count the bytes of the page's file (UTF-8, CR LF
+// line ends), one per byte however many characters they make.
 #include "bench/BenchSupport.h"
 #include "document/SearchReplace.h"
+
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
@@ -14,9 +17,19 @@ const QString& page()
     return text;
 }
 
+// The size of the page's file: the --page file's own, else the generated
+// page as it would be saved.
+qsizetype fileBytes(const QString& text)
+{
+    static const qsizetype bytes = benchsupport::pageFile().isEmpty()
+                                       ? text.toUtf8().size()
+                                       : QFileInfo(benchsupport::pageFile()).size();
+    return bytes;
+}
+
 void setBytes(benchmark::State& state, const QString& text)
 {
-    state.SetBytesProcessed(state.iterations() * text.size() * qsizetype(sizeof(QChar)));
+    state.SetBytesProcessed(state.iterations() * fileBytes(text));
 }
 
 void BM_FindNextAbsent(benchmark::State& state)

@@ -7,7 +7,7 @@
 #include "platform/Paths.h"
 #include "shell/MDIform1.h"
 #include "tools/ThumbnailSheet.h"
-#include "tools/frmThumbnail.h"
+#include "tools/ThumbnailBrowserDialog.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -105,8 +105,8 @@ void BM_ThumbnailBrowserLoad(benchmark::State& state)
     MDIform1 main;
     main.File2.Path = site().path();
     for (auto _ : state) {
-        frmThumbnail browser;
-        browser.Form_Load();
+        ThumbnailBrowserDialog browser;
+        browser.showSitePictures();
         if (state.range(0) == 1)
             browser.finishThumbnails();
         benchmark::DoNotOptimize(browser.pendingThumbnails());

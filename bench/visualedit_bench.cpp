@@ -3,7 +3,7 @@
 // user waits for the window.
 #include "bench/BenchSupport.h"
 #include "document/PreviewCopy.h"
-#include "tools/VisualEdit.h"
+#include "tools/VisualEditorWindow.h"
 
 #include <QTemporaryDir>
 

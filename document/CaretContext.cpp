@@ -81,25 +81,35 @@ bool isInServer(QStringView Mainstring, qsizetype intPosition, QChar Symbol, qsi
     return findWithin(s, QStringView(closer, 2), o, p - 1) == 0;
 }
 
+Window posInfoWindow(qsizetype textLength, qsizetype intPosition)
+{
+    // The window keeps a keystroke's cost bounded on long documents.
+    if (intPosition <= 40000)
+        return {0, qMin(textLength, qMax<qsizetype>(intPosition + 20000, 0))};
+    const qsizetype offset = intPosition - 40000;
+    if (offset >= textLength)
+        return {offset, 0};
+    return {offset, qMin<qsizetype>(45000, textLength - offset)};
+}
+
 QString GetPosInfo(QStringView Mainstring, qsizetype intPosition, const QString& serverLanguage)
+{
+    const Window w = posInfoWindow(Mainstring.size(), intPosition);
+    return GetPosInfoInWindow(w.length > 0 ? Mainstring.sliced(w.start, w.length) : QStringView(), w.start,
+                              intPosition, serverLanguage);
+}
+
+QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
+                           const QString& serverLanguage)
 {
     static const QString plain = QStringLiteral("0\t-1");
     const QChar sym = serverSymbol(serverLanguage);
     if (intPosition < 1)
         return plain;
 
-    // The window keeps a keystroke's cost bounded on long documents.
-    qsizetype offset = 0;
-    qsizetype p = intPosition;
-    QString t;
-    if (intPosition <= 40000) {
-        t = Mainstring.first(qMin(Mainstring.size(), intPosition + 20000)).toString();
-    } else {
-        offset = intPosition - 40000;
-        p = 40000;
-        if (offset < Mainstring.size())
-            t = Mainstring.sliced(offset, qMin<qsizetype>(45000, Mainstring.size() - offset)).toString();
-    }
+    const qsizetype offset = windowStart;
+    const qsizetype p = intPosition - windowStart;
+    QString t = window.toString();
     // A position one past the end of the text then still lies inside it.
     t += u' ';
     const QStringView tv = t;

@@ -24,6 +24,17 @@ bool isInServer(QStringView Mainstring, qsizetype intPosition, QChar Symbol, qsi
 // window's offset.
 QString GetPosInfo(QStringView Mainstring, qsizetype intPosition, const QString& serverLanguage);
 
+// The stretch of a text of `textLength` characters that GetPosInfo examines
+// for `intPosition`, and GetPosInfo given only that stretch (read from
+// `windowStart`): an editor hands it over without reading the whole text.
+struct Window {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+Window posInfoWindow(qsizetype textLength, qsizetype intPosition);
+QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
+                           const QString& serverLanguage);
+
 // Script, style-sheet and plain-text documents are left uncoloured: true when
 // the window caption (a path, or "New n") ends in .js, .txt, .css or .vbs.
 bool isScriptCaption(const QString& caption);

@@ -37,6 +37,58 @@ private:
     bool m_wasEnabled;
 };
 
+// Characters of present colours read from the editor at a time.
+constexpr qsizetype PresentStretch = 16 * 1024;
+
+// The present colours of the editor's text from `base` on, a stretch at a
+// time: a colouring near the caret never copies the page's runs. Positions
+// count from `base`.
+ColorEngine::PresentColors presentColors(const platform::RichTextBox& editor, qsizetype base)
+{
+    return [&editor, base](qsizetype from) {
+        platform::ColorRuns runs = editor.colorRuns(base + from, PresentStretch);
+        for (platform::ColorRun& r : runs)
+            r.start -= base;
+        return runs;
+    };
+}
+
+ColorEngine::ColorResult colourWhole(const platform::RichTextBox& editor, const ColorEngine::ColorSettings& s)
+{
+    return ColorEngine::computeColorsWith(editor.Text(), s, presentColors(editor, 0));
+}
+
+// Characters past a partial colouring's range that it is given to read.
+constexpr qsizetype RangeMargin = 64 * 1024;
+
+// A partial colouring reads from its range on, and past the range only to
+// find where a tag, a comment or a server block that starts in it ends: it is
+// given the text from the range to a margin past it, so that a keystroke
+// never reads the whole page. Only a script or style body that runs to the
+// end of that stretch can lie beyond it; then the rest of the page is read.
+ColorEngine::ColorResult colourRange(const platform::RichTextBox& editor, ColorEngine::ColorSettings s)
+{
+    const qsizetype n = editor.length();
+    const qsizetype base = std::clamp<qsizetype>(s.TextStart, 0, n);
+    const qsizetype end = std::min(n, std::max(base, s.TextStart + s.TextLength) + RangeMargin);
+    if (end < n) {
+        ColorEngine::ColorSettings local = s;
+        local.TextStart -= base;
+        const QString stretch = editor.textRange(base, end - base);
+        ColorEngine::ColorResult result = ColorEngine::computeColorsWith(stretch, local, presentColors(editor, base));
+        const bool reachesEnd =
+            !result.runs.isEmpty() && result.runs.last().start + result.runs.last().length >= stretch.size();
+        if (!reachesEnd) {
+            for (platform::ColorRun& r : result.runs)
+                r.start += base;
+            if (result.caret >= 0)
+                result.caret += base;
+            return result;
+        }
+    }
+    return ColorEngine::computeColorsWith(editor.Text(), s, presentColors(editor, 0));
+}
+
 } // namespace
 
 void MDIform1::Smartcolor()
@@ -89,8 +141,7 @@ void MDIform1::Smartcolor()
         if (!partial)
             StatusBar1->setPanelText(4, QStringLiteral("Color Coding"));
 
-        const ColorEngine::ColorResult result =
-            ColorEngine::computeColors(editor->Text(), s, editor->colorRuns());
+        const ColorEngine::ColorResult result = partial ? colourRange(*editor, s) : colourWhole(*editor, s);
         editor->applyColorRuns(result.runs);
 
         if (partial) {

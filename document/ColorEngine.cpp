@@ -512,35 +512,56 @@ struct NoLayer {
     bool next(Interval&) { return false; }
 };
 
-// The document's present colours, read left to right.
+// The document's present colours, read left to right, a window of runs at a
+// time when they come from the editor.
 class Present {
 public:
-    Present(const platform::ColorRuns& runs, quint32 fore) : runs_(runs), fore_(fore) {}
-    // Colour and weight at x, and where they may next change.
+    Present(const platform::ColorRuns& runs, quint32 fore) : runs_(&runs), fore_(fore) {}
+    Present(const PresentColors& source, quint32 fore) : source_(&source), runs_(&window_), fore_(fore) {}
+    // Colour and weight at x, and where they may next change. x never
+    // goes back.
     void at(qsizetype x, quint32& color, bool& bold, qsizetype& end)
     {
-        if (i_ == 0) {  // partial mode starts mid-page: skip there at once
-            i_ = std::partition_point(runs_.begin(), runs_.end(),
+        if (source_) {
+            if (!loaded_ || (x >= windowEnd_ && !exhausted_))
+                load(x);
+        } else if (i_ == 0) {  // partial mode starts mid-page: skip there at once
+            i_ = std::partition_point(runs_->begin(), runs_->end(),
                                       [x](const platform::ColorRun& r) { return r.start + r.length <= x; })
-                 - runs_.begin();
+                 - runs_->begin();
         }
-        while (i_ < runs_.size() && runs_[i_].start + runs_[i_].length <= x)
+        const platform::ColorRuns& runs = *runs_;
+        while (i_ < runs.size() && runs[i_].start + runs[i_].length <= x)
             ++i_;
-        if (i_ < runs_.size() && runs_[i_].start <= x) {
-            color = runs_[i_].color;
-            bold = runs_[i_].bold;
-            end = runs_[i_].start + runs_[i_].length;
+        if (i_ < runs.size() && runs[i_].start <= x) {
+            color = runs[i_].color;
+            bold = runs[i_].bold;
+            end = runs[i_].start + runs[i_].length;
         } else {
             color = fore_;
             bold = false;
-            end = i_ < runs_.size() ? runs_[i_].start : kEndless;
+            end = i_ < runs.size() ? runs[i_].start : kEndless;
         }
     }
 
 private:
-    const platform::ColorRuns& runs_;
+    void load(qsizetype x)
+    {
+        window_ = (*source_)(x);
+        loaded_ = true;
+        exhausted_ = window_.isEmpty();
+        windowEnd_ = exhausted_ ? x : window_.last().start + window_.last().length;
+        i_ = 0;
+    }
+
+    const PresentColors* source_ = nullptr;
+    platform::ColorRuns window_;
+    const platform::ColorRuns* runs_;
     quint32 fore_;
     qsizetype i_ = 0;
+    qsizetype windowEnd_ = 0;
+    bool loaded_ = false;
+    bool exhausted_ = false;
 };
 
 void appendRun(platform::ColorRuns& runs, qsizetype start, qsizetype end, quint32 color, bool bold)
@@ -557,7 +578,7 @@ void appendRun(platform::ColorRuns& runs, qsizetype start, qsizetype end, quint3
 
 template <class Plain, class Tags>
 void sweep(QStringView t, const ColorSettings& s, bool partial, qsizetype from, Plain& plainLayer,
-           Tags& tagLayer, ServerLayer& serverLayer, const platform::ColorRuns& current, ColorResult& result)
+           Tags& tagLayer, ServerLayer& serverLayer, Present& present, ColorResult& result)
 {
     Cursor<Plain> plain(plainLayer);
     Cursor<Tags> tags(tagLayer);
@@ -565,7 +586,6 @@ void sweep(QStringView t, const ColorSettings& s, bool partial, qsizetype from, 
     plain.start();
     tags.start();
     server.start();
-    Present present(current, s.ForeColor);
     const qsizetype total = t.size();
     if (!partial)
         result.runs.reserve(total / 8);
@@ -632,7 +652,9 @@ void ColorSettings::readStoredColors()
     aspBold = vb::CLng(vb::Val(GetSetting(app, section, QStringLiteral("ASP-Bold"), QStringLiteral("1")))) == 1;
 }
 
-ColorResult computeColors(QStringView text, const ColorSettings& s, const platform::ColorRuns& current)
+namespace {
+
+ColorResult compute(QStringView text, const ColorSettings& s, Present& current)
 {
     ColorResult result;
     const QChar sym = CaretContext::serverSymbol(s.ServerLanguage);
@@ -660,6 +682,20 @@ ColorResult computeColors(QStringView text, const ColorSettings& s, const platfo
     else
         result.caret = server.lastSelection >= 0 ? server.lastSelection : tags.lastSelection;
     return result;
+}
+
+} // namespace
+
+ColorResult computeColors(QStringView text, const ColorSettings& s, const platform::ColorRuns& current)
+{
+    Present present(current, s.ForeColor);
+    return compute(text, s, present);
+}
+
+ColorResult computeColorsWith(QStringView text, const ColorSettings& s, const PresentColors& current)
+{
+    Present present(current, s.ForeColor);
+    return compute(text, s, present);
 }
 
 } // namespace ColorEngine

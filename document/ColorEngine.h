@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 namespace ColorEngine {
 
 struct ColorSettings {
@@ -57,5 +59,12 @@ struct ColorResult {
 //   TextStart and TextLength to 0, and give the editor the focus.
 ColorResult computeColors(QStringView text, const ColorSettings& settings,
                           const platform::ColorRuns& current = {});
+
+// The document's present colouring read as it is needed: given a position,
+// runs in order from the one holding it on (as many as is cheap; none past
+// the end). A partial colouring reads only around its range, so an editor
+// hands out its colours near the caret instead of the whole page's.
+using PresentColors = std::function<platform::ColorRuns(qsizetype from)>;
+ColorResult computeColorsWith(QStringView text, const ColorSettings& settings, const PresentColors& current);
 
 } // namespace ColorEngine

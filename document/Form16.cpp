@@ -10,8 +10,8 @@
 #include "shell/MDIform1.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StatusBar.h"
-#include "tools/MultiPreview.h"
-#include "tools/VisualEdit.h"
+#include "tools/MultiResolutionPreviewDialog.h"
+#include "tools/VisualEditorWindow.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -246,10 +246,10 @@ void Form16::TabStrip1_Click(int index)
         break;
     case 2:
         if (Text1->length() > 0)
-            MultiPreview::showFor(this);
+            MultiResolutionPreviewDialog::showFor(this);
         break;
     case 3:
-        VisualEdit::openOn(this, VisualEdit::Opener::PreviewTab);
+        VisualEditorWindow::openOn(this, VisualEditorWindow::Opener::PreviewTab);
         break;
     case 4:
         Vertical = !Vertical;

@@ -16,7 +16,7 @@ void appendSegment(std::vector<Segment>& out, qsizetype length, Format format)
     if (!out.empty() && out.back().format == format)
         out.back().length += length;
     else
-        out.push_back(Segment{length, format});
+        out.push_back(Segment{quint32(length), format});
 }
 
 // The segments of `line`, a plain line made one segment.
@@ -81,6 +81,16 @@ void ColorModel::reset(QStringView text)
     m_firstLine.push_back(m_lineCount - qsizetype(chunk->size()));
     m_chunks.push_back(std::move(chunk));
     m_drawn.assign(size_t(m_lineCount), char(0));
+}
+
+ColorModel ColorModel::snapshot() const
+{
+    ColorModel copy;
+    copy.m_chunks = m_chunks;
+    copy.m_firstLine = m_firstLine;
+    copy.m_lineCount = m_lineCount;
+    copy.m_drawn.clear();
+    return copy;
 }
 
 qsizetype ColorModel::textLength() const
@@ -193,6 +203,7 @@ qsizetype ColorModel::replace(qsizetype i, qsizetype offset, qsizetype removed, 
         fresh[k].length = lengths[k];
         appendPart(fresh[k].segments, joined, pos, pos + lengths[k]);
         normalise(fresh[k].segments);
+        fresh[k].segments.shrink_to_fit();
         pos += lengths[k];
     }
     const size_t ca = chunkOf(i);
@@ -228,9 +239,14 @@ qsizetype ColorModel::replace(qsizetype i, qsizetype offset, qsizetype removed, 
     m_lineCount += freshCount - oldCount;
     splitLarge(ca);
     renumber(ca);
+    // Only a change in the number of lines moves the flags after them.
     const auto drawnFrom = m_drawn.begin() + i;
-    m_drawn.erase(drawnFrom, drawnFrom + oldCount);
-    m_drawn.insert(m_drawn.begin() + i, size_t(freshCount), char(0));
+    const qsizetype same = std::min(oldCount, freshCount);
+    std::fill(drawnFrom, drawnFrom + same, char(0));
+    if (oldCount > same)
+        m_drawn.erase(drawnFrom + same, drawnFrom + oldCount);
+    else if (freshCount > same)
+        m_drawn.insert(drawnFrom + same, size_t(freshCount - same), char(0));
     return freshCount;
 }
 
@@ -284,7 +300,7 @@ bool ColorModel::overlay(qsizetype i, const std::vector<Change>& changes, quint3
     if (i < 0 || i >= lineCount() || changes.empty())
         return false;
     const Line& line = this->line(i);
-    const Segment plain{line.length, Format{}};
+    const Segment plain{quint32(line.length), Format{}};
     const Segment* segments = line.segments.empty() ? &plain : line.segments.data();
     const size_t count = line.segments.empty() ? 1 : line.segments.size();
     // Colouring an unchanged page again changes nothing: find that out
@@ -294,12 +310,15 @@ bool ColorModel::overlay(qsizetype i, const std::vector<Change>& changes, quint3
                 [&](qsizetype, Format was, Format now) { changed = changed || !(was == now); });
     if (!changed)
         return false;
-    std::vector<Segment> out;
-    out.reserve(count + 2 * changes.size());
+    // Built in a buffer kept between calls and stored at its exact size:
+    // growing a line's own vector would leave room unused on every line of
+    // a page.
+    static thread_local std::vector<Segment> out;
+    out.clear();
     walkOverlay(segments, count, changes, defaultFore, onlyDiffering,
                 [&](qsizetype length, Format, Format now) { appendSegment(out, length, now); });
     normalise(out);
-    writableLine(i).segments = std::move(out);
+    writableLine(i).segments = std::vector<Segment>(out.begin(), out.end());
     m_drawn[size_t(i)] = 0;
     return true;
 }

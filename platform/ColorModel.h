@@ -22,17 +22,21 @@ class ColorModel {
 public:
     // No character can be given this value: the character has no colour of
     // its own and shows the box's default colour, whatever that becomes.
-    static constexpr quint32 NoColor = 0xFF000000u;
+    static constexpr quint32 NoColor = 0x7F000000u;
 
+    // Colour and weight in one word, and a segment in two: a page has a
+    // stretch of its own every few characters, millions on a large page.
     struct Format {
-        quint32 color = NoColor;
-        bool bold = false;
+        quint32 color : 31 = NoColor;
+        bool bold : 1 = false;
         friend bool operator==(const Format&, const Format&) = default;
     };
+    static_assert(sizeof(Format) == 4);
     struct Segment {
-        qsizetype length = 0;
+        quint32 length = 0;  // a line is shorter than a text document can hold
         Format format;
     };
+    static_assert(sizeof(Segment) == 8);
     struct Line {
         qsizetype length = 0;
         std::vector<Segment> segments;  // empty: the whole line plain
@@ -62,7 +66,11 @@ public:
     // copy keeps its own flags, since only one of them is on screen.
     bool drawn(qsizetype i) const { return m_drawn[size_t(i)] != 0; }
     void setDrawn(qsizetype i) { m_drawn[size_t(i)] = 1; }
-    void clearDrawn() { std::fill(m_drawn.begin(), m_drawn.end(), char(0)); }
+    void clearDrawn() { m_drawn.assign(size_t(m_lineCount), char(0)); }
+    // A copy for an undo step: it shares the lines and keeps no drawn flags
+    // (clearDrawn gives them back), so that taking it copies nothing per
+    // line.
+    ColorModel snapshot() const;
     // The sum of the line lengths: the length of the text the model covers.
     qsizetype textLength() const;
 

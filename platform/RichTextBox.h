@@ -46,8 +46,13 @@ class RichTextBox {
 public:
     virtual ~RichTextBox();
 
-    // The whole text, CR LF line ends. Cheap: kept current as the text changes.
+    // The whole text, CR LF line ends. Kept current as the text changes;
+    // the first read after an edit costs a move of the text after it.
     virtual QString Text() const = 0;
+    // The characters [start, start + length) of the text, clamped to it: at
+    // the cost of the stretch, whatever the edits before. What the typing
+    // logic reads around the caret.
+    virtual QString textRange(qsizetype start, qsizetype length) const = 0;
     // Any of CR LF, CR or LF in `text` becomes one line end.
     virtual void setText(const QString& text) = 0;
     virtual qsizetype length() const = 0;
@@ -131,6 +136,9 @@ public:
 
     // Colour and weight of the whole text as merged runs covering it.
     virtual ColorRuns colorRuns() const = 0;
+    // The same for the lines that hold [start, start + length): what a
+    // colouring near the caret reads, at the cost of those lines only.
+    virtual ColorRuns colorRuns(qsizetype start, qsizetype length) const = 0;
     // Applies the runs (in one step); only stretches whose colour or weight
     // differ from the text's are touched. Never counts as a text change.
     virtual void applyColorRuns(const ColorRuns& runs) = 0;

@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -16,29 +17,103 @@ namespace {
 // editor needs no list objects.
 constexpr int BulletProperty = QTextFormat::UserProperty + 1;
 
-// Text as the document takes it: every line end one '\n'. Characters that
-// QTextDocument itself would turn into paragraph or frame breaks are made
-// line ends or replacement characters, so the CR LF copy never drifts.
+// Characters QTextDocument keeps for itself: a paragraph separator would
+// split the block, the frame marks would become frame breaks. The document
+// shows a stand-in for each (one character for one, so positions hold); the
+// box's CR LF copy keeps the real ones and is the only text ever read back.
+constexpr char16_t ParagraphStandIn = 0x00B6;  // pilcrow
+bool isReserved(char16_t c) { return c == 0x2029 || c == 0xFDD0 || c == 0xFDD1; }
+char16_t standIn(char16_t c) { return c == 0x2029 ? ParagraphStandIn : char16_t(QChar::ReplacementCharacter); }
+
+// What the document shows for the box's character `c`.
+QChar shownChar(QChar c) { return isReserved(c.unicode()) ? QChar(standIn(c.unicode())) : c; }
+
+// Whether the box text `box` shows as the document text `shown` (line ends
+// counted as CR LF in both).
+bool showsAs(QStringView box, QStringView shown)
+{
+    if (box.size() != shown.size())
+        return false;
+    for (qsizetype i = 0; i < box.size(); ++i)
+        if (shownChar(box[i]) != shown[i])
+            return false;
+    return true;
+}
+
+// Text as the document takes it: every line end one '\n', the reserved
+// characters as their stand-ins. Copied in stretches, not character by
+// character: a page is megabytes.
 QString toDocumentText(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
     const QChar* s = text.constData();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    while (i < n && s[i] != u'\r' && !isReserved(s[i].unicode()))
+        ++i;
+    if (i == n)
+        return text;  // shared, not copied
+    QString out(n, Qt::Uninitialized);
+    QChar* o = out.data();
+    std::copy(s, s + i, o);
+    qsizetype w = i;
+    while (i < n) {
         const char16_t c = s[i].unicode();
         if (c == u'\r') {
             if (i + 1 < n && s[i + 1] == u'\n')
                 ++i;
-            out += u'\n';
-        } else if (c == 0x2029) {
-            out += u'\n';
-        } else if (c == 0xFDD0 || c == 0xFDD1) {
-            out += QChar(QChar::ReplacementCharacter);
+            o[w++] = u'\n';
+            ++i;
+        } else if (isReserved(c)) {
+            o[w++] = QChar(standIn(c));
+            ++i;
         } else {
-            out += s[i];
+            const qsizetype from = i;
+            while (i < n && s[i] != u'\r' && !isReserved(s[i].unicode()))
+                ++i;
+            std::copy(s + from, s + i, o + w);
+            w += i - from;
         }
     }
+    out.truncate(w);
+    return out;
+}
+
+// The box's text for `text`: any of CR LF, CR or LF one CR LF; every other
+// character as it is.
+QString toBoxText(const QString& text)
+{
+    const QChar* s = text.constData();
+    const qsizetype n = text.size();
+    qsizetype extra = 0;
+    bool change = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (s[i] == u'\r') {
+            if (i + 1 < n && s[i + 1] == u'\n')
+                ++i;
+            else
+                change = true;
+        } else if (s[i] == u'\n') {
+            ++extra;
+            change = true;
+        }
+    }
+    if (!change)
+        return text;  // shared, not copied
+    QString out;
+    out.reserve(n + extra);
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (s[i] == u'\r') {
+            out.append(QStringView(s + from, i - from)).append(u"\r\n");
+            if (i + 1 < n && s[i + 1] == u'\n')
+                ++i;
+            from = i + 1;
+        } else if (s[i] == u'\n') {
+            out.append(QStringView(s + from, i - from)).append(u"\r\n");
+            from = i + 1;
+        }
+    }
+    out.append(QStringView(s + from, n - from));
     return out;
 }
 
@@ -146,7 +221,7 @@ TextDocumentBox::TextDocumentBox(QTextDocument* doc)
 {
     // Undo is the document window's own (snapshots of text and colours).
     m_doc->setUndoRedoEnabled(false);
-    m_text = paragraphsToCrLf(m_doc->toRawText());
+    setBoxText(paragraphsToCrLf(m_doc->toRawText()));
     rebuildPieces();
     m_colors.reset(m_text);
     m_connection = QObject::connect(m_doc, &QTextDocument::contentsChange, m_doc,
@@ -168,7 +243,7 @@ qsizetype TextDocumentBox::toBoxPosition(int qtPos) const
 
 int TextDocumentBox::toQtPosition(qsizetype pos) const
 {
-    pos = std::clamp<qsizetype>(pos, 0, m_text.size());
+    pos = std::clamp<qsizetype>(pos, 0, length());
     // The block holding pos is the last whose start (Qt start + number) is at
     // or before it; its number is at most that of the Qt position pos.
     const int last = m_doc->characterCount() - 1;
@@ -197,44 +272,62 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
     const int last = m_doc->characterCount() - 1;
     const int a = std::clamp(position, 0, last);
     const int b = std::clamp(position + added, a, last);
-    const qsizetype start = toBoxPosition(a);
+    const qsizetype boxStart = toBoxPosition(a);
     const qsizetype newTotal = qsizetype(last) + m_doc->blockCount() - 1;
-    const qsizetype tail = newTotal - toBoxPosition(b);
-    const qsizetype oldLength = m_text.size() - tail - start;
+    const qsizetype boxTail = newTotal - toBoxPosition(b);
+    const qsizetype boxOldLength = length() - boxTail - boxStart;
     QTextCursor c(m_doc);
     c.setPosition(a);
     c.setPosition(b, QTextCursor::KeepAnchor);
-    const QString span = paragraphsToCrLf(c.selectedText());
-    if (oldLength < 0) {
+    QString span = paragraphsToCrLf(c.selectedText());
+    if (boxOldLength < 0) {
         // A notice that does not fit the copy: take the whole text again.
-        m_text = paragraphsToCrLf(m_doc->toRawText());
+        setBoxText(paragraphsToCrLf(m_doc->toRawText()));
         rebuildPieces();
         resetColors();
         notifyTextChanged();
         return;
     }
-    if (oldLength == span.size() && QStringView(m_text).mid(start, oldLength) == span)
+    qsizetype start = boxStart;
+    qsizetype oldLength = boxOldLength;
+    const QString old = textRange(start, oldLength);
+    if (showsAs(old, span))
         return;  // a format change
+    const qsizetype at = m_inserting.start - start;
+    if (m_inserting.active && at >= 0 && at + m_inserting.text.size() <= span.size()
+        && showsAs(m_inserting.text, QStringView(span).mid(at, m_inserting.text.size()))) {
+        // The box's own insertion: the document shows stand-ins for some
+        // characters, the copy takes the real ones.
+        span.replace(at, m_inserting.text.size(), m_inserting.text);
+    } else {
+        // Typed through the editor itself: only what changed is read from
+        // the document, so that the real characters around it stay.
+        qsizetype head = 0;
+        const qsizetype most = std::min(oldLength, span.size());
+        while (head < most && shownChar(old[head]) == span[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < most - head
+               && shownChar(old[oldLength - 1 - tail]) == span[span.size() - 1 - tail])
+            ++tail;
+        if (head > 0 || tail > 0) {
+            span = span.mid(head, span.size() - head - tail);
+            start += head;
+            oldLength -= head + tail;
+        }
+    }
     // The prefix before the change is the same in the old text and the new
     // one, so the line and the format before it are read from either.
-    const qsizetype line = m_doc->findBlock(a).blockNumber();
+    const qsizetype line = GetLineFromChar(start);
     const qsizetype offset = start - lineStart(line);
     const ColorModel::Format format = newTextFormat(start, oldLength);
-    const qsizetype oldSize = m_text.size();
-    m_text.replace(start, oldLength, span);
+    replaceText(start, oldLength, span);
     replaceInPieces(start, oldLength, span);
     const qsizetype lines = m_colors.replace(line, offset, oldLength, span, format);
-    if (lines < 0 || m_colors.lineCount() != m_doc->blockCount()) {
+    if (lines < 0 || m_colors.lineCount() != m_doc->blockCount())
         resetColors();  // cannot happen while the copy and the document agree
-    } else {
-        const qsizetype from = start - offset;
-        qsizetype newEnd = from;
-        for (qsizetype k = line; k < line + lines; ++k)
-            newEnd += m_colors.line(k).length;
-        const qsizetype delta = m_text.size() - oldSize;
-        patchRuns(from, newEnd - delta, delta, line, lines);
+    else
         colorsChanged();
-    }
     notifyTextChanged();
 }
 
@@ -250,13 +343,94 @@ void TextDocumentBox::setTextChangedHandler(std::function<void()> handler)
     m_onTextChanged = std::move(handler);
 }
 
+// The copy has a gap where the last edit was: typing goes into it, and only
+// reading the whole text closes it. Without one every keystroke would move
+// all the text after the caret.
+namespace {
+constexpr qsizetype GapSize = 16 * 1024;
+} // namespace
+
+void TextDocumentBox::setBoxText(const QString& text)
+{
+    m_text = text;
+    m_gap = 0;
+    m_gapLength = 0;
+}
+
+void TextDocumentBox::closeGap() const
+{
+    if (m_gapLength == 0)
+        return;
+    m_text.remove(m_gap, m_gapLength);
+    m_gapLength = 0;
+}
+
+QString TextDocumentBox::Text() const
+{
+    closeGap();
+    return m_text;
+}
+
+QString TextDocumentBox::textRange(qsizetype start, qsizetype length) const
+{
+    const qsizetype n = this->length();
+    const qsizetype end = std::clamp<qsizetype>(start + std::max<qsizetype>(length, 0), 0, n);
+    start = std::clamp<qsizetype>(start, 0, end);
+    const QChar* d = m_text.constData();
+    if (end <= m_gap || m_gapLength == 0)
+        return QString(d + start, end - start);
+    if (start >= m_gap)
+        return QString(d + start + m_gapLength, end - start);
+    QString out;
+    out.reserve(end - start);
+    out.append(d + start, m_gap - start).append(d + m_gap + m_gapLength, end - m_gap);
+    return out;
+}
+
+void TextDocumentBox::replaceText(qsizetype start, qsizetype removed, const QString& inserted)
+{
+    const qsizetype n = length();
+    if (!m_text.isDetached()) {
+        // Someone holds the text: this edit copies it anyway, with a gap.
+        closeGap();
+        QString fresh;
+        fresh.reserve(n - removed + inserted.size() + GapSize);
+        fresh.append(QStringView(m_text).left(start)).append(inserted);
+        fresh.resize(fresh.size() + GapSize);
+        fresh.append(QStringView(m_text).mid(start + removed));
+        m_text = std::move(fresh);
+        m_gap = start + inserted.size();
+        m_gapLength = GapSize;
+        return;
+    }
+    QChar* d = m_text.data();
+    if (m_gapLength == 0) {
+        m_gap = start;
+    } else if (start < m_gap) {
+        std::memmove(d + start + m_gapLength, d + start, size_t(m_gap - start) * sizeof(QChar));
+        m_gap = start;
+    } else if (start > m_gap) {
+        std::memmove(d + m_gap, d + m_gap + m_gapLength, size_t(start - m_gap) * sizeof(QChar));
+        m_gap = start;
+    }
+    m_gapLength += removed;
+    if (inserted.size() > m_gapLength) {
+        const qsizetype grow = inserted.size() - m_gapLength + GapSize;
+        m_text.insert(m_gap + m_gapLength, QString(grow, QChar()));
+        m_gapLength += grow;
+        d = m_text.data();
+    }
+    std::copy(inserted.constData(), inserted.constData() + inserted.size(), d + m_gap);
+    m_gap += inserted.size();
+    m_gapLength -= inserted.size();
+}
+
 void TextDocumentBox::setText(const QString& text)
 {
-    const QString docText = toDocumentText(text);
     ++m_formatOnly;
-    m_doc->setPlainText(docText);
+    m_doc->setPlainText(toDocumentText(text));
     --m_formatOnly;
-    m_text = paragraphsToCrLf(docText);
+    setBoxText(toBoxText(text));
     rebuildPieces();
     resetColors();
     QTextCursor c(m_doc);
@@ -293,6 +467,7 @@ void TextDocumentBox::rebuildPieces()
 {
     std::vector<QString>& pieces = m_pieces.m_pieces;
     pieces.clear();
+    closeGap();
     pieces.reserve(size_t(m_text.size() / PieceSize + 1));
     appendPieces(pieces, m_text);
     if (pieces.empty())
@@ -334,8 +509,8 @@ void TextDocumentBox::replaceInPieces(qsizetype start, qsizetype removed, const 
 
 void TextDocumentBox::resetColors()
 {
+    closeGap();
     m_colors.reset(m_text);
-    m_runsValid = false;
     colorsChanged();
 }
 
@@ -355,7 +530,7 @@ ColorModel::Format TextDocumentBox::newTextFormat(qsizetype start, qsizetype rem
     ColorModel::Format f;
     if (start > 0)
         f = colorFormatAt(start - 1);
-    else if (!m_text.isEmpty())
+    else if (length() > 0)
         f = colorFormatAt(0);
     if (m_pendingColor)
         f.color = *m_pendingColor;
@@ -377,8 +552,8 @@ qsizetype TextDocumentBox::SelLength() const
 
 void TextDocumentBox::select(qsizetype start, qsizetype len)
 {
-    start = std::clamp<qsizetype>(start, 0, m_text.size());
-    const qsizetype end = start + std::clamp<qsizetype>(len, 0, m_text.size() - start);
+    start = std::clamp<qsizetype>(start, 0, length());
+    const qsizetype end = start + std::clamp<qsizetype>(len, 0, length() - start);
     QTextCursor c = boxCursor();
     c.setPosition(toQtPosition(start));
     c.setPosition(toQtPosition(end), QTextCursor::KeepAnchor);
@@ -392,7 +567,7 @@ void TextDocumentBox::setSelLength(qsizetype len) { select(SelStart(), len); }
 
 QString TextDocumentBox::SelText() const
 {
-    return m_text.mid(SelStart(), SelLength());
+    return textRange(SelStart(), SelLength());
 }
 
 void TextDocumentBox::setSelText(const QString& text)
@@ -405,7 +580,9 @@ void TextDocumentBox::setSelText(const QString& text)
         format = insertionFormat();
         format.merge(m_pending);
     }
+    m_inserting = Inserting{true, SelStart(), toBoxText(text)};
     c.insertText(toDocumentText(text), format);
+    m_inserting = Inserting{};
     setBoxCursor(c);
     caretMoved();
 }
@@ -516,9 +693,9 @@ void TextDocumentBox::changeSelColor(ColorModel::Format format, bool setColor, b
     const qsizetype length = SelLength();
     if (length == 0) {
         if (setColor)
-            m_pendingColor = format.color;
+            m_pendingColor = quint32(format.color);
         if (setBold)
-            m_pendingBold = format.bold;
+            m_pendingBold = bool(format.bold);
         return;
     }
     overlayColors({ColorRun{SelStart(), length, format.color, format.bold}}, setColor, setBold, false);
@@ -646,6 +823,7 @@ void TextDocumentBox::setSelBullet(bool on)
 
 qsizetype TextDocumentBox::Find(const QString& text, qsizetype start, qsizetype end, bool matchCase)
 {
+    closeGap();
     const qsizetype n = m_text.size();
     start = std::max<qsizetype>(start, 0);
     if (end < 0 || end > n)
@@ -682,11 +860,19 @@ qsizetype TextDocumentBox::lineEnd(qsizetype line) const
 
 ColorRuns TextDocumentBox::colorRuns() const
 {
-    if (!m_runsValid) {
-        m_runs = m_colors.runs(m_defaultFore);
-        m_runsValid = true;
-    }
-    return m_runs;
+    return m_colors.runs(m_defaultFore);
+}
+
+ColorRuns TextDocumentBox::colorRuns(qsizetype start, qsizetype length) const
+{
+    ColorRuns out;
+    if (this->length() == 0)
+        return out;
+    start = std::clamp<qsizetype>(start, 0, this->length());
+    const qsizetype first = GetLineFromChar(start);
+    const qsizetype last = GetLineFromChar(std::min(this->length(), start + std::max<qsizetype>(length, 0)));
+    m_colors.appendRuns(out, first, last - first + 1, lineStart(first), m_defaultFore);
+    return out;
 }
 
 void TextDocumentBox::applyColorRuns(const ColorRuns& runs)
@@ -697,7 +883,7 @@ void TextDocumentBox::applyColorRuns(const ColorRuns& runs)
 ColorSnapshot TextDocumentBox::colorSnapshot() const
 {
     ColorSnapshot s;
-    s.m_data = std::make_shared<const ColorModel>(m_colors);
+    s.m_data = std::make_shared<const ColorModel>(m_colors.snapshot());
     return s;
 }
 
@@ -724,7 +910,6 @@ void TextDocumentBox::restoreColors(const ColorSnapshot& snapshot)
     m_colors = *model;
     // The snapshot's lines were drawn into layouts that no longer exist.
     m_colors.clearDrawn();
-    m_runsValid = false;
     colorsChanged();
 }
 
@@ -733,34 +918,21 @@ void TextDocumentBox::restoreColors(const ColorSnapshot& snapshot)
 void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool setBold,
                                     bool onlyDiffering)
 {
-    const qsizetype n = m_text.size();
+    const qsizetype n = length();
     // A line end takes one format: a stretch that starts or ends between its
     // CR and LF is taken from the CR.
     auto snap = [&](qsizetype pos) {
         pos = std::clamp<qsizetype>(pos, 0, n);
-        return pos > 0 && pos < n && m_text[pos] == u'\n' && m_text[pos - 1] == u'\r' ? pos - 1 : pos;
+        return pos > 0 && pos < n && charAt(pos) == u'\n' && charAt(pos - 1) == u'\r' ? pos - 1 : pos;
     };
-    // The lines that changed lie in [firstChanged, lastChanged].
-    qsizetype firstChanged = -1;
-    qsizetype firstChangedBegin = 0;
-    qsizetype lastChanged = -1;
-    qsizetype lastChangedEnd = 0;
+    bool changed = false;
     qsizetype line = -1;
     qsizetype lineBegin = 0;
     std::vector<ColorModel::Change> changes;
     auto flush = [&] {
         if (changes.empty())
             return;
-        if (m_colors.overlay(line, changes, m_defaultFore, onlyDiffering)) {
-            if (firstChanged < 0 || line < firstChanged) {
-                firstChanged = line;
-                firstChangedBegin = lineBegin;
-            }
-            if (line > lastChanged) {
-                lastChanged = line;
-                lastChangedEnd = lineBegin + m_colors.line(line).length;
-            }
-        }
+        changed = m_colors.overlay(line, changes, m_defaultFore, onlyDiffering) || changed;
         changes.clear();
     };
     for (const ColorRun& r : runs) {
@@ -789,91 +961,8 @@ void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool s
         }
     }
     flush();
-    if (firstChanged < 0)
-        return;
-    patchRuns(firstChangedBegin, lastChangedEnd, 0, firstChanged, lastChanged - firstChanged + 1);
-    colorsChanged();
-}
-
-namespace {
-
-// The first run that ends after `pos`.
-qsizetype runAfter(const ColorRuns& runs, qsizetype pos)
-{
-    auto it = std::upper_bound(runs.begin(), runs.end(), pos,
-                               [](qsizetype p, const ColorRun& r) { return p < r.start + r.length; });
-    return it - runs.begin();
-}
-
-void appendRun(ColorRuns& runs, qsizetype start, qsizetype length, quint32 color, bool bold)
-{
-    if (length <= 0)
-        return;
-    if (!runs.isEmpty()) {
-        ColorRun& last = runs.last();
-        if (last.color == color && last.bold == bold && last.start + last.length == start) {
-            last.length += length;
-            return;
-        }
-    }
-    runs.append(ColorRun{start, length, color, bold});
-}
-
-} // namespace
-
-// The kept runs had [from, oldEnd) where `lineCount` lines from `firstLine`
-// now stand; what follows moved by `delta`. Only the runs of those lines are
-// read from the model; the rest is shifted in place, or copied once when an
-// undo step still shares the runs.
-void TextDocumentBox::patchRuns(qsizetype from, qsizetype oldEnd, qsizetype delta,
-                                qsizetype firstLine, qsizetype lineCount)
-{
-    if (!m_runsValid)
-        return;
-    // Read through a const reference: a non-const access would copy runs
-    // that an undo step shares before anything is known to change.
-    const ColorRuns& runs = m_runs;
-    // One neighbour on each side joins the middle, so that runs stay merged.
-    const qsizetype size = runs.size();
-    const qsizetype i0 = std::max<qsizetype>(0, runAfter(runs, from) - 1);
-    const qsizetype j1 = std::min(size, runAfter(runs, oldEnd) + 1);
-    ColorRuns middle;
-    for (qsizetype k = i0; k < j1 && runs.at(k).start < from; ++k) {
-        const ColorRun& r = runs.at(k);
-        appendRun(middle, r.start, std::min(r.start + r.length, from) - r.start, r.color, r.bold);
-    }
-    m_colors.appendRuns(middle, firstLine, lineCount, from, m_defaultFore);
-    for (qsizetype k = i0; k < j1; ++k) {
-        const ColorRun& r = runs.at(k);
-        const qsizetype a = std::max(r.start, oldEnd);
-        appendRun(middle, a + delta, r.start + r.length - a, r.color, r.bold);
-    }
-    const qsizetype replaced = j1 - i0;
-    if (delta != 0 || middle.size() != replaced) {
-        ColorRuns out;
-        if (!m_runs.isDetached()) {
-            // Shared with an undo step: build the new runs in one pass.
-            // Room for the next patches to grow in place.
-            const qsizetype n = size - replaced + middle.size();
-            out.reserve(n + n / 64 + 16);
-            out.append(runs.constBegin(), runs.constBegin() + i0);
-            out.append(middle.constBegin(), middle.constEnd());
-            const qsizetype tail = out.size();
-            out.append(runs.constBegin() + j1, runs.constEnd());
-            for (ColorRun* r = out.data() + tail, *e = out.data() + out.size(); r != e; ++r)
-                r->start += delta;
-            m_runs = std::move(out);
-            return;
-        }
-        for (ColorRun* r = m_runs.data() + j1, *e = m_runs.data() + size; r != e; ++r)
-            r->start += delta;
-        if (middle.size() > replaced)
-            m_runs.insert(j1, middle.size() - replaced, ColorRun{});
-        else
-            m_runs.remove(i0 + middle.size(), replaced - middle.size());
-    }
-    if (!std::equal(middle.constBegin(), middle.constEnd(), runs.constBegin() + i0))
-        std::copy(middle.constBegin(), middle.constEnd(), m_runs.begin() + i0);
+    if (changed)
+        colorsChanged();
 }
 
 bool TextDocumentBox::drawColors(const QTextBlock& block)
@@ -920,9 +1009,8 @@ void TextDocumentBox::setDefaultFormat(const QString& fontName, double sizePt, q
 {
     m_defaultFontName = fontName;
     m_defaultFontSize = sizePt > 0 ? sizePt : 8.5;
-    // Characters without a colour of their own read as the default one.
-    if (m_defaultFore != foreColor)
-        m_runsValid = false;  // the view shows them in the palette's colour
+    // Characters without a colour of their own read as the default one; the
+    // view shows them in the palette's colour.
     m_defaultFore = foreColor;
     m_defaultBack = backColor;
     QFont font(fontName);
@@ -936,7 +1024,7 @@ void TextDocumentBox::setDefaultFormat(const QString& fontName, double sizePt, q
 RichDocument TextDocumentBox::richDocument() const
 {
     RichDocument d;
-    d.text = m_text;
+    d.text = Text();
     d.defaultFontName = m_defaultFontName;
     d.defaultFontSize = m_defaultFontSize;
     // Colour and weight from the model, the rest from the document's

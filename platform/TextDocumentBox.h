@@ -2,7 +2,9 @@
 // The rich-text box over a QTextDocument, shared by the editor and the
 // widget-free buffer. Qt counts a line end as one character; the box keeps a
 // CR LF copy of the text current from the document's change notices, so that
-// reading the text costs nothing and positions map in logarithmic time.
+// reading the text costs nothing and positions map in logarithmic time. The
+// copy is the text: characters the document reserves for itself (U+2029,
+// U+FDD0, U+FDD1) are shown there as stand-ins, one for one.
 // Colour and weight live in a model of the box's own, per line: colouring is
 // never an edit of the document, and a view draws the colours through its
 // block layouts' formats.
@@ -29,9 +31,10 @@ public:
     qsizetype toBoxPosition(int qtPos) const;
     int toQtPosition(qsizetype pos) const;  // clamps; inside a CR LF: the CR
 
-    QString Text() const override { return m_text; }
+    QString Text() const override;
+    QString textRange(qsizetype start, qsizetype length) const override;
     void setText(const QString& text) override;
-    qsizetype length() const override { return m_text.size(); }
+    qsizetype length() const override { return m_text.size() - m_gapLength; }
 
     qsizetype SelStart() const override;
     void setSelStart(qsizetype pos) override;
@@ -69,6 +72,7 @@ public:
     qsizetype lineEnd(qsizetype line) const override;
 
     ColorRuns colorRuns() const override;
+    ColorRuns colorRuns(qsizetype start, qsizetype length) const override;
     void applyColorRuns(const ColorRuns& runs) override;
     TextSnapshot textSnapshot() const override { return m_pieces; }
     ColorSnapshot colorSnapshot() const override;
@@ -125,13 +129,19 @@ private:
     void overlayColors(const ColorRuns& runs, bool setColor, bool setBold, bool onlyDiffering);
     void changeSelColor(ColorModel::Format format, bool setColor, bool setBold);
     void rebuildPieces();
+    void setBoxText(const QString& text);
+    void closeGap() const;
+    QChar charAt(qsizetype i) const { return m_text.at(i < m_gap ? i : i + m_gapLength); }
+    void replaceText(qsizetype start, qsizetype removed, const QString& inserted);
     void replaceInPieces(qsizetype start, qsizetype removed, const QString& inserted);
-    void patchRuns(qsizetype from, qsizetype oldEnd, qsizetype delta, qsizetype firstLine,
-                   qsizetype lineCount);
 
     QTextDocument* m_doc;
     QMetaObject::Connection m_connection;
-    QString m_text;  // CR LF copy of the document's text
+    // CR LF copy of the document's text, but for m_gapLength characters of
+    // no meaning at m_gap (see replaceText).
+    mutable QString m_text;
+    mutable qsizetype m_gap = 0;
+    mutable qsizetype m_gapLength = 0;
     // The same text in pieces for undo steps to share. m_text itself is
     // never handed to them: the next edit would copy all of it.
     TextSnapshot m_pieces;
@@ -146,12 +156,14 @@ private:
     int m_formatOnly = 0;  // >0 while the box itself changes formats or the whole text
     std::function<void()> m_onTextChanged;
     ColorModel m_colors;
-    // The model's runs, patched for the lines each change touches: undo
-    // steps and colouring read them around every insertion, and a copy
-    // shares them instead of walking the model.
-    mutable ColorRuns m_runs;
-    mutable bool m_runsValid = false;
     QHash<quint64, QTextCharFormat> m_drawFormats;
+    // The box's own insertion under way: where it goes and its real text.
+    struct Inserting {
+        bool active = false;
+        qsizetype start = 0;
+        QString text;
+    };
+    Inserting m_inserting;
 };
 
 } // namespace platform

@@ -226,12 +226,45 @@ bool hasPopup(const DocumentWindow* form)
 
 } // namespace
 
+namespace {
+
+// decide() on the stretch of the box's text it reads: from the tag's "<" to
+// the character after the caret and on to the end of the tag's name. The
+// whole text is never read per keystroke.
+CompletionPopup::Decision decideAt(const platform::RichTextBox& box, qsizetype tagStart)
+{
+    const qsizetype n = box.length();
+    const qsizetype caret = box.SelStart();
+    if (tagStart < 1 || caret < tagStart || caret > n)
+        return {};
+    const qsizetype from = tagStart - 1;
+    const auto endsName = [](QChar c) { return c == u' ' || c == u'>' || c == u'\t' || c == u'\r'; };
+    qsizetype to = std::min(n, caret + 1);
+    qsizetype scanned = from;
+    QString stretch = box.textRange(from, to - from);
+    for (qsizetype step = 256;; step *= 2) {
+        if (std::any_of(stretch.constBegin() + (scanned - from), stretch.constEnd(), endsName) || to == n)
+            break;
+        scanned = to;
+        to = std::min(n, to + step);
+        stretch += box.textRange(scanned, to - scanned);
+    }
+    return CompletionPopup::decide(stretch, caret - from, 1);
+}
+
+} // namespace
+
 QString MDIform1::GetStrAtt(qsizetype TagStart)
 {
     const DocumentWindow* form = ActiveForm();
     if (!form || !form->Text1)
         return {};
-    return partialWord(form->Text1->Text(), form->Text1->SelStart(), TagStart);
+    // The word lies between the tag's "<" and the caret: only that stretch
+    // is read.
+    const platform::RichEditor& ed = *form->Text1;
+    const qsizetype caret = ed.SelStart();
+    const qsizetype from = std::max<qsizetype>(TagStart, 1) - 1;
+    return partialWord(ed.textRange(from, std::min(caret, ed.length()) - from), caret - from, TagStart - from);
 }
 
 void MDIform1::ShowAttr(qsizetype TagStart)
@@ -239,7 +272,7 @@ void MDIform1::ShowAttr(qsizetype TagStart)
     DocumentWindow* form = ActiveForm();
     if (!hasPopup(form) || !TreeView1)
         return;
-    const Decision d = decide(form->Text1->Text(), form->Text1->SelStart(), TagStart);
+    const Decision d = decideAt(*form->Text1, TagStart);
     switch (d.action) {
     case Action::NoChange:
         return;

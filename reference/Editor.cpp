@@ -73,8 +73,13 @@ private:
 // The caret context at the caret, stored on the window; returns its fields.
 QStringList refreshContext(const Active& a)
 {
-    const QStringList fields =
-        a.main->GetPosInfo(a.ed->Text(), a.ed->SelStart() + 1).split(QLatin1Char('\t'));
+    // Only the stretch the caret context examines is read: reading the
+    // whole text after an edit costs a move of all the text after it.
+    const qsizetype position = a.ed->SelStart() + 1;
+    const CaretContext::Window w = CaretContext::posInfoWindow(a.ed->length(), position);
+    const QStringList fields = CaretContext::GetPosInfoInWindow(a.ed->textRange(w.start, w.length), w.start,
+                                                                position, a.main->ServerLanguage)
+                                   .split(QLatin1Char('\t'));
     a.form->TagStart = fields.value(1);
     a.form->TagType = fields.value(0);
     return fields;
@@ -163,15 +168,21 @@ bool movePopup(DocumentWindow& form, int code)
 // lines stay as they are and the positions still to visit do not move.
 void blockIndent(platform::RichEditor& ed)
 {
-    const QString text = ed.Text();
     const qsizetype end = ed.SelStart() + ed.SelLength();
-    const qsizetype blockStart = lineStartBefore(text, ed.SelStart());
-    QList<qsizetype> starts{blockStart};
-    // A line break right at the selection's end starts the line after the
-    // selection, which the user did not select: it stays as it is.
-    for (qsizetype found = text.indexOf(CrLf, blockStart); found >= 0 && found + 2 < end;
-         found = text.indexOf(CrLf, found + 2))
-        starts.append(found + 2);
+    qsizetype blockStart = 0;
+    QList<qsizetype> starts;
+    {
+        // The copy of the text goes before the first edit, which would
+        // otherwise copy the whole document to keep it.
+        const QString text = ed.Text();
+        blockStart = lineStartBefore(text, ed.SelStart());
+        starts.append(blockStart);
+        // A line break right at the selection's end starts the line after
+        // the selection, which the user did not select: it stays as it is.
+        for (qsizetype found = text.indexOf(CrLf, blockStart); found >= 0 && found + 2 < end;
+             found = text.indexOf(CrLf, found + 2))
+            starts.append(found + 2);
+    }
     for (qsizetype i = starts.size() - 1; i >= 0; --i) {
         ed.select(starts[i], 0);
         ed.setSelText(QStringLiteral("\t"));
@@ -183,20 +194,24 @@ void blockIndent(platform::RichEditor& ed)
 // nothing is selected).
 void blockOutdent(platform::RichEditor& ed)
 {
-    const QString selected = ed.SelText();
-    const QString text = ed.Text();
     const qsizetype end = ed.SelStart() + ed.SelLength();
-    const qsizetype blockStart = lineStartBefore(text, ed.SelStart());
+    qsizetype blockStart = 0;
     QList<qsizetype> tabs;
-    if (text.mid(blockStart, 1) == QLatin1String("\t"))
-        tabs.append(blockStart);
-    const QString lineBreakTab = CrLf + QLatin1Char('\t');
-    if (selected.contains(lineBreakTab)) {
-        // As for indenting, the line that starts at the selection's end is
-        // not part of the block.
-        for (qsizetype found = text.indexOf(lineBreakTab, blockStart + tabs.size());
-             found >= 0 && found + 2 < end; found = text.indexOf(lineBreakTab, found + 3))
-            tabs.append(found + 2);
+    {
+        // As for indenting: no copy of the text lives through the edits.
+        const QString selected = ed.SelText();
+        const QString text = ed.Text();
+        blockStart = lineStartBefore(text, ed.SelStart());
+        if (text.mid(blockStart, 1) == QLatin1String("\t"))
+            tabs.append(blockStart);
+        const QString lineBreakTab = CrLf + QLatin1Char('\t');
+        if (selected.contains(lineBreakTab)) {
+            // As for indenting, the line that starts at the selection's end
+            // is not part of the block.
+            for (qsizetype found = text.indexOf(lineBreakTab, blockStart + tabs.size());
+                 found >= 0 && found + 2 < end; found = text.indexOf(lineBreakTab, found + 3))
+                tabs.append(found + 2);
+        }
     }
     for (qsizetype i = tabs.size() - 1; i >= 0; --i) {
         ed.select(tabs[i], 1);
@@ -208,13 +223,21 @@ void blockOutdent(platform::RichEditor& ed)
 // Enter: the new line starts with the Tabs that open the caret's line.
 void newLineWithIndent(platform::RichEditor& ed)
 {
-    const QString text = ed.Text();
     const qsizetype caret = ed.SelStart();
-    qsizetype i = lineStartBefore(text, caret);
+    // The Tabs are read from the line alone, a few at a time: the whole
+    // text is never copied or read on Enter.
     qsizetype tabs = 0;
-    while (i < caret && i < text.size() && text[i] == QLatin1Char('\t')) {
-        ++tabs;
-        ++i;
+    const qsizetype lineStart = ed.lineStart(ed.GetLineFromChar(caret));
+    for (bool more = true; more && lineStart + tabs < caret;) {
+        const QString chunk = ed.textRange(lineStart + tabs, std::min<qsizetype>(64, caret - lineStart - tabs));
+        more = !chunk.isEmpty();
+        for (QChar c : chunk) {
+            if (c != QLatin1Char('\t')) {
+                more = false;
+                break;
+            }
+            ++tabs;
+        }
     }
     ed.setSelText(CrLf + QString(tabs, QLatin1Char('\t')));
 }
@@ -224,19 +247,20 @@ int completeTag(const Active& a, const QString& code, qsizetype start, QChar mar
 {
     platform::RichEditor& ed = *a.ed;
     MDIform1& main = *a.main;
-    const QString text = ed.Text();
     const qsizetype caret = ed.SelStart();
     const int numericCode = int(vb::Val(code));
     if (start == -1 || caret < 2 || numericCode == 0 || numericCode == 3 || start < 1 || start - 1 > caret) {
         ed.setFocus();
         return '>';
     }
-    if ((code == QLatin1String("2") && QStringView(text).mid(caret - 2, 2) != QLatin1String("--"))
-        || (code == QLatin1String("4") && text[caret - 1] != marker)) {
+    // The two characters before the caret and the one after it.
+    const QString around = ed.textRange(caret - 2, 3);
+    if ((code == QLatin1String("2") && QStringView(around).left(2) != QLatin1String("--"))
+        || (code == QLatin1String("4") && around[1] != marker)) {
         ed.setFocus();
         return '>';
     }
-    const QString next = text.mid(caret, 1);
+    const QString next = around.mid(2, 1);
 
     PaintPause pause(a.ed);
     const qsizetype tagPos = start - 1;
@@ -453,18 +477,27 @@ int EditorKeyPress(int KeyAscii)
     if (script)
         return result;
 
-    const QString text = ed.Text();
     const qsizetype caret = ed.SelStart();
     const qsizetype selLength = ed.SelLength();
+    // What the rules below read of the text: the stretches they look at,
+    // never the whole text.
+    const bool commentOpener =
+        KeyAscii == '-' && caret > 2 && ed.textRange(caret - 3, 3) == QLatin1String("<!-");
+    const bool serverOpener =
+        KeyAscii == marker.unicode() && caret > 0 && ed.textRange(caret - 1, 1) == QLatin1String("<");
+    bool evenQuotes = false;
+    if (KeyAscii == '=' && start >= 1) {
+        const qsizetype typed = std::max(qsizetype(0), caret - start + 1);
+        evenQuotes = ed.textRange(start - 1, typed).count(QLatin1Char('"')) % 2 == 0;
+    }
 
-    if (KeyAscii == '-' && caret > 2 && code != QLatin1String("3") && code != QLatin1String("4")
-        && QStringView(text).mid(caret - 3, 3) == QLatin1String("<!-")) {
+    if (KeyAscii == '-' && commentOpener && code != QLatin1String("3") && code != QLatin1String("4")) {
         ed.select(caret - 3, 3);
         ed.setSelColor(main.Color4);
         ed.select(caret, selLength);
     }
 
-    if (KeyAscii == marker.unicode() && caret > 0 && text[caret - 1] == QLatin1Char('<')) {
+    if (KeyAscii == marker.unicode() && serverOpener) {
         PaintPause pause(a.ed);
         ed.select(caret - 1, 1);
         if (!colouringOff)
@@ -482,8 +515,7 @@ int EditorKeyPress(int KeyAscii)
 
     if (KeyAscii == '=' && code == QLatin1String("1") && differs(ed.SelColor(), foreColor)
         && main.XMLQuotes == 1 && start >= 1) {
-        const qsizetype typed = std::max(qsizetype(0), caret - start + 1);
-        if (QStringView(text).mid(start - 1, typed).count(QLatin1Char('"')) % 2 == 0) {
+        if (evenQuotes) {
             ed.setSelText(QStringLiteral("=\"\""));
             ed.setSelStart(ed.SelStart() - 1);
             main.ShowAttr(start);

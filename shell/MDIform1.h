@@ -247,7 +247,7 @@ public:
     // View > "Settings...": the settings dialog, modal (shell/frmSettings.cpp).
     void mnuSettingsItem_Click();
     // Tools > "Visual &QV...": the visual editor on the active document,
-    // modeless (tools/VisualEdit.cpp).
+    // modeless (tools/VisualEditorWindow.cpp).
     void mnuVisualItem_Click();
     void Text5_Change();
 

@@ -5,7 +5,7 @@
 #include "shell/MDIform1.h"
 #include "tools/Calender1.h"
 #include "tools/frmUpload.h"
-#include "tools/frmPowerReplace.h"
+#include "tools/MultiFileReplaceDialog.h"
 
 #include "dialogs/LinkDialog.h"
 #include "dialogs/ImageDialog.h"
@@ -118,7 +118,7 @@ void MDIform1::createMenus()
     mnuFindItem = addItem(mnuEdit, "&Find...", QKeySequence(Qt::Key_F3));
     mnuReplaceItem = addItem(mnuEdit, "&Replace...", QKeySequence(Qt::Key_F4));
     mnuFileReplaceItem = addItem(mnuEdit, "&Multi-File Replace...", QKeySequence(Qt::Key_F5));
-    connect(mnuFileReplaceItem, &QAction::triggered, this, [] { frmPowerReplace::launch(); });
+    connect(mnuFileReplaceItem, &QAction::triggered, this, [] { MultiFileReplaceDialog::launch(); });
     mnuEdit->addSeparator();
     mnuCaseUpperItem = addItem(mnuEdit, "UpperCase All Tags");
     mnuCaseLowerItem = addItem(mnuEdit, "LowerCase All Tags");

@@ -9,7 +9,7 @@
 #include "platform/Twips.h"
 #include "shell/SettingsKeys.h"
 #include "shell/ShutdownState.h"
-#include "tools/VisualEdit.h"
+#include "tools/VisualEditorWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -154,7 +154,7 @@ void MDIform1::MDIForm_QueryUnload(bool& Cancel)
 {
     // The visual editor first: Yes puts its page into a document, which the
     // document prompts below then ask about.
-    if (!VisualEdit::closeForQuit()) {
+    if (!VisualEditorWindow::closeForQuit()) {
         Cancel = true;
         return;
     }
@@ -199,7 +199,7 @@ bool MDIform1::SessionEnding(bool mayAsk)
     if (unloaded_)
         return true;
     // An open visual editor may hold edits that only its question can keep.
-    if (!mayAsk && (hasUnsavedWork(*MDIArea) || VisualEdit::instance()))
+    if (!mayAsk && (hasUnsavedWork(*MDIArea) || VisualEditorWindow::instance()))
         return false;
     bool cancel = false;
     MDIForm_QueryUnload(cancel);

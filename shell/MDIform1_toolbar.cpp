@@ -11,9 +11,9 @@
 #include "platform/Shell.h"
 #include "shell/SettingsKeys.h"
 #include "shell/Toolbar.h"
-#include "tools/frmFileTransfer.h"
-#include "tools/FontBrowser.h"
-#include "tools/frmThumbnail.h"
+#include "tools/FileRetrieverDialog.h"
+#include "tools/FontBrowserDialog.h"
+#include "tools/ThumbnailBrowserDialog.h"
 #include "tools/Calender1.h"
 #include "tools/frmUpload.h"
 #include "wizards/NewDocumentDialog.h"
@@ -118,11 +118,11 @@ void MDIform1::Toolbar1_ButtonClick(int Index)
     case 5: mnuClose_Click(); return;
     case 6: mnuPrintItem_Click(); return;
     case 7: Smartcolor(); return;
-    case 9: frmFileTransfer::launch(); return;
+    case 9: FileRetrieverDialog::launch(); return;
     case 10: frmUpload::launch(); return;
     case 11: Calender1::launch(); return;
-    case 12: FontBrowser::launch(); return;
-    case 13: frmThumbnail::launch(); return;
+    case 12: FontBrowserDialog::launch(); return;
+    case 13: ThumbnailBrowserDialog::launch(); return;
     default:
         if (const int n = toolbar::browserNumber(Index))
             browserPreview(n);

@@ -12,7 +12,7 @@
 #include "shell/MDIform1.h"
 #include "shell/StatusBar.h"
 #include "tools/SiteFiles.h"
-#include "tools/propform.h"
+#include "tools/FilePropertiesDialog.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -232,7 +232,7 @@ void MDIform1::mnuPropertiesItem_Click()
 {
     if (selectedFile(*this).isEmpty())
         return;
-    propform::showModalAndUnload();
+    FilePropertiesDialog::showModalAndUnload();
 }
 
 void MDIform1::popDirectoryItems_Click()

@@ -7,7 +7,7 @@
 #include "platform/TextFile.h"
 #include "shell/MDIform1.h"
 #include "tests/support/TestSupport.h"
-#include "tools/VisualEdit.h"
+#include "tools/VisualEditorWindow.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -134,7 +134,7 @@ namespace {
 struct EngineEditor {
     std::unique_ptr<MDIform1> main;
     DocumentWindow* form = nullptr;
-    QPointer<VisualEdit> w;
+    QPointer<VisualEditorWindow> w;
 
     void open(const QString& page)
     {
@@ -150,10 +150,10 @@ struct EngineEditor {
         form->Text1->setText(page);
 
         main->mnuVisualItem_Click();
-        w = VisualEdit::instance();
+        w = VisualEditorWindow::instance();
         ASSERT_TRUE(w);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->DHTMLEdit1->isLoaded(); }, kWaitMs));
-        auto* surface = static_cast<platform::WebHtmlEditSurface*>(w->DHTMLEdit1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->editSurface->isLoaded(); }, kWaitMs));
+        auto* surface = static_cast<platform::WebHtmlEditSurface*>(w->editSurface);
         bool selected = false;
         surface->runScript("var r = document.createRange(); r.selectNodeContents(document.getElementById('p'));"
                            "var s = window.getSelection(); s.removeAllRanges(); s.addRange(r); true",
@@ -169,7 +169,7 @@ TEST(VisualEditEngine, YesTakesTheEditedPageBackIntoTheDocument)
     platform::ScriptedDialogs dialogs;
     EngineEditor e;
     ASSERT_NO_FATAL_FAILURE(e.open(QStringLiteral("<html><body><p id=\"p\">all bold \u00E9</p></body></html>")));
-    e.w->texttool[0]->click();
+    e.w->formatButtons[0]->click();
 
     dialogs.answers = {platform::Answer::Yes};
     e.w->close();
@@ -190,7 +190,7 @@ TEST(VisualEditEngine, QuittingWithYesSavesTheEditedPageThroughTheDocumentsPromp
     const auto noEnd = qScopeGuard([] { MDIform1::setProgramEnd({}); });
     EngineEditor e;
     ASSERT_NO_FATAL_FAILURE(e.open(QStringLiteral("<html><body><p id=\"p\">kept \u00E9</p></body></html>")));
-    e.w->texttool[2]->click();
+    e.w->formatButtons[2]->click();
 
     const QString saved = e.main->File2.Path + QStringLiteral("/saved.htm");
     dialogs.answers = {platform::Answer::Yes, platform::Answer::Yes};

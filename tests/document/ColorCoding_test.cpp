@@ -111,3 +111,33 @@ TEST_F(ColorCoding, StoredSettingsAreReadOnEveryCall)
     EXPECT_EQ(colorAt(at("cell")), 0u);
     EXPECT_TRUE(boldAt(at("server")));
 }
+
+// Colouring a range of a long page (what a completed tag does) reads the text
+// near its range; a script body opened there and closed far beyond, or never,
+// is coloured as far as it really runs.
+TEST_F(ColorCoding, PartialModeOnALongPageColoursBodiesToTheirRealEnd)
+{
+    const QString filler = QStringLiteral("plain words\r\n").repeated(10000);  // 130,000 characters
+    struct Case {
+        const char* name;
+        QString text;
+        QString range;   // the stretch coloured, from its first occurrence
+        QString probe;   // a character to read, from its first occurrence
+        bool inBody;     // whether it takes the body colour
+    };
+    const Case cases[] = {
+        {"body closed far away", "<script>" + filler + "x</script><p>after</p>", "<script>", "x</script>", true},
+        {"after the far close", "<script>" + filler + "x</script><p>after</p>", "<script>", "after", false},
+        {"body never closed", "<script>" + filler + "end", "<script>", "end", true},
+        {"body closed nearby", "<script>y</script>" + filler, "<script>", "plain", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.text);
+        main->TextStart = at(c.range);
+        main->TextLength = c.range.size();
+        main->Smartcolor();
+        EXPECT_EQ(colorAt(at(c.probe)) == main->Color4, c.inBody);
+        EXPECT_EQ(colorAt(at(c.range)), main->Color5);
+    }
+}

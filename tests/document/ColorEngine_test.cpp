@@ -10,6 +10,8 @@
 
 using ColorEngine::ColorSettings;
 using ColorEngine::computeColors;
+using ColorEngine::computeColorsWith;
+using ColorEngine::PresentColors;
 
 namespace {
 
@@ -437,6 +439,19 @@ Chars randomColours(QRandomGenerator& rng, qsizetype n)
     return chars;
 }
 
+// The present colours handed out a few runs at a time, as an editor hands
+// out the lines near a position.
+PresentColors fewAtATime(const platform::ColorRuns& runs)
+{
+    return [runs](qsizetype from) {
+        platform::ColorRuns out;
+        for (const platform::ColorRun& r : runs)
+            if (r.start + r.length > from && out.size() < 3)
+                out.append(r);
+        return out;
+    };
+}
+
 } // namespace
 
 TEST(ColorEngine, AgreesWithTheRulesFollowedStepByStep)
@@ -455,6 +470,7 @@ TEST(ColorEngine, AgreesWithTheRulesFollowedStepByStep)
         const Chars got = overlay(before, whole.runs, 0);
         ASSERT_EQ(maskOf(got) + boldOf(got), maskOf(expected) + boldOf(expected)) << "whole: " << text.toStdString();
         ASSERT_EQ(got, expected) << text.toStdString();
+        ASSERT_EQ(computeColorsWith(text, s, fewAtATime(runsOf(before))).runs, whole.runs) << text.toStdString();
 
         if (text.size() < 2)
             continue;
@@ -468,5 +484,8 @@ TEST(ColorEngine, AgreesWithTheRulesFollowedStepByStep)
                                          << text.toStdString() << "\n" << maskOf(gotPart).toStdString()
                                          << "\n" << maskOf(expectedPart).toStdString();
         ASSERT_EQ(part.caret, caret) << "partial " << s.TextStart << "+" << s.TextLength << ": " << text.toStdString();
+        const auto read = computeColorsWith(text, s, fewAtATime(runsOf(before)));
+        ASSERT_EQ(read.runs, part.runs) << "partial, read a few runs at a time: " << text.toStdString();
+        ASSERT_EQ(read.caret, part.caret);
     }
 }

@@ -31,6 +31,22 @@ protected:
 };
 
 using Boxes = ::testing::Types<RichBuffer, RichEditor>;
+
+// Replaces [start, start + len) by `piece` through the box, or behind its
+// back through a cursor on its document, as typing into the editor does.
+void replaceEitherWay(TextDocumentBox& b, qsizetype start, qsizetype len, const QString& piece, bool throughBox)
+{
+    if (throughBox) {
+        b.select(start, len);
+        b.setSelText(piece);
+        return;
+    }
+    QTextCursor c(b.document());
+    c.setPosition(b.toQtPosition(start));
+    c.setPosition(b.toQtPosition(start + len), QTextCursor::KeepAnchor);
+    QString docText = piece;
+    c.insertText(docText.replace("\r\n", "\n").replace('\r', '\n'));
+}
 TYPED_TEST_SUITE(RichTextBoxTest, Boxes);
 
 TYPED_TEST(RichTextBoxTest, TextKeepsCrLfAndMakesEveryLineEndOne)
@@ -42,7 +58,9 @@ TYPED_TEST(RichTextBoxTest, TextKeepsCrLfAndMakesEveryLineEndOne)
         {"lone cr", "a\rb", "a\r\nb"},
         {"mixed", "a\r\n\nb\r", "a\r\n\r\nb\r\n"},
         {"empty", "", ""},
-        {"paragraph separator", QString::fromUtf16(u"a\u2029b"), "a\r\nb"},
+        // Characters the text document keeps for itself are text here.
+        {"paragraph separator", QString::fromUtf16(u"a\u2029b"), QString::fromUtf16(u"a\u2029b")},
+        {"frame marks", QString::fromUtf16(u"\uFDD0a\uFDD1\r\n"), QString::fromUtf16(u"\uFDD0a\uFDD1\r\n")},
     };
     for (const Case& c : cases) {
         this->b().setText(c.in);
@@ -99,6 +117,55 @@ TYPED_TEST(RichTextBoxTest, SelTextReplacesSelectionOrInsertsAtCaret)
     b.setSelText("x\ny");
     EXPECT_EQ(b.Text(), "x\r\nyhello, there now");
     EXPECT_EQ(b.SelStart(), 4);
+}
+
+// U+2029 and U+FDD0/U+FDD1 mean paragraph and frame breaks to Qt's text
+// document; in the box they are characters like any other, one position
+// each, on the line they stand on.
+TYPED_TEST(RichTextBoxTest, CharactersTheDocumentReservesStayText)
+{
+    auto& b = this->b();
+    const QString ps = QString(QChar(0x2029));
+    const QString fd0 = QString(QChar(0xFDD0));
+    const QString fd1 = QString(QChar(0xFDD1));
+    QString model = "a" + ps + "b\r\n" + fd0 + "c" + fd1 + QChar(0) + QChar(0xFEFF) + QChar(0x2028);
+    b.setText(model);
+    EXPECT_EQ(b.Text(), model);
+    EXPECT_EQ(b.lineCount(), 2);
+    EXPECT_EQ(b.GetLineFromChar(model.indexOf(fd1)), 1);
+    EXPECT_EQ(b.lineStart(1), 5);
+
+    struct Edit { const char* name; qsizetype start; qsizetype length; QString text; };
+    const Edit edits[] = {
+        {"insert beside", 2, 0, "x"},
+        {"insert them", 0, 0, fd1 + ps + fd0},
+        {"replace across", 3, 4, ps + "\r\n" + ps},
+        {"delete one", 1, 1, ""},
+        {"replace a line end by one", -1, 2, fd0},  // the first CR LF
+    };
+    for (Edit e : edits) {
+        if (e.start < 0)
+            e.start = model.indexOf("\r\n");
+        b.select(e.start, e.length);
+        b.setSelText(e.text);
+        model.replace(e.start, e.length, e.text);
+        ASSERT_EQ(b.Text(), model) << e.name;
+        EXPECT_EQ(b.textSnapshot().toString(), model) << e.name;
+        EXPECT_EQ(b.lineCount(), model.count("\r\n") + 1) << e.name;
+        EXPECT_EQ(b.SelStart(), e.start + e.text.size()) << e.name;
+    }
+    EXPECT_EQ(b.Find(fd0 + "c", 0), model.indexOf(fd0 + "c"));
+    EXPECT_EQ(b.SelText(), fd0 + "c");
+    b.setSelColor(Red);
+    const qsizetype red = model.indexOf(fd0 + "c");
+    for (const ColorRun& r : b.colorRuns()) {
+        if (r.start <= red && red < r.start + r.length) {
+            EXPECT_EQ(r, (ColorRun{red, 2, Red, false}));
+        }
+    }
+    b.select(0, 0);
+    b.setSelText("\r\n");
+    EXPECT_EQ(b.Text(), "\r\n" + model);
 }
 
 TYPED_TEST(RichTextBoxTest, FindHonoursCaseRangeAndSelectsTheMatch)
@@ -431,16 +498,7 @@ TYPED_TEST(RichTextBoxTest, RandomEditsKeepTheCrLfTextExact)
         QString normalized = piece;
         normalized.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
         const int before = changes;
-        if (rng.bounded(2) == 0) {
-            b.select(start, len);
-            b.setSelText(piece);
-        } else {
-            QTextCursor c(b.document());
-            c.setPosition(b.toQtPosition(start));
-            c.setPosition(b.toQtPosition(end), QTextCursor::KeepAnchor);
-            QString docText = normalized;
-            c.insertText(docText.replace("\r\n", "\n"));
-        }
+        replaceEitherWay(b, start, len, piece, rng.bounded(2) == 0);
         const QString old = model;
         model.replace(start, len, normalized);
         ASSERT_EQ(b.Text(), model) << "edit " << i;
@@ -449,6 +507,47 @@ TYPED_TEST(RichTextBoxTest, RandomEditsKeepTheCrLfTextExact)
     QString rebuilt = b.document()->toRawText();
     rebuilt.replace(QChar::ParagraphSeparator, "\r\n");
     EXPECT_EQ(rebuilt, model);
+}
+
+// Typing reads the text around the caret, seldom the whole of it: runs of
+// edits with only such reads in between, at places near and far apart.
+TYPED_TEST(RichTextBoxTest, StretchesReadBetweenEditsAreThoseOfTheText)
+{
+    auto& b = this->b();
+    QRandomGenerator rng(20261213);
+    QString model;
+    for (int i = 0; i < 400; ++i)
+        model += QStringLiteral("<p>line %1</p>\r\n").arg(i);
+    b.setText(model);
+    const QString pieces[] = {"a", "xy", "\r\n", "<b></b>", "", QString(5000, u'w')};
+    qsizetype caret = model.size() / 2;
+    for (int i = 0; i < 2000; ++i) {
+        // Mostly beside the last edit, sometimes anywhere.
+        if (rng.bounded(10) == 0)
+            caret = rng.bounded(int(model.size() + 1));
+        caret = std::clamp<qsizetype>(caret + rng.bounded(-3, 4), 0, model.size());
+        if (caret > 0 && caret < model.size() && model[caret] == u'\n' && model[caret - 1] == u'\r')
+            --caret;
+        qsizetype len = rng.bounded(4) == 0 ? std::min<qsizetype>(rng.bounded(3), model.size() - caret) : 0;
+        if (caret + len > 0 && caret + len < model.size() && model[caret + len] == u'\n'
+            && model[caret + len - 1] == u'\r')
+            --len;
+        const QString piece = pieces[rng.bounded(int(std::size(pieces)))];
+        replaceEitherWay(b, caret, len, piece, rng.bounded(2) == 0);
+        model.replace(caret, len, piece);
+        caret += piece.size();
+        ASSERT_EQ(b.length(), model.size()) << "edit " << i;
+        const qsizetype from = caret - rng.bounded(40);
+        const qsizetype count = rng.bounded(80);
+        ASSERT_EQ(b.textRange(from, count), model.mid(std::max<qsizetype>(from, 0), from < 0 ? count + from : count))
+            << "edit " << i;
+        if (i % 97 == 0) {
+            ASSERT_EQ(b.Text(), model) << "edit " << i;
+        }
+    }
+    EXPECT_EQ(b.Text(), model);
+    EXPECT_EQ(b.textRange(-5, 3), QString());
+    EXPECT_EQ(b.textRange(model.size() - 2, 10), model.right(2));
 }
 
 TEST(RichEditorTest, ViewMembers)

@@ -17,7 +17,7 @@
 #include "shell/frmSettings.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
-#include "tools/frmPowerReplace.h"
+#include "tools/MultiFileReplaceDialog.h"
 #include "wizards/ResumeDialog.h"
 #include "wizards/Zivorev.h"
 #include "wizards/QuickStartDialog.h"
@@ -106,7 +106,7 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
          member(&TableBuilderDialog::cellsGrid), false},
         {"new page wizard", menu("&Quickstart..."), member(&QuickStartDialog::documentTypeCombo), true},
         {"VRML site map", menu("&VRML Zivorev..."), member(&Zivorev::Text1), true},
-        {"multi-file replace", menu("&Multi-File Replace..."), member(&frmPowerReplace::txtFind), true},
+        {"multi-file replace", menu("&Multi-File Replace..."), member(&MultiFileReplaceDialog::findEdit), true},
         {"table of contents wizard", [](MDIform1&) { TableOfContentsDialog::showModalAndUnload(); },
          member(&TableOfContentsDialog::headerTextEdit), true},
         {"resume wizard", [](MDIform1&) { ResumeDialog::showModalAndUnload(); }, member(&ResumeDialog::nameEdit), true},

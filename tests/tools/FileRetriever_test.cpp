@@ -5,7 +5,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/FileRetriever.h"
-#include "tools/frmFileTransfer.h"
+#include "tools/FileRetrieverDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -95,7 +95,7 @@ protected:
         testsupport::writeFile(elsewhere + "/logo.gif", "GIF89a");
         testsupport::writeFile(elsewhere + "/index.htm", "other index");
         main->showSiteFolder(site);
-        w.Form_Load();
+        w.showSiteFolders();
     }
     static QStringList names(const platform::FileListBox* list)
     {
@@ -106,49 +106,49 @@ protected:
     }
     void choose(const QString& name)
     {
-        const auto found = w.File1->findItems(name, Qt::MatchExactly);
+        const auto found = w.sourceFileList->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         found.first()->setSelected(true);
     }
 
     QString elsewhere = testsupport::makeTempFolder();
-    frmFileTransfer w;
+    FileRetrieverDialog w;
 };
 
 TEST_F(FileRetrieverWindow, OpensOnTheWebsiteManagersFolders)
 {
     EXPECT_EQ(w.windowTitle(), "File Retriever");
-    EXPECT_EQ(w.Dir1->Path(), site);
-    EXPECT_EQ(w.File1->folder(), site);
-    EXPECT_EQ(w.File2->folder(), site);
-    EXPECT_EQ(w.Command1->text(), "=>");
+    EXPECT_EQ(w.sourceFolderList->Path(), site);
+    EXPECT_EQ(w.sourceFileList->folder(), site);
+    EXPECT_EQ(w.siteFileList->folder(), site);
+    EXPECT_EQ(w.copyButton->text(), "=>");
 }
 
 TEST_F(FileRetrieverWindow, CopiesTheChosenFileAndShowsItInBothLists)
 {
-    w.Dir1->setPath(elsewhere);
-    EXPECT_EQ(w.File1->folder(), elsewhere);
+    w.sourceFolderList->setPath(elsewhere);
+    EXPECT_EQ(w.sourceFileList->folder(), elsewhere);
     choose("logo.gif");
-    w.Command1_Click();
+    w.onCopyClicked();
     EXPECT_EQ(testsupport::readFile(site + "/logo.gif"), "GIF89a");
-    EXPECT_EQ(names(w.File2), QStringList({"index.htm", "logo.gif"}));
+    EXPECT_EQ(names(w.siteFileList), QStringList({"index.htm", "logo.gif"}));
     EXPECT_EQ(names(main->File2.List), QStringList({"index.htm", "logo.gif"}));
     EXPECT_EQ(dialogs.messages(), QStringList({"File Copied!"}));
 }
 
 TEST_F(FileRetrieverWindow, ReplacingAskedAndRefused)
 {
-    w.Dir1->setPath(elsewhere);
+    w.sourceFolderList->setPath(elsewhere);
     choose("index.htm");
     dialogs.answers = {platform::Answer::No};
-    w.File1_DblClick();
+    w.onSourceFileListDoubleClicked();
     EXPECT_EQ(testsupport::readFile(site + "/index.htm"), "site index");
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].kind, "yesNo");
     EXPECT_EQ(dialogs.shown[0].text, "The website directory already holds index.htm. Replace it?");
 
     dialogs.answers = {platform::Answer::Yes};
-    w.Command1_Click();
+    w.onCopyClicked();
     EXPECT_EQ(testsupport::readFile(site + "/index.htm"), "other index");
     ASSERT_EQ(dialogs.shown.size(), 3);
     EXPECT_EQ(dialogs.shown[2].kind, "message");
@@ -157,9 +157,9 @@ TEST_F(FileRetrieverWindow, ReplacingAskedAndRefused)
 
 TEST_F(FileRetrieverWindow, NothingChosenOrTheSameFileCannotBeCopied)
 {
-    w.Command1_Click();
+    w.onCopyClicked();
     choose("index.htm");  // the source list still shows the website folder
-    w.Command1_Click();
+    w.onCopyClicked();
     EXPECT_EQ(dialogs.messages(), QStringList({"Cannot Copy File!", "Cannot Copy File!"}));
     EXPECT_EQ(testsupport::readFile(site + "/index.htm"), "site index");
 }
@@ -169,7 +169,7 @@ TEST_F(FileRetrieverWindow, DoneGivesTheKeyboardToTheActiveDocument)
     Form16* form = open(QStringLiteral("<p>x</p>"));
     main->activateWindow();
     form->Text1->clearFocus();
-    w.Command2_Click();
+    w.onDoneClicked();
     QApplication::processEvents();
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(QApplication::focusWidget(), form->Text1);

@@ -4,7 +4,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/PowerReplace.h"
-#include "tools/frmPowerReplace.h"
+#include "tools/MultiFileReplaceDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -169,11 +169,11 @@ protected:
             testsupport::writeFile(site + "/" + name, "<TABLE>table</TABLE>");
         main->setDocTypes(QStringLiteral(".htm\t.html\t.txt"));
     }
-    QStringList listed(const frmPowerReplace& w) const
+    QStringList listed(const MultiFileReplaceDialog& w) const
     {
         QStringList names;
-        for (int i = 0; i < w.File1->count(); ++i)
-            names << w.File1->item(i)->text();
+        for (int i = 0; i < w.fileList->count(); ++i)
+            names << w.fileList->item(i)->text();
         return names;
     }
     QStringList changedFiles() const
@@ -188,39 +188,39 @@ protected:
 
 TEST_F(PowerReplaceWindow, OpensOnTheSiteFolderWithItsDocumentFiles)
 {
-    frmPowerReplace w;
-    w.Form_Load();
+    MultiFileReplaceDialog w;
+    w.showSiteDocuments();
     EXPECT_EQ(w.windowTitle(), "Multiple File Replace");
-    EXPECT_EQ(w.File1->Pattern(), "*.htm;*.html;*.txt");
-    EXPECT_EQ(w.File1->folder(), site);
+    EXPECT_EQ(w.fileList->Pattern(), "*.htm;*.html;*.txt");
+    EXPECT_EQ(w.fileList->folder(), site);
     EXPECT_EQ(listed(w), QStringList({"a.htm", "B.HTML", "c.txt"}));
-    EXPECT_TRUE(w.Option1->isChecked());
-    EXPECT_FALSE(w.Check1->isChecked());
+    EXPECT_TRUE(w.selectedFilesRadio->isChecked());
+    EXPECT_FALSE(w.caseSensitiveCheck->isChecked());
 
     main->setDocTypes(QString());
-    frmPowerReplace empty;
-    empty.Form_Load();
-    EXPECT_EQ(empty.File1->Pattern(), "*.htm;*.html;*.txt");
+    MultiFileReplaceDialog empty;
+    empty.showSiteDocuments();
+    EXPECT_EQ(empty.fileList->Pattern(), "*.htm;*.html;*.txt");
 }
 
 TEST_F(PowerReplaceWindow, ExecuteReplacesInTheChosenFiles)
 {
-    frmPowerReplace w;
-    w.Form_Load();
-    w.txtFind->setText("TABLE");
-    w.txtReplace->setText("div");
+    MultiFileReplaceDialog w;
+    w.showSiteDocuments();
+    w.findEdit->setText("TABLE");
+    w.replaceWithEdit->setText("div");
 
-    w.Command1_Click();  // Option1, nothing selected
+    w.onExecuteClicked();  // selected files only, none selected
     EXPECT_TRUE(changedFiles().isEmpty());
 
-    w.File1->item(1)->setSelected(true);
-    w.Command1_Click();
+    w.fileList->item(1)->setSelected(true);
+    w.onExecuteClicked();
     EXPECT_EQ(changedFiles(), QStringList({"B.HTML"}));
     EXPECT_EQ(testsupport::readFile(site + "/B.HTML"), "<div>div</div>");
 
-    w.Check1->setChecked(true);
-    w.Option2->setChecked(true);
-    w.Command1_Click();
+    w.caseSensitiveCheck->setChecked(true);
+    w.allDocumentFilesRadio->setChecked(true);
+    w.onExecuteClicked();
     EXPECT_EQ(changedFiles(), QStringList({"a.htm", "B.HTML", "c.txt"}));
     EXPECT_EQ(testsupport::readFile(site + "/a.htm"), "<div>table</div>");
     EXPECT_TRUE(dialogs.messages().isEmpty());
@@ -228,13 +228,13 @@ TEST_F(PowerReplaceWindow, ExecuteReplacesInTheChosenFiles)
 
 TEST_F(PowerReplaceWindow, UnreadableFilesAreToldAtTheEnd)
 {
-    frmPowerReplace w;
-    w.Form_Load();
+    MultiFileReplaceDialog w;
+    w.showSiteDocuments();
     QFile::remove(site + "/a.htm");  // gone since the list was read
-    w.Option2->setChecked(true);
-    w.txtFind->setText("table");
-    w.txtReplace->setText("div");
-    w.Command1_Click();
+    w.allDocumentFilesRadio->setChecked(true);
+    w.findEdit->setText("table");
+    w.replaceWithEdit->setText("div");
+    w.onExecuteClicked();
     EXPECT_EQ(changedFiles(), QStringList({"B.HTML", "c.txt"}));
     EXPECT_EQ(dialogs.messages(), QStringList({"These files were not changed:\r\na.htm (cannot be read)"}));
 }

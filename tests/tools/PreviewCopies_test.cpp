@@ -5,8 +5,8 @@
 #include "platform/HtmlEditSurface.h"
 #include "platform/Shell.h"
 #include "tests/tools/ToolsFixture.h"
-#include "tools/MultiPreview.h"
-#include "tools/VisualEdit.h"
+#include "tools/MultiResolutionPreviewDialog.h"
+#include "tools/VisualEditorWindow.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -42,10 +42,10 @@ protected:
     void visualEditor(platform::Answer answer)
     {
         main->mnuVisualItem_Click();
-        VisualEdit* w = VisualEdit::instance();
+        VisualEditorWindow* w = VisualEditorWindow::instance();
         ASSERT_NE(w, nullptr);
-        w->Timer1_Timer();
-        auto& surface = *static_cast<platform::FakeHtmlEditSurface*>(w->DHTMLEdit1);
+        w->onLoadTimeout();
+        auto& surface = *static_cast<platform::FakeHtmlEditSurface*>(w->editSurface);
         surface.completeLoad();
         surface.markup = QStringLiteral("<p>from the visual editor</p>");
         dialogs.answers = {answer};
@@ -71,8 +71,8 @@ protected:
             {"toolbar browser preview", [this](Form16*) { main->Toolbar1_ButtonClick(14); }},
             {"multi-resolution preview",
              [](Form16* f) {
-                 MultiPreview w(f);
-                 w.Timer1_Timer();
+                 MultiResolutionPreviewDialog w(f);
+                 w.onPageDelayTimeout();
              }},
             {"visual editor, No", [this](Form16*) { visualEditor(platform::Answer::No); }},
             {"visual editor, Yes", [this](Form16*) { visualEditor(platform::Answer::Yes); }},

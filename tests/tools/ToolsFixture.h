@@ -7,7 +7,7 @@
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
 #include "tests/support/TestSupport.h"
-#include "tools/VisualEdit.h"
+#include "tools/VisualEditorWindow.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -38,7 +38,7 @@ protected:
         // A visual editor left open would ask its question at the main
         // window's end.
         dialogs.answers.clear();
-        delete VisualEdit::instance();
+        delete VisualEditorWindow::instance();
         flushDeletes();
         dialogs::setShowHook({});
         main.reset();

@@ -7,7 +7,7 @@
 #include "shell/StatusBar.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/tools/ToolsFixture.h"
-#include "tools/propform.h"
+#include "tools/FilePropertiesDialog.h"
 
 #include <QAction>
 #include <QDir>
@@ -251,23 +251,23 @@ TEST_F(WebsiteManager, PropertiesOfAPicture)
     select(QStringLiteral("wide.BMP"));
     bool seen = false;
     onModal = [&](QDialog& d) {
-        auto* p = qobject_cast<propform*>(&d);
+        auto* p = qobject_cast<FilePropertiesDialog*>(&d);
         ASSERT_NE(p, nullptr);
         seen = true;
         EXPECT_EQ(p->windowTitle(), QStringLiteral("Properties"));
-        EXPECT_EQ(p->Label4->text(), QStringLiteral("wide.BMP"));
-        EXPECT_EQ(p->Label5->text(), QString::number(QFileInfo(file(QStringLiteral("wide.BMP"))).size()) +
+        EXPECT_EQ(p->nameLabel->text(), QStringLiteral("wide.BMP"));
+        EXPECT_EQ(p->sizeLabel->text(), QString::number(QFileInfo(file(QStringLiteral("wide.BMP"))).size()) +
                                          QStringLiteral(" Bytes"));
-        EXPECT_FALSE(p->Label6->text().isEmpty());
-        EXPECT_EQ(p->Label7->text(), QStringLiteral("Width: 500"));
-        EXPECT_EQ(p->Label8->text(), QStringLiteral("Height: 100"));
-        EXPECT_EQ(p->HScroll1->maximum(), 500 * 15 - propform::ViewWidth);
-        EXPECT_EQ(p->VScroll1->maximum(), 0);
-        EXPECT_FALSE(p->Label9->isVisibleTo(p));
-        EXPECT_FALSE(p->cmdPlaySound->isVisibleTo(p));
-        p->HScroll1->setValue(1500);
-        EXPECT_EQ(p->Image1->x(), -100);
-        p->Command1_Click();
+        EXPECT_FALSE(p->dateLabel->text().isEmpty());
+        EXPECT_EQ(p->widthLabel->text(), QStringLiteral("Width: 500"));
+        EXPECT_EQ(p->heightLabel->text(), QStringLiteral("Height: 100"));
+        EXPECT_EQ(p->previewHScrollBar->maximum(), 500 * 15 - FilePropertiesDialog::ViewWidth);
+        EXPECT_EQ(p->previewVScrollBar->maximum(), 0);
+        EXPECT_FALSE(p->notWebImageLabel->isVisibleTo(p));
+        EXPECT_FALSE(p->playFileButton->isVisibleTo(p));
+        p->previewHScrollBar->setValue(1500);
+        EXPECT_EQ(p->pictureLabel->x(), -100);
+        p->onOkClicked();
     };
     main->mnuPropertiesItem->trigger();
     EXPECT_TRUE(seen);
@@ -280,14 +280,14 @@ TEST_F(WebsiteManager, PropertiesOfASound)
     select(QStringLiteral("song.WAV"));
     platform::RecordingShell shell;
     onModal = [&](QDialog& d) {
-        auto* p = qobject_cast<propform*>(&d);
+        auto* p = qobject_cast<FilePropertiesDialog*>(&d);
         ASSERT_NE(p, nullptr);
-        EXPECT_TRUE(p->Label9->isVisibleTo(p));
-        EXPECT_FALSE(p->Image1->isVisibleTo(p));
-        EXPECT_TRUE(p->cmdPlaySound->isVisibleTo(p));
-        p->cmdPlaySound_Click();
+        EXPECT_TRUE(p->notWebImageLabel->isVisibleTo(p));
+        EXPECT_FALSE(p->pictureLabel->isVisibleTo(p));
+        EXPECT_TRUE(p->playFileButton->isVisibleTo(p));
+        p->onPlayFileClicked();
         shell.succeed = false;
-        p->cmdPlaySound_Click();
+        p->onPlayFileClicked();
     };
     main->mnuPropertiesItem->trigger();
     ASSERT_EQ(shell.calls.size(), 2);

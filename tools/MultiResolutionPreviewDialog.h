@@ -33,34 +33,34 @@ Layout layoutFor(int option);
 
 } // namespace multipreview
 
-class MultiPreview : public QDialog {
+class MultiResolutionPreviewDialog : public QDialog {
     Q_OBJECT
 public:
     // Opens the preview modally on the document window `form`.
     static void showFor(DocumentWindow* form);
 
-    explicit MultiPreview(DocumentWindow* form, QWidget* parent = nullptr);
-    ~MultiPreview() override;
+    explicit MultiResolutionPreviewDialog(DocumentWindow* form, QWidget* parent = nullptr);
+    ~MultiResolutionPreviewDialog() override;
 
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QRadioButton* Option4 = nullptr;
-    QWidget* Picture1 = nullptr;  // the viewport
-    platform::BrowserView* WebBrowser1 = nullptr;
-    QScrollBar* HScroll1 = nullptr;
-    QScrollBar* VScroll1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QRadioButton* size640Radio = nullptr;
+    QRadioButton* size800Radio = nullptr;
+    QRadioButton* size1024Radio = nullptr;
+    QRadioButton* size1280Radio = nullptr;
+    QWidget* viewportArea = nullptr;         // clips the browser
+    platform::BrowserView* pageBrowser = nullptr;
+    QScrollBar* hScrollBar = nullptr;
+    QScrollBar* vScrollBar = nullptr;
+    QPushButton* exitButton = nullptr;
+    QTimer* pageDelayTimer = nullptr;        // writes and shows the page once
 
     // The size shown now, 1 to 4.
     int option() const { return option_; }
     // Lays the browser out for size `option` and scrolls back to the top left.
     void layOut(int option);
-    void Timer1_Timer();
-    void HScroll1_Change();
-    void VScroll1_Change();
-    void Command1_Click();
+    void onPageDelayTimeout();
+    void onHScrollBarChanged();
+    void onVScrollBarChanged();
+    void onExitClicked();
 
 private:
     QPointer<DocumentWindow> form_;

@@ -4,7 +4,7 @@
 #include "platform/HtmlEditSurface.h"
 #include "platform/TextFile.h"
 #include "tests/tools/ToolsFixture.h"
-#include "tools/VisualEdit.h"
+#include "tools/VisualEditorWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,25 +63,28 @@ TEST(VisualEditRules, SurfaceSizeFollowsTheWindow)
 
 class VisualEditWindow : public ToolsFixture {
 protected:
-    static FakeHtmlEditSurface& fake(VisualEdit* w) { return *static_cast<FakeHtmlEditSurface*>(w->DHTMLEdit1); }
+    static FakeHtmlEditSurface& fake(VisualEditorWindow* w)
+    {
+        return *static_cast<FakeHtmlEditSurface*>(w->editSurface);
+    }
 
     // Opened from the Tools menu on the active document, with its page loaded.
-    VisualEdit* openLoaded()
+    VisualEditorWindow* openLoaded()
     {
         main->mnuVisualItem_Click();
-        VisualEdit* w = VisualEdit::instance();
+        VisualEditorWindow* w = VisualEditorWindow::instance();
         EXPECT_NE(w, nullptr);
         if (!w)
             return nullptr;
-        w->Timer1_Timer();
+        w->onLoadTimeout();
         fake(w).completeLoad();
         return w;
     }
 
     // Closes the window with the given answer and lets it go.
-    void closeWith(VisualEdit* w, platform::Answer answer)
+    void closeWith(VisualEditorWindow* w, platform::Answer answer)
     {
-        QPointer<VisualEdit> gone(w);
+        QPointer<VisualEditorWindow> gone(w);
         dialogs.answers = {answer};
         w->close();
         flushDeletes();
@@ -102,7 +105,7 @@ TEST_F(VisualEditWindow, TheToolsMenuWritesTheHandOverFileAndTheFirstTickLoadsIt
     const QString text = QStringLiteral("<html><body><p>caf\u00E9</p></body></html>");
     open(text);
     main->mnuVisualItem_Click();
-    VisualEdit* w = VisualEdit::instance();
+    VisualEditorWindow* w = VisualEditorWindow::instance();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Visual QV");
     EXPECT_TRUE(w->isVisible());
@@ -114,13 +117,13 @@ TEST_F(VisualEditWindow, TheToolsMenuWritesTheHandOverFileAndTheFirstTickLoadsIt
     EXPECT_TRUE(fake(w).loads.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fake(w).loads.isEmpty(); }, 3000));
     EXPECT_EQ(fake(w).loads, QStringList{handOver()});
-    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_FALSE(w->loadTimer->isActive());
 
-    EXPECT_EQ(w->FontNameCombo->count(), main->List6.size());
-    EXPECT_EQ(w->FontNameCombo->currentIndex(), -1);
+    EXPECT_EQ(w->fontNameCombo->count(), main->List6.size());
+    EXPECT_EQ(w->fontNameCombo->currentIndex(), -1);
     QStringList sizes;
-    for (int i = 0; i < w->FontSizeCombo->count(); ++i)
-        sizes << w->FontSizeCombo->itemText(i);
+    for (int i = 0; i < w->fontSizeCombo->count(); ++i)
+        sizes << w->fontSizeCombo->itemText(i);
     EXPECT_EQ(sizes, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
 }
 
@@ -144,7 +147,7 @@ TEST_F(VisualEditWindow, RefusedDocumentsWriteNothingFromEitherOpener)
             else
                 form->TabStrip1_Click(3);
             EXPECT_EQ(dialogs.messages(), QStringList{QString::fromUtf8(c.message)}) << c.text;
-            EXPECT_EQ(VisualEdit::instance(), nullptr) << c.text;
+            EXPECT_EQ(VisualEditorWindow::instance(), nullptr) << c.text;
             EXPECT_FALSE(QFile::exists(handOver())) << c.text;
             EXPECT_TRUE(form->MyPath.isEmpty());
         }
@@ -158,34 +161,34 @@ TEST_F(VisualEditWindow, AHandOverFileThatCannotBeWrittenOpensNothing)
     main->File2.Path = site + QStringLiteral("/no such folder");
     main->mnuVisualItem_Click();
     EXPECT_EQ(dialogs.messages(), QStringList{"Cannot save file.  It may be locked or read-only."});
-    EXPECT_EQ(VisualEdit::instance(), nullptr);
+    EXPECT_EQ(VisualEditorWindow::instance(), nullptr);
 }
 
 TEST_F(VisualEditWindow, AFailedLoadIsTriedAgainAtTheNextTick)
 {
     open(QStringLiteral("<p>x</p>"));
     main->mnuVisualItem_Click();
-    VisualEdit* w = VisualEdit::instance();
+    VisualEditorWindow* w = VisualEditorWindow::instance();
     ASSERT_NE(w, nullptr);
     fake(w).failLoads = true;
-    w->Timer1_Timer();
-    EXPECT_TRUE(w->Timer1->isActive());
+    w->onLoadTimeout();
+    EXPECT_TRUE(w->loadTimer->isActive());
     fake(w).failLoads = false;
-    w->Timer1_Timer();
-    EXPECT_FALSE(w->Timer1->isActive());
+    w->onLoadTimeout();
+    EXPECT_FALSE(w->loadTimer->isActive());
     // The engine could not show it after all.
     fake(w).completeLoad(false);
-    EXPECT_TRUE(w->Timer1->isActive());
-    w->Timer1_Timer();
+    EXPECT_TRUE(w->loadTimer->isActive());
+    w->onLoadTimeout();
     fake(w).completeLoad(true);
-    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_FALSE(w->loadTimer->isActive());
     EXPECT_EQ(fake(w).loads.size(), 2);
 }
 
 TEST_F(VisualEditWindow, ButtonsAndMenuItemsRunTheirCommands)
 {
     open(QStringLiteral("<p>x</p>"));
-    VisualEdit* w = openLoaded();
+    VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     struct Case {
         const char* name;
@@ -194,20 +197,20 @@ TEST_F(VisualEditWindow, ButtonsAndMenuItemsRunTheirCommands)
         int option;
     };
     const Case cases[] = {
-        {"bold", [&] { w->texttool[0]->click(); }, 5000, 2},
-        {"italic", [&] { w->texttool[1]->click(); }, 5023, 2},
-        {"underline", [&] { w->texttool[2]->click(); }, 5048, 2},
-        {"left", [&] { w->texttool[3]->click(); }, 5025, 2},
-        {"centre", [&] { w->texttool[4]->click(); }, 5024, 2},
-        {"right", [&] { w->texttool[5]->click(); }, 5026, 2},
-        {"ordered list", [&] { w->texttool[6]->click(); }, 5030, 2},
-        {"bulleted list", [&] { w->texttool[7]->click(); }, 5051, 2},
-        {"picture", [&] { w->texttool[9]->click(); }, 5017, 1},
-        {"hyperlink", [&] { w->Command1->click(); }, 5016, 0},
-        {"cut", [&] { w->Popper[0]->trigger(); }, 5003, 0},
-        {"copy", [&] { w->Popper[1]->trigger(); }, 5002, 0},
-        {"paste", [&] { w->Popper[2]->trigger(); }, 5032, 0},
-        {"delete", [&] { w->Popper[3]->trigger(); }, 5004, 0},
+        {"bold", [&] { w->formatButtons[0]->click(); }, 5000, 2},
+        {"italic", [&] { w->formatButtons[1]->click(); }, 5023, 2},
+        {"underline", [&] { w->formatButtons[2]->click(); }, 5048, 2},
+        {"left", [&] { w->formatButtons[3]->click(); }, 5025, 2},
+        {"centre", [&] { w->formatButtons[4]->click(); }, 5024, 2},
+        {"right", [&] { w->formatButtons[5]->click(); }, 5026, 2},
+        {"ordered list", [&] { w->formatButtons[6]->click(); }, 5030, 2},
+        {"bulleted list", [&] { w->formatButtons[7]->click(); }, 5051, 2},
+        {"picture", [&] { w->formatButtons[9]->click(); }, 5017, 1},
+        {"hyperlink", [&] { w->hyperlinkButton->click(); }, 5016, 0},
+        {"cut", [&] { w->popupActions[0]->trigger(); }, 5003, 0},
+        {"copy", [&] { w->popupActions[1]->trigger(); }, 5002, 0},
+        {"paste", [&] { w->popupActions[2]->trigger(); }, 5032, 0},
+        {"delete", [&] { w->popupActions[3]->trigger(); }, 5004, 0},
     };
     for (const Case& c : cases) {
         fake(w).commands.clear();
@@ -217,11 +220,11 @@ TEST_F(VisualEditWindow, ButtonsAndMenuItemsRunTheirCommands)
         EXPECT_EQ(fake(w).commands[0].option, c.option) << c.name;
         EXPECT_FALSE(fake(w).commands[0].arg.isValid()) << c.name;
     }
-    EXPECT_EQ(w->texttool[0]->toolTip(), "Bolds Text");
-    EXPECT_EQ(w->texttool[6]->text(), "1,2,3");
-    EXPECT_EQ(w->Command1->toolTip(), "Inserts a Hyperlink");
+    EXPECT_EQ(w->formatButtons[0]->toolTip(), "Bolds Text");
+    EXPECT_EQ(w->formatButtons[6]->text(), "1,2,3");
+    EXPECT_EQ(w->hyperlinkButton->toolTip(), "Inserts a Hyperlink");
     QStringList captions;
-    for (QAction* a : w->Popper)
+    for (QAction* a : w->popupActions)
         captions << a->text();
     EXPECT_EQ(captions, (QStringList{"&Cut", "Cop&y", "&Paste", "&Delete"}));
 }
@@ -229,15 +232,15 @@ TEST_F(VisualEditWindow, ButtonsAndMenuItemsRunTheirCommands)
 TEST_F(VisualEditWindow, TheColourButtonSendsTheChosenColourAndNothingWhenCancelled)
 {
     open(QStringLiteral("<p>x</p>"));
-    VisualEdit* w = openLoaded();
+    VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     dialogs.colors = {quint32(0x0080FF), std::nullopt};
-    w->texttool_Click(8);
+    w->onFormatButtonClicked(8);
     ASSERT_EQ(fake(w).commands.size(), 1);
     EXPECT_EQ(fake(w).commands[0].id, 5046);
     EXPECT_EQ(fake(w).commands[0].option, 2);
     EXPECT_EQ(fake(w).commands[0].arg.toString(), "#FF8000");
-    w->texttool_Click(8);
+    w->onFormatButtonClicked(8);
     EXPECT_EQ(fake(w).commands.size(), 1);
 }
 
@@ -245,54 +248,54 @@ TEST_F(VisualEditWindow, FontBoxesRunTheirCommandAndAreClearedTwoSecondsLater)
 {
     main->List6 = {QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans")};
     open(QStringLiteral("<p>x</p>"));
-    VisualEdit* w = openLoaded();
+    VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->FontNameCombo->count(), 2);
+    ASSERT_EQ(w->fontNameCombo->count(), 2);
 
     for (const auto& [index, size] : {std::pair{0, 1}, std::pair{6, 7}}) {
         fake(w).commands.clear();
-        w->FontSizeCombo->setCurrentIndex(index);
-        w->FontSizeCombo_Click();
+        w->fontSizeCombo->setCurrentIndex(index);
+        w->onFontSizeComboActivated();
         ASSERT_EQ(fake(w).commands.size(), 1);
         EXPECT_EQ(fake(w).commands[0].id, 5045);
         EXPECT_EQ(fake(w).commands[0].option, 2);
         EXPECT_EQ(fake(w).commands[0].arg, QVariant(qint32(size)));
     }
     fake(w).commands.clear();
-    w->FontNameCombo->setCurrentIndex(w->FontNameCombo->count() - 1);
-    w->FontNameCombo_Click();
+    w->fontNameCombo->setCurrentIndex(w->fontNameCombo->count() - 1);
+    w->onFontNameComboActivated();
     ASSERT_EQ(fake(w).commands.size(), 1);
     EXPECT_EQ(fake(w).commands[0].id, 5044);
     EXPECT_EQ(fake(w).commands[0].arg.toString(), main->List6.back());
-    EXPECT_TRUE(w->Timer2->isActive());
-    EXPECT_EQ(w->Timer2->interval(), 2000);
+    EXPECT_TRUE(w->fontBoxClearTimer->isActive());
+    EXPECT_EQ(w->fontBoxClearTimer->interval(), 2000);
 
-    w->Timer2_Timer();
-    EXPECT_EQ(w->FontNameCombo->currentIndex(), -1);
-    EXPECT_EQ(w->FontSizeCombo->currentIndex(), -1);
+    w->onFontBoxClearTimeout();
+    EXPECT_EQ(w->fontNameCombo->currentIndex(), -1);
+    EXPECT_EQ(w->fontSizeCombo->currentIndex(), -1);
     EXPECT_EQ(fake(w).commands.size(), 1);
 
     // A click with nothing selected leaves the timer off and runs nothing.
-    w->FontSizeCombo_Click();
-    EXPECT_FALSE(w->Timer2->isActive());
+    w->onFontSizeComboActivated();
+    EXPECT_FALSE(w->fontBoxClearTimer->isActive());
     EXPECT_EQ(fake(w).commands.size(), 1);
 }
 
 TEST_F(VisualEditWindow, TheSurfacesContextMenuPopsUpTheEditMenu)
 {
     open(QStringLiteral("<p>x</p>"));
-    VisualEdit* w = openLoaded();
+    VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
-    emit w->DHTMLEdit1->showContextMenu(w->mapToGlobal(QPoint(20, 60)));
-    EXPECT_TRUE(w->mnuPopMenu->isVisible());
-    w->mnuPopMenu->hide();
+    emit w->editSurface->showContextMenu(w->mapToGlobal(QPoint(20, 60)));
+    EXPECT_TRUE(w->popupMenu->isVisible());
+    w->popupMenu->hide();
 }
 
 TEST_F(VisualEditWindow, NoLeavesTheDocumentAsItWas)
 {
     const QString text = QStringLiteral("<p>keep</p>");
     Form16* form = open(text);
-    VisualEdit* w = openLoaded();
+    VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     fake(w).markup = QStringLiteral("<p>changed</p>");
     main->setEnabled(false);
@@ -301,14 +304,14 @@ TEST_F(VisualEditWindow, NoLeavesTheDocumentAsItWas)
     EXPECT_EQ(form->Text1->Text(), text);
     EXPECT_TRUE(form->Saver);
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_EQ(VisualEdit::instance(), nullptr);
+    EXPECT_EQ(VisualEditorWindow::instance(), nullptr);
 }
 
 TEST_F(VisualEditWindow, YesTakesThePageBackAsOneUndoStep)
 {
     const QString text = QStringLiteral("<p>old</p>");
     Form16* form = open(text);
-    VisualEdit* w = openLoaded();
+    VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     fake(w).markup = QStringLiteral("<html>\n<body><p><b>new</b> caf\u00E9</p></body>\n</html>");
     closeWith(w, platform::Answer::Yes);
@@ -323,9 +326,9 @@ TEST_F(VisualEditWindow, YesBeforeThePageHasLoadedChangesNothingAndSaysWhy)
     const QString text = QStringLiteral("<p>keep</p>");
     Form16* form = open(text);
     main->mnuVisualItem_Click();
-    VisualEdit* w = VisualEdit::instance();
+    VisualEditorWindow* w = VisualEditorWindow::instance();
     ASSERT_NE(w, nullptr);
-    w->Timer1_Timer();  // loading, not yet shown
+    w->onLoadTimeout();  // loading, not yet shown
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(form->Text1->Text(), text);
     EXPECT_TRUE(form->Saver);
@@ -335,7 +338,7 @@ TEST_F(VisualEditWindow, YesBeforeThePageHasLoadedChangesNothingAndSaysWhy)
 TEST_F(VisualEditWindow, YesWritesIntoTheDocumentItWasOpenedOn)
 {
     Form16* first = open(QStringLiteral("<p>first</p>"));
-    VisualEdit* w = openLoaded();
+    VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     Form16* second = open(QStringLiteral("<p>second</p>"));
     ASSERT_EQ(main->ActiveForm(), second);
@@ -350,7 +353,7 @@ TEST_F(VisualEditWindow, YesWritesIntoTheDocumentItWasOpenedOn)
 TEST_F(VisualEditWindow, YesAfterTheDocumentWasClosedPutsThePageIntoANewDocument)
 {
     Form16* first = open(QStringLiteral("<p>first</p>"));
-    VisualEdit* w = openLoaded();
+    VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     Form16* second = open(QStringLiteral("<p>second</p>"));
     delete first->parentWidget();
@@ -370,7 +373,7 @@ TEST_F(VisualEditWindow, AFailedSaveIsReportedAndTheDocumentKept)
 {
     const QString text = QStringLiteral("<p>keep</p>");
     Form16* form = open(text);
-    VisualEdit* w = openLoaded();
+    VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     fake(w).failSaves = true;
     closeWith(w, platform::Answer::Yes);
@@ -382,11 +385,11 @@ TEST_F(VisualEditWindow, AFailedSaveIsReportedAndTheDocumentKept)
 TEST_F(VisualEditWindow, TheMenuAgainRewritesTheFileButKeepsTheShownPage)
 {
     Form16* form = open(QStringLiteral("<p>one</p>"));
-    VisualEdit* w = openLoaded();
+    VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     form->Text1->setText(QStringLiteral("<p>two</p>"));
     main->mnuVisualItem_Click();
-    EXPECT_EQ(VisualEdit::instance(), w);
+    EXPECT_EQ(VisualEditorWindow::instance(), w);
     EXPECT_TRUE(testsupport::readFile(handOver()).contains("<p>two</p>"));
     QTest::qWait(500);
     EXPECT_EQ(fake(w).loads.size(), 1);
@@ -397,12 +400,12 @@ TEST_F(VisualEditWindow, TheVisualTabOpensTheEditorModallyAndRemembersTheFile)
     Form16* form = open(QStringLiteral("<p>tab</p>"));
     bool sawEditor = false;
     onModal = [&](QDialog& d) {
-        auto* w = qobject_cast<VisualEdit*>(&d);
+        auto* w = qobject_cast<VisualEditorWindow*>(&d);
         ASSERT_NE(w, nullptr);
         sawEditor = true;
         EXPECT_TRUE(w->isModal());
         EXPECT_EQ(form->MyPath, handOver());
-        w->Timer1_Timer();
+        w->onLoadTimeout();
         fake(w).completeLoad();
         fake(w).markup = QStringLiteral("<p>from the tab</p>");
         dialogs.answers = {platform::Answer::Yes};
@@ -413,7 +416,7 @@ TEST_F(VisualEditWindow, TheVisualTabOpensTheEditorModallyAndRemembersTheFile)
     EXPECT_TRUE(sawEditor);
     EXPECT_EQ(dialogs.shown.back().text, kSaveQuestion);
     EXPECT_EQ(form->Text1->Text(), "<p>from the tab</p>");
-    EXPECT_EQ(VisualEdit::instance(), nullptr);
+    EXPECT_EQ(VisualEditorWindow::instance(), nullptr);
 }
 
 } // namespace
@@ -487,7 +490,7 @@ TEST_F(VisualEditQuit, EveryWayOutAsksAboutThePageAndCancelKeepsTheProgram)
         SCOPED_TRACE(way.name);
         restart();
         Form16* form = open(QStringLiteral("<p>old</p>"));
-        VisualEdit* w = openLoaded();
+        VisualEditorWindow* w = openLoaded();
         ASSERT_NE(w, nullptr);
         fake(w).markup = QStringLiteral("<p>edited</p>");
 
@@ -498,7 +501,7 @@ TEST_F(VisualEditQuit, EveryWayOutAsksAboutThePageAndCancelKeepsTheProgram)
         EXPECT_EQ(shown(), QStringList{"yesNoCancel: Save changes to document"});
         EXPECT_EQ(ended, 0);
         EXPECT_TRUE(main->isVisible());
-        EXPECT_EQ(VisualEdit::instance(), w);
+        EXPECT_EQ(VisualEditorWindow::instance(), w);
         EXPECT_EQ(form->Text1->Text(), "<p>old</p>");
 
         dialogs.shown.clear();
@@ -510,7 +513,7 @@ TEST_F(VisualEditQuit, EveryWayOutAsksAboutThePageAndCancelKeepsTheProgram)
                                         "yesNoCancel: Do you want to save your document",
                                         "save: "}));
         EXPECT_EQ(ended, 1);
-        EXPECT_EQ(VisualEdit::instance(), nullptr);
+        EXPECT_EQ(VisualEditorWindow::instance(), nullptr);
         EXPECT_EQ(testsupport::readFile(saved), "<p>edited</p>");
         QFile::remove(saved);
     }
@@ -519,7 +522,7 @@ TEST_F(VisualEditQuit, EveryWayOutAsksAboutThePageAndCancelKeepsTheProgram)
 TEST_F(VisualEditQuit, YesAtQuitAfterItsDocumentClosedKeepsThePageInANewDocument)
 {
     Form16* form = open(QStringLiteral("<p>old</p>"));
-    VisualEdit* w = openLoaded();
+    VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     fake(w).markup = QStringLiteral("<p>edited</p>");
     form->parentWidget()->close();
@@ -539,11 +542,11 @@ TEST_F(VisualEditQuit, YesAtQuitAfterItsDocumentClosedKeepsThePageInANewDocument
 TEST_F(VisualEditQuit, ASessionEndThatMayNotAskIsRefusedWhileTheEditorIsOpen)
 {
     Form16* form = open(QStringLiteral("<p>old</p>"));
-    VisualEdit* w = openLoaded();
+    VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(main->SessionEnding(false));
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_EQ(VisualEdit::instance(), w);
+    EXPECT_EQ(VisualEditorWindow::instance(), w);
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(form->Text1->Text(), "<p>old</p>");
 }

@@ -1,4 +1,4 @@
-#include "tools/FontBrowser.h"
+#include "tools/FontBrowserDialog.h"
 
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
@@ -22,46 +22,46 @@ constexpr int RowTwips = 420;
 
 } // namespace
 
-FontBrowser::FontBrowser(QWidget* parent) : QDialog(parent)
+FontBrowserDialog::FontBrowserDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Font Browser"));
     auto* layout = new QVBoxLayout(this);
-    Grid1 = new platform::FlexGrid(this);
-    Grid1->setFixedCols(0);
-    Grid1->setCols(1);
-    Grid1->setFixedRows(1);
-    Grid1->allowUserResizing = false;
-    layout->addWidget(Grid1, 1);
+    fontGrid = new platform::FlexGrid(this);
+    fontGrid->setFixedCols(0);
+    fontGrid->setCols(1);
+    fontGrid->setFixedRows(1);
+    fontGrid->allowUserResizing = false;
+    layout->addWidget(fontGrid, 1);
 
     auto* buttons = new QHBoxLayout;
-    Command1 = new QPushButton(QStringLiteral("E&xit"), this);
+    exitButton = new QPushButton(QStringLiteral("E&xit"), this);
     buttons->addStretch(1);
-    buttons->addWidget(Command1);
+    buttons->addWidget(exitButton);
     layout->addLayout(buttons);
 
-    connect(Command1, &QPushButton::clicked, this, &FontBrowser::Command1_Click);
-    connect(Grid1, &platform::FlexGrid::DblClick, this, &FontBrowser::Grid1_DblClick);
+    connect(exitButton, &QPushButton::clicked, this, &FontBrowserDialog::onExitClicked);
+    connect(fontGrid, &platform::FlexGrid::DblClick, this, &FontBrowserDialog::onFontGridDoubleClicked);
     resize(ColumnTwips / 15 + 40, 420);
 }
 
-void FontBrowser::Form_Load()
+void FontBrowserDialog::showScreenFonts()
 {
     MDIform1* main = MDIform1::instance();
     const QStringList fonts = main ? main->List6 : QStringList();
     const int rows = int(fonts.size()) + 1;
-    Grid1->setRows(rows);
-    Grid1->setColWidth(0, ColumnTwips);
-    Grid1->setGridFont(Grid1->gridFontName(), NamePoints);
+    fontGrid->setRows(rows);
+    fontGrid->setColWidth(0, ColumnTwips);
+    fontGrid->setGridFont(fontGrid->gridFontName(), NamePoints);
     for (int k = 0; k < fonts.size(); ++k) {
-        Grid1->setRowHeight(k + 1, RowTwips);
-        Grid1->setCellFontNameAt(k + 1, 0, fonts[k]);
-        Grid1->setCellFontSizeAt(k + 1, 0, NamePoints);
-        Grid1->setTextMatrix(k + 1, 0, fonts[k]);
+        fontGrid->setRowHeight(k + 1, RowTwips);
+        fontGrid->setCellFontNameAt(k + 1, 0, fonts[k]);
+        fontGrid->setCellFontSizeAt(k + 1, 0, NamePoints);
+        fontGrid->setTextMatrix(k + 1, 0, fonts[k]);
     }
-    Grid1->setRow(rows - 1);
+    fontGrid->setRow(rows - 1);
 }
 
-void FontBrowser::Grid1_DblClick()
+void FontBrowserDialog::onFontGridDoubleClicked()
 {
     MDIform1* main = MDIform1::instance();
     if (!main || vb::Val(main->Text5->text()) <= 0)
@@ -71,19 +71,19 @@ void FontBrowser::Grid1_DblClick()
         return;
     // Only a font row has a name; with an empty font list the grid's one row
     // is blank, and writing its empty text would only delete the selection.
-    const int row = Grid1->Row();
-    const QString name = row >= Grid1->FixedRows() ? Grid1->TextMatrix(row, 0) : QString();
+    const int row = fontGrid->Row();
+    const QString name = row >= fontGrid->FixedRows() ? fontGrid->TextMatrix(row, 0) : QString();
     if (name.isEmpty())
         return;
     dialogs::writeIntoDocument(*form, name);
     accept();
 }
 
-void FontBrowser::Command1_Click() { reject(); }
+void FontBrowserDialog::onExitClicked() { reject(); }
 
-void FontBrowser::launch()
+void FontBrowserDialog::launch()
 {
-    FontBrowser browser;
-    browser.Form_Load();
+    FontBrowserDialog browser;
+    browser.showScreenFonts();
     dialogs::showModal(browser);
 }

@@ -1,4 +1,4 @@
-#include "tools/MultiPreview.h"
+#include "tools/MultiResolutionPreviewDialog.h"
 
 #include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
@@ -38,20 +38,21 @@ Layout layoutFor(int option)
 
 } // namespace multipreview
 
-void MultiPreview::showFor(DocumentWindow* form)
+void MultiResolutionPreviewDialog::showFor(DocumentWindow* form)
 {
-    MultiPreview w(form);
+    MultiResolutionPreviewDialog w(form);
     dialogs::showModal(w);
 }
 
-MultiPreview::MultiPreview(DocumentWindow* form, QWidget* parent) : QDialog(parent), form_(form)
+MultiResolutionPreviewDialog::MultiResolutionPreviewDialog(DocumentWindow* form, QWidget* parent)
+    : QDialog(parent), form_(form)
 {
     using namespace multipreview;
     setWindowTitle(QStringLiteral("Multi-Resolution Preview"));
     setModal(true);
 
     const char* captions[] = {"640 * 480", "800 * 600", "1024 * 768", "1280 * 1024"};
-    QRadioButton** options[] = {&Option1, &Option2, &Option3, &Option4};
+    QRadioButton** options[] = {&size640Radio, &size800Radio, &size1024Radio, &size1280Radio};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QRadioButton(QString::fromUtf8(captions[i]), this);
         b->setGeometry(twipsToPixels(ViewportLeft + i * 1500), twipsToPixels(60), twipsToPixels(1450),
@@ -59,64 +60,71 @@ MultiPreview::MultiPreview(DocumentWindow* form, QWidget* parent) : QDialog(pare
         connect(b, &QRadioButton::clicked, this, [this, i] { layOut(i + 1); });
         *options[i] = b;
     }
-    Option1->setChecked(true);
+    size640Radio->setChecked(true);
 
-    Picture1 = new QWidget(this);
-    Picture1->setGeometry(twipsToPixels(ViewportLeft), twipsToPixels(ViewportTop), twipsToPixels(ViewportWidth),
+    viewportArea = new QWidget(this);
+    viewportArea->setGeometry(twipsToPixels(ViewportLeft), twipsToPixels(ViewportTop), twipsToPixels(ViewportWidth),
                           twipsToPixels(ViewportHeight));
-    WebBrowser1 = platform::BrowserView::create(Picture1);
+    pageBrowser = platform::BrowserView::create(viewportArea);
 
     const int bar = twipsToPixels(255);
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setGeometry(Picture1->x(), Picture1->y() + Picture1->height(), Picture1->width(), bar);
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setGeometry(Picture1->x() + Picture1->width(), Picture1->y(), bar, Picture1->height());
-    for (QScrollBar* s : {HScroll1, VScroll1}) {
+    hScrollBar = new QScrollBar(Qt::Horizontal, this);
+    hScrollBar->setGeometry(viewportArea->x(), viewportArea->y() + viewportArea->height(), viewportArea->width(), bar);
+    vScrollBar = new QScrollBar(Qt::Vertical, this);
+    vScrollBar->setGeometry(viewportArea->x() + viewportArea->width(), viewportArea->y(), bar, viewportArea->height());
+    for (QScrollBar* s : {hScrollBar, vScrollBar}) {
         s->setSingleStep(200);
         s->setPageStep(800);
         // Tracking on: the page follows a dragged thumb, not only its release.
         s->setTracking(true);
     }
-    connect(HScroll1, &QScrollBar::valueChanged, this, &MultiPreview::HScroll1_Change);
-    connect(VScroll1, &QScrollBar::valueChanged, this, &MultiPreview::VScroll1_Change);
+    connect(hScrollBar, &QScrollBar::valueChanged, this, &MultiResolutionPreviewDialog::onHScrollBarChanged);
+    connect(vScrollBar, &QScrollBar::valueChanged, this, &MultiResolutionPreviewDialog::onVScrollBarChanged);
 
-    Command1 = new QPushButton(QStringLiteral("E&xit"), this);
-    Command1->setGeometry(Picture1->x() + Picture1->width() + bar - twipsToPixels(1215),
-                          HScroll1->y() + bar + twipsToPixels(120), twipsToPixels(1215), twipsToPixels(375));
-    connect(Command1, &QPushButton::clicked, this, &MultiPreview::Command1_Click);
+    exitButton = new QPushButton(QStringLiteral("E&xit"), this);
+    exitButton->setGeometry(viewportArea->x() + viewportArea->width() + bar - twipsToPixels(1215),
+                          hScrollBar->y() + bar + twipsToPixels(120), twipsToPixels(1215), twipsToPixels(375));
+    connect(exitButton, &QPushButton::clicked, this, &MultiResolutionPreviewDialog::onExitClicked);
 
-    setFixedSize(VScroll1->x() + bar + twipsToPixels(120), Command1->y() + Command1->height() + twipsToPixels(120));
+    setFixedSize(vScrollBar->x() + bar + twipsToPixels(120),
+                 exitButton->y() + exitButton->height() + twipsToPixels(120));
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &MultiPreview::Timer1_Timer);
+    pageDelayTimer = new QTimer(this);
+    pageDelayTimer->setInterval(500);
+    connect(pageDelayTimer, &QTimer::timeout, this, &MultiResolutionPreviewDialog::onPageDelayTimeout);
     layOut(1);
-    Timer1->start();
+    pageDelayTimer->start();
 }
 
-MultiPreview::~MultiPreview() = default;
+MultiResolutionPreviewDialog::~MultiResolutionPreviewDialog() = default;
 
-void MultiPreview::layOut(int option)
+void MultiResolutionPreviewDialog::layOut(int option)
 {
     const multipreview::Layout l = multipreview::layoutFor(option);
     option_ = option >= 1 && option <= 4 ? option : 1;
-    WebBrowser1->setGeometry(0, 0, twipsToPixels(l.browserWidth), twipsToPixels(l.browserHeight));
-    HScroll1->setMaximum(l.hMax);
-    VScroll1->setMaximum(l.vMax);
-    HScroll1->setValue(0);
-    VScroll1->setValue(0);
+    pageBrowser->setGeometry(0, 0, twipsToPixels(l.browserWidth), twipsToPixels(l.browserHeight));
+    hScrollBar->setMaximum(l.hMax);
+    vScrollBar->setMaximum(l.vMax);
+    hScrollBar->setValue(0);
+    vScrollBar->setValue(0);
     // A value that was already 0 raises no change: place the browser anyway.
-    HScroll1_Change();
-    VScroll1_Change();
+    onHScrollBarChanged();
+    onVScrollBarChanged();
 }
 
-void MultiPreview::HScroll1_Change() { WebBrowser1->move(-twipsToPixels(HScroll1->value()), WebBrowser1->y()); }
-
-void MultiPreview::VScroll1_Change() { WebBrowser1->move(WebBrowser1->x(), -twipsToPixels(VScroll1->value())); }
-
-void MultiPreview::Timer1_Timer()
+void MultiResolutionPreviewDialog::onHScrollBarChanged()
 {
-    Timer1->stop();
+    pageBrowser->move(-twipsToPixels(hScrollBar->value()), pageBrowser->y());
+}
+
+void MultiResolutionPreviewDialog::onVScrollBarChanged()
+{
+    pageBrowser->move(pageBrowser->x(), -twipsToPixels(vScrollBar->value()));
+}
+
+void MultiResolutionPreviewDialog::onPageDelayTimeout()
+{
+    pageDelayTimer->stop();
     DocumentWindow* form = form_;
     if (!form)
         return;
@@ -135,7 +143,7 @@ void MultiPreview::Timer1_Timer()
         MsgBox(QStringLiteral("Cannot save file.  It may be locked or read-only."));
         return;
     }
-    WebBrowser1->navigate(path);
+    pageBrowser->navigate(path);
 }
 
-void MultiPreview::Command1_Click() { close(); }
+void MultiResolutionPreviewDialog::onExitClicked() { close(); }

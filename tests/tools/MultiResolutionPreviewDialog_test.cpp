@@ -4,7 +4,7 @@
 #include "platform/BrowserView.h"
 #include "platform/RichBuffer.h"
 #include "tests/tools/ToolsFixture.h"
-#include "tools/MultiPreview.h"
+#include "tools/MultiResolutionPreviewDialog.h"
 
 #include <QRadioButton>
 #include <QScrollBar>
@@ -36,74 +36,74 @@ TEST(MultiPreviewLayout, EachScreenSizeAndItsScrollRanges)
 
 class MultiPreviewWindow : public ToolsFixture {
 protected:
-    static platform::FakeBrowserView& browser(MultiPreview& w)
+    static platform::FakeBrowserView& browser(MultiResolutionPreviewDialog& w)
     {
-        return *static_cast<platform::FakeBrowserView*>(w.WebBrowser1);
+        return *static_cast<platform::FakeBrowserView*>(w.pageBrowser);
     }
 };
 
 TEST_F(MultiPreviewWindow, ASmallerSizeGoesBackToTheTopLeftWithSmallerRanges)
 {
     Form16* form = open(QStringLiteral("<p>x</p>"));
-    MultiPreview w(form);
+    MultiResolutionPreviewDialog w(form);
     EXPECT_EQ(w.windowTitle(), "Multi-Resolution Preview");
-    EXPECT_TRUE(w.Option1->isChecked());
-    EXPECT_EQ(w.WebBrowser1->size(), QSize(640, 480));
+    EXPECT_TRUE(w.size640Radio->isChecked());
+    EXPECT_EQ(w.pageBrowser->size(), QSize(640, 480));
 
-    w.Option4->click();
+    w.size1280Radio->click();
     EXPECT_EQ(w.option(), 4);
-    EXPECT_EQ(w.WebBrowser1->size(), QSize(1280, 1024));
-    EXPECT_EQ(w.HScroll1->maximum(), 11745);
-    w.HScroll1->setValue(1500);
-    w.VScroll1->setValue(3000);
-    EXPECT_EQ(w.WebBrowser1->pos(), QPoint(-100, -200));
+    EXPECT_EQ(w.pageBrowser->size(), QSize(1280, 1024));
+    EXPECT_EQ(w.hScrollBar->maximum(), 11745);
+    w.hScrollBar->setValue(1500);
+    w.vScrollBar->setValue(3000);
+    EXPECT_EQ(w.pageBrowser->pos(), QPoint(-100, -200));
 
-    w.Option1->click();
-    EXPECT_EQ(w.HScroll1->value(), 0);
-    EXPECT_EQ(w.VScroll1->value(), 0);
-    EXPECT_EQ(w.HScroll1->maximum(), 2145);
-    EXPECT_EQ(w.VScroll1->maximum(), 2505);
-    EXPECT_EQ(w.WebBrowser1->pos(), QPoint(0, 0));
-    EXPECT_EQ(w.WebBrowser1->size(), QSize(640, 480));
-    EXPECT_EQ(w.HScroll1->singleStep(), 200);
-    EXPECT_EQ(w.HScroll1->pageStep(), 800);
+    w.size640Radio->click();
+    EXPECT_EQ(w.hScrollBar->value(), 0);
+    EXPECT_EQ(w.vScrollBar->value(), 0);
+    EXPECT_EQ(w.hScrollBar->maximum(), 2145);
+    EXPECT_EQ(w.vScrollBar->maximum(), 2505);
+    EXPECT_EQ(w.pageBrowser->pos(), QPoint(0, 0));
+    EXPECT_EQ(w.pageBrowser->size(), QSize(640, 480));
+    EXPECT_EQ(w.hScrollBar->singleStep(), 200);
+    EXPECT_EQ(w.hScrollBar->pageStep(), 800);
 }
 
 TEST_F(MultiPreviewWindow, DraggingTheThumbMovesThePageAsItGoes)
 {
     Form16* form = open(QStringLiteral("<p>x</p>"));
-    MultiPreview w(form);
+    MultiResolutionPreviewDialog w(form);
     w.show();
     // A drag reports every position, not only the release.
-    w.VScroll1->setSliderDown(true);
-    w.VScroll1->setSliderPosition(1500);
-    EXPECT_EQ(w.WebBrowser1->y(), -100);
-    w.VScroll1->setSliderPosition(2505);
-    EXPECT_EQ(w.WebBrowser1->y(), -167);
-    w.VScroll1->setSliderDown(false);
+    w.vScrollBar->setSliderDown(true);
+    w.vScrollBar->setSliderPosition(1500);
+    EXPECT_EQ(w.pageBrowser->y(), -100);
+    w.vScrollBar->setSliderPosition(2505);
+    EXPECT_EQ(w.pageBrowser->y(), -167);
+    w.vScrollBar->setSliderDown(false);
 }
 
 TEST_F(MultiPreviewWindow, ThePageIsWrittenAndShownOnceAfterTheDelay)
 {
     const QString text = QStringLiteral("<p>caf\u00E9</p>");
     Form16* form = open(text);
-    MultiPreview w(form);
+    MultiResolutionPreviewDialog w(form);
     EXPECT_TRUE(browser(w).navigations.isEmpty());
     EXPECT_FALSE(QFile::exists(handOver()));
-    EXPECT_EQ(w.Timer1->interval(), 500);
+    EXPECT_EQ(w.pageDelayTimer->interval(), 500);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !browser(w).navigations.isEmpty(); }, 3000));
     EXPECT_EQ(browser(w).navigations, QStringList{handOver()});
     EXPECT_EQ(testsupport::readFile(handOver()), "\xEF\xBB\xBF" + text.toUtf8());
     EXPECT_EQ(form->RichTextBox2->Text(), text);
-    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_FALSE(w.pageDelayTimer->isActive());
 }
 
 TEST_F(MultiPreviewWindow, AFileThatCannotBeWrittenIsReportedAndNotShown)
 {
     Form16* form = open(QStringLiteral("<p>x</p>"));
     main->File2.Path = site + QStringLiteral("/missing");
-    MultiPreview w(form);
-    w.Timer1_Timer();
+    MultiResolutionPreviewDialog w(form);
+    w.onPageDelayTimeout();
     EXPECT_TRUE(browser(w).navigations.isEmpty());
     EXPECT_EQ(dialogs.messages(), QStringList{"Cannot save file.  It may be locked or read-only."});
 }
@@ -116,7 +116,7 @@ TEST_F(MultiPreviewWindow, TheMultiTabOpensThePreviewOnlyForText)
 
     form->Text1->setText(QStringLiteral("<p>x</p>"));
     onModal = [](QDialog& d) {
-        auto* w = qobject_cast<MultiPreview*>(&d);
+        auto* w = qobject_cast<MultiResolutionPreviewDialog*>(&d);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isModal());
     };

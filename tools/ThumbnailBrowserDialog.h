@@ -17,27 +17,27 @@ class QPushButton;
 class QTimer;
 namespace platform { class FlexGrid; }
 
-class frmThumbnail : public QDialog {
+class ThumbnailBrowserDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit frmThumbnail(QWidget* parent = nullptr);
+    explicit ThumbnailBrowserDialog(QWidget* parent = nullptr);
 
     // The folder's picture files, not shown to the user.
     struct FileList {
         QString Path;
         QStringList names;
-    } File1;
+    } pictureFiles;
 
-    platform::FlexGrid* Grid1 = nullptr;
-    QPushButton* Command1 = nullptr;  // "&Insert Image"
-    QPushButton* Command2 = nullptr;  // "&Exit"
+    platform::FlexGrid* thumbnailGrid = nullptr;
+    QPushButton* insertImageButton = nullptr;
+    QPushButton* exitButton = nullptr;
 
     // Lays out a column per picture file of the website manager's folder and
     // starts decoding the thumbnails.
-    void Form_Load();
-    void Command1_Click();
-    void Grid1_DblClick();
-    void Command2_Click();
+    void showSitePictures();
+    void onInsertImageClicked();
+    void onThumbnailGridDoubleClicked();
+    void onExitClicked();
 
     // Thumbnails not decoded yet; finishThumbnails decodes them all now.
     int pendingThumbnails() const { return int(m_pending.size()); }

@@ -1,4 +1,4 @@
-#include "tools/frmThumbnail.h"
+#include "tools/ThumbnailBrowserDialog.h"
 
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
@@ -57,92 +57,92 @@ public:
 
 } // namespace
 
-frmThumbnail::frmThumbnail(QWidget* parent) : QDialog(parent)
+ThumbnailBrowserDialog::ThumbnailBrowserDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Thumbnail Browser"));
     auto* layout = new QVBoxLayout(this);
 
-    Grid1 = new platform::FlexGrid(this);
-    Grid1->setFixedRows(0);
-    Grid1->setFixedCols(0);
-    Grid1->setRows(3);
-    Grid1->allowUserResizing = false;
-    Grid1->setItemDelegateForRow(0, new CentreTopPicture(Grid1));
-    layout->addWidget(Grid1, 1);
+    thumbnailGrid = new platform::FlexGrid(this);
+    thumbnailGrid->setFixedRows(0);
+    thumbnailGrid->setFixedCols(0);
+    thumbnailGrid->setRows(3);
+    thumbnailGrid->allowUserResizing = false;
+    thumbnailGrid->setItemDelegateForRow(0, new CentreTopPicture(thumbnailGrid));
+    layout->addWidget(thumbnailGrid, 1);
 
     auto* buttons = new QHBoxLayout;
-    Command1 = new QPushButton(QStringLiteral("&Insert Image"), this);
-    Command2 = new QPushButton(QStringLiteral("&Exit"), this);
+    insertImageButton = new QPushButton(QStringLiteral("&Insert Image"), this);
+    exitButton = new QPushButton(QStringLiteral("&Exit"), this);
     buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(insertImageButton);
+    buttons->addWidget(exitButton);
     layout->addLayout(buttons);
 
     m_loader = new QTimer(this);
     m_loader->setInterval(0);
-    connect(m_loader, &QTimer::timeout, this, &frmThumbnail::loadSomeThumbnails);
+    connect(m_loader, &QTimer::timeout, this, &ThumbnailBrowserDialog::loadSomeThumbnails);
 
-    connect(Command1, &QPushButton::clicked, this, &frmThumbnail::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmThumbnail::Command2_Click);
-    connect(Grid1, &platform::FlexGrid::DblClick, this, &frmThumbnail::Grid1_DblClick);
+    connect(insertImageButton, &QPushButton::clicked, this, &ThumbnailBrowserDialog::onInsertImageClicked);
+    connect(exitButton, &QPushButton::clicked, this, &ThumbnailBrowserDialog::onExitClicked);
+    connect(thumbnailGrid, &platform::FlexGrid::DblClick, this, &ThumbnailBrowserDialog::onThumbnailGridDoubleClicked);
 
     // Four thumbnails across and the three rows without a vertical scroll bar.
     resize(4 * (thumbnails::CellTwips / 15) + 40,
            (thumbnails::CellTwips + NameRowTwips + SizeRowTwips) / 15 + 80);
 }
 
-void frmThumbnail::Form_Load()
+void ThumbnailBrowserDialog::showSitePictures()
 {
     MDIform1* main = MDIform1::instance();
-    File1.Path = main ? main->File2.Path : QString();
-    File1.names = thumbnails::pictureFiles(File1.Path);
+    pictureFiles.Path = main ? main->File2.Path : QString();
+    pictureFiles.names = thumbnails::pictureFiles(pictureFiles.Path);
 
-    const int count = int(File1.names.size());
-    Grid1->setCols(count);
+    const int count = int(pictureFiles.names.size());
+    thumbnailGrid->setCols(count);
     // The grid keeps one column at least; a folder without pictures shows none.
-    Grid1->setColumnHidden(0, count == 0);
-    Grid1->setRowHeight(0, thumbnails::CellTwips);
-    Grid1->setRowHeight(1, NameRowTwips);
-    Grid1->setRowHeight(2, SizeRowTwips);
-    for (int c = 0; c < Grid1->Cols(); ++c)
-        Grid1->setColWidth(c, thumbnails::CellTwips);
+    thumbnailGrid->setColumnHidden(0, count == 0);
+    thumbnailGrid->setRowHeight(0, thumbnails::CellTwips);
+    thumbnailGrid->setRowHeight(1, NameRowTwips);
+    thumbnailGrid->setRowHeight(2, SizeRowTwips);
+    for (int c = 0; c < thumbnailGrid->Cols(); ++c)
+        thumbnailGrid->setColWidth(c, thumbnails::CellTwips);
 
     m_pending.clear();
     for (int i = 0; i < count; ++i) {
-        Grid1->setCellAlignmentAt(0, i, CentreTop);
+        thumbnailGrid->setCellAlignmentAt(0, i, CentreTop);
         // A file that holds no readable picture is passed over: its column
         // stays empty.
-        const auto picture = thumbnails::measure(File1.Path, File1.names[i]);
+        const auto picture = thumbnails::measure(pictureFiles.Path, pictureFiles.names[i]);
         if (!picture)
             continue;
-        Grid1->setCellAlignmentAt(1, i, CentreTop);
-        Grid1->setTextMatrix(1, i, picture->name);
-        Grid1->setCellAlignmentAt(2, i, CentreTop);
-        Grid1->setTextMatrix(2, i, thumbnails::sizeText(picture->bytes, picture->pixels));
+        thumbnailGrid->setCellAlignmentAt(1, i, CentreTop);
+        thumbnailGrid->setTextMatrix(1, i, picture->name);
+        thumbnailGrid->setCellAlignmentAt(2, i, CentreTop);
+        thumbnailGrid->setTextMatrix(2, i, thumbnails::sizeText(picture->bytes, picture->pixels));
         m_pending.append({i, *picture});
     }
     // The last file's column is current, as the loading leaves it.
-    Grid1->setRow(0);
-    Grid1->setCol(std::max(0, count - 1));
+    thumbnailGrid->setRow(0);
+    thumbnailGrid->setCol(std::max(0, count - 1));
     if (!m_pending.isEmpty())
         m_loader->start();
 }
 
-void frmThumbnail::placeThumbnail(int index)
+void ThumbnailBrowserDialog::placeThumbnail(int index)
 {
     const Pending item = m_pending[index];
     const QImage image = thumbnails::thumbnail(item.picture);
     if (image.isNull()) {
         // The header read but the picture does not: empty like any other
         // unreadable file.
-        Grid1->setTextMatrix(1, item.col, QString());
-        Grid1->setTextMatrix(2, item.col, QString());
+        thumbnailGrid->setTextMatrix(1, item.col, QString());
+        thumbnailGrid->setTextMatrix(2, item.col, QString());
         return;
     }
-    Grid1->setCellPictureAt(0, item.col, QPixmap::fromImage(image));
+    thumbnailGrid->setCellPictureAt(0, item.col, QPixmap::fromImage(image));
 }
 
-void frmThumbnail::loadSomeThumbnails()
+void ThumbnailBrowserDialog::loadSomeThumbnails()
 {
     QElapsedTimer slice;
     slice.start();
@@ -154,7 +154,7 @@ void frmThumbnail::loadSomeThumbnails()
         m_loader->stop();
 }
 
-void frmThumbnail::finishThumbnails()
+void ThumbnailBrowserDialog::finishThumbnails()
 {
     for (int i = 0; i < m_pending.size(); ++i)
         placeThumbnail(i);
@@ -162,38 +162,38 @@ void frmThumbnail::finishThumbnails()
     m_loader->stop();
 }
 
-void frmThumbnail::Command1_Click()
+void ThumbnailBrowserDialog::onInsertImageClicked()
 {
     MDIform1* main = MDIform1::instance();
     if (!main || vb::Val(main->Text5->text()) == 0) {
         MsgBox(QStringLiteral("No Document Open"));
         return;
     }
-    if (File1.names.isEmpty())
+    if (pictureFiles.names.isEmpty())
         return;
-    m_handedOn = Grid1->TextMatrix(1, Grid1->Col());
+    m_handedOn = thumbnailGrid->TextMatrix(1, thumbnailGrid->Col());
     m_handOn = true;
     accept();
 }
 
-void frmThumbnail::Grid1_DblClick() { Command1_Click(); }
+void ThumbnailBrowserDialog::onThumbnailGridDoubleClicked() { onInsertImageClicked(); }
 
-void frmThumbnail::Command2_Click() { reject(); }
+void ThumbnailBrowserDialog::onExitClicked() { reject(); }
 
-void frmThumbnail::done(int result)
+void ThumbnailBrowserDialog::done(int result)
 {
     m_loader->stop();
     dialogs::enableMainWindow();
     QDialog::done(result);
 }
 
-void frmThumbnail::launch()
+void ThumbnailBrowserDialog::launch()
 {
     QString name;
     bool handOn = false;
     {
-        frmThumbnail browser;
-        browser.Form_Load();
+        ThumbnailBrowserDialog browser;
+        browser.showSitePictures();
         dialogs::showModal(browser);
         handOn = browser.m_handOn;
         name = browser.m_handedOn;

@@ -1,4 +1,4 @@
-#include "tools/VisualEdit.h"
+#include "tools/VisualEditorWindow.h"
 
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
@@ -59,9 +59,9 @@ std::optional<SurfaceSize> surfaceSize(double windowWidth, double windowHeight)
 
 namespace {
 
-QPointer<VisualEdit>& shared()
+QPointer<VisualEditorWindow>& shared()
 {
-    static QPointer<VisualEdit> w;
+    static QPointer<VisualEditorWindow> w;
     return w;
 }
 
@@ -86,7 +86,7 @@ const ToolRow kTools[10] = {
     {"Inserts a picture", "Im", 375, HtmlEditSurface::Image, HtmlEditSurface::OptionPrompt},
 };
 
-const int kPopperCommands[4] = {HtmlEditSurface::Cut, HtmlEditSurface::Copy, HtmlEditSurface::Paste,
+const int kPopupCommands[4] = {HtmlEditSurface::Cut, HtmlEditSurface::Copy, HtmlEditSurface::Paste,
                                 HtmlEditSurface::Delete};
 
 const QString kCannotSave = QStringLiteral("Cannot save file.  It may be locked or read-only.");
@@ -131,13 +131,13 @@ bool saveAndWait(HtmlEditSurface& surface, const QString& path)
 
 } // namespace
 
-VisualEdit* VisualEdit::instance()
+VisualEditorWindow* VisualEditorWindow::instance()
 {
-    VisualEdit* w = shared();
+    VisualEditorWindow* w = shared();
     return w && !w->unloaded_ ? w : nullptr;
 }
 
-bool VisualEdit::openOn(DocumentWindow* form, Opener opener)
+bool VisualEditorWindow::openOn(DocumentWindow* form, Opener opener)
 {
     if (!form || !form->Text1)
         return false;
@@ -156,10 +156,10 @@ bool VisualEdit::openOn(DocumentWindow* form, Opener opener)
     if (opener == Opener::PreviewTab)
         form->MyPath = path;
 
-    VisualEdit* w = instance();
+    VisualEditorWindow* w = instance();
     const bool fresh = !w;
     if (fresh) {
-        w = new VisualEdit(form, path, text);
+        w = new VisualEditorWindow(form, path, text);
         shared() = w;
     }
     if (opener == Opener::ToolsMenu || !fresh) {
@@ -173,23 +173,23 @@ bool VisualEdit::openOn(DocumentWindow* form, Opener opener)
     return true;
 }
 
-VisualEdit::VisualEdit(DocumentWindow* target, const QString& handOver, const QString& page)
+VisualEditorWindow::VisualEditorWindow(DocumentWindow* target, const QString& handOver, const QString& page)
     : QDialog(nullptr), target_(target), handOver_(handOver), page_(page)
 {
     setWindowTitle(QStringLiteral("Visual QV"));
     const int rowHeight = twipsToPixels(360);
 
     int x = 0;
-    FontNameCombo = new QComboBox(this);
-    FontNameCombo->setToolTip(QStringLiteral("Sets Font Name"));
-    FontNameCombo->setGeometry(x, 0, twipsToPixels(1695), rowHeight);
-    x += FontNameCombo->width();
-    FontSizeCombo = new QComboBox(this);
-    FontSizeCombo->setToolTip(QStringLiteral("Sets Font Size"));
-    FontSizeCombo->setGeometry(x, 0, twipsToPixels(615), rowHeight);
+    fontNameCombo = new QComboBox(this);
+    fontNameCombo->setToolTip(QStringLiteral("Sets Font Name"));
+    fontNameCombo->setGeometry(x, 0, twipsToPixels(1695), rowHeight);
+    x += fontNameCombo->width();
+    fontSizeCombo = new QComboBox(this);
+    fontSizeCombo->setToolTip(QStringLiteral("Sets Font Size"));
+    fontSizeCombo->setGeometry(x, 0, twipsToPixels(615), rowHeight);
     for (int i = 1; i <= 7; ++i)
-        FontSizeCombo->addItem(QString::number(i));
-    x += FontSizeCombo->width();
+        fontSizeCombo->addItem(QString::number(i));
+    x += fontSizeCombo->width();
 
     for (int i = 0; i < 10; ++i) {
         auto* b = new QToolButton(this);
@@ -197,133 +197,136 @@ VisualEdit::VisualEdit(DocumentWindow* target, const QString& handOver, const QS
         b->setText(QString::fromUtf8(kTools[i].caption));
         b->setGeometry(x, 0, twipsToPixels(kTools[i].widthTwips), twipsToPixels(375));
         x += b->width();
-        connect(b, &QToolButton::clicked, this, [this, i] { texttool_Click(i); });
-        texttool << b;
+        connect(b, &QToolButton::clicked, this, [this, i] { onFormatButtonClicked(i); });
+        formatButtons << b;
     }
-    QFont font = texttool[0]->font();
+    QFont font = formatButtons[0]->font();
     font.setBold(true);
-    texttool[0]->setFont(font);
-    font = texttool[1]->font();
+    formatButtons[0]->setFont(font);
+    font = formatButtons[1]->font();
     font.setItalic(true);
-    texttool[1]->setFont(font);
-    font = texttool[2]->font();
+    formatButtons[1]->setFont(font);
+    font = formatButtons[2]->font();
     font.setUnderline(true);
-    texttool[2]->setFont(font);
+    formatButtons[2]->setFont(font);
 
-    Command1 = new QToolButton(this);
-    Command1->setText(QStringLiteral("A"));
-    Command1->setToolTip(QStringLiteral("Inserts a Hyperlink"));
-    Command1->setGeometry(x, 0, twipsToPixels(375), twipsToPixels(375));
-    connect(Command1, &QToolButton::clicked, this, &VisualEdit::Command1_Click);
+    hyperlinkButton = new QToolButton(this);
+    hyperlinkButton->setText(QStringLiteral("A"));
+    hyperlinkButton->setToolTip(QStringLiteral("Inserts a Hyperlink"));
+    hyperlinkButton->setGeometry(x, 0, twipsToPixels(375), twipsToPixels(375));
+    connect(hyperlinkButton, &QToolButton::clicked, this, &VisualEditorWindow::onHyperlinkClicked);
 
-    DHTMLEdit1 = HtmlEditSurface::create(this);
-    DHTMLEdit1->move(0, rowHeight);
-    connect(DHTMLEdit1, &HtmlEditSurface::documentComplete, this, &VisualEdit::surfaceLoaded);
-    connect(DHTMLEdit1, &HtmlEditSurface::showContextMenu, this, &VisualEdit::DHTMLEdit1_ShowContextMenu);
+    editSurface = HtmlEditSurface::create(this);
+    editSurface->move(0, rowHeight);
+    connect(editSurface, &HtmlEditSurface::documentComplete, this, &VisualEditorWindow::surfaceLoaded);
+    connect(editSurface, &HtmlEditSurface::showContextMenu, this, &VisualEditorWindow::onEditSurfaceContextMenu);
 
-    mnuPopMenu = new QMenu(QStringLiteral("PopMenu"), this);
+    popupMenu = new QMenu(QStringLiteral("PopMenu"), this);
     const char* items[] = {"&Cut", "Cop&y", "&Paste", "&Delete"};
     for (int i = 0; i < 4; ++i) {
-        QAction* a = mnuPopMenu->addAction(QString::fromUtf8(items[i]));
-        connect(a, &QAction::triggered, this, [this, i] { Popper_Click(i); });
-        Popper << a;
+        QAction* a = popupMenu->addAction(QString::fromUtf8(items[i]));
+        connect(a, &QAction::triggered, this, [this, i] { onPopupActionTriggered(i); });
+        popupActions << a;
     }
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(400);
-    connect(Timer1, &QTimer::timeout, this, &VisualEdit::Timer1_Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(2000);
-    connect(Timer2, &QTimer::timeout, this, &VisualEdit::Timer2_Timer);
-    connect(FontNameCombo, &QComboBox::activated, this, &VisualEdit::FontNameCombo_Click);
-    connect(FontSizeCombo, &QComboBox::activated, this, &VisualEdit::FontSizeCombo_Click);
+    loadTimer = new QTimer(this);
+    loadTimer->setInterval(400);
+    connect(loadTimer, &QTimer::timeout, this, &VisualEditorWindow::onLoadTimeout);
+    fontBoxClearTimer = new QTimer(this);
+    fontBoxClearTimer->setInterval(2000);
+    connect(fontBoxClearTimer, &QTimer::timeout, this, &VisualEditorWindow::onFontBoxClearTimeout);
+    connect(fontNameCombo, &QComboBox::activated, this, &VisualEditorWindow::onFontNameComboActivated);
+    connect(fontSizeCombo, &QComboBox::activated, this, &VisualEditorWindow::onFontSizeComboActivated);
 
-    resize(std::max(x + Command1->width(), twipsToPixels(9600)), twipsToPixels(7200));
-    Form_Load();
-    Timer1->start();
-    Timer2->start();
+    resize(std::max(x + hyperlinkButton->width(), twipsToPixels(9600)), twipsToPixels(7200));
+    fillFontNames();
+    loadTimer->start();
+    fontBoxClearTimer->start();
 }
 
-VisualEdit::~VisualEdit() = default;
+VisualEditorWindow::~VisualEditorWindow() = default;
 
-void VisualEdit::Form_Load()
+void VisualEditorWindow::fillFontNames()
 {
     if (MDIform1* main = MDIform1::instance())
-        FontNameCombo->addItems(main->List6);
-    FontNameCombo->setCurrentIndex(-1);
-    FontSizeCombo->setCurrentIndex(-1);
+        fontNameCombo->addItems(main->List6);
+    fontNameCombo->setCurrentIndex(-1);
+    fontSizeCombo->setCurrentIndex(-1);
 }
 
-void VisualEdit::Timer1_Timer()
+void VisualEditorWindow::onLoadTimeout()
 {
     // Written again right before the load: the preview pane shares the file
     // and may have put its own copy, scroll script and all, there meanwhile.
     // Stays on while the file cannot be written or read: the next tick tries
     // again.
-    if (writeHandOver(handOver_, page_, target_) && DHTMLEdit1->loadDocument(handOver_))
-        Timer1->stop();
+    if (writeHandOver(handOver_, page_, target_) && editSurface->loadDocument(handOver_))
+        loadTimer->stop();
 }
 
-void VisualEdit::surfaceLoaded(bool ok)
+void VisualEditorWindow::surfaceLoaded(bool ok)
 {
     // A page that would not show is loaded again at the next tick.
     if (!ok && !unloaded_)
-        Timer1->start();
+        loadTimer->start();
 }
 
-void VisualEdit::Timer2_Timer()
+void VisualEditorWindow::onFontBoxClearTimeout()
 {
-    FontNameCombo->setCurrentIndex(-1);
-    FontSizeCombo->setCurrentIndex(-1);
+    fontNameCombo->setCurrentIndex(-1);
+    fontSizeCombo->setCurrentIndex(-1);
 }
 
-void VisualEdit::texttool_Click(int Index)
+void VisualEditorWindow::onFormatButtonClicked(int index)
 {
-    if (Index < 0 || Index >= 10)
+    if (index < 0 || index >= 10)
         return;
-    const ToolRow& row = kTools[Index];
+    const ToolRow& row = kTools[index];
     if (row.command == HtmlEditSurface::ForeColor) {
         const std::optional<quint32> colour = platform::Dialogs::current().chooseColor();
         const std::optional<QString> html = colour ? Universal::ColorToHTML(*colour) : std::nullopt;
         if (html)
-            DHTMLEdit1->execCommand(row.command, row.option, *html);
+            editSurface->execCommand(row.command, row.option, *html);
     } else {
-        DHTMLEdit1->execCommand(row.command, row.option);
+        editSurface->execCommand(row.command, row.option);
     }
-    DHTMLEdit1->setFocus();
+    editSurface->setFocus();
 }
 
-void VisualEdit::Command1_Click() { DHTMLEdit1->execCommand(HtmlEditSurface::Hyperlink, HtmlEditSurface::OptionDefault); }
-
-void VisualEdit::Popper_Click(int Index)
+void VisualEditorWindow::onHyperlinkClicked()
 {
-    if (Index >= 0 && Index < 4)
-        DHTMLEdit1->execCommand(kPopperCommands[Index], HtmlEditSurface::OptionDefault);
+    editSurface->execCommand(HtmlEditSurface::Hyperlink, HtmlEditSurface::OptionDefault);
 }
 
-void VisualEdit::FontNameCombo_Click()
+void VisualEditorWindow::onPopupActionTriggered(int index)
 {
-    Timer2->stop();
-    if (FontNameCombo->currentIndex() < 0)
+    if (index >= 0 && index < 4)
+        editSurface->execCommand(kPopupCommands[index], HtmlEditSurface::OptionDefault);
+}
+
+void VisualEditorWindow::onFontNameComboActivated()
+{
+    fontBoxClearTimer->stop();
+    if (fontNameCombo->currentIndex() < 0)
         return;
-    DHTMLEdit1->execCommand(HtmlEditSurface::FontName, HtmlEditSurface::OptionDontPrompt,
-                            FontNameCombo->currentText());
-    Timer2->start();
+    editSurface->execCommand(HtmlEditSurface::FontName, HtmlEditSurface::OptionDontPrompt,
+                            fontNameCombo->currentText());
+    fontBoxClearTimer->start();
 }
 
-void VisualEdit::FontSizeCombo_Click()
+void VisualEditorWindow::onFontSizeComboActivated()
 {
-    Timer2->stop();
-    if (FontSizeCombo->currentIndex() < 0)
+    fontBoxClearTimer->stop();
+    if (fontSizeCombo->currentIndex() < 0)
         return;
-    DHTMLEdit1->execCommand(HtmlEditSurface::FontSize, HtmlEditSurface::OptionDontPrompt,
-                            qint32(FontSizeCombo->currentIndex() + 1));
-    Timer2->start();
+    editSurface->execCommand(HtmlEditSurface::FontSize, HtmlEditSurface::OptionDontPrompt,
+                            qint32(fontSizeCombo->currentIndex() + 1));
+    fontBoxClearTimer->start();
 }
 
-void VisualEdit::DHTMLEdit1_ShowContextMenu(const QPoint& globalPos) { mnuPopMenu->popup(globalPos); }
+void VisualEditorWindow::onEditSurfaceContextMenu(const QPoint& globalPos) { popupMenu->popup(globalPos); }
 
-void VisualEdit::Form_Resize()
+void VisualEditorWindow::fitSurfaceToWindow()
 {
     if (isMinimized())
         return;
@@ -331,51 +334,51 @@ void VisualEdit::Form_Resize()
     const auto size = visualedit::surfaceSize(platform::pixelsToTwips(frame.width()),
                                               platform::pixelsToTwips(frame.height()));
     if (size)
-        DHTMLEdit1->resize(twipsToPixels(size->width), twipsToPixels(size->height));
+        editSurface->resize(twipsToPixels(size->width), twipsToPixels(size->height));
 }
 
-void VisualEdit::resizeEvent(QResizeEvent* e)
+void VisualEditorWindow::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    Form_Resize();
+    fitSurfaceToWindow();
 }
 
-void VisualEdit::done(int result)
+void VisualEditorWindow::done(int result)
 {
     // False only while the question is already on screen.
-    if (!Form_Unload())
+    if (!askAndClose())
         return;
     QDialog::done(result);
 }
 
-bool VisualEdit::closeForQuit()
+bool VisualEditorWindow::closeForQuit()
 {
-    VisualEdit* w = instance();
+    VisualEditorWindow* w = instance();
     if (!w)
         return true;
-    if (!w->Form_Unload(true))
+    if (!w->askAndClose(true))
         return false;
     w->close();
     return true;
 }
 
-bool VisualEdit::Form_Unload(bool mayCancel)
+bool VisualEditorWindow::askAndClose(bool mayCancel)
 {
     if (unloaded_)
         return true;
     if (asking_)
         return false;
-    const bool loading = Timer1->isActive();
-    Timer1->stop();
-    Timer2->stop();
+    const bool loading = loadTimer->isActive();
+    loadTimer->stop();
+    fontBoxClearTimer->stop();
     asking_ = true;
     platform::Dialogs& ask = platform::Dialogs::current();
     const platform::Answer answer = mayCancel ? ask.yesNoCancel(kSaveQuestion) : ask.yesNo(kSaveQuestion);
     asking_ = false;
     if (mayCancel && answer == platform::Answer::Cancel) {
         if (loading)
-            Timer1->start();
-        Timer2->start();
+            loadTimer->start();
+        fontBoxClearTimer->start();
         return false;
     }
     unloaded_ = true;
@@ -387,22 +390,22 @@ bool VisualEdit::Form_Unload(bool mayCancel)
     return true;
 }
 
-void VisualEdit::keepPage()
+void VisualEditorWindow::keepPage()
 {
     // Before the page has loaded the surface holds nothing of the document
     // (taking that back would empty it), and nothing can have been edited.
-    if (!DHTMLEdit1->isLoaded()) {
+    if (!editSurface->isLoaded()) {
         MsgBox(QStringLiteral("The page has not loaded yet: the document is left as it was."));
         return;
     }
-    if (!saveAndWait(*DHTMLEdit1, handOver_)) {
+    if (!saveAndWait(*editSurface, handOver_)) {
         MsgBox(kCannotSave);
         return;
     }
     takeBackPage();
 }
 
-void VisualEdit::takeBackPage()
+void VisualEditorWindow::takeBackPage()
 {
     MDIform1* main = MDIform1::instance();
     if (!main)
@@ -443,4 +446,7 @@ void VisualEdit::takeBackPage()
         main->Smartcolor();
 }
 
-void MDIform1::mnuVisualItem_Click() { VisualEdit::openOn(ActiveForm(), VisualEdit::Opener::ToolsMenu); }
+void MDIform1::mnuVisualItem_Click()
+{
+    VisualEditorWindow::openOn(ActiveForm(), VisualEditorWindow::Opener::ToolsMenu);
+}

@@ -7,17 +7,17 @@
 class QPushButton;
 namespace platform { class FlexGrid; }
 
-class FontBrowser : public QDialog {
+class FontBrowserDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit FontBrowser(QWidget* parent = nullptr);
+    explicit FontBrowserDialog(QWidget* parent = nullptr);
 
-    platform::FlexGrid* Grid1 = nullptr;  // one column under an empty header row
-    QPushButton* Command1 = nullptr;      // "E&xit"
+    platform::FlexGrid* fontGrid = nullptr;  // one column under an empty header row
+    QPushButton* exitButton = nullptr;
 
-    void Form_Load();
-    void Grid1_DblClick();
-    void Command1_Click();
+    void showScreenFonts();
+    void onFontGridDoubleClicked();
+    void onExitClicked();
 
     // The toolbar's "View all the fonts installed on the system", modal.
     static void launch();

@@ -2,7 +2,7 @@
 // a double-clicked name written over the selection as one undo step.
 #include "platform/FlexGrid.h"
 #include "tests/tools/ToolsFixture.h"
-#include "tools/FontBrowser.h"
+#include "tools/FontBrowserDialog.h"
 
 #include <QPushButton>
 
@@ -11,10 +11,10 @@ namespace {
 class FontBrowserWindow : public ToolsFixture {
 protected:
     // The toolbar's button; `steps` act on the browser while it is shown.
-    void runButton(std::function<void(FontBrowser&)> steps)
+    void runButton(std::function<void(FontBrowserDialog&)> steps)
     {
         onModal = [&](QDialog& d) {
-            if (auto* b = qobject_cast<FontBrowser*>(&d)) {
+            if (auto* b = qobject_cast<FontBrowserDialog*>(&d)) {
                 ++shows;
                 b->show();
                 steps(*b);
@@ -28,10 +28,10 @@ protected:
 TEST_F(FontBrowserWindow, EveryFontInItsOwnFaceBelowAnEmptyHeader)
 {
     main->List6 = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif"), QStringLiteral("No Such Face")};
-    runButton([](FontBrowser& d) {
+    runButton([](FontBrowserDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Font Browser"));
-        EXPECT_EQ(d.Command1->text(), QStringLiteral("E&xit"));
-        platform::FlexGrid& g = *d.Grid1;
+        EXPECT_EQ(d.exitButton->text(), QStringLiteral("E&xit"));
+        platform::FlexGrid& g = *d.fontGrid;
         ASSERT_EQ(g.Rows(), 4);
         EXPECT_EQ(g.Cols(), 1);
         EXPECT_EQ(g.FixedRows(), 1);
@@ -44,7 +44,7 @@ TEST_F(FontBrowserWindow, EveryFontInItsOwnFaceBelowAnEmptyHeader)
             EXPECT_EQ(g.cellFontSizeAt(k + 1, 0), platform::FlexGrid::drawableFontSize(14)) << k;
         }
         EXPECT_EQ(g.gridFontSize(), platform::FlexGrid::drawableFontSize(14));
-        d.Command1_Click();
+        d.onExitClicked();
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(shows, 1);
@@ -65,9 +65,9 @@ TEST_F(FontBrowserWindow, DoubleClickWritesTheBareNameAsOneUndoStep)
     for (const Case& c : cases) {
         Form16* form = open(QStringLiteral("ab XX cd"));
         form->Text1->select(c.start, c.length);
-        runButton([](FontBrowser& d) {
-            d.Grid1->setRow(2);
-            d.Grid1_DblClick();
+        runButton([](FontBrowserDialog& d) {
+            d.fontGrid->setRow(2);
+            d.onFontGridDoubleClicked();
             EXPECT_FALSE(d.isVisible());
         });
         EXPECT_EQ(form->Text1->Text(), QString::fromLatin1(c.after)) << c.name;
@@ -81,17 +81,17 @@ TEST_F(FontBrowserWindow, NothingHappensWithoutADocumentOrAName)
 {
     // No document: the browser stays open.
     main->List6 = {QStringLiteral("Arial")};
-    runButton([](FontBrowser& d) {
-        d.Grid1->setRow(1);
-        d.Grid1_DblClick();
+    runButton([](FontBrowserDialog& d) {
+        d.fontGrid->setRow(1);
+        d.onFontGridDoubleClicked();
         EXPECT_TRUE(d.isVisible());
     });
     // No fonts at all: the selection is not wiped by an empty name.
     main->List6.clear();
     Form16* form = open(QStringLiteral("keep this"));
     form->Text1->select(0, 4);
-    runButton([](FontBrowser& d) {
-        d.Grid1_DblClick();
+    runButton([](FontBrowserDialog& d) {
+        d.onFontGridDoubleClicked();
         EXPECT_TRUE(d.isVisible());
     });
     EXPECT_EQ(form->Text1->Text(), QStringLiteral("keep this"));

@@ -40,7 +40,7 @@ std::optional<SurfaceSize> surfaceSize(double windowWidth, double windowHeight);
 
 } // namespace visualedit
 
-class VisualEdit : public QDialog {
+class VisualEditorWindow : public QDialog {
     Q_OBJECT
 public:
     enum class Opener {
@@ -54,37 +54,37 @@ public:
     static bool openOn(DocumentWindow* form, Opener opener);
 
     // The shared window while it is open, else nullptr.
-    static VisualEdit* instance();
+    static VisualEditorWindow* instance();
 
-    ~VisualEdit() override;
+    ~VisualEditorWindow() override;
 
     // The document window the editor was opened on (nullptr once closed).
     DocumentWindow* target() const { return target_; }
 
-    QComboBox* FontNameCombo = nullptr;
-    QComboBox* FontSizeCombo = nullptr;
-    QList<QToolButton*> texttool;  // 0 to 9
-    QToolButton* Command1 = nullptr;
-    platform::HtmlEditSurface* DHTMLEdit1 = nullptr;
-    QMenu* mnuPopMenu = nullptr;
-    QList<QAction*> Popper;        // 0 to 3
-    QTimer* Timer1 = nullptr;      // loads the page once
-    QTimer* Timer2 = nullptr;      // clears the font boxes' selection
+    QComboBox* fontNameCombo = nullptr;
+    QComboBox* fontSizeCombo = nullptr;
+    QList<QToolButton*> formatButtons;       // 0 to 9
+    QToolButton* hyperlinkButton = nullptr;
+    platform::HtmlEditSurface* editSurface = nullptr;
+    QMenu* popupMenu = nullptr;              // "PopMenu"
+    QList<QAction*> popupActions;            // 0 to 3
+    QTimer* loadTimer = nullptr;             // loads the page once
+    QTimer* fontBoxClearTimer = nullptr;     // clears the font boxes' selection
 
-    void Form_Load();
-    void Form_Resize();
+    void fillFontNames();
+    void fitSurfaceToWindow();
     // The question at closing and what the answer does; the window then goes.
     // With `mayCancel` (quitting) the question offers Cancel too, and false
     // means the user cancelled: the window stays.
-    bool Form_Unload(bool mayCancel = false);
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void texttool_Click(int Index);
-    void Popper_Click(int Index);
-    void Command1_Click();
-    void FontNameCombo_Click();
-    void FontSizeCombo_Click();
-    void DHTMLEdit1_ShowContextMenu(const QPoint& globalPos);
+    bool askAndClose(bool mayCancel = false);
+    void onLoadTimeout();
+    void onFontBoxClearTimeout();
+    void onFormatButtonClicked(int index);
+    void onPopupActionTriggered(int index);
+    void onHyperlinkClicked();
+    void onFontNameComboActivated();
+    void onFontSizeComboActivated();
+    void onEditSurfaceContextMenu(const QPoint& globalPos);
 
     // Closes the open editor as quitting does, asking about its page with
     // Yes, No and Cancel; Yes has taken the page back when this returns.
@@ -100,7 +100,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    VisualEdit(DocumentWindow* target, const QString& handOver, const QString& page);
+    VisualEditorWindow(DocumentWindow* target, const QString& handOver, const QString& page);
     void surfaceLoaded(bool ok);
     void keepPage();
     void takeBackPage();

@@ -3,7 +3,7 @@
 #include "dialogs/ImageDialog.h"
 #include "platform/FlexGrid.h"
 #include "tests/tools/ToolsFixture.h"
-#include "tools/frmThumbnail.h"
+#include "tools/ThumbnailBrowserDialog.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -35,10 +35,11 @@ protected:
     }
 
     // Runs the toolbar's button; `steps` act on whichever window is shown.
-    void runButton(std::function<void(frmThumbnail&)> onBrowser, std::function<void(ImageDialog&)> onGraphics = {})
+    void runButton(std::function<void(ThumbnailBrowserDialog&)> onBrowser,
+                   std::function<void(ImageDialog&)> onGraphics = {})
     {
         onModal = [&](QDialog& d) {
-            if (auto* b = qobject_cast<frmThumbnail*>(&d)) {
+            if (auto* b = qobject_cast<ThumbnailBrowserDialog*>(&d)) {
                 ++browserShows;
                 onBrowser(*b);
             } else if (auto* g = qobject_cast<ImageDialog*>(&d)) {
@@ -59,11 +60,11 @@ protected:
 TEST_F(ThumbnailBrowser, AColumnPerPictureFileWithItsCaption)
 {
     fillSite();
-    runButton([this](frmThumbnail& d) {
+    runButton([this](ThumbnailBrowserDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Thumbnail Browser"));
-        EXPECT_EQ(d.Command1->text(), QStringLiteral("&Insert Image"));
-        EXPECT_EQ(d.Command2->text(), QStringLiteral("&Exit"));
-        platform::FlexGrid& g = *d.Grid1;
+        EXPECT_EQ(d.insertImageButton->text(), QStringLiteral("&Insert Image"));
+        EXPECT_EQ(d.exitButton->text(), QStringLiteral("&Exit"));
+        platform::FlexGrid& g = *d.thumbnailGrid;
         ASSERT_EQ(g.Cols(), 4);
         ASSERT_EQ(g.Rows(), 3);
         EXPECT_EQ(g.FixedRows(), 0);
@@ -109,16 +110,16 @@ TEST_F(ThumbnailBrowser, ThumbnailsArriveFromTheEventLoop)
 {
     for (int i = 0; i < 12; ++i)
         picture(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), QSize(800, 600), "JPG");
-    runButton([](frmThumbnail& d) {
+    runButton([](ThumbnailBrowserDialog& d) {
         // Names and captions are there at once; the pictures follow.
-        EXPECT_EQ(d.Grid1->TextMatrix(1, 11), QStringLiteral("p11.jpg"));
+        EXPECT_EQ(d.thumbnailGrid->TextMatrix(1, 11), QStringLiteral("p11.jpg"));
         EXPECT_EQ(d.pendingThumbnails(), 12);
         const QDeadlineTimer deadline(10000);
         while (d.pendingThumbnails() > 0 && !deadline.hasExpired())
             QCoreApplication::processEvents();
         EXPECT_EQ(d.pendingThumbnails(), 0);
         for (int c = 0; c < 12; ++c)
-            EXPECT_EQ(d.Grid1->cellPictureAt(0, c).size(), QSize(131, 98)) << c;
+            EXPECT_EQ(d.thumbnailGrid->cellPictureAt(0, c).size(), QSize(131, 98)) << c;
     });
 }
 
@@ -126,11 +127,11 @@ TEST_F(ThumbnailBrowser, AFolderWithoutPicturesShowsNoColumnAndHandsNothingOn)
 {
     testsupport::writeFile(site + QLatin1String("/index.htm"), "<p>");
     open(QStringLiteral("x"));
-    runButton([](frmThumbnail& d) {
-        EXPECT_TRUE(d.File1.names.isEmpty());
-        EXPECT_TRUE(d.Grid1->isColumnHidden(0));
+    runButton([](ThumbnailBrowserDialog& d) {
+        EXPECT_TRUE(d.pictureFiles.names.isEmpty());
+        EXPECT_TRUE(d.thumbnailGrid->isColumnHidden(0));
         d.show();
-        d.Command1_Click();
+        d.onInsertImageClicked();
         EXPECT_TRUE(d.isVisible());
     });
     EXPECT_EQ(graphicsShows, 0);
@@ -145,9 +146,9 @@ TEST_F(ThumbnailBrowser, InsertHandsTheNameAloneToTheImageDialog)
     for (const bool byDoubleClick : {false, true}) {
         graphicsShows = 0;
         runButton(
-            [&](frmThumbnail& d) {
-                d.Grid1->setCol(0);
-                byDoubleClick ? d.Grid1_DblClick() : d.Command1_Click();
+            [&](ThumbnailBrowserDialog& d) {
+                d.thumbnailGrid->setCol(0);
+                byDoubleClick ? d.onThumbnailGridDoubleClicked() : d.onInsertImageClicked();
             },
             [](ImageDialog& g) { g.onOkClicked(); });
         EXPECT_EQ(graphicsShows, 1) << byDoubleClick;
@@ -159,11 +160,11 @@ TEST_F(ThumbnailBrowser, InsertHandsTheNameAloneToTheImageDialog)
 TEST_F(ThumbnailBrowser, WithoutADocumentItSaysSoAndStaysOpen)
 {
     fillSite();
-    runButton([](frmThumbnail& d) {
+    runButton([](ThumbnailBrowserDialog& d) {
         d.show();
-        d.Grid1->setCol(1);
-        d.Grid1_DblClick();
-        d.Command1_Click();
+        d.thumbnailGrid->setCol(1);
+        d.onThumbnailGridDoubleClicked();
+        d.onInsertImageClicked();
         EXPECT_TRUE(d.isVisible());
     });
     EXPECT_EQ(dialogs.messages(), QStringList({"No Document Open", "No Document Open"}));
@@ -172,9 +173,9 @@ TEST_F(ThumbnailBrowser, WithoutADocumentItSaysSoAndStaysOpen)
 
 TEST_F(ThumbnailBrowser, ExitEnablesTheMainWindow)
 {
-    runButton([this](frmThumbnail& d) {
+    runButton([this](ThumbnailBrowserDialog& d) {
         main->setEnabled(false);
-        d.Command2_Click();
+        d.onExitClicked();
     });
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(graphicsShows, 0);
