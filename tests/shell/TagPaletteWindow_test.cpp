@@ -39,7 +39,7 @@ protected:
     void TearDown() override
     {
         platform::setPopupHook({});
-        dialogs::setShowHook({});
+        dialogs::setShowHook([](QDialog&) {});  // back to the test run's own: no modal loop
         w.reset();
         testsupport::clearSettings();
     }
