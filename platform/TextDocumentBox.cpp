@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <system_error>
 
 namespace platform {
 
@@ -40,41 +42,24 @@ bool showsAs(QStringView box, QStringView shown)
     return true;
 }
 
-// Text as the document takes it: every line end one '\n', the reserved
-// characters as their stand-ins. Copied in stretches, not character by
-// character: a page is megabytes.
+// Text as the document takes it: the reserved characters as their
+// stand-ins. Line ends stay as they are: the document's own insertion takes
+// CR LF, CR and LF each as one block break, so that a page needs no copy
+// made only to change them.
 QString toDocumentText(const QString& text)
 {
     const QChar* s = text.constData();
     const qsizetype n = text.size();
     qsizetype i = 0;
-    while (i < n && s[i] != u'\r' && !isReserved(s[i].unicode()))
+    while (i < n && !isReserved(s[i].unicode()))
         ++i;
     if (i == n)
         return text;  // shared, not copied
-    QString out(n, Qt::Uninitialized);
+    QString out = text;
     QChar* o = out.data();
-    std::copy(s, s + i, o);
-    qsizetype w = i;
-    while (i < n) {
-        const char16_t c = s[i].unicode();
-        if (c == u'\r') {
-            if (i + 1 < n && s[i + 1] == u'\n')
-                ++i;
-            o[w++] = u'\n';
-            ++i;
-        } else if (isReserved(c)) {
-            o[w++] = QChar(standIn(c));
-            ++i;
-        } else {
-            const qsizetype from = i;
-            while (i < n && s[i] != u'\r' && !isReserved(s[i].unicode()))
-                ++i;
-            std::copy(s + from, s + i, o + w);
-            w += i - from;
-        }
-    }
-    out.truncate(w);
+    for (; i < n; ++i)
+        if (isReserved(o[i].unicode()))
+            o[i] = QChar(standIn(o[i].unicode()));
     return out;
 }
 
@@ -425,14 +410,68 @@ void TextDocumentBox::replaceText(qsizetype start, qsizetype removed, const QStr
     m_gapLength -= inserted.size();
 }
 
+namespace {
+
+// Characters per piece of the shared text: small enough that the edit after
+// an undo step copies little, large enough that a step copies few pointers.
+constexpr qsizetype PieceSize = 32 * 1024;
+
+void appendPieces(std::vector<QString>& out, QStringView text)
+{
+    for (qsizetype at = 0; at < text.size(); at += PieceSize)
+        out.push_back(text.mid(at, PieceSize).toString());
+}
+
+std::vector<QString> piecesOf(QStringView text)
+{
+    std::vector<QString> pieces;
+    pieces.reserve(size_t(text.size() / PieceSize + 1));
+    appendPieces(pieces, text);
+    if (pieces.empty())
+        pieces.emplace_back();
+    return pieces;
+}
+
+// Characters from which the box's own copies of a new text are made on
+// another thread while the document takes the text: on a 5 MB page they cost
+// about 10 ms, against 150 ms for the document. Below it a thread costs more
+// than it saves.
+constexpr qsizetype ParallelSetTextFrom = 256 * 1024;
+
+} // namespace
+
 void TextDocumentBox::setText(const QString& text)
 {
+    struct Prepared {
+        QString text;
+        std::vector<QString> pieces;
+        ColorModel colors;
+    };
+    // Made from `text` alone: the box itself stays as it was until the
+    // document has the text, as anyone told of the change meanwhile expects.
+    const auto prepare = [text] {
+        Prepared p;
+        p.text = toBoxText(text);
+        p.pieces = piecesOf(p.text);
+        p.colors.reset(p.text);
+        return p;
+    };
+    std::future<Prepared> preparing;
+    if (text.size() >= ParallelSetTextFrom) {
+        try {
+            preparing = std::async(std::launch::async, prepare);
+        } catch (const std::system_error&) {
+            // No thread to be had: made after the document's part.
+        }
+    }
     ++m_formatOnly;
     m_doc->setPlainText(toDocumentText(text));
     --m_formatOnly;
-    setBoxText(toBoxText(text));
-    rebuildPieces();
-    resetColors();
+    Prepared prepared = preparing.valid() ? preparing.get() : prepare();
+    setBoxText(prepared.text);
+    m_pieces.m_pieces = std::move(prepared.pieces);
+    m_colors = std::move(prepared.colors);
+    colorsChanged();
     QTextCursor c(m_doc);
     c.setPosition(0);
     setBoxCursor(c);
@@ -449,29 +488,11 @@ void TextDocumentBox::caretMoved()
     m_pending = QTextCharFormat();
 }
 
-namespace {
-
-// Characters per piece of the shared text: small enough that the edit after
-// an undo step copies little, large enough that a step copies few pointers.
-constexpr qsizetype PieceSize = 32 * 1024;
-
-void appendPieces(std::vector<QString>& out, QStringView text)
-{
-    for (qsizetype at = 0; at < text.size(); at += PieceSize)
-        out.push_back(text.mid(at, PieceSize).toString());
-}
-
-} // namespace
 
 void TextDocumentBox::rebuildPieces()
 {
-    std::vector<QString>& pieces = m_pieces.m_pieces;
-    pieces.clear();
     closeGap();
-    pieces.reserve(size_t(m_text.size() / PieceSize + 1));
-    appendPieces(pieces, m_text);
-    if (pieces.empty())
-        pieces.emplace_back();
+    m_pieces.m_pieces = piecesOf(m_text);
 }
 
 // The pieces holding [start, start + removed) become one piece (or a few, if
