@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <future>
 #include <system_error>
 
@@ -934,12 +935,17 @@ void TextDocumentBox::restoreColors(const ColorSnapshot& snapshot)
     colorsChanged();
 }
 
-// Lays the runs over the model line by line, touching only the lines they
-// cover. Runs out of order or overlapping apply one after the other.
-void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool setBold,
-                                    bool onlyDiffering)
+namespace {
+
+// Lays the runs over `model`, the colours of a text of `n` characters read
+// through charAt, line by line, touching only the lines they cover. Runs out
+// of order or overlapping apply one after the other. lineOf(pos) gives the
+// line holding pos and the position it starts at. Returns whether a line
+// changed.
+template <class CharAt, class LineOf>
+bool layRuns(ColorModel& model, qsizetype n, CharAt charAt, LineOf lineOf, const ColorRuns& runs,
+             bool setColor, bool setBold, bool onlyDiffering, quint32 defaultFore)
 {
-    const qsizetype n = length();
     // A line end takes one format: a stretch that starts or ends between its
     // CR and LF is taken from the CR.
     auto snap = [&](qsizetype pos) {
@@ -953,7 +959,7 @@ void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool s
     auto flush = [&] {
         if (changes.empty())
             return;
-        changed = m_colors.overlay(line, changes, m_defaultFore, onlyDiffering) || changed;
+        changed = model.overlay(line, changes, defaultFore, onlyDiffering) || changed;
         changes.clear();
     };
     for (const ColorRun& r : runs) {
@@ -963,18 +969,17 @@ void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool s
             continue;
         if (line < 0 || pos < lineBegin) {
             flush();
-            line = GetLineFromChar(pos);
-            lineBegin = lineStart(line);
+            std::tie(line, lineBegin) = lineOf(pos);
         } else if (!changes.empty() && pos < lineBegin + changes.back().offset + changes.back().length) {
             flush();  // overlaps what this line already takes
         }
         while (pos < end) {
-            while (pos >= lineBegin + m_colors.line(line).length && line + 1 < m_colors.lineCount()) {
+            while (pos >= lineBegin + model.line(line).length && line + 1 < model.lineCount()) {
                 flush();
-                lineBegin += m_colors.line(line).length;
+                lineBegin += model.line(line).length;
                 ++line;
             }
-            const qsizetype to = std::min(end, lineBegin + m_colors.line(line).length);
+            const qsizetype to = std::min(end, lineBegin + model.line(line).length);
             if (to <= pos)
                 break;
             changes.push_back(ColorModel::Change{pos - lineBegin, to - pos, {r.color, r.bold}, setColor, setBold});
@@ -982,8 +987,48 @@ void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool s
         }
     }
     flush();
-    if (changed)
+    return changed;
+}
+
+} // namespace
+
+void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool setBold,
+                                    bool onlyDiffering)
+{
+    const auto charAt = [this](qsizetype i) { return this->charAt(i); };
+    const auto lineOf = [this](qsizetype pos) {
+        const qsizetype line = GetLineFromChar(pos);
+        return std::pair<qsizetype, qsizetype>(line, lineStart(line));
+    };
+    if (layRuns(m_colors, length(), charAt, lineOf, runs, setColor, setBold, onlyDiffering, m_defaultFore))
         colorsChanged();
+}
+
+ColorSnapshot TextDocumentBox::colorsFor(const QString& text, const ColorRuns& runs, quint32 defaultFore)
+{
+    const QString boxText = toBoxText(text);
+    auto model = std::make_shared<ColorModel>();
+    model->reset(boxText);
+    std::vector<qsizetype> starts;  // of each line, made when first asked
+    const auto charAt = [&boxText](qsizetype i) { return boxText.at(i); };
+    const auto lineOf = [&](qsizetype pos) {
+        if (starts.empty()) {
+            starts.reserve(size_t(model->lineCount()));
+            qsizetype at = 0;
+            for (qsizetype i = 0; i < model->lineCount(); ++i) {
+                starts.push_back(at);
+                at += model->line(i).length;
+            }
+        }
+        // The last line starting at or before pos; an empty last line shares
+        // its start with the end of the text.
+        const qsizetype line = qsizetype(std::upper_bound(starts.begin(), starts.end(), pos) - starts.begin()) - 1;
+        return std::pair<qsizetype, qsizetype>(line, starts[size_t(line)]);
+    };
+    layRuns(*model, boxText.size(), charAt, lineOf, runs, true, true, true, defaultFore);
+    ColorSnapshot s;
+    s.m_data = std::move(model);
+    return s;
 }
 
 bool TextDocumentBox::drawColors(const QTextBlock& block)
