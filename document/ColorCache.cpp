@@ -369,10 +369,9 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
             return ColorEngine::computeColors(editor->Text(), settings, editor->colorRuns()).runs;
         if (computed.cached)
             colours = OpenedColours::CurrentAndCached;
-        // Given whole here, the runs then find every line as they would
-        // leave it.
+        // Given whole here: no run is left to lay over them.
         editor->restoreColors(computed.colours);
-        return computed.runs;
+        return platform::ColorRuns();
     });
     return true;
 }
