@@ -2,7 +2,7 @@
 // a window, start an outside program or run the command language.
 #include "shell/MDIform1.h"
 
-#include "dialogs/QVSL.h"
+#include "dialogs/CommandLanguage.h"
 #include "document/DocumentWindow.h"
 #include "document/PreviewCopy.h"
 #include "platform/Dialogs.h"
@@ -183,7 +183,7 @@ void MDIform1::mnuQVSL_Click()
 {
     QString line = platform::Dialogs::current().input(QStringLiteral("Enter an QVSL Command"),
                                                       QStringLiteral("Lorvane Scripting Language"));
-    QVSL::RunCommandLine(line);
+    CommandLanguage::RunCommandLine(line);
 }
 
 void MDIform1::mnuMSAppsItem_Click(int Index)

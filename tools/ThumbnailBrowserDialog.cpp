@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
-#include "dialogs/frmGraphics.h"
+#include "dialogs/ImageDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
@@ -202,6 +202,6 @@ void ThumbnailBrowserDialog::launch()
     // inserts into the document that is active then.
     if (!handOn)
         return;
-    frmGraphics::instance().Text1->setText(name);
-    frmGraphics::showModalAndUnload();
+    ImageDialog::instance().urlEdit->setText(name);
+    ImageDialog::showModalAndUnload();
 }

@@ -1,7 +1,7 @@
 // The website manager panel's behaviour beyond its layout: the lists that
 // keep each other in step, their hints, their two popup menus and the file
 // commands behind them. The decisions live in tools/SiteFiles.
-#include "dialogs/frmAnchors.h"
+#include "dialogs/LinkDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/DirListBox.h"
 #include "platform/DriveListBox.h"
@@ -188,8 +188,8 @@ void MDIform1::mnuWebsiteLinkItem_Click()
     const QString name = selectedFile(*this);
     if (name.isEmpty())
         return;
-    frmAnchors::instance().Text1->setText(name);
-    frmAnchors::showModalAndUnload();
+    LinkDialog::instance().urlEdit->setText(name);
+    LinkDialog::showModalAndUnload();
 }
 
 void MDIform1::mnuWebsiteRenameItem_Click()

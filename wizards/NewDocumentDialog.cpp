@@ -2,7 +2,7 @@
 
 #include "builders/StyleSheetEditorDialog.h"
 #include "dialogs/DialogShow.h"
-#include "dialogs/TOC.h"
+#include "dialogs/TableOfContentsDialog.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
@@ -190,7 +190,7 @@ void NewDocumentDialog::startItem(Item item)
         break;
     }
     case Item::TableOfContents:
-        TOC::showModalAndUnload();
+        TableOfContentsDialog::showModalAndUnload();
         break;
     case Item::Resume:
         ResumeDialog::showModalAndUnload();
