@@ -917,12 +917,11 @@ void TextDocumentBox::restoreColors(const ColorSnapshot& snapshot)
         return;
     }
     // The model holds for this text only if its lines are the text's lines.
-    bool fits = model->lineCount() == m_doc->blockCount();
-    qsizetype i = 0;
-    for (QTextBlock b = m_doc->begin(); fits && b.isValid(); b = b.next(), ++i) {
-        const bool lastLine = !b.next().isValid();
-        fits = model->line(i).length == b.length() - 1 + (lastLine ? 0 : 2);
-    }
+    // The box's own model has those, and is read faster than the document's
+    // blocks (a page's first colours come this way).
+    bool fits = model->lineCount() == m_colors.lineCount();
+    for (qsizetype i = 0; fits && i < model->lineCount(); ++i)
+        fits = model->line(i).length == m_colors.line(i).length;
     if (!fits) {
         const ColorRuns runs = model->runs(m_defaultFore);
         resetColors();
