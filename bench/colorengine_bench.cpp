@@ -70,7 +70,7 @@ void BM_UndoSnapshotPush(benchmark::State& state)
 {
     const QString& text = page();
     const UndoSnapshot snapshot{text, ColorEngine::computeColors(text, benchSettings()).runs, 1000};
-    UndoHistory history(UndoHistory::Window::Form16);
+    UndoHistory history(UndoHistory::Window::WithPreview);
     for (auto _ : state)
         history.ProcessUndo(snapshot);
 }

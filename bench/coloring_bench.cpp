@@ -25,7 +25,7 @@ public:
         Text1 = new platform::RichEditor(this);
         layout->addWidget(Text1);
     }
-    bool isForm16() const override { return true; }
+    bool hasPreviewPane() const override { return true; }
     QString caption() const override { return QStringLiteral("New 1"); }
     void setCaption(const QString&) override {}
     void PositionAttr() override {}

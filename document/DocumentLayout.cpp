@@ -20,7 +20,7 @@ double rightMargin(bool wordWrapper, double text1Width)
     return wordWrapper && text1Width > 600 ? text1Width - 500 : NoWrapMargin;
 }
 
-bool form16Resize(Panes& p, double W, double H, double P, bool vertical, bool minimized,
+bool layoutPreviewWindow(Panes& p, double W, double H, double P, bool vertical, bool minimized,
                   bool wordWrapper, double& margin)
 {
     p.sliderVisible = false;
@@ -75,7 +75,7 @@ bool form16Resize(Panes& p, double W, double H, double P, bool vertical, bool mi
     return true;
 }
 
-bool form26Resize(Box& text1, double W, double H, bool minimized, bool wordWrapper, double& margin)
+bool layoutPlainWindow(Box& text1, double W, double H, bool minimized, bool wordWrapper, double& margin)
 {
     if (minimized)
         return false;

@@ -40,11 +40,11 @@ double rightMargin(bool wordWrapper, double text1Width);
 // outer size, P the editor's share. False when nothing was laid out (or a
 // step was dropped before the right margin was reached); the margin to set is
 // written to `margin` only when true.
-bool form16Resize(Panes& panes, double W, double H, double P, bool vertical, bool minimized,
+bool layoutPreviewWindow(Panes& panes, double W, double H, double P, bool vertical, bool minimized,
                   bool wordWrapper, double& margin);
 
 // Form_Resize of the editor-only window.
-bool form26Resize(Box& text1, double W, double H, bool minimized, bool wordWrapper, double& margin);
+bool layoutPlainWindow(Box& text1, double W, double H, bool minimized, bool wordWrapper, double& margin);
 
 // The splitter appears over the gap between the panes when the mouse (x, y in
 // the window) is in it. True when it was placed and shown.

@@ -9,8 +9,8 @@
 UndoHistory& DocumentWindow::history()
 {
     if (!m_history)
-        m_history = std::make_unique<UndoHistory>(isForm16() ? UndoHistory::Window::Form16
-                                                              : UndoHistory::Window::Form26);
+        m_history = std::make_unique<UndoHistory>(hasPreviewPane() ? UndoHistory::Window::WithPreview
+                                                              : UndoHistory::Window::Plain);
     return *m_history;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The contract both document window classes (Form16 with the preview pane,
-// Form26 without) expose to the rest of the program. Nothing keeps a pointer
+// The contract both document window classes (PreviewDocumentWindow with the preview pane,
+// PlainDocumentWindow without) expose to the rest of the program. Nothing keeps a pointer
 // to a document window: code reaches the document being worked on through
 // MDIform1::instance()->ActiveForm() and uses these members by name.
 #include "document/UndoHistory.h"
@@ -21,9 +21,9 @@ public:
     ~DocumentWindow() override = default;
 
     // ---- public variables of the contract
-    QString MyPath;           // Form16: path the preview tab strip wrote last
+    QString MyPath;           // PreviewDocumentWindow: path the preview tab strip wrote last
     bool Saver = false;       // true while there are no unsaved changes
-    bool Vertical = false;    // Form16: editor and preview side by side
+    bool Vertical = false;    // PreviewDocumentWindow: editor and preview side by side
     bool usingKeys = false;   // inside a typing run
     bool WordWrapper = false;
     int16_t Shifter = 0;      // shift bits of the last key down
@@ -44,7 +44,7 @@ public:
     QListWidget* cmbattr = nullptr;
 
     // True for the class with the preview pane.
-    virtual bool isForm16() const = 0;
+    virtual bool hasPreviewPane() const = 0;
 
     // The document's caption: its full path, or "New n" until the first save.
     virtual QString caption() const = 0;
@@ -55,7 +55,7 @@ public:
     virtual void ResizeMe() = 0;
 
     // Undo and redo are the same for both classes but for the redo rule of
-    // ProcessUndo: Form16 empties the redo stack unless Intent is 1, Form26
+    // ProcessUndo: PreviewDocumentWindow empties the redo stack unless Intent is 1, PlainDocumentWindow
     // never touches it. Defined in DocumentWindow.cpp.
     virtual void ResetRedo();
     virtual void ProcessUndo(int16_t Intent = 0);
@@ -66,7 +66,7 @@ public:
     virtual void cmbTags_DblClick() = 0;
 
 private:
-    // Made on first use: the window's class (isForm16) is not known while the
+    // Made on first use: the window's class (hasPreviewPane) is not known while the
     // base is being constructed.
     UndoHistory& history();
     UndoSnapshot snapshot() const;

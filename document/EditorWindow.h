@@ -1,7 +1,7 @@
 #pragma once
 // What both document window classes share: the editor with its key and mouse
 // events, the completion popup's controls, the status texts and the close
-// prompt. Form16 adds the preview pane, Form26 is the editor alone.
+// prompt. PreviewDocumentWindow adds the preview pane, PlainDocumentWindow is the editor alone.
 #include "document/DocumentWindow.h"
 
 #include <QPointer>
@@ -56,7 +56,7 @@ public:
     void setCounted(MainWindowServices* main);
 
 protected:
-    // Form16 switches its automatic-preview timer on.
+    // PreviewDocumentWindow switches its automatic-preview timer on.
     virtual void textChanged() {}
     // Editor and popup geometry: picAttr left at 2000 twips.
     void applyRightMargin(double twips);

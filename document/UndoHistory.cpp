@@ -23,7 +23,7 @@ UndoSnapshot UndoHistory::pop(Stack& stack)
 
 void UndoHistory::ProcessUndo(const UndoSnapshot& current, int16_t Intent)
 {
-    if (kind_ == Window::Form16 && Intent != 1)
+    if (kind_ == Window::WithPreview && Intent != 1)
         ResetRedo();
     push(undo_, current);
 }
@@ -50,7 +50,7 @@ std::optional<UndoSnapshot> UndoHistory::HandleRedo(const UndoSnapshot& current)
 {
     if (!canRedo())
         return std::nullopt;
-    if (kind_ == Window::Form16)
+    if (kind_ == Window::WithPreview)
         ProcessUndo(current, 1);
     else
         ProcessUndo(current);

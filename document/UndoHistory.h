@@ -33,13 +33,13 @@ class UndoHistory {
 public:
     static constexpr int Depth = 31;
 
-    // Form16 (with preview pane) empties the redo stack on every new step;
-    // Form26 leaves that to ResetRedo.
-    enum class Window { Form16, Form26 };
+    // PreviewDocumentWindow (with preview pane) empties the redo stack on every new step;
+    // PlainDocumentWindow leaves that to ResetRedo.
+    enum class Window { WithPreview, Plain };
 
     explicit UndoHistory(Window kind);
 
-    // A new step: the state about to change. Form16 empties the redo stack
+    // A new step: the state about to change. PreviewDocumentWindow empties the redo stack
     // first unless Intent is 1 (its own redo passes 1).
     void ProcessUndo(const UndoSnapshot& current, int16_t Intent = 0);
     // Empties the redo stack by clearing its newest slot only. The older

@@ -4,8 +4,8 @@
 
 #include "dialogs/ImageDialog.h"
 #include "dialogs/SoundDialog.h"
-#include "document/Form16.h"
-#include "document/Form26.h"
+#include "document/PreviewDocumentWindow.h"
+#include "document/PlainDocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
@@ -74,9 +74,9 @@ bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
     WaitCursor wait;
     EditorWindow* form = nullptr;
     if (UseIE) {
-        form = new Form16;
+        form = new PreviewDocumentWindow;
     } else {
-        form = new Form26;
+        form = new PlainDocumentWindow;
     }
     form->Form_Load();
     form->setCaption(QStringLiteral("New"));

@@ -3,7 +3,7 @@
 // user's browser.
 #include "shell/MDIform1.h"
 
-#include "document/Form16.h"
+#include "document/PreviewDocumentWindow.h"
 #include "platform/BrowserView.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -32,7 +32,7 @@ void MDIform1::LoadPage(const QString& Controller)
     if (Text5->text() == QLatin1String("0")) {
         // The new window's pane opens the page as its first.
         shown = NewForm(QStringLiteral("New"), plan.page);
-    } else if (auto* form = qobject_cast<Form16*>(ActiveForm())) {
+    } else if (auto* form = qobject_cast<PreviewDocumentWindow*>(ActiveForm())) {
         form->WebBrowser1->navigate(plan.page);
         form->WebBrowser1->show();
         shown = true;

@@ -3,7 +3,7 @@
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
-#include "document/Form16.h"
+#include "document/PreviewDocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
@@ -624,7 +624,7 @@ void frmSettings::apply(MDIform1* main, const SettingsValues& v)
     main->showTabStrip2Captions();
 
     if (main->UseIE && main->Text5->text() != QLatin1String("0"))
-        if (auto* form = qobject_cast<Form16*>(main->ActiveForm()))
+        if (auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm()))
             form->Timer2->setInterval(main->RefreshRate * 1000);
 
     if (editor) {

@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
-#include "document/Form16.h"
+#include "document/PreviewDocumentWindow.h"
 #include "document/PreviewCopy.h"
 #include "platform/BrowserView.h"
 #include "platform/Dialogs.h"
@@ -132,7 +132,7 @@ void MultiResolutionPreviewDialog::onPageDelayTimeout()
     const QString path = PreviewCopy::copyPath(form->caption(), MainWindowServices::instance() ? MainWindowServices::instance()->managerFolder()
                                                                                      : QString());
     QString text = form->Text1->Text();
-    if (auto* f16 = qobject_cast<Form16*>(form)) {
+    if (auto* f16 = qobject_cast<PreviewDocumentWindow*>(form)) {
         f16->RichTextBox2->setText(text);
         text = f16->RichTextBox2->Text();
     }

@@ -1,6 +1,6 @@
 // A document window's preview pane on the real web engine: what is typed
 // shows after the refresh delay, and a refresh keeps the place scrolled to.
-#include "document/Form16.h"
+#include "document/PreviewDocumentWindow.h"
 #include "platform/BrowserView.h"
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
@@ -36,7 +36,7 @@ TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
     main->resize(1000, 800);
     main->show();
     ASSERT_TRUE(main->NewForm());
-    auto* form = qobject_cast<Form16*>(main->ActiveForm());
+    auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
     ASSERT_NE(form, nullptr);
     qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();
     form->Timer1->stop();  // no manual first: only the typed page is shown

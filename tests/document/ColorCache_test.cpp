@@ -32,7 +32,7 @@ public:
     {
         Text1 = new platform::RichEditor(this);
     }
-    bool isForm16() const override { return false; }
+    bool hasPreviewPane() const override { return false; }
     QString caption() const override { return windowTitle(); }
     void setCaption(const QString& c) override { setWindowTitle(c); }
     void PositionAttr() override {}

@@ -19,7 +19,7 @@
 
 class TestDocumentWindow : public DocumentWindow {
 public:
-    TestDocumentWindow(bool form16, const QString& caption) : m_form16(form16), m_caption(caption)
+    TestDocumentWindow(bool withPreview, const QString& caption) : m_withPreview(withPreview), m_caption(caption)
     {
         auto* layout = new QVBoxLayout(this);
         Text1 = new platform::RichEditor(this);
@@ -29,7 +29,7 @@ public:
         cmbTags = new QListWidget(this);
         cmbTags->hide();
     }
-    bool isForm16() const override { return m_form16; }
+    bool hasPreviewPane() const override { return m_withPreview; }
     QString caption() const override { return m_caption; }
     void setCaption(const QString& caption) override { m_caption = caption; }
     void PositionAttr() override {}
@@ -38,7 +38,7 @@ public:
     void cmbTags_DblClick() override {}
 
 private:
-    bool m_form16;
+    bool m_withPreview;
     QString m_caption;
 };
 
@@ -52,12 +52,12 @@ protected:
     }
 
     // Opens the window; call once per test, before anything else.
-    TestDocumentWindow& open(const QString& text, bool form16 = true,
+    TestDocumentWindow& open(const QString& text, bool withPreview = true,
                              const QString& caption = QStringLiteral("New 1"))
     {
         main = std::make_unique<MDIform1>();
         main->resize(900, 700);
-        form = new TestDocumentWindow(form16, caption);
+        form = new TestDocumentWindow(withPreview, caption);
         QMdiSubWindow* sub = main->MDIArea->addSubWindow(form);
         main->show();
         sub->showMaximized();

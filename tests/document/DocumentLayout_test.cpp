@@ -59,7 +59,7 @@ TEST(DocumentLayout, PreviewWindowArrangements)
     for (const Case& c : cases) {
         Panes p = before();
         double margin = -1;
-        EXPECT_EQ(form16Resize(p, c.W, c.H, c.P, c.vertical, false, false, margin), c.laidOut) << c.name;
+        EXPECT_EQ(layoutPreviewWindow(p, c.W, c.H, c.P, c.vertical, false, false, margin), c.laidOut) << c.name;
         EXPECT_EQ(p.Text1, c.text1) << c.name;
         EXPECT_EQ(p.WebBrowser1, c.browser) << c.name;
         EXPECT_EQ(p.TabStrip1, c.tabStrip) << c.name;
@@ -74,10 +74,10 @@ TEST(DocumentLayout, MinimizedWindowsAreLeftAlone)
 {
     Panes p = before();
     double margin = -1;
-    EXPECT_FALSE(form16Resize(p, 9000, 6000, 0.5, true, true, true, margin));
+    EXPECT_FALSE(layoutPreviewWindow(p, 9000, 6000, 0.5, true, true, true, margin));
     EXPECT_EQ(p.Text1, before().Text1);
     Box t{5, 5, 5, 5};
-    EXPECT_FALSE(form26Resize(t, 9000, 6000, true, true, margin));
+    EXPECT_FALSE(layoutPlainWindow(t, 9000, 6000, true, true, margin));
     EXPECT_EQ(t, (Box{5, 5, 5, 5}));
 }
 
@@ -96,7 +96,7 @@ TEST(DocumentLayout, EditorOnlyWindow)
     for (const Case& c : cases) {
         Box t{7, 7, 7, 7};
         double margin = -1;
-        EXPECT_EQ(form26Resize(t, c.W, c.H, false, false, margin), c.laidOut) << c.W;
+        EXPECT_EQ(layoutPlainWindow(t, c.W, c.H, false, false, margin), c.laidOut) << c.W;
         EXPECT_EQ(t, c.text1) << c.W;
     }
 }
@@ -110,10 +110,10 @@ TEST(DocumentLayout, RightMarginWrapsOnlyWideEditors)
 
     Panes p;
     double margin = 0;
-    ASSERT_TRUE(form16Resize(p, 9000, 6000, 0.5, true, false, true, margin));
+    ASSERT_TRUE(layoutPreviewWindow(p, 9000, 6000, 0.5, true, false, true, margin));
     EXPECT_EQ(margin, 3720);
     Box t;
-    ASSERT_TRUE(form26Resize(t, 9000, 6000, false, true, margin));
+    ASSERT_TRUE(layoutPlainWindow(t, 9000, 6000, false, true, margin));
     EXPECT_EQ(margin, 8310);
 }
 
@@ -121,7 +121,7 @@ TEST(DocumentLayout, SplitterSideBySide)
 {
     Panes p;
     double margin = 0;
-    ASSERT_TRUE(form16Resize(p, 9000, 6000, 0.5, true, false, false, margin));
+    ASSERT_TRUE(layoutPreviewWindow(p, 9000, 6000, 0.5, true, false, false, margin));
     // Only over the gap between the panes.
     EXPECT_FALSE(showSlider(p, true, 4000, 3000, 6000));
     ASSERT_TRUE(showSlider(p, true, 4300, 3000, 6000));
@@ -149,7 +149,7 @@ TEST(DocumentLayout, SplitterSideBySide)
     const double dragged = 4500;
     Panes q;
     double share = dragged / 9000;
-    ASSERT_TRUE(form16Resize(q, 9000, 6000, share, true, false, false, margin));
+    ASSERT_TRUE(layoutPreviewWindow(q, 9000, 6000, share, true, false, false, margin));
     EXPECT_EQ(q.Text1.width, dragged - 280);
 }
 
@@ -157,7 +157,7 @@ TEST(DocumentLayout, SplitterStacked)
 {
     Panes p;
     double margin = 0;
-    ASSERT_TRUE(form16Resize(p, 9000, 6000, 0.5, false, false, false, margin));
+    ASSERT_TRUE(layoutPreviewWindow(p, 9000, 6000, 0.5, false, false, false, margin));
     EXPECT_FALSE(showSlider(p, false, 100, 2000, 6000));
     ASSERT_TRUE(showSlider(p, false, 100, 2800, 6000));
     EXPECT_EQ(p.picSlider, (Box{0, 2705, 8850, 250}));

@@ -64,16 +64,16 @@ TEST_F(DocumentUndo, FortyStepsUndoneAndRedoneEndOnTheNewestText)
 
 // A typing run takes a step without resetting the redo stack: the window
 // with the preview pane empties it anyway, the other keeps it.
-TEST_F(DocumentUndo, NewStepAfterUndoEmptiesRedoOnlyInForm16)
+TEST_F(DocumentUndo, NewStepAfterUndoEmptiesRedoOnlyWithPreviewPane)
 {
-    for (const bool form16 : {true, false}) {
-        SCOPED_TRACE(form16 ? "Form16" : "Form26");
-        open(QStringLiteral("one"), form16);
+    for (const bool withPreview : {true, false}) {
+        SCOPED_TRACE(withPreview ? "PreviewDocumentWindow" : "PlainDocumentWindow");
+        open(QStringLiteral("one"), withPreview);
         change(*form, QStringLiteral("two"));
         form->HandleUndo();
         change(*form, QStringLiteral("typed"), false);
         form->HandleRedo();
-        EXPECT_EQ(ed().Text(), form16 ? QStringLiteral("typed") : QStringLiteral("two"));
+        EXPECT_EQ(ed().Text(), withPreview ? QStringLiteral("typed") : QStringLiteral("two"));
         main.reset();
     }
 }

@@ -1,5 +1,5 @@
-#include "document/Form16.h"
-#include "document/Form26.h"
+#include "document/PreviewDocumentWindow.h"
+#include "document/PlainDocumentWindow.h"
 #include "platform/BrowserView.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
@@ -62,7 +62,7 @@ TEST(DocumentWindow, LoadReadsTheLayoutSettings)
         settings::write(settings::prefs::VerticalMain, c.vertical);
         settings::write(settings::prefs::EditPercent, c.percent);
         Main m(true);
-        auto* form = qobject_cast<Form16*>(m.open());
+        auto* form = qobject_cast<PreviewDocumentWindow*>(m.open());
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->WordWrapper, c.wraps) << c.wordWrap;
         EXPECT_EQ(m.w->mnuWrapItem->isChecked(), c.wraps) << c.wordWrap;
@@ -175,7 +175,7 @@ TEST(DocumentWindow, LayoutIsAppliedInPixels)
     testsupport::clearSettings();
     settings::write(settings::prefs::VerticalMain, "True");
     Main m(true);
-    auto* form = qobject_cast<Form16*>(m.open());
+    auto* form = qobject_cast<PreviewDocumentWindow*>(m.open());
     auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
     sub->showNormal();
     sub->resize(600, 400);  // 9000 x 6000 twips

@@ -1,6 +1,6 @@
 // The preview pane of a document window, over a browser that records what it
 // was asked to show: which copy is written where, with which script, and when.
-#include "document/Form16.h"
+#include "document/PreviewDocumentWindow.h"
 #include "document/PreviewCopy.h"
 #include "platform/BrowserView.h"
 #include "platform/Dialogs.h"
@@ -36,16 +36,16 @@ protected:
     }
 
     // An untitled document, or the file at `path`, with `text` typed in.
-    Form16* open(const QString& text, const QString& path = QStringLiteral("New"))
+    PreviewDocumentWindow* open(const QString& text, const QString& path = QStringLiteral("New"))
     {
         EXPECT_TRUE(main->NewForm(path));
-        auto* form = qobject_cast<Form16*>(main->ActiveForm());
+        auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
         EXPECT_NE(form, nullptr);
         form->Timer1->stop();
         form->Text1->setText(text);
         return form;
     }
-    static platform::FakeBrowserView& pane(Form16* form)
+    static platform::FakeBrowserView& pane(PreviewDocumentWindow* form)
     {
         return *static_cast<platform::FakeBrowserView*>(form->WebBrowser1);
     }
@@ -59,7 +59,7 @@ protected:
 TEST_F(PreviewPane, TheFirstPageComesAfterTheDelayAndWritesNothing)
 {
     ASSERT_TRUE(main->NewForm(QStringLiteral("New"), site + "/start page.htm"));
-    auto* form = qobject_cast<Form16*>(main->ActiveForm());
+    auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->WebBrowser1->isVisibleTo(form));
     EXPECT_TRUE(pane(form).navigations.isEmpty());
@@ -91,7 +91,7 @@ TEST_F(PreviewPane, PreviewNowWritesTheCopyAndShowsIt)
     const QString text = "<p>one</p>\r\n<p>two</p>";
     for (const Case& c : cases) {
         const QString path = c.document == "New" ? c.document : testsupport::writeFile(site + "/" + c.document, "x");
-        Form16* form = open(text, path);
+        PreviewDocumentWindow* form = open(text, path);
         pane(form).currentTitle = c.title;
         pane(form).currentScrollY = c.scrolled;
         form->TabStrip1_Click(1);
@@ -112,7 +112,7 @@ TEST_F(PreviewPane, PreviewNowWritesTheCopyAndShowsIt)
 
 TEST_F(PreviewPane, PreviewNowOfAnEmptyDocumentDoesNothingButStopTheTimer)
 {
-    Form16* form = open(QString());
+    PreviewDocumentWindow* form = open(QString());
     ASSERT_TRUE(form->Timer2->isActive());
     form->TabStrip1_Click(1);
     EXPECT_FALSE(form->Timer2->isActive());
@@ -123,7 +123,7 @@ TEST_F(PreviewPane, PreviewNowOfAnEmptyDocumentDoesNothingButStopTheTimer)
 
 TEST_F(PreviewPane, PreviewNowThatCannotWriteSaysSo)
 {
-    Form16* form = open("<p>x</p>");
+    PreviewDocumentWindow* form = open("<p>x</p>");
     main->File2.Path = site + "/gone";
     form->TabStrip1_Click(1);
     EXPECT_EQ(dialogs.messages(), QStringList{"Trouble with the built-in browser"});
@@ -132,7 +132,7 @@ TEST_F(PreviewPane, PreviewNowThatCannotWriteSaysSo)
 
 TEST_F(PreviewPane, AutomaticPreviewFollowsTheBoxAndTheText)
 {
-    Form16* form = open(QString());
+    PreviewDocumentWindow* form = open(QString());
     const QString copy = site + "/caching.htm";
 
     // Unticked, or with nothing to show: the timer ticks on without effect.
@@ -163,7 +163,7 @@ TEST_F(PreviewPane, AutomaticPreviewFollowsTheBoxAndTheText)
 
 TEST_F(PreviewPane, AFailedAutomaticPreviewIsSilentAndStopsTheTimer)
 {
-    Form16* form = open("<p>x</p>");
+    PreviewDocumentWindow* form = open("<p>x</p>");
     form->Check1->setChecked(true);
     main->File2.Path = site + "/gone";
     form->Timer2_Timer();
@@ -192,7 +192,7 @@ TEST_F(PreviewPane, TheCopyIsWrittenInTheDocumentsEncoding)
     for (const Case& c : cases) {
         const QString path = testsupport::writeFile(site + QString("/doc%1.css").arg(n++), c.file);
         ASSERT_TRUE(main->NewForm(path)) << c.name;
-        auto* form = qobject_cast<Form16*>(main->ActiveForm());
+        auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
         form->Timer1->stop();
         form->Text1->setText(form->Text1->Text() + c.typed);
         form->TabStrip1_Click(1);
@@ -202,7 +202,7 @@ TEST_F(PreviewPane, TheCopyIsWrittenInTheDocumentsEncoding)
 
 TEST_F(PreviewPane, TheFourthTabSwapsTheArrangement)
 {
-    Form16* form = open("<p>x</p>");
+    PreviewDocumentWindow* form = open("<p>x</p>");
     qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();
     form->Vertical = false;
     form->Form_Resize();
@@ -221,8 +221,8 @@ TEST_F(PreviewPane, TheFourthTabSwapsTheArrangement)
 TEST_F(PreviewPane, AFinishedPageGivesTheEditorTheFocusOfTheActiveDocumentOnly)
 {
     QApplication::setActiveWindow(main.get());
-    Form16* behind = open("<p>behind</p>");
-    Form16* front = open("<p>front</p>");
+    PreviewDocumentWindow* behind = open("<p>behind</p>");
+    PreviewDocumentWindow* front = open("<p>front</p>");
     ASSERT_EQ(main->ActiveForm(), front);
     front->TabStrip1_Click(1);
     pane(front).completeNavigation();

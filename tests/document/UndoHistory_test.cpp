@@ -22,14 +22,14 @@ struct Editor {
 
 TEST(UndoHistory, NothingToUndoOrRedoAtFirst)
 {
-    UndoHistory h(UndoHistory::Window::Form16);
+    UndoHistory h(UndoHistory::Window::WithPreview);
     EXPECT_FALSE(h.HandleUndo(state(0)));
     EXPECT_FALSE(h.HandleRedo(state(0)));
 }
 
 TEST(UndoHistory, UndoThenRedoRestoresTextColoursAndCaret)
 {
-    Editor e(UndoHistory::Window::Form16);
+    Editor e(UndoHistory::Window::WithPreview);
     e.change(1);
     ASSERT_TRUE(e.undo());
     EXPECT_EQ(e.current.text, state(0).text);
@@ -43,7 +43,7 @@ TEST(UndoHistory, UndoThenRedoRestoresTextColoursAndCaret)
 
 TEST(UndoHistory, FewerStepsThanSlotsEmptyTheStack)
 {
-    Editor e(UndoHistory::Window::Form26);
+    Editor e(UndoHistory::Window::Plain);
     for (int i = 1; i <= 5; ++i)
         e.change(i);
     for (int i = 4; i >= 0; --i) {
@@ -58,7 +58,7 @@ TEST(UndoHistory, FewerStepsThanSlotsEmptyTheStack)
 // be restored over and over, pushing the newest text off the redo stack.
 TEST(UndoHistory, FortyStepsUndoneAndRedoneEndOnTheNewestText)
 {
-    for (auto w : {UndoHistory::Window::Form16, UndoHistory::Window::Form26}) {
+    for (auto w : {UndoHistory::Window::WithPreview, UndoHistory::Window::Plain}) {
         Editor e(w);
         for (int i = 1; i <= 40; ++i)
             e.change(i);
@@ -78,18 +78,18 @@ TEST(UndoHistory, FortyStepsUndoneAndRedoneEndOnTheNewestText)
     }
 }
 
-TEST(UndoHistory, NewStepEmptiesRedoInForm16Only)
+TEST(UndoHistory, NewStepEmptiesRedoOnlyWithPreviewPane)
 {
-    Editor with(UndoHistory::Window::Form16);
+    Editor with(UndoHistory::Window::WithPreview);
     with.change(1);
     with.change(2);
     with.undo();
     with.change(3);
     EXPECT_FALSE(with.redo());
 
-    // Form26 keeps the redo stack: Redo after typing restores the state
+    // PlainDocumentWindow keeps the redo stack: Redo after typing restores the state
     // before the last Undo, and the typed state is on the undo stack.
-    Editor without(UndoHistory::Window::Form26);
+    Editor without(UndoHistory::Window::Plain);
     without.change(1);
     without.change(2);
     without.undo();
@@ -104,7 +104,7 @@ TEST(UndoHistory, NewStepEmptiesRedoInForm16Only)
 // reach even after new pushes go on top.
 TEST(UndoHistory, ResetRedoIsABarrier)
 {
-    Editor e(UndoHistory::Window::Form26);
+    Editor e(UndoHistory::Window::Plain);
     for (int i = 1; i <= 3; ++i)
         e.change(i);
     e.undo();  // redo: 3
@@ -123,7 +123,7 @@ TEST(UndoHistory, ResetRedoIsABarrier)
 // like it still undoes and redoes.
 TEST(UndoHistory, ADocumentReadingLikeTheMarkerIsKept)
 {
-    UndoHistory h(UndoHistory::Window::Form16);
+    UndoHistory h(UndoHistory::Window::WithPreview);
     const UndoSnapshot odd{QStringLiteral("No Undo Information!@#$%:"), {}, 3};
     h.ProcessUndo(odd);
     auto back = h.HandleUndo(state(1));
@@ -131,14 +131,14 @@ TEST(UndoHistory, ADocumentReadingLikeTheMarkerIsKept)
     EXPECT_EQ(back->text, odd.text);
     EXPECT_TRUE(h.HandleRedo(*back));
     // An empty document is a state like any other.
-    UndoHistory empty(UndoHistory::Window::Form16);
+    UndoHistory empty(UndoHistory::Window::WithPreview);
     empty.ProcessUndo(UndoSnapshot{});
     EXPECT_EQ(textOf(empty.HandleUndo(state(1))), QString());
 }
 
 TEST(UndoHistory, SnapshotsShareTheText)
 {
-    UndoHistory h(UndoHistory::Window::Form16);
+    UndoHistory h(UndoHistory::Window::WithPreview);
     const QString big(100000, u'x');
     h.ProcessUndo({big, {}, 0});
     auto back = h.HandleUndo(state(1));

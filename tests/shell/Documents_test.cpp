@@ -2,7 +2,7 @@
 #include "dialogs/ImageDialog.h"
 #include "dialogs/SoundDialog.h"
 #include "document/EditorWindow.h"
-#include "document/Form16.h"
+#include "document/PreviewDocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/CommandLine.h"
@@ -305,7 +305,7 @@ TEST(Documents, PreviewWindowsTakeTheFirstPage)
 {
     Session s(true);
     ASSERT_TRUE(s.w->NewForm(QStringLiteral("New"), QStringLiteral("Manual")));
-    EXPECT_TRUE(s.active()->isForm16());
+    EXPECT_TRUE(s.active()->hasPreviewPane());
     EXPECT_TRUE(s.w->InitNav.endsWith("documentation/manual.htm"));
     ASSERT_TRUE(s.w->NewForm(QStringLiteral("New"), QStringLiteral("http://example.org/")));
     EXPECT_EQ(s.w->InitNav, "http://example.org/");
@@ -313,7 +313,7 @@ TEST(Documents, PreviewWindowsTakeTheFirstPage)
     Session plain(false);
     plain.w->InitNav = "kept";
     ASSERT_TRUE(plain.w->NewForm());
-    EXPECT_FALSE(plain.active()->isForm16());
+    EXPECT_FALSE(plain.active()->hasPreviewPane());
     EXPECT_EQ(plain.w->InitNav, "kept");
 }
 

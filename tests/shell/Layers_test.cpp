@@ -56,7 +56,7 @@ const QSet<QString>& knownMainWindowUsers()
 }
 
 struct SourceFile {
-    QString path;             // relative to the source root, "document/Form16.cpp"
+    QString path;             // relative to the source root, "document/PreviewDocumentWindow.cpp"
     QString folder;           // "document"
     QStringList includes;     // quoted includes naming a program folder, "shell/MDIform1.h"
     bool namesMainWindow = false;

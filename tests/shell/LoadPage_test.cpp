@@ -1,6 +1,6 @@
 // The main window's page display: the Help menu's pages and the online
 // references, in the preview pane or outside the program.
-#include "document/Form16.h"
+#include "document/PreviewDocumentWindow.h"
 #include "platform/BrowserView.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -34,8 +34,8 @@ protected:
         main->File2.Path = site;
         main->show();
     }
-    Form16* active() const { return qobject_cast<Form16*>(main->ActiveForm()); }
-    static platform::FakeBrowserView& pane(Form16* form)
+    PreviewDocumentWindow* active() const { return qobject_cast<PreviewDocumentWindow*>(main->ActiveForm()); }
+    static platform::FakeBrowserView& pane(PreviewDocumentWindow* form)
     {
         return *static_cast<platform::FakeBrowserView*>(form->WebBrowser1);
     }
@@ -53,7 +53,7 @@ TEST_F(LoadPage, TheManualWithNoDocumentOpensANewOneShowingIt)
     start(true);
     main->mnuManualItem->trigger();
     EXPECT_EQ(main->Text5->text(), "1");
-    Form16* form = active();
+    PreviewDocumentWindow* form = active();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->caption(), "New 1");
     EXPECT_EQ(form->Text1->length(), 0);
@@ -67,7 +67,7 @@ TEST_F(LoadPage, WithADocumentOpenItsPaneShowsThePage)
 {
     start(true);
     ASSERT_TRUE(main->NewForm());
-    Form16* form = active();
+    PreviewDocumentWindow* form = active();
     form->Timer1->stop();
 
     main->mnuBugReportItem->trigger();

@@ -1,5 +1,5 @@
 #include "document/DocumentWindow.h"
-#include "document/Form16.h"
+#include "document/PreviewDocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "platform/TreeView.h"
@@ -258,7 +258,7 @@ TEST(SettingsDialog, DisablingColourCodingLeavesTheDocumentInOneColour)
 TEST(SettingsDialog, EmbeddedPreviewTimerTakesTheNewRate)
 {
     Session s(/*useIE=*/true);
-    auto* form = qobject_cast<Form16*>(s.w->ActiveForm());
+    auto* form = qobject_cast<PreviewDocumentWindow*>(s.w->ActiveForm());
     ASSERT_NE(form, nullptr);
     s.dlg->txtRate->setText("12");
     s.dlg->Command2_Click();

@@ -166,7 +166,7 @@ TEST_F(FileRetrieverWindow, NothingChosenOrTheSameFileCannotBeCopied)
 
 TEST_F(FileRetrieverWindow, DoneGivesTheKeyboardToTheActiveDocument)
 {
-    Form16* form = open(QStringLiteral("<p>x</p>"));
+    PreviewDocumentWindow* form = open(QStringLiteral("<p>x</p>"));
     main->activateWindow();
     form->Text1->clearFocus();
     w.onDoneClicked();

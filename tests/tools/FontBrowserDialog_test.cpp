@@ -63,7 +63,7 @@ TEST_F(FontBrowserWindow, DoubleClickWritesTheBareNameAsOneUndoStep)
         {"at the caret", 0, 0, "Courier Newab XX cd"},
     };
     for (const Case& c : cases) {
-        Form16* form = open(QStringLiteral("ab XX cd"));
+        PreviewDocumentWindow* form = open(QStringLiteral("ab XX cd"));
         form->Text1->select(c.start, c.length);
         runButton([](FontBrowserDialog& d) {
             d.fontGrid->setRow(2);
@@ -88,7 +88,7 @@ TEST_F(FontBrowserWindow, NothingHappensWithoutADocumentOrAName)
     });
     // No fonts at all: the selection is not wiped by an empty name.
     main->List6.clear();
-    Form16* form = open(QStringLiteral("keep this"));
+    PreviewDocumentWindow* form = open(QStringLiteral("keep this"));
     form->Text1->select(0, 4);
     runButton([](FontBrowserDialog& d) {
         d.onFontGridDoubleClicked();

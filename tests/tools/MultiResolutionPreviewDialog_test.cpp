@@ -44,7 +44,7 @@ protected:
 
 TEST_F(MultiPreviewWindow, ASmallerSizeGoesBackToTheTopLeftWithSmallerRanges)
 {
-    Form16* form = open(QStringLiteral("<p>x</p>"));
+    PreviewDocumentWindow* form = open(QStringLiteral("<p>x</p>"));
     MultiResolutionPreviewDialog w(form);
     EXPECT_EQ(w.windowTitle(), "Multi-Resolution Preview");
     EXPECT_TRUE(w.size640Radio->isChecked());
@@ -71,7 +71,7 @@ TEST_F(MultiPreviewWindow, ASmallerSizeGoesBackToTheTopLeftWithSmallerRanges)
 
 TEST_F(MultiPreviewWindow, DraggingTheThumbMovesThePageAsItGoes)
 {
-    Form16* form = open(QStringLiteral("<p>x</p>"));
+    PreviewDocumentWindow* form = open(QStringLiteral("<p>x</p>"));
     MultiResolutionPreviewDialog w(form);
     w.show();
     // A drag reports every position, not only the release.
@@ -86,7 +86,7 @@ TEST_F(MultiPreviewWindow, DraggingTheThumbMovesThePageAsItGoes)
 TEST_F(MultiPreviewWindow, ThePageIsWrittenAndShownOnceAfterTheDelay)
 {
     const QString text = QStringLiteral("<p>caf\u00E9</p>");
-    Form16* form = open(text);
+    PreviewDocumentWindow* form = open(text);
     MultiResolutionPreviewDialog w(form);
     EXPECT_TRUE(browser(w).navigations.isEmpty());
     EXPECT_FALSE(QFile::exists(handOver()));
@@ -100,7 +100,7 @@ TEST_F(MultiPreviewWindow, ThePageIsWrittenAndShownOnceAfterTheDelay)
 
 TEST_F(MultiPreviewWindow, AFileThatCannotBeWrittenIsReportedAndNotShown)
 {
-    Form16* form = open(QStringLiteral("<p>x</p>"));
+    PreviewDocumentWindow* form = open(QStringLiteral("<p>x</p>"));
     main->File2.Path = site + QStringLiteral("/missing");
     MultiResolutionPreviewDialog w(form);
     w.onPageDelayTimeout();
@@ -110,7 +110,7 @@ TEST_F(MultiPreviewWindow, AFileThatCannotBeWrittenIsReportedAndNotShown)
 
 TEST_F(MultiPreviewWindow, TheMultiTabOpensThePreviewOnlyForText)
 {
-    Form16* form = open(QString());
+    PreviewDocumentWindow* form = open(QString());
     form->TabStrip1_Click(2);
     EXPECT_EQ(modalShows, 0);
 

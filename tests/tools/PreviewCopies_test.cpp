@@ -18,10 +18,10 @@ namespace {
 class PreviewCopies : public ToolsFixture {
 protected:
     // The file at `path` opened as a document.
-    Form16* openFile(const QString& path)
+    PreviewDocumentWindow* openFile(const QString& path)
     {
         EXPECT_TRUE(main->NewForm(path));
-        auto* form = qobject_cast<Form16*>(main->ActiveForm());
+        auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
         EXPECT_NE(form, nullptr);
         form->Timer1->stop();
         form->Timer2->stop();
@@ -29,7 +29,7 @@ protected:
     }
 
     // Closes the document window, answering No should it ask.
-    void closeDocument(Form16* form)
+    void closeDocument(PreviewDocumentWindow* form)
     {
         dialogs.answers = {platform::Answer::No};
         form->parentWidget()->close();
@@ -55,27 +55,27 @@ protected:
 
     struct Writer {
         const char* name;
-        std::function<void(Form16*)> write;
+        std::function<void(PreviewDocumentWindow*)> write;
     };
 
     // Every part of the program that writes a copy of the active document.
     QList<Writer> writers()
     {
         return {
-            {"preview tab", [](Form16* f) { f->TabStrip1_Click(1); }},
+            {"preview tab", [](PreviewDocumentWindow* f) { f->TabStrip1_Click(1); }},
             {"automatic preview",
-             [](Form16* f) {
+             [](PreviewDocumentWindow* f) {
                  f->Check1->setChecked(true);
                  f->Timer2_Timer();
              }},
-            {"toolbar browser preview", [this](Form16*) { main->Toolbar1_ButtonClick(14); }},
+            {"toolbar browser preview", [this](PreviewDocumentWindow*) { main->Toolbar1_ButtonClick(14); }},
             {"multi-resolution preview",
-             [](Form16* f) {
+             [](PreviewDocumentWindow* f) {
                  MultiResolutionPreviewDialog w(f);
                  w.onPageDelayTimeout();
              }},
-            {"visual editor, No", [this](Form16*) { visualEditor(platform::Answer::No); }},
-            {"visual editor, Yes", [this](Form16*) { visualEditor(platform::Answer::Yes); }},
+            {"visual editor, No", [this](PreviewDocumentWindow*) { visualEditor(platform::Answer::No); }},
+            {"visual editor, Yes", [this](PreviewDocumentWindow*) { visualEditor(platform::Answer::Yes); }},
         };
     }
 
@@ -93,7 +93,7 @@ TEST_F(PreviewCopies, ADocumentNamedLikeTheCopyKeepsWhatTheUserSaved)
     const QString document = testsupport::writeFile(site + "/caching.htm", mine);
     for (const Writer& w : writers()) {
         SCOPED_TRACE(w.name);
-        Form16* form = openFile(document);
+        PreviewDocumentWindow* form = openFile(document);
         form->Text1->setText(QStringLiteral("<p>edited, not saved</p>"));
         form->Saver = true;
         w.write(form);
@@ -111,7 +111,7 @@ TEST_F(PreviewCopies, ACopyGoesWhenItsDocumentClosesUnlessTheUserChangedIt)
     const QString copy = site + "/caching.html";
     for (const Writer& w : writers()) {
         SCOPED_TRACE(w.name);
-        Form16* form = openFile(document);
+        PreviewDocumentWindow* form = openFile(document);
         w.write(form);
         ASSERT_TRUE(QFile::exists(copy));
         closeDocument(form);
@@ -128,9 +128,9 @@ TEST_F(PreviewCopies, ACopyGoesWhenItsDocumentClosesUnlessTheUserChangedIt)
 
 TEST_F(PreviewCopies, UntitledDocumentsShareACopyThatGoesWithTheLastWriter)
 {
-    Form16* first = open(QStringLiteral("<p>first</p>"));
+    PreviewDocumentWindow* first = open(QStringLiteral("<p>first</p>"));
     first->TabStrip1_Click(1);
-    Form16* second = open(QStringLiteral("<p>second</p>"));
+    PreviewDocumentWindow* second = open(QStringLiteral("<p>second</p>"));
     second->TabStrip1_Click(1);
     closeDocument(first);
     EXPECT_TRUE(testsupport::readFile(handOver()).startsWith("<p>second</p>"));
@@ -142,10 +142,10 @@ TEST_F(PreviewCopies, QuittingRemovesTheCopiesStillAsWritten)
 {
     const QString kept = testsupport::makeTempFolder();
     const QString gone = testsupport::makeTempFolder();
-    Form16* changed = openFile(testsupport::writeFile(kept + "/b.htm", "<p>b</p>"));
+    PreviewDocumentWindow* changed = openFile(testsupport::writeFile(kept + "/b.htm", "<p>b</p>"));
     changed->TabStrip1_Click(1);
     testsupport::writeFile(kept + "/caching.htm", "<p>the user's own now</p>");
-    Form16* untouched = openFile(testsupport::writeFile(gone + "/a.html", "<p>a</p>"));
+    PreviewDocumentWindow* untouched = openFile(testsupport::writeFile(gone + "/a.html", "<p>a</p>"));
     untouched->TabStrip1_Click(1);
     // A page shown by the program itself (the contact page, a lesson).
     main->LoadPage(QStringLiteral("<html><body>a page of the program's</body></html>"));

@@ -140,7 +140,7 @@ TEST_F(ThumbnailBrowser, AFolderWithoutPicturesShowsNoColumnAndHandsNothingOn)
 TEST_F(ThumbnailBrowser, InsertHandsTheNameAloneToTheImageDialog)
 {
     fillSite();
-    Form16* form = open(QStringLiteral("ab"));
+    PreviewDocumentWindow* form = open(QStringLiteral("ab"));
     form->Text1->select(2, 0);
     // By the button and by a double-click on the thumbnail alike.
     for (const bool byDoubleClick : {false, true}) {

@@ -2,7 +2,7 @@
 // A main window with a site folder and document windows with a preview pane,
 // scripted dialogs, and modal windows handed to a hook instead of a loop.
 #include "dialogs/DialogShow.h"
-#include "document/Form16.h"
+#include "document/PreviewDocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
@@ -49,10 +49,10 @@ protected:
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // A new untitled document holding `text`.
-    Form16* open(const QString& text)
+    PreviewDocumentWindow* open(const QString& text)
     {
         EXPECT_TRUE(main->NewForm());
-        auto* form = qobject_cast<Form16*>(main->ActiveForm());
+        auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
         EXPECT_NE(form, nullptr);
         form->Timer1->stop();
         form->Timer2->stop();

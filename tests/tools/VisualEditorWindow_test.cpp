@@ -137,7 +137,7 @@ TEST_F(VisualEditWindow, RefusedDocumentsWriteNothingFromEitherOpener)
         {"<html><!-- <frameset> --></html>", "Cannot load Frameset documents"},
         {"<p><?php echo 1; ?></p>", "Cannot load documents with server scripts"},
     };
-    Form16* form = open(QString());
+    PreviewDocumentWindow* form = open(QString());
     for (const Case& c : cases) {
         for (const bool menu : {true, false}) {
             dialogs.shown.clear();
@@ -294,7 +294,7 @@ TEST_F(VisualEditWindow, TheSurfacesContextMenuPopsUpTheEditMenu)
 TEST_F(VisualEditWindow, NoLeavesTheDocumentAsItWas)
 {
     const QString text = QStringLiteral("<p>keep</p>");
-    Form16* form = open(text);
+    PreviewDocumentWindow* form = open(text);
     VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     fake(w).markup = QStringLiteral("<p>changed</p>");
@@ -310,7 +310,7 @@ TEST_F(VisualEditWindow, NoLeavesTheDocumentAsItWas)
 TEST_F(VisualEditWindow, YesTakesThePageBackAsOneUndoStep)
 {
     const QString text = QStringLiteral("<p>old</p>");
-    Form16* form = open(text);
+    PreviewDocumentWindow* form = open(text);
     VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     fake(w).markup = QStringLiteral("<html>\n<body><p><b>new</b> caf\u00E9</p></body>\n</html>");
@@ -324,7 +324,7 @@ TEST_F(VisualEditWindow, YesTakesThePageBackAsOneUndoStep)
 TEST_F(VisualEditWindow, YesBeforeThePageHasLoadedChangesNothingAndSaysWhy)
 {
     const QString text = QStringLiteral("<p>keep</p>");
-    Form16* form = open(text);
+    PreviewDocumentWindow* form = open(text);
     main->mnuVisualItem_Click();
     VisualEditorWindow* w = VisualEditorWindow::instance();
     ASSERT_NE(w, nullptr);
@@ -337,10 +337,10 @@ TEST_F(VisualEditWindow, YesBeforeThePageHasLoadedChangesNothingAndSaysWhy)
 
 TEST_F(VisualEditWindow, YesWritesIntoTheDocumentItWasOpenedOn)
 {
-    Form16* first = open(QStringLiteral("<p>first</p>"));
+    PreviewDocumentWindow* first = open(QStringLiteral("<p>first</p>"));
     VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
-    Form16* second = open(QStringLiteral("<p>second</p>"));
+    PreviewDocumentWindow* second = open(QStringLiteral("<p>second</p>"));
     ASSERT_EQ(main->ActiveForm(), second);
     fake(w).markup = QStringLiteral("<p>edited</p>");
     closeWith(w, platform::Answer::Yes);
@@ -352,10 +352,10 @@ TEST_F(VisualEditWindow, YesWritesIntoTheDocumentItWasOpenedOn)
 
 TEST_F(VisualEditWindow, YesAfterTheDocumentWasClosedPutsThePageIntoANewDocument)
 {
-    Form16* first = open(QStringLiteral("<p>first</p>"));
+    PreviewDocumentWindow* first = open(QStringLiteral("<p>first</p>"));
     VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
-    Form16* second = open(QStringLiteral("<p>second</p>"));
+    PreviewDocumentWindow* second = open(QStringLiteral("<p>second</p>"));
     delete first->parentWidget();
     fake(w).markup = QStringLiteral("<p>edited</p>");
     closeWith(w, platform::Answer::Yes);
@@ -372,7 +372,7 @@ TEST_F(VisualEditWindow, YesAfterTheDocumentWasClosedPutsThePageIntoANewDocument
 TEST_F(VisualEditWindow, AFailedSaveIsReportedAndTheDocumentKept)
 {
     const QString text = QStringLiteral("<p>keep</p>");
-    Form16* form = open(text);
+    PreviewDocumentWindow* form = open(text);
     VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     fake(w).failSaves = true;
@@ -384,7 +384,7 @@ TEST_F(VisualEditWindow, AFailedSaveIsReportedAndTheDocumentKept)
 
 TEST_F(VisualEditWindow, TheMenuAgainRewritesTheFileButKeepsTheShownPage)
 {
-    Form16* form = open(QStringLiteral("<p>one</p>"));
+    PreviewDocumentWindow* form = open(QStringLiteral("<p>one</p>"));
     VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     form->Text1->setText(QStringLiteral("<p>two</p>"));
@@ -397,7 +397,7 @@ TEST_F(VisualEditWindow, TheMenuAgainRewritesTheFileButKeepsTheShownPage)
 
 TEST_F(VisualEditWindow, TheVisualTabOpensTheEditorModallyAndRemembersTheFile)
 {
-    Form16* form = open(QStringLiteral("<p>tab</p>"));
+    PreviewDocumentWindow* form = open(QStringLiteral("<p>tab</p>"));
     bool sawEditor = false;
     onModal = [&](QDialog& d) {
         auto* w = qobject_cast<VisualEditorWindow*>(&d);
@@ -489,7 +489,7 @@ TEST_F(VisualEditQuit, EveryWayOutAsksAboutThePageAndCancelKeepsTheProgram)
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         restart();
-        Form16* form = open(QStringLiteral("<p>old</p>"));
+        PreviewDocumentWindow* form = open(QStringLiteral("<p>old</p>"));
         VisualEditorWindow* w = openLoaded();
         ASSERT_NE(w, nullptr);
         fake(w).markup = QStringLiteral("<p>edited</p>");
@@ -521,7 +521,7 @@ TEST_F(VisualEditQuit, EveryWayOutAsksAboutThePageAndCancelKeepsTheProgram)
 
 TEST_F(VisualEditQuit, YesAtQuitAfterItsDocumentClosedKeepsThePageInANewDocument)
 {
-    Form16* form = open(QStringLiteral("<p>old</p>"));
+    PreviewDocumentWindow* form = open(QStringLiteral("<p>old</p>"));
     VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     fake(w).markup = QStringLiteral("<p>edited</p>");
@@ -541,7 +541,7 @@ TEST_F(VisualEditQuit, YesAtQuitAfterItsDocumentClosedKeepsThePageInANewDocument
 
 TEST_F(VisualEditQuit, ASessionEndThatMayNotAskIsRefusedWhileTheEditorIsOpen)
 {
-    Form16* form = open(QStringLiteral("<p>old</p>"));
+    PreviewDocumentWindow* form = open(QStringLiteral("<p>old</p>"));
     VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(main->SessionEnding(false));

@@ -1,4 +1,4 @@
-#include "document/Form16.h"
+#include "document/PreviewDocumentWindow.h"
 
 #include "document/PreviewCopy.h"
 #include "platform/BrowserView.h"
@@ -49,11 +49,11 @@ float editPercent()
 
 } // namespace
 
-Form16::Form16(QWidget* parent) : EditorWindow(parent)
+PreviewDocumentWindow::PreviewDocumentWindow(QWidget* parent) : EditorWindow(parent)
 {
     WebBrowser1 = platform::BrowserView::create(this);
-    connect(WebBrowser1, &platform::BrowserView::navigateComplete, this, &Form16::WebBrowser1_NavigateComplete2);
-    connect(WebBrowser1, &platform::BrowserView::newWindowRefused, this, &Form16::WebBrowser1_NewWindow2);
+    connect(WebBrowser1, &platform::BrowserView::navigateComplete, this, &PreviewDocumentWindow::WebBrowser1_NavigateComplete2);
+    connect(WebBrowser1, &platform::BrowserView::newWindowRefused, this, &PreviewDocumentWindow::WebBrowser1_NewWindow2);
     // Shown when its first page is asked for.
     WebBrowser1->hide();
 
@@ -88,10 +88,10 @@ Form16::Form16(QWidget* parent) : EditorWindow(parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(400);
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &Form16::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, &PreviewDocumentWindow::Timer1_Timer);
     Timer2 = new QTimer(this);
     Timer2->setInterval(7000);
-    connect(Timer2, &QTimer::timeout, this, &Form16::Timer2_Timer);
+    connect(Timer2, &QTimer::timeout, this, &PreviewDocumentWindow::Timer2_Timer);
     Timer2->start();
 
     RichTextBox2 = new platform::RichBuffer;
@@ -106,9 +106,9 @@ Form16::Form16(QWidget* parent) : EditorWindow(parent)
     picAttr->raise();
 }
 
-Form16::~Form16() { delete RichTextBox2; }
+PreviewDocumentWindow::~PreviewDocumentWindow() { delete RichTextBox2; }
 
-void Form16::Form_Load()
+void PreviewDocumentWindow::Form_Load()
 {
     EditorWindow::Form_Load();
     const QString vertical = settings::read(settings::prefs::VerticalMain);
@@ -122,7 +122,7 @@ void Form16::Form_Load()
     Timer1->start();
 }
 
-DocumentLayout::Panes Form16::panes() const
+DocumentLayout::Panes PreviewDocumentWindow::panes() const
 {
     DocumentLayout::Panes p;
     p.Text1 = boxOf(Text1);
@@ -134,13 +134,13 @@ DocumentLayout::Panes Form16::panes() const
     return p;
 }
 
-bool Form16::minimized() const
+bool PreviewDocumentWindow::minimized() const
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     return sub ? sub->isMinimized() : isMinimized();
 }
 
-void Form16::arrangeTabs(bool column)
+void PreviewDocumentWindow::arrangeTabs(bool column)
 {
     delete TabStrip1->layout();
     auto* layout = new QBoxLayout(column ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, TabStrip1);
@@ -151,7 +151,7 @@ void Form16::arrangeTabs(bool column)
     layout->addStretch();
 }
 
-void Form16::apply(const DocumentLayout::Panes& p)
+void PreviewDocumentWindow::apply(const DocumentLayout::Panes& p)
 {
     place(Text1, p.Text1);
     place(WebBrowser1, p.WebBrowser1);
@@ -164,12 +164,12 @@ void Form16::apply(const DocumentLayout::Panes& p)
             tab->setFixedSize(twipsToPixels(p.tabWidth), twipsToPixels(p.tabHeight));
 }
 
-void Form16::Form_Resize()
+void PreviewDocumentWindow::Form_Resize()
 {
     const qsizetype caret = Text1->SelStart();
     DocumentLayout::Panes p = panes();
     double margin = 0;
-    const bool done = DocumentLayout::form16Resize(p, outerWidth(), outerHeight(), Percentage, Vertical,
+    const bool done = DocumentLayout::layoutPreviewWindow(p, outerWidth(), outerHeight(), Percentage, Vertical,
                                                    minimized(), WordWrapper, margin);
     arrangeTabs(Vertical);
     picSlider->setCursor(Vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
@@ -179,7 +179,7 @@ void Form16::Form_Resize()
     Text1->setSelStart(caret);
 }
 
-void Form16::Form_MouseMove(double x, double y)
+void PreviewDocumentWindow::Form_MouseMove(double x, double y)
 {
     if (MainWindowServices* main = MainWindowServices::instance())
         main->StatusBar1->setPanelText(4, QString());
@@ -188,13 +188,13 @@ void Form16::Form_MouseMove(double x, double y)
         apply(p);
 }
 
-void Form16::picSlider_MouseDown(double x, double y)
+void PreviewDocumentWindow::picSlider_MouseDown(double x, double y)
 {
     if (MainWindowServices* main = MainWindowServices::instance())
         main->setDragGrab(QPointF(std::round(x), std::round(y)));
 }
 
-void Form16::picSlider_MouseMove(Qt::MouseButtons buttons, double x, double y)
+void PreviewDocumentWindow::picSlider_MouseMove(Qt::MouseButtons buttons, double x, double y)
 {
     // Exactly the left button, as a drag with two buttons held is no drag.
     if (buttons != Qt::LeftButton)
@@ -214,7 +214,7 @@ void Form16::picSlider_MouseMove(Qt::MouseButtons buttons, double x, double y)
     Text1->setFocus();
 }
 
-void Form16::picSlider_MouseUp(Qt::MouseButton button)
+void PreviewDocumentWindow::picSlider_MouseUp(Qt::MouseButton button)
 {
     if (button == Qt::LeftButton) {
         DocumentLayout::Panes p = panes();
@@ -226,13 +226,13 @@ void Form16::picSlider_MouseUp(Qt::MouseButton button)
     }
 }
 
-void Form16::textChanged()
+void PreviewDocumentWindow::textChanged()
 {
     if (!Timer2->isActive())
         Timer2->start();
 }
 
-void Form16::TabStrip1_Click(int index)
+void PreviewDocumentWindow::TabStrip1_Click(int index)
 {
     // The tabs are command buttons that never stay down, so there is no
     // selection to clear afterwards.
@@ -258,7 +258,7 @@ void Form16::TabStrip1_Click(int index)
     }
 }
 
-void Form16::Timer1_Timer()
+void PreviewDocumentWindow::Timer1_Timer()
 {
     Timer1->stop();
     MainWindowServices* main = MainWindowServices::instance();
@@ -268,18 +268,18 @@ void Form16::Timer1_Timer()
     WebBrowser1->show();
 }
 
-qint64 Form16::previewOffset() const
+qint64 PreviewDocumentWindow::previewOffset() const
 {
     return PreviewCopy::restoreOffset(WebBrowser1->title(), WebBrowser1->scrollY());
 }
 
-QString Form16::websiteFolder() const
+QString PreviewDocumentWindow::websiteFolder() const
 {
     MainWindowServices* main = MainWindowServices::instance();
     return main ? main->managerFolder() : QString();
 }
 
-void Form16::previewNow()
+void PreviewDocumentWindow::previewNow()
 {
     // A pending automatic refresh would only repeat this one.
     Timer2->stop();
@@ -298,7 +298,7 @@ void Form16::previewNow()
     WebBrowser1->show();
 }
 
-void Form16::Timer2_Timer()
+void PreviewDocumentWindow::Timer2_Timer()
 {
     // Unticked or empty, the timer keeps running, so that ticking the box
     // refreshes at the next tick without waiting for another change.
@@ -318,7 +318,7 @@ void Form16::Timer2_Timer()
     focusEditor();
 }
 
-void Form16::focusEditor()
+void PreviewDocumentWindow::focusEditor()
 {
     // Only the document being worked on takes the focus: a page finishing in
     // a window behind must not pull that window to the front.
@@ -328,24 +328,24 @@ void Form16::focusEditor()
     Text1->setFocus();
 }
 
-void Form16::WebBrowser1_NavigateComplete2(const QString&, bool) { focusEditor(); }
+void PreviewDocumentWindow::WebBrowser1_NavigateComplete2(const QString&, bool) { focusEditor(); }
 
 // The view has already refused the window; nothing else is to be done.
-void Form16::WebBrowser1_NewWindow2() {}
+void PreviewDocumentWindow::WebBrowser1_NewWindow2() {}
 
-void Form16::resizeEvent(QResizeEvent* e)
+void PreviewDocumentWindow::resizeEvent(QResizeEvent* e)
 {
     EditorWindow::resizeEvent(e);
     Form_Resize();
 }
 
-void Form16::mouseMoveEvent(QMouseEvent* e)
+void PreviewDocumentWindow::mouseMoveEvent(QMouseEvent* e)
 {
     Form_MouseMove(pixelsToTwips(e->position().x()), pixelsToTwips(e->position().y()));
     DocumentWindow::mouseMoveEvent(e);
 }
 
-bool Form16::eventFilter(QObject* watched, QEvent* e)
+bool PreviewDocumentWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == picSlider) {
         switch (e->type()) {

@@ -15,13 +15,13 @@ class BrowserView;
 class RichBuffer;
 }
 
-class Form16 : public EditorWindow {
+class PreviewDocumentWindow : public EditorWindow {
     Q_OBJECT
 public:
-    explicit Form16(QWidget* parent = nullptr);
-    ~Form16() override;
+    explicit PreviewDocumentWindow(QWidget* parent = nullptr);
+    ~PreviewDocumentWindow() override;
 
-    bool isForm16() const override { return true; }
+    bool hasPreviewPane() const override { return true; }
     void Form_Load() override;
     void ResizeMe() override { Form_Resize(); }
     void Form_Resize();

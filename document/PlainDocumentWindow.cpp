@@ -1,4 +1,4 @@
-#include "document/Form26.h"
+#include "document/PlainDocumentWindow.h"
 
 #include "document/DocumentLayout.h"
 #include "platform/RichEditor.h"
@@ -8,22 +8,22 @@
 
 using platform::twipsToPixels;
 
-Form26::Form26(QWidget* parent) : EditorWindow(parent) {}
+PlainDocumentWindow::PlainDocumentWindow(QWidget* parent) : EditorWindow(parent) {}
 
-void Form26::Form_Load()
+void PlainDocumentWindow::Form_Load()
 {
     EditorWindow::Form_Load();
     strAtt.clear();
 }
 
-void Form26::Form_Resize()
+void PlainDocumentWindow::Form_Resize()
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     const bool minimized = sub ? sub->isMinimized() : isMinimized();
     const qsizetype caret = Text1->SelStart();
     DocumentLayout::Box box;
     double margin = 0;
-    if (DocumentLayout::form26Resize(box, outerWidth(), outerHeight(), minimized, WordWrapper, margin)) {
+    if (DocumentLayout::layoutPlainWindow(box, outerWidth(), outerHeight(), minimized, WordWrapper, margin)) {
         Text1->setGeometry(twipsToPixels(box.left), twipsToPixels(box.top), twipsToPixels(box.width),
                            twipsToPixels(box.height));
         applyRightMargin(margin);
@@ -31,7 +31,7 @@ void Form26::Form_Resize()
     Text1->setSelStart(caret);
 }
 
-void Form26::resizeEvent(QResizeEvent* e)
+void PlainDocumentWindow::resizeEvent(QResizeEvent* e)
 {
     EditorWindow::resizeEvent(e);
     Form_Resize();

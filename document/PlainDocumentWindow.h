@@ -2,12 +2,12 @@
 // The document window without a preview pane: the editor fills the window.
 #include "document/EditorWindow.h"
 
-class Form26 : public EditorWindow {
+class PlainDocumentWindow : public EditorWindow {
     Q_OBJECT
 public:
-    explicit Form26(QWidget* parent = nullptr);
+    explicit PlainDocumentWindow(QWidget* parent = nullptr);
 
-    bool isForm16() const override { return false; }
+    bool hasPreviewPane() const override { return false; }
     void Form_Load() override;
     void ResizeMe() override { Form_Resize(); }
     void Form_Resize();
