@@ -23,14 +23,14 @@ namespace {
 
 class BenchDocument : public DocumentWindow {
 public:
-    BenchDocument() { Text1 = new platform::RichEditor(this); }
+    BenchDocument() { sourceEditor = new platform::RichEditor(this); }
     bool hasPreviewPane() const override { return false; }
     QString caption() const override { return windowTitle(); }
     void setCaption(const QString& c) override { setWindowTitle(c); }
     void PositionAttr() override {}
     void ResizeMe() override {}
-    void cmbattr_DblClick() override {}
-    void cmbTags_DblClick() override {}
+    void onAttributesListDoubleClicked() override {}
+    void onTagsListDoubleClicked() override {}
 };
 
 // One main window with one document: the page on disk, coloured in the
@@ -49,7 +49,7 @@ struct Setup {
         auto* doc = new BenchDocument;
         QMdiSubWindow* sub = main->MDIArea->addSubWindow(doc);
         main->MDIArea->setActiveSubWindow(sub);
-        editor = doc->Text1;
+        editor = doc->sourceEditor;
 
         path = folder.path() + QStringLiteral("/page.htm");
         platform::TextFile::write(path, benchsupport::pageText(), platform::TextEncoding::Utf8,

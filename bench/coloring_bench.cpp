@@ -22,16 +22,16 @@ public:
     BenchWindow()
     {
         auto* layout = new QVBoxLayout(this);
-        Text1 = new platform::RichEditor(this);
-        layout->addWidget(Text1);
+        sourceEditor = new platform::RichEditor(this);
+        layout->addWidget(sourceEditor);
     }
     bool hasPreviewPane() const override { return true; }
     QString caption() const override { return QStringLiteral("New 1"); }
     void setCaption(const QString&) override {}
     void PositionAttr() override {}
     void ResizeMe() override {}
-    void cmbattr_DblClick() override {}
-    void cmbTags_DblClick() override {}
+    void onAttributesListDoubleClicked() override {}
+    void onTagsListDoubleClicked() override {}
 };
 
 const QString& page()
@@ -53,10 +53,10 @@ struct Session {
         main->show();
         sub->showMaximized();
         main->MDIArea->setActiveSubWindow(sub);
-        form->Text1->setDefaultFormat(QStringLiteral("Courier New"), 10, 0, 0xFFFFFF);
+        form->sourceEditor->setDefaultFormat(QStringLiteral("Courier New"), 10, 0, 0xFFFFFF);
         QApplication::processEvents();
     }
-    platform::RichEditor& ed() { return *form->Text1; }
+    platform::RichEditor& ed() { return *form->sourceEditor; }
     // The page loaded and coloured once, the view painted.
     void openColoured()
     {

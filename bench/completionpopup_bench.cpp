@@ -96,13 +96,13 @@ void BM_ShowAttrOnAWindow(benchmark::State& state)
     buildTree(*main.TreeView1);
     DocumentWindow* form = main.ActiveForm();
     const TypedPage& page = typedPage();
-    form->Text1->setText(page.text);
-    form->Text1->setSelStart(page.caret);
+    form->sourceEditor->setText(page.text);
+    form->sourceEditor->setSelStart(page.caret);
     for (auto _ : state) {
         main.ShowAttr(page.tagStart);
         benchmark::DoNotOptimize(main.GetStrAtt(page.tagStart));
     }
-    state.counters["attributes"] = form->cmbattr->count();
+    state.counters["attributes"] = form->attributesList->count();
 }
 BENCHMARK(BM_ShowAttrOnAWindow)->Unit(benchmark::kMicrosecond);
 

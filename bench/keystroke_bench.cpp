@@ -174,7 +174,7 @@ void BM_Keystroke(benchmark::State& state)
         return;
     }
     DocumentWindow* form = main->ActiveForm();
-    platform::RichEditor* ed = form->Text1;
+    platform::RichEditor* ed = form->sourceEditor;
     ed->setText(text);
     main->Smartcolor();
     ed->setSelStart(caretAt(text, percent));

@@ -227,7 +227,7 @@ void BM_PageMemory(benchmark::State& state)
         });
         const Footprint ours = footprint([&] {
             main->NewForm(path);
-            main->ActiveForm()->Text1->viewport()->repaint();
+            main->ActiveForm()->sourceEditor->viewport()->repaint();
             return std::function<void()>([&main] { delete main->MDIArea->activeSubWindow(); });
         });
         state.counters["ours_peak"] = ours.peak;

@@ -37,7 +37,7 @@ DocumentWindow* activeDocument()
 {
     MainWindowServices* main = MainWindowServices::instance();
     DocumentWindow* form = main ? main->ActiveForm() : nullptr;
-    return form && form->Text1 ? form : nullptr;
+    return form && form->sourceEditor ? form : nullptr;
 }
 
 } // namespace
@@ -301,7 +301,7 @@ void StyleSheetEditorDialog::onOkClicked()
         fields.values = boxValues();
         fields.emptyElement = Editor::IsEmptyElement(fields.element);
         if (!fields.emptyElement && form)
-            fields.selection = form->Text1->SelText();
+            fields.selection = form->sourceEditor->SelText();
         dialogs::acceptAndInsert(this, generateInlineStyle(fields));
         break;
     }
@@ -311,7 +311,7 @@ void StyleSheetEditorDialog::onOkClicked()
         if (!form)
             return;
         dialogs::writeIntoDocument(*form, text);
-        form->Text1->setFocus();
+        form->sourceEditor->setFocus();
         break;
     }
     case Mode::None:

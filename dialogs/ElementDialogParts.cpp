@@ -19,7 +19,7 @@ platform::RichEditor* activeEditor()
 {
     MainWindowServices* main = MainWindowServices::instance();
     DocumentWindow* form = main ? main->ActiveForm() : nullptr;
-    return form ? form->Text1 : nullptr;
+    return form ? form->sourceEditor : nullptr;
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void writeIntoDocument(DocumentWindow& form, const QString& text)
     form.usingKeys = false;
     form.ProcessUndo();
     form.ResetRedo();
-    form.Text1->setSelText(text);
+    form.sourceEditor->setSelText(text);
     form.Saver = false;
 }
 

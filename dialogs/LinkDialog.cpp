@@ -76,9 +76,9 @@ void LinkDialog::loadSelection()
     // disabled Tools menu) the captions simply start empty.
     MainWindowServices* main = MainWindowServices::instance();
     DocumentWindow* form = main ? main->ActiveForm() : nullptr;
-    if (!form || !form->Text1)
+    if (!form || !form->sourceEditor)
         return;
-    const QString selection = form->Text1->SelText();
+    const QString selection = form->sourceEditor->SelText();
     linkCaptionEdit->setText(selection);
     textDisplayedEdit->setText(selection);
     emailCaptionEdit->setText(selection);

@@ -227,16 +227,16 @@ void MDIform1::PushColorCache(const QString& strFile) { pushColorCache(strFile, 
 void MDIform1::pushColorCache(const QString& strFile, OpenedColours colours, const platform::ColorRuns* runs)
 {
     const DocumentWindow* doc = ActiveForm();
-    if (!doc || !doc->Text1)
+    if (!doc || !doc->sourceEditor)
         return;
     // Rewriting 9 MB of the same bytes only to date the file cost more than
     // the open saved by it.
     if (colours == OpenedColours::CurrentAndCached && ColorCache::touch(strFile))
         return;
-    const QString text = doc->Text1->Text();
+    const QString text = doc->sourceEditor->Text();
     const QByteArray stamp =
         colours == OpenedColours::Unknown ? QByteArray() : ColorCache::coloursStamp(colorSettings(), text.size());
-    ColorCache::write(strFile, text, runs ? *runs : doc->Text1->colorRuns(), FonterName, vb::Val(Fonter), stamp);
+    ColorCache::write(strFile, text, runs ? *runs : doc->sourceEditor->colorRuns(), FonterName, vb::Val(Fonter), stamp);
 }
 
 bool MDIform1::PopColorCache(const QString& strFile)
@@ -249,7 +249,7 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
 {
     colours = OpenedColours::Unknown;
     DocumentWindow* doc = ActiveForm();
-    if (!doc || !doc->Text1)
+    if (!doc || !doc->sourceEditor)
         return false;
     const platform::TextFileContent file = platform::TextFile::read(strFile);
     if (!file.ok)
@@ -283,7 +283,7 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
         std::future<Read> reading;
         try {
             reading = std::async(std::launch::async, [strFile, text = file.text, likely,
-                                                      fore = doc->Text1->defaultForeColor()] {
+                                                      fore = doc->sourceEditor->defaultForeColor()] {
                 Read r{ColorCache::read(strFile, text), {}};
                 if (r.entry && r.entry->text.size() == likely.size())
                     r.colours = platform::TextDocumentBox::colorsFor(likely, r.entry->runs, fore);
@@ -291,7 +291,7 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
             });
         } catch (const std::system_error&) {
         }
-        doc->Text1->setText(likely);
+        doc->sourceEditor->setText(likely);
         Read read = reading.valid() ? reading.get() : Read{ColorCache::read(strFile, file.text), {}};
         cached = std::move(read.entry);
         prepared = read.colours;
@@ -302,15 +302,15 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
     }
     if (cached) {
         if (!editorHasIt)
-            doc->Text1->setText(cached->text);
+            doc->sourceEditor->setText(cached->text);
         if (editorHasIt && !prepared.isNull())
-            doc->Text1->restoreColors(prepared);
+            doc->sourceEditor->restoreColors(prepared);
         else
-            doc->Text1->applyColorRuns(cached->runs);
+            doc->sourceEditor->applyColorRuns(cached->runs);
         // The stamp holds only for the text the colours were computed on;
         // the editor keeps a few characters in another form.
         if (cached->stamp == ColorCache::coloursStamp(settings, cached->text.size())
-            && doc->Text1->Text() == cached->text) {
+            && doc->sourceEditor->Text() == cached->text) {
             const bool sameFont = cached->fontName == FonterName
                 && qRound64(cached->fontSize * 20) == qRound64(vb::Val(Fonter) * 20);
             colours = sameFont ? OpenedColours::CurrentAndCached : OpenedColours::Current;
@@ -322,14 +322,14 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
     // from the file's text while the editor takes it: on a 5 MB page that
     // hides a tenth of the open.
     if (isScript()) {
-        doc->Text1->setText(file.text);
+        doc->sourceEditor->setText(file.text);
         TextStart = 0;
         TextLength = 0;
         Smartcolor();
         return true;
     }
     // A new text has the editor's default colour throughout, not bold.
-    const quint32 fore = doc->Text1->defaultForeColor();
+    const quint32 fore = doc->sourceEditor->defaultForeColor();
     struct Early {
         platform::ColorRuns runs;
         platform::ColorSnapshot colours;  // the runs as the editor holds them
@@ -355,10 +355,10 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
     } catch (const std::system_error&) {
         // No thread to be had: the colours are computed after loading.
     }
-    doc->Text1->setText(file.text);
+    doc->sourceEditor->setText(file.text);
     TextStart = 0;
     TextLength = 0;
-    platform::RichEditor* editor = doc->Text1;
+    platform::RichEditor* editor = doc->sourceEditor;
     colourActiveDocument(true, [&] {
         colours = OpenedColours::Current;
         const bool computedEarly = early.valid();

@@ -117,9 +117,9 @@ void MDIform1::colourActiveDocument(bool compute, const std::function<platform::
     TextLength = 0;
 
     DocumentWindow* form = ActiveForm();
-    if (!form || !form->Text1)
+    if (!form || !form->sourceEditor)
         return;
-    platform::RichEditor* editor = form->Text1;
+    platform::RichEditor* editor = form->sourceEditor;
 
     // Script, style-sheet and text files stay as they are, caret and view
     // included.

@@ -27,51 +27,51 @@ bool layoutPreviewWindow(Panes& p, double W, double H, double P, bool vertical, 
     if (minimized)
         return false;
     if (vertical) {
-        p.Text1.left = 0;
-        p.Text1.top = 0;
-        if (!setSize(p.Text1.width, W * P - 280))
+        p.sourceEditor.left = 0;
+        p.sourceEditor.top = 0;
+        if (!setSize(p.sourceEditor.width, W * P - 280))
             return false;
-        p.WebBrowser1.top = 0;
-        p.WebBrowser1.left = p.Text1.width + 190;
-        p.WebBrowser1.width = W - p.Text1.width > 280 ? W - p.Text1.width - 280 : 280;
+        p.previewBrowser.top = 0;
+        p.previewBrowser.left = p.sourceEditor.width + 190;
+        p.previewBrowser.width = W - p.sourceEditor.width > 280 ? W - p.sourceEditor.width - 280 : 280;
         p.tabWidth = 200;
         p.tabHeight = 500;
-        p.TabStrip1.left = p.Text1.width;
-        p.Check1.left = p.Text1.width;
-        p.Check1.top = 0;
-        p.TabStrip1.top = p.Check1.top + p.Check1.height + 30;
-        p.TabStrip1.width = 200;
-        p.TabStrip1.height = 2130;
+        p.previewTabStrip.left = p.sourceEditor.width;
+        p.autoPreviewCheck.left = p.sourceEditor.width;
+        p.autoPreviewCheck.top = 0;
+        p.previewTabStrip.top = p.autoPreviewCheck.top + p.autoPreviewCheck.height + 30;
+        p.previewTabStrip.width = 200;
+        p.previewTabStrip.height = 2130;
         if (H >= 500) {
-            p.Text1.height = H - 405;
-            p.WebBrowser1.height = H - 400;
+            p.sourceEditor.height = H - 405;
+            p.previewBrowser.height = H - 400;
         }
     } else {
         if (H < 550)
             return false;
-        p.Text1.left = 0;
-        p.Text1.top = 0;
-        if (!setSize(p.Text1.height, (H - 590) * P))
+        p.sourceEditor.left = 0;
+        p.sourceEditor.top = 0;
+        if (!setSize(p.sourceEditor.height, (H - 590) * P))
             return false;
-        p.Check1.top = p.Text1.bottom();
-        p.TabStrip1.top = p.Text1.bottom() + 15;
-        p.TabStrip1.height = 190;
+        p.autoPreviewCheck.top = p.sourceEditor.bottom();
+        p.previewTabStrip.top = p.sourceEditor.bottom() + 15;
+        p.previewTabStrip.height = 190;
         p.tabWidth = 500;
         p.tabHeight = 190;
-        p.WebBrowser1.left = 0;
-        p.WebBrowser1.top = p.Text1.height + 250;
-        if (!setSize(p.WebBrowser1.width, W - 100))
+        p.previewBrowser.left = 0;
+        p.previewBrowser.top = p.sourceEditor.height + 250;
+        if (!setSize(p.previewBrowser.width, W - 100))
             return false;
-        p.WebBrowser1.height = H - p.WebBrowser1.top > 450 ? H - p.WebBrowser1.top - 450 : 450;
+        p.previewBrowser.height = H - p.previewBrowser.top > 450 ? H - p.previewBrowser.top - 450 : 450;
         if (W >= 350) {
-            p.Text1.width = W - 150;
-            p.WebBrowser1.width = W - 150;
+            p.sourceEditor.width = W - 150;
+            p.previewBrowser.width = W - 150;
         }
-        p.TabStrip1.width = 2500;
-        p.Check1.left = 30;
-        p.TabStrip1.left = p.Check1.left + p.Check1.width + 30;
+        p.previewTabStrip.width = 2500;
+        p.autoPreviewCheck.left = 30;
+        p.previewTabStrip.left = p.autoPreviewCheck.left + p.autoPreviewCheck.width + 30;
     }
-    margin = rightMargin(wordWrapper, p.Text1.width);
+    margin = rightMargin(wordWrapper, p.sourceEditor.width);
     return true;
 }
 
@@ -90,13 +90,13 @@ bool layoutPlainWindow(Box& text1, double W, double H, bool minimized, bool word
 bool showSlider(Panes& p, bool vertical, double x, double y, double H)
 {
     if (vertical) {
-        if (!(x > p.Text1.right() && x < p.WebBrowser1.left))
+        if (!(x > p.sourceEditor.right() && x < p.previewBrowser.left))
             return false;
-        p.picSlider = {p.Text1.right(), p.TabStrip1.bottom(), p.WebBrowser1.left - p.Text1.right(), H};
+        p.splitterBar = {p.sourceEditor.right(), p.previewTabStrip.bottom(), p.previewBrowser.left - p.sourceEditor.right(), H};
     } else {
-        if (!(y > p.Text1.bottom() && y < p.WebBrowser1.top))
+        if (!(y > p.sourceEditor.bottom() && y < p.previewBrowser.top))
             return false;
-        p.picSlider = {p.Text1.left, p.Text1.bottom(), p.Text1.width, p.WebBrowser1.top - p.Text1.bottom()};
+        p.splitterBar = {p.sourceEditor.left, p.sourceEditor.bottom(), p.sourceEditor.width, p.previewBrowser.top - p.sourceEditor.bottom()};
     }
     p.sliderVisible = true;
     return true;
@@ -106,40 +106,40 @@ bool dragSlider(Panes& p, bool vertical, double x, double y, double grabX, doubl
                 double H, double& P, bool wordWrapper, double& margin)
 {
     if (vertical) {
-        p.picSlider.left += x - grabX;
-        if (W - 350 < p.picSlider.left)
-            p.picSlider.left = W - 350;
-        if (!setSize(p.Text1.width, p.picSlider.left - p.Text1.left))
+        p.splitterBar.left += x - grabX;
+        if (W - 350 < p.splitterBar.left)
+            p.splitterBar.left = W - 350;
+        if (!setSize(p.sourceEditor.width, p.splitterBar.left - p.sourceEditor.left))
             return false;
-        p.WebBrowser1.left = p.picSlider.right();
-        p.TabStrip1.left = p.Text1.right();
-        p.Check1.left = p.Text1.right();
+        p.previewBrowser.left = p.splitterBar.right();
+        p.previewTabStrip.left = p.sourceEditor.right();
+        p.autoPreviewCheck.left = p.sourceEditor.right();
         if (W > 0)
-            P = p.Text1.width / W;
+            P = p.sourceEditor.width / W;
     } else {
-        p.picSlider.top += y - grabY;
-        if (H - 700 < p.picSlider.top)
-            p.picSlider.top = H - 700;
-        if (!setSize(p.Text1.height, p.picSlider.top - p.Text1.top))
+        p.splitterBar.top += y - grabY;
+        if (H - 700 < p.splitterBar.top)
+            p.splitterBar.top = H - 700;
+        if (!setSize(p.sourceEditor.height, p.splitterBar.top - p.sourceEditor.top))
             return false;
-        p.Check1.top = p.Text1.bottom();
-        p.TabStrip1.top = p.Check1.top + 15;
-        p.WebBrowser1.top = p.Check1.top + 250;
-        if (!setSize(p.WebBrowser1.height, H - p.WebBrowser1.top - 450))
+        p.autoPreviewCheck.top = p.sourceEditor.bottom();
+        p.previewTabStrip.top = p.autoPreviewCheck.top + 15;
+        p.previewBrowser.top = p.autoPreviewCheck.top + 250;
+        if (!setSize(p.previewBrowser.height, H - p.previewBrowser.top - 450))
             return false;
         if (H != 590)
-            P = p.Text1.height / (H - 590);
+            P = p.sourceEditor.height / (H - 590);
     }
-    margin = rightMargin(wordWrapper, p.Text1.width);
+    margin = rightMargin(wordWrapper, p.sourceEditor.width);
     return true;
 }
 
 void releaseSlider(Panes& p, bool vertical, double W, double H)
 {
     if (vertical)
-        setSize(p.WebBrowser1.width, W - p.WebBrowser1.left - 150);
+        setSize(p.previewBrowser.width, W - p.previewBrowser.left - 150);
     else
-        setSize(p.WebBrowser1.height, H - p.WebBrowser1.top - 450);
+        setSize(p.previewBrowser.height, H - p.previewBrowser.top - 450);
 }
 
 Point popupPosition(int caretX, int caretY, const Box& text1, double popupWidth, double popupHeight,

@@ -20,12 +20,12 @@ struct Box {
 };
 
 struct Panes {
-    Box Text1;
-    Box WebBrowser1;
-    Box TabStrip1;
-    Box Check1{0, 0, 195, 240};
-    Box picSlider;
-    double tabWidth = 0;   // each of TabStrip1's tabs
+    Box sourceEditor;
+    Box previewBrowser;
+    Box previewTabStrip;
+    Box autoPreviewCheck{0, 0, 195, 240};
+    Box splitterBar;
+    double tabWidth = 0;   // each of previewTabStrip's tabs
     double tabHeight = 0;
     bool sliderVisible = false;
 };
@@ -36,14 +36,14 @@ constexpr double NoWrapMargin = 1000000;
 // when word wrap is on and the editor is wider than 600 twips.
 double rightMargin(bool wordWrapper, double text1Width);
 
-// Form_Resize of the window with the preview pane: W and H are the window's
+// arrangePanes of the window with the preview pane: W and H are the window's
 // outer size, P the editor's share. False when nothing was laid out (or a
 // step was dropped before the right margin was reached); the margin to set is
 // written to `margin` only when true.
 bool layoutPreviewWindow(Panes& panes, double W, double H, double P, bool vertical, bool minimized,
                   bool wordWrapper, double& margin);
 
-// Form_Resize of the editor-only window.
+// arrangePanes of the editor-only window.
 bool layoutPlainWindow(Box& text1, double W, double H, bool minimized, bool wordWrapper, double& margin);
 
 // The splitter appears over the gap between the panes when the mouse (x, y in

@@ -20,32 +20,32 @@ UndoHistory& DocumentWindow::history()
 UndoSnapshot DocumentWindow::snapshot() const
 {
     UndoSnapshot s;
-    s.caret = Text1->SelStart();
-    s.boxText = Text1->textSnapshot();
-    s.boxColors = Text1->colorSnapshot();
+    s.caret = sourceEditor->SelStart();
+    s.boxText = sourceEditor->textSnapshot();
+    s.boxColors = sourceEditor->colorSnapshot();
     return s;
 }
 
 void DocumentWindow::restore(const UndoSnapshot& step)
 {
     Saver = false;
-    Text1->setUpdatesEnabled(false);
+    sourceEditor->setUpdatesEnabled(false);
     if (!step.boxText.isNull()) {
-        Text1->setText(step.boxText.toString());
-        Text1->restoreColors(step.boxColors);
+        sourceEditor->setText(step.boxText.toString());
+        sourceEditor->restoreColors(step.boxColors);
     } else {
-        Text1->setText(step.text);
-        Text1->applyColorRuns(step.runs);
+        sourceEditor->setText(step.text);
+        sourceEditor->applyColorRuns(step.runs);
     }
-    Text1->setSelStart(step.caret);
+    sourceEditor->setSelStart(step.caret);
     // The editor limits the caret to the text it now holds.
-    const qsizetype caret = Text1->SelStart();
-    Text1->setFocus();
+    const qsizetype caret = sourceEditor->SelStart();
+    sourceEditor->setFocus();
     // The caret's line at the top when fewer than five lines precede it, else
     // with four lines of context above it.
-    const qsizetype line = Text1->GetLineFromChar(caret);
-    Text1->setFirstVisibleLine(int(line < 5 ? line : line - 4));
-    Text1->setUpdatesEnabled(true);
+    const qsizetype line = sourceEditor->GetLineFromChar(caret);
+    sourceEditor->setFirstVisibleLine(int(line < 5 ? line : line - 4));
+    sourceEditor->setUpdatesEnabled(true);
 }
 
 void DocumentWindow::ResetRedo()
@@ -55,21 +55,21 @@ void DocumentWindow::ResetRedo()
 
 void DocumentWindow::ProcessUndo(int16_t Intent)
 {
-    if (!Text1)
+    if (!sourceEditor)
         return;
     history().ProcessUndo(snapshot(), Intent);
 }
 
 void DocumentWindow::ProcessRedo()
 {
-    if (!Text1)
+    if (!sourceEditor)
         return;
     history().ProcessRedo(snapshot());
 }
 
 void DocumentWindow::HandleUndo()
 {
-    if (!Text1 || !history().canUndo())
+    if (!sourceEditor || !history().canUndo())
         return;
     if (const auto step = history().HandleUndo(snapshot()))
         restore(*step);
@@ -77,7 +77,7 @@ void DocumentWindow::HandleUndo()
 
 void DocumentWindow::HandleRedo()
 {
-    if (!Text1 || !history().canRedo())
+    if (!sourceEditor || !history().canRedo())
         return;
     if (const auto step = history().HandleRedo(snapshot()))
         restore(*step);

@@ -38,10 +38,10 @@ public:
     platform::LineEnds FileLineEnds = platform::LineEnds::CRLF;
 
     // ---- controls
-    platform::RichEditor* Text1 = nullptr;  // the source editor
-    QWidget* picAttr = nullptr;             // the completion popup
-    QListWidget* cmbTags = nullptr;
-    QListWidget* cmbattr = nullptr;
+    platform::RichEditor* sourceEditor = nullptr;  // the source editor
+    QWidget* completionPopup = nullptr;            // the completion popup
+    QListWidget* tagsList = nullptr;
+    QListWidget* attributesList = nullptr;
 
     // True for the class with the preview pane.
     virtual bool hasPreviewPane() const = 0;
@@ -62,8 +62,8 @@ public:
     virtual void ProcessRedo();
     virtual void HandleUndo();
     virtual void HandleRedo();
-    virtual void cmbattr_DblClick() = 0;
-    virtual void cmbTags_DblClick() = 0;
+    virtual void onAttributesListDoubleClicked() = 0;
+    virtual void onTagsListDoubleClicked() = 0;
 
 private:
     // Made on first use: the window's class (hasPreviewPane) is not known while the

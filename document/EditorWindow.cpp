@@ -54,32 +54,32 @@ bool isUntitled(const QString& caption) { return caption.left(3) == QLatin1Strin
 EditorWindow::EditorWindow(QWidget* parent) : DocumentWindow(parent)
 {
     setMouseTracking(true);
-    Text1 = new platform::RichEditor(this);
-    Text1->setGeometry(0, 0, 400, 300);
-    Text1->viewport()->setMouseTracking(true);
-    Text1->viewport()->installEventFilter(this);
+    sourceEditor = new platform::RichEditor(this);
+    sourceEditor->setGeometry(0, 0, 400, 300);
+    sourceEditor->viewport()->setMouseTracking(true);
+    sourceEditor->viewport()->installEventFilter(this);
     // The right button shows the main window's own context menu instead.
-    Text1->setContextMenuPolicy(Qt::PreventContextMenu);
-    connect(Text1, &platform::RichEditor::textEdited, this, &EditorWindow::Text1_Change);
-    connect(Text1, &QPlainTextEdit::cursorPositionChanged, this, &EditorWindow::Text1_SelChange);
+    sourceEditor->setContextMenuPolicy(Qt::PreventContextMenu);
+    connect(sourceEditor, &platform::RichEditor::textEdited, this, &EditorWindow::onEditorChanged);
+    connect(sourceEditor, &QPlainTextEdit::cursorPositionChanged, this, &EditorWindow::onEditorSelectionChanged);
 
-    keys_ = std::make_unique<platform::KeyAdapter>(Text1);
-    keys_->setKeyDown([this](int& code, int shift) { Text1_KeyDown(code, shift); });
-    keys_->setKeyPress([this](int& ascii) { Text1_KeyPress(ascii); });
-    keys_->setKeyUp([this](int& code, int shift) { Text1_KeyUp(code, shift); });
+    keys_ = std::make_unique<platform::KeyAdapter>(sourceEditor);
+    keys_->setKeyDown([this](int& code, int shift) { onEditorKeyDown(code, shift); });
+    keys_->setKeyPress([this](int& ascii) { onEditorKeyPress(ascii); });
+    keys_->setKeyUp([this](int& code, int shift) { onEditorKeyUp(code, shift); });
 
-    picAttr = new QWidget(this);
-    picAttr->resize(twipsToPixels(PopupWidth), twipsToPixels(PopupHeight));
-    cmbTags = makePopupList(picAttr);
-    cmbattr = makePopupList(picAttr);
+    completionPopup = new QWidget(this);
+    completionPopup->resize(twipsToPixels(PopupWidth), twipsToPixels(PopupHeight));
+    tagsList = makePopupList(completionPopup);
+    attributesList = makePopupList(completionPopup);
     // One list is shown at a time, over the whole popup.
-    cmbTags->setGeometry(0, 0, picAttr->width(), picAttr->height());
-    cmbattr->setGeometry(0, 0, picAttr->width(), picAttr->height());
-    cmbTags->installEventFilter(this);
-    cmbattr->installEventFilter(this);
-    connect(cmbTags, &QListWidget::itemDoubleClicked, this, [this] { cmbTags_DblClick(); });
-    connect(cmbattr, &QListWidget::itemDoubleClicked, this, [this] { cmbattr_DblClick(); });
-    picAttr->hide();
+    tagsList->setGeometry(0, 0, completionPopup->width(), completionPopup->height());
+    attributesList->setGeometry(0, 0, completionPopup->width(), completionPopup->height());
+    tagsList->installEventFilter(this);
+    attributesList->installEventFilter(this);
+    connect(tagsList, &QListWidget::itemDoubleClicked, this, [this] { onTagsListDoubleClicked(); });
+    connect(attributesList, &QListWidget::itemDoubleClicked, this, [this] { onAttributesListDoubleClicked(); });
+    completionPopup->hide();
 }
 
 EditorWindow::~EditorWindow()
@@ -123,51 +123,51 @@ QSize EditorWindow::sizeHint() const
     return {640, 480};
 }
 
-void EditorWindow::Form_Load()
+void EditorWindow::loadInitialState()
 {
     MainWindowServices* main = MainWindowServices::instance();
     WordWrapper = vb::Val(settings::read(settings::prefs::WordWrap)) == 1;
     if (main)
         main->setWordWrapChecked(WordWrapper);
     ResetRedo();
-    picAttr->move(twipsToPixels(2000), picAttr->y());
-    Text1->setSelStart(0);
+    completionPopup->move(twipsToPixels(2000), completionPopup->y());
+    sourceEditor->setSelStart(0);
     if (main) {
         const double size = vb::Val(main->editorFontSize());
         QFont font(main->editorFontName());
         font.setStyleHint(QFont::Monospace);
         if (size > 0) {
             font.setPointSizeF(size);
-            Text1->setSelFontSize(size);
+            sourceEditor->setSelFontSize(size);
         }
-        Text1->setFont(font);
-        Text1->setSelFontName(main->editorFontName());
+        sourceEditor->setFont(font);
+        sourceEditor->setSelFontName(main->editorFontName());
     }
     Saver = true;
 }
 
-void EditorWindow::Form_Activate()
+void EditorWindow::onActivated()
 {
     if (MainWindowServices* main = MainWindowServices::instance())
         main->setWordWrapChecked(WordWrapper);
 }
 
-void EditorWindow::applyRightMargin(double twips) { Text1->setRightMargin(int(twips)); }
+void EditorWindow::applyRightMargin(double twips) { sourceEditor->setRightMargin(int(twips)); }
 
-void EditorWindow::Text1_Change()
+void EditorWindow::onEditorChanged()
 {
-    setPanel(2, QString::number(Text1->length()) + QStringLiteral(" bytes"));
+    setPanel(2, QString::number(sourceEditor->length()) + QStringLiteral(" bytes"));
     // Replacing the whole text moves the caret without a cursor notice.
-    Text1_SelChange();
+    onEditorSelectionChanged();
     textChanged();
 }
 
-void EditorWindow::Text1_SelChange()
+void EditorWindow::onEditorSelectionChanged()
 {
-    setPanel(6, QString::number(Text1->GetLineFromChar(Text1->SelStart()) + 1));
+    setPanel(6, QString::number(sourceEditor->GetLineFromChar(sourceEditor->SelStart()) + 1));
 }
 
-void EditorWindow::Text1_MouseDown(Qt::MouseButton button, const QPoint& globalPos)
+void EditorWindow::onEditorMouseDown(Qt::MouseButton button, const QPoint& globalPos)
 {
     if (button == Qt::RightButton) {
         if (MainWindowServices* main = MainWindowServices::instance())
@@ -178,17 +178,17 @@ void EditorWindow::Text1_MouseDown(Qt::MouseButton button, const QPoint& globalP
     }
 }
 
-void EditorWindow::Text1_MouseUp(Qt::MouseButton button)
+void EditorWindow::onEditorMouseUp(Qt::MouseButton button)
 {
     MainWindowServices* main = MainWindowServices::instance();
     if (button != Qt::LeftButton || !main || main->isScript())
         return;
     PositionAttr();
-    lastContext_ = main->GetPosInfo(Text1->Text(), Text1->SelStart() + 1);
+    lastContext_ = main->GetPosInfo(sourceEditor->Text(), sourceEditor->SelStart() + 1);
     const QStringList fields = lastContext_.split(QLatin1Char('\t'));
     TagStart = fields.value(1);
     TagType = fields.value(0);
-    if (Text1->SelLength() >= 1 || fields.value(0) != QLatin1String("1")) {
+    if (sourceEditor->SelLength() >= 1 || fields.value(0) != QLatin1String("1")) {
         main->HideAttr();
         return;
     }
@@ -197,27 +197,27 @@ void EditorWindow::Text1_MouseUp(Qt::MouseButton button)
     if (vb::Val(settings::read(settings::prefs::PopupTag)) == 1)
         main->ShowAttr(tagStart);
     if (strAtt.isEmpty()) {
-        cmbattr->setCurrentRow(-1);
+        attributesList->setCurrentRow(-1);
         return;
     }
-    if (cmbattr->count() == 0)
+    if (attributesList->count() == 0)
         return;
-    cmbattr->setCurrentRow(-1);
-    for (int i = 0; i < cmbattr->count(); ++i) {
-        if (cmbattr->item(i)->text().startsWith(strAtt, Qt::CaseSensitive)) {
-            cmbattr->setCurrentRow(i);
+    attributesList->setCurrentRow(-1);
+    for (int i = 0; i < attributesList->count(); ++i) {
+        if (attributesList->item(i)->text().startsWith(strAtt, Qt::CaseSensitive)) {
+            attributesList->setCurrentRow(i);
             break;
         }
     }
 }
 
-void EditorWindow::Text1_KeyDown(int& KeyCode, int Shift)
+void EditorWindow::onEditorKeyDown(int& KeyCode, int Shift)
 {
     if (Editor::EditorKeyDown(KeyCode, Shift) == 0)
         KeyCode = 0;
 }
 
-void EditorWindow::Text1_KeyPress(int& KeyAscii)
+void EditorWindow::onEditorKeyPress(int& KeyAscii)
 {
     const int result = Editor::EditorKeyPress(KeyAscii);
     KeyPass = int16_t(KeyAscii);
@@ -225,34 +225,34 @@ void EditorWindow::Text1_KeyPress(int& KeyAscii)
         KeyAscii = 0;
 }
 
-void EditorWindow::Text1_KeyUp(int KeyCode, int Shift) { Editor::EditorKeyUp(KeyCode, Shift); }
+void EditorWindow::onEditorKeyUp(int KeyCode, int Shift) { Editor::EditorKeyUp(KeyCode, Shift); }
 
-void EditorWindow::cmbattr_KeyUp(int KeyCode)
+void EditorWindow::onAttributesListKeyUp(int KeyCode)
 {
     if (KeyCode == 13)
-        cmbattr_DblClick();
+        onAttributesListDoubleClicked();
 }
 
-void EditorWindow::cmbTags_KeyUp(int KeyCode)
+void EditorWindow::onTagsListKeyUp(int KeyCode)
 {
     if (KeyCode == 13)
-        cmbTags_DblClick();
+        onTagsListDoubleClicked();
 }
 
 void EditorWindow::PositionAttr()
 {
-    const QRect caret = Text1->caretRect();
-    DocumentLayout::Box text1{platform::pixelsToTwips(Text1->x()), platform::pixelsToTwips(Text1->y()),
-                              platform::pixelsToTwips(Text1->width()), platform::pixelsToTwips(Text1->height())};
+    const QRect caret = sourceEditor->caretRect();
+    DocumentLayout::Box text1{platform::pixelsToTwips(sourceEditor->x()), platform::pixelsToTwips(sourceEditor->y()),
+                              platform::pixelsToTwips(sourceEditor->width()), platform::pixelsToTwips(sourceEditor->height())};
     const auto at = DocumentLayout::popupPosition(caret.x(), caret.y(), text1, PopupWidth, PopupHeight,
-                                                  Text1->font().pointSizeF(), outerHeight());
-    picAttr->move(twipsToPixels(at.x), twipsToPixels(at.y));
+                                                  sourceEditor->font().pointSizeF(), outerHeight());
+    completionPopup->move(twipsToPixels(at.x), twipsToPixels(at.y));
 }
 
-void EditorWindow::cmbattr_DblClick()
+void EditorWindow::onAttributesListDoubleClicked()
 {
-    const QListWidgetItem* item = cmbattr->currentItem();
-    const QString entry = item && cmbattr->currentRow() >= 0 ? item->text() : QString();
+    const QListWidgetItem* item = attributesList->currentItem();
+    const QString entry = item && attributesList->currentRow() >= 0 ? item->text() : QString();
     if (entry.isEmpty())
         return;
     usingKeys = false;
@@ -262,28 +262,28 @@ void EditorWindow::cmbattr_DblClick()
     if (entry.contains(QLatin1Char('&'))) {
         ProcessUndo();
         ResetRedo();
-        if (Text1->SelStart() != 0) {
+        if (sourceEditor->SelStart() != 0) {
             const qsizetype len = strAtt.size();
-            Text1->select(Text1->SelStart() - len, len);
+            sourceEditor->select(sourceEditor->SelStart() - len, len);
         }
         const qsizetype semi = entry.indexOf(QLatin1Char(';'));
-        Text1->setSelText(semi >= 0 ? entry.left(semi + 1) : entry);
-        picAttr->hide();
+        sourceEditor->setSelText(semi >= 0 ? entry.left(semi + 1) : entry);
+        completionPopup->hide();
     }
-    Text1->setFocus();
-    picAttr->hide();
+    sourceEditor->setFocus();
+    completionPopup->hide();
 }
 
-void EditorWindow::cmbTags_DblClick()
+void EditorWindow::onTagsListDoubleClicked()
 {
-    const QListWidgetItem* item = cmbTags->currentItem();
-    const QString entry = item && cmbTags->currentRow() >= 0 ? item->text() : QString();
+    const QListWidgetItem* item = tagsList->currentItem();
+    const QString entry = item && tagsList->currentRow() >= 0 ? item->text() : QString();
     if (entry.isEmpty())
         return;
     if (MainWindowServices* main = MainWindowServices::instance())
         main->InsertAttr(entry);
-    Text1->setFocus();
-    picAttr->hide();
+    sourceEditor->setFocus();
+    completionPopup->hide();
 }
 
 void EditorWindow::setCounted(MainWindowServices* main)
@@ -306,10 +306,10 @@ bool EditorWindow::saveAndClose(const QString& path)
 {
     // A character the file's encoding lacks would be lost; such a text goes
     // out as UTF-8 instead.
-    const auto encoding = platform::TextFile::canEncode(Text1->Text(), FileEncoding)
+    const auto encoding = platform::TextFile::canEncode(sourceEditor->Text(), FileEncoding)
         ? FileEncoding
         : platform::TextEncoding::Utf8;
-    if (!platform::TextFile::write(path, Text1->Text(), encoding, FileLineEnds)) {
+    if (!platform::TextFile::write(path, sourceEditor->Text(), encoding, FileLineEnds)) {
         MsgBox(QStringLiteral("Cannot save file.  It may be locked or read-only."));
         if (MainWindowServices* main = MainWindowServices::instance())
             main->cancelClosing();
@@ -323,11 +323,11 @@ bool EditorWindow::saveAndClose(const QString& path)
     return true;
 }
 
-bool EditorWindow::Form_QueryUnload()
+bool EditorWindow::beforeUnload()
 {
     MainWindowServices* main = MainWindowServices::instance();
     const QString title = caption();
-    if (Saver || (Text1->length() == 0 && isUntitled(title))) {
+    if (Saver || (sourceEditor->length() == 0 && isUntitled(title))) {
         lowerCounter();
         return true;
     }
@@ -366,7 +366,7 @@ bool EditorWindow::Form_QueryUnload()
 
 void EditorWindow::closeEvent(QCloseEvent* e)
 {
-    if (Form_QueryUnload()) {
+    if (beforeUnload()) {
         e->accept();
         // At once, not when the window is deleted later: a website list or
         // an upload started next must not find the copies.
@@ -378,16 +378,16 @@ void EditorWindow::closeEvent(QCloseEvent* e)
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == Text1->viewport()) {
+    if (watched == sourceEditor->viewport()) {
         switch (e->type()) {
         case QEvent::MouseButtonPress: {
             auto* me = static_cast<QMouseEvent*>(e);
-            Text1_MouseDown(me->button(), me->globalPosition().toPoint());
+            onEditorMouseDown(me->button(), me->globalPosition().toPoint());
             break;
         }
         case QEvent::MouseButtonRelease: {
             // The press has already put the caret where the context is read.
-            Text1_MouseUp(static_cast<QMouseEvent*>(e)->button());
+            onEditorMouseUp(static_cast<QMouseEvent*>(e)->button());
             break;
         }
         case QEvent::MouseMove:
@@ -396,14 +396,14 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* e)
         default:
             break;
         }
-    } else if ((watched == cmbTags || watched == cmbattr) && e->type() == QEvent::KeyRelease) {
+    } else if ((watched == tagsList || watched == attributesList) && e->type() == QEvent::KeyRelease) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (!ke->isAutoRepeat()) {
             const int code = platform::vbKeyCode(ke->key(), ke->modifiers());
-            if (watched == cmbTags)
-                cmbTags_KeyUp(code);
+            if (watched == tagsList)
+                onTagsListKeyUp(code);
             else
-                cmbattr_KeyUp(code);
+                onAttributesListKeyUp(code);
         }
     }
     return DocumentWindow::eventFilter(watched, e);

@@ -23,12 +23,12 @@ public:
     void setCaption(const QString& caption) override;
 
     void PositionAttr() override;
-    void cmbattr_DblClick() override;
-    void cmbTags_DblClick() override;
+    void onAttributesListDoubleClicked() override;
+    void onTagsListDoubleClicked() override;
 
     // Runs when NewForm creates the window, before the file is loaded.
-    virtual void Form_Load();
-    void Form_Activate();
+    virtual void loadInitialState();
+    void onActivated();
 
     // The window's outer size in twips: its sub-window's frame when it has one.
     double outerWidth() const;
@@ -39,17 +39,17 @@ public:
     QSize sizeHint() const override;
 
     // Event handlers, public so the main window and tests can drive them.
-    void Text1_Change();
-    void Text1_SelChange();
-    void Text1_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
-    void Text1_MouseUp(Qt::MouseButton button);
-    void Text1_KeyDown(int& KeyCode, int Shift);
-    void Text1_KeyPress(int& KeyAscii);
-    void Text1_KeyUp(int KeyCode, int Shift);
-    void cmbattr_KeyUp(int KeyCode);
-    void cmbTags_KeyUp(int KeyCode);
+    void onEditorChanged();
+    void onEditorSelectionChanged();
+    void onEditorMouseDown(Qt::MouseButton button, const QPoint& globalPos);
+    void onEditorMouseUp(Qt::MouseButton button);
+    void onEditorKeyDown(int& KeyCode, int Shift);
+    void onEditorKeyPress(int& KeyAscii);
+    void onEditorKeyUp(int KeyCode, int Shift);
+    void onAttributesListKeyUp(int KeyCode);
+    void onTagsListKeyUp(int KeyCode);
     // The close prompt; false keeps the window open.
-    bool Form_QueryUnload();
+    bool beforeUnload();
 
     // NewForm counted this window in the open-document counter; closing it,
     // or destroying it any other way, takes it off again (once).
@@ -58,7 +58,7 @@ public:
 protected:
     // PreviewDocumentWindow switches its automatic-preview timer on.
     virtual void textChanged() {}
-    // Editor and popup geometry: picAttr left at 2000 twips.
+    // Editor and popup geometry: completionPopup left at 2000 twips.
     void applyRightMargin(double twips);
 
     void closeEvent(QCloseEvent* e) override;
@@ -72,5 +72,5 @@ private:
     std::unique_ptr<platform::KeyAdapter> keys_;
     MainWindowServices* countedBy_ = nullptr;
     QPointer<QWidget> countedByWidget_;  // the same main window, watched for its end
-    QString lastContext_;  // the caret context Text1_MouseUp computed last
+    QString lastContext_;  // the caret context onEditorMouseUp computed last
 };

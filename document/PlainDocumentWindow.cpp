@@ -10,29 +10,29 @@ using platform::twipsToPixels;
 
 PlainDocumentWindow::PlainDocumentWindow(QWidget* parent) : EditorWindow(parent) {}
 
-void PlainDocumentWindow::Form_Load()
+void PlainDocumentWindow::loadInitialState()
 {
-    EditorWindow::Form_Load();
+    EditorWindow::loadInitialState();
     strAtt.clear();
 }
 
-void PlainDocumentWindow::Form_Resize()
+void PlainDocumentWindow::arrangePanes()
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     const bool minimized = sub ? sub->isMinimized() : isMinimized();
-    const qsizetype caret = Text1->SelStart();
+    const qsizetype caret = sourceEditor->SelStart();
     DocumentLayout::Box box;
     double margin = 0;
     if (DocumentLayout::layoutPlainWindow(box, outerWidth(), outerHeight(), minimized, WordWrapper, margin)) {
-        Text1->setGeometry(twipsToPixels(box.left), twipsToPixels(box.top), twipsToPixels(box.width),
+        sourceEditor->setGeometry(twipsToPixels(box.left), twipsToPixels(box.top), twipsToPixels(box.width),
                            twipsToPixels(box.height));
         applyRightMargin(margin);
     }
-    Text1->setSelStart(caret);
+    sourceEditor->setSelStart(caret);
 }
 
 void PlainDocumentWindow::resizeEvent(QResizeEvent* e)
 {
     EditorWindow::resizeEvent(e);
-    Form_Resize();
+    arrangePanes();
 }

@@ -8,9 +8,9 @@ public:
     explicit PlainDocumentWindow(QWidget* parent = nullptr);
 
     bool hasPreviewPane() const override { return false; }
-    void Form_Load() override;
-    void ResizeMe() override { Form_Resize(); }
-    void Form_Resize();
+    void loadInitialState() override;
+    void ResizeMe() override { arrangePanes(); }
+    void arrangePanes();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

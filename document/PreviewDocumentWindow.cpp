@@ -51,13 +51,13 @@ float editPercent()
 
 PreviewDocumentWindow::PreviewDocumentWindow(QWidget* parent) : EditorWindow(parent)
 {
-    WebBrowser1 = platform::BrowserView::create(this);
-    connect(WebBrowser1, &platform::BrowserView::navigateComplete, this, &PreviewDocumentWindow::WebBrowser1_NavigateComplete2);
-    connect(WebBrowser1, &platform::BrowserView::newWindowRefused, this, &PreviewDocumentWindow::WebBrowser1_NewWindow2);
+    previewBrowser = platform::BrowserView::create(this);
+    connect(previewBrowser, &platform::BrowserView::navigateComplete, this, &PreviewDocumentWindow::onPreviewNavigateComplete);
+    connect(previewBrowser, &platform::BrowserView::newWindowRefused, this, &PreviewDocumentWindow::onPreviewNewWindow);
     // Shown when its first page is asked for.
-    WebBrowser1->hide();
+    previewBrowser->hide();
 
-    TabStrip1 = new QWidget(this);
+    previewTabStrip = new QWidget(this);
     const char* tips[] = {"Previews the HTML Document", "Opens Multi-Resolution Preview",
                           "Launches Visual QV, a WYSIWYG editor.",
                           "Shifts Between A Vertical and Horizontal Split of the Editing and Preview Panes."};
@@ -68,7 +68,7 @@ PreviewDocumentWindow::PreviewDocumentWindow(QWidget* parent) : EditorWindow(par
                                             QStyle::SP_ToolBarHorizontalExtensionButton};
     const char* captions[] = {"Preview", "Multi", "Visual", "Split"};
     for (int i = 0; i < 4; ++i) {
-        auto* tab = new QToolButton(TabStrip1);
+        auto* tab = new QToolButton(previewTabStrip);
         tab->setText(QString::fromUtf8(captions[i]));
         tab->setIcon(style()->standardIcon(faces[i]));
         tab->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -76,61 +76,61 @@ PreviewDocumentWindow::PreviewDocumentWindow(QWidget* parent) : EditorWindow(par
         tab->setToolTip(QString::fromUtf8(tips[i]));
         tab->setAutoRaise(true);
         tab->setFocusPolicy(Qt::NoFocus);
-        connect(tab, &QToolButton::clicked, this, [this, i] { TabStrip1_Click(i + 1); });
-        TabStrip1Tabs << tab;
+        connect(tab, &QToolButton::clicked, this, [this, i] { onPreviewTabClicked(i + 1); });
+        previewTabs << tab;
     }
     arrangeTabs(false);
 
-    Check1 = new QCheckBox(this);
-    Check1->setToolTip(QStringLiteral("AutoPreview"));
-    Check1->resize(twipsToPixels(195), twipsToPixels(240));
+    autoPreviewCheck = new QCheckBox(this);
+    autoPreviewCheck->setToolTip(QStringLiteral("AutoPreview"));
+    autoPreviewCheck->resize(twipsToPixels(195), twipsToPixels(240));
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(400);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &PreviewDocumentWindow::Timer1_Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(7000);
-    connect(Timer2, &QTimer::timeout, this, &PreviewDocumentWindow::Timer2_Timer);
-    Timer2->start();
+    firstPageTimer = new QTimer(this);
+    firstPageTimer->setInterval(400);
+    firstPageTimer->setSingleShot(true);
+    connect(firstPageTimer, &QTimer::timeout, this, &PreviewDocumentWindow::onFirstPageTimeout);
+    previewDelayTimer = new QTimer(this);
+    previewDelayTimer->setInterval(7000);
+    connect(previewDelayTimer, &QTimer::timeout, this, &PreviewDocumentWindow::onPreviewDelayTimeout);
+    previewDelayTimer->start();
 
-    RichTextBox2 = new platform::RichBuffer;
+    previewCopyBuffer = new platform::RichBuffer;
 
-    picSlider = new QWidget(this);
-    picSlider->setCursor(Qt::SplitHCursor);
-    picSlider->installEventFilter(this);
-    picSlider->hide();
+    splitterBar = new QWidget(this);
+    splitterBar->setCursor(Qt::SplitHCursor);
+    splitterBar->installEventFilter(this);
+    splitterBar->hide();
     // Over the gap the tab strip and the box stay clickable.
-    TabStrip1->raise();
-    Check1->raise();
-    picAttr->raise();
+    previewTabStrip->raise();
+    autoPreviewCheck->raise();
+    completionPopup->raise();
 }
 
-PreviewDocumentWindow::~PreviewDocumentWindow() { delete RichTextBox2; }
+PreviewDocumentWindow::~PreviewDocumentWindow() { delete previewCopyBuffer; }
 
-void PreviewDocumentWindow::Form_Load()
+void PreviewDocumentWindow::loadInitialState()
 {
-    EditorWindow::Form_Load();
+    EditorWindow::loadInitialState();
     const QString vertical = settings::read(settings::prefs::VerticalMain);
     Vertical = vertical == QLatin1String("True");
     int rate = 7;
     if (MainWindowServices* main = MainWindowServices::instance())
         rate = main->refreshRate();
     // The interval was a 16-bit product of the rate: keep it within that.
-    Timer2->setInterval(std::clamp(rate * 1000, 1000, 32767));
+    previewDelayTimer->setInterval(std::clamp(rate * 1000, 1000, 32767));
     Percentage = editPercent();
-    Timer1->start();
+    firstPageTimer->start();
 }
 
 DocumentLayout::Panes PreviewDocumentWindow::panes() const
 {
     DocumentLayout::Panes p;
-    p.Text1 = boxOf(Text1);
-    p.WebBrowser1 = boxOf(WebBrowser1);
-    p.TabStrip1 = boxOf(TabStrip1);
-    p.Check1 = boxOf(Check1);
-    p.picSlider = boxOf(picSlider);
-    p.sliderVisible = picSlider->isVisible();
+    p.sourceEditor = boxOf(sourceEditor);
+    p.previewBrowser = boxOf(previewBrowser);
+    p.previewTabStrip = boxOf(previewTabStrip);
+    p.autoPreviewCheck = boxOf(autoPreviewCheck);
+    p.splitterBar = boxOf(splitterBar);
+    p.sliderVisible = splitterBar->isVisible();
     return p;
 }
 
@@ -142,44 +142,44 @@ bool PreviewDocumentWindow::minimized() const
 
 void PreviewDocumentWindow::arrangeTabs(bool column)
 {
-    delete TabStrip1->layout();
-    auto* layout = new QBoxLayout(column ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, TabStrip1);
+    delete previewTabStrip->layout();
+    auto* layout = new QBoxLayout(column ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, previewTabStrip);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (QToolButton* tab : TabStrip1Tabs)
+    for (QToolButton* tab : previewTabs)
         layout->addWidget(tab);
     layout->addStretch();
 }
 
 void PreviewDocumentWindow::apply(const DocumentLayout::Panes& p)
 {
-    place(Text1, p.Text1);
-    place(WebBrowser1, p.WebBrowser1);
-    place(TabStrip1, p.TabStrip1);
-    place(Check1, p.Check1);
-    place(picSlider, p.picSlider);
-    picSlider->setVisible(p.sliderVisible);
+    place(sourceEditor, p.sourceEditor);
+    place(previewBrowser, p.previewBrowser);
+    place(previewTabStrip, p.previewTabStrip);
+    place(autoPreviewCheck, p.autoPreviewCheck);
+    place(splitterBar, p.splitterBar);
+    splitterBar->setVisible(p.sliderVisible);
     if (p.tabWidth > 0)
-        for (QToolButton* tab : TabStrip1Tabs)
+        for (QToolButton* tab : previewTabs)
             tab->setFixedSize(twipsToPixels(p.tabWidth), twipsToPixels(p.tabHeight));
 }
 
-void PreviewDocumentWindow::Form_Resize()
+void PreviewDocumentWindow::arrangePanes()
 {
-    const qsizetype caret = Text1->SelStart();
+    const qsizetype caret = sourceEditor->SelStart();
     DocumentLayout::Panes p = panes();
     double margin = 0;
     const bool done = DocumentLayout::layoutPreviewWindow(p, outerWidth(), outerHeight(), Percentage, Vertical,
                                                    minimized(), WordWrapper, margin);
     arrangeTabs(Vertical);
-    picSlider->setCursor(Vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
+    splitterBar->setCursor(Vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
     apply(p);
     if (done)
         applyRightMargin(margin);
-    Text1->setSelStart(caret);
+    sourceEditor->setSelStart(caret);
 }
 
-void PreviewDocumentWindow::Form_MouseMove(double x, double y)
+void PreviewDocumentWindow::onWindowMouseMove(double x, double y)
 {
     if (MainWindowServices* main = MainWindowServices::instance())
         main->StatusBar1->setPanelText(4, QString());
@@ -188,13 +188,13 @@ void PreviewDocumentWindow::Form_MouseMove(double x, double y)
         apply(p);
 }
 
-void PreviewDocumentWindow::picSlider_MouseDown(double x, double y)
+void PreviewDocumentWindow::onSplitterMouseDown(double x, double y)
 {
     if (MainWindowServices* main = MainWindowServices::instance())
         main->setDragGrab(QPointF(std::round(x), std::round(y)));
 }
 
-void PreviewDocumentWindow::picSlider_MouseMove(Qt::MouseButtons buttons, double x, double y)
+void PreviewDocumentWindow::onSplitterMouseMove(Qt::MouseButtons buttons, double x, double y)
 {
     // Exactly the left button, as a drag with two buttons held is no drag.
     if (buttons != Qt::LeftButton)
@@ -211,10 +211,10 @@ void PreviewDocumentWindow::picSlider_MouseMove(Qt::MouseButtons buttons, double
     apply(p);
     if (done)
         applyRightMargin(margin);
-    Text1->setFocus();
+    sourceEditor->setFocus();
 }
 
-void PreviewDocumentWindow::picSlider_MouseUp(Qt::MouseButton button)
+void PreviewDocumentWindow::onSplitterMouseUp(Qt::MouseButton button)
 {
     if (button == Qt::LeftButton) {
         DocumentLayout::Panes p = panes();
@@ -222,17 +222,17 @@ void PreviewDocumentWindow::picSlider_MouseUp(Qt::MouseButton button)
         apply(p);
     } else if (button == Qt::RightButton) {
         Vertical = !Vertical;
-        Form_Resize();
+        arrangePanes();
     }
 }
 
 void PreviewDocumentWindow::textChanged()
 {
-    if (!Timer2->isActive())
-        Timer2->start();
+    if (!previewDelayTimer->isActive())
+        previewDelayTimer->start();
 }
 
-void PreviewDocumentWindow::TabStrip1_Click(int index)
+void PreviewDocumentWindow::onPreviewTabClicked(int index)
 {
     // The tabs are command buttons that never stay down, so there is no
     // selection to clear afterwards.
@@ -241,7 +241,7 @@ void PreviewDocumentWindow::TabStrip1_Click(int index)
         previewNow();
         break;
     case 2:
-        if (Text1->length() > 0)
+        if (sourceEditor->length() > 0)
             if (MainWindowServices* main = MainWindowServices::instance())
                 main->showMultiResolutionPreview(this);
         break;
@@ -251,26 +251,26 @@ void PreviewDocumentWindow::TabStrip1_Click(int index)
         break;
     case 4:
         Vertical = !Vertical;
-        Form_Resize();
+        arrangePanes();
         break;
     default:
         break;
     }
 }
 
-void PreviewDocumentWindow::Timer1_Timer()
+void PreviewDocumentWindow::onFirstPageTimeout()
 {
-    Timer1->stop();
+    firstPageTimer->stop();
     MainWindowServices* main = MainWindowServices::instance();
     const QString page = main ? main->startPage() : QString();
     if (!page.isEmpty())
-        WebBrowser1->navigate(page);
-    WebBrowser1->show();
+        previewBrowser->navigate(page);
+    previewBrowser->show();
 }
 
 qint64 PreviewDocumentWindow::previewOffset() const
 {
-    return PreviewCopy::restoreOffset(WebBrowser1->title(), WebBrowser1->scrollY());
+    return PreviewCopy::restoreOffset(previewBrowser->title(), previewBrowser->scrollY());
 }
 
 QString PreviewDocumentWindow::websiteFolder() const
@@ -282,39 +282,39 @@ QString PreviewDocumentWindow::websiteFolder() const
 void PreviewDocumentWindow::previewNow()
 {
     // A pending automatic refresh would only repeat this one.
-    Timer2->stop();
+    previewDelayTimer->stop();
     const qint64 n = previewOffset();
-    if (Text1->length() == 0)
+    if (sourceEditor->length() == 0)
         return;
     const PreviewCopy::Copy copy =
-        PreviewCopy::make(caption(), websiteFolder(), Text1->Text(), PreviewCopy::Trigger::Tab1, n);
+        PreviewCopy::make(caption(), websiteFolder(), sourceEditor->Text(), PreviewCopy::Trigger::Tab1, n);
     MyPath = copy.path;
     if (!PreviewCopy::write(copy, FileEncoding, this)) {
         // Named after the browser this program embeds.
         MsgBox(QStringLiteral("Trouble with the built-in browser"));
         return;
     }
-    WebBrowser1->navigate(MyPath);
-    WebBrowser1->show();
+    previewBrowser->navigate(MyPath);
+    previewBrowser->show();
 }
 
-void PreviewDocumentWindow::Timer2_Timer()
+void PreviewDocumentWindow::onPreviewDelayTimeout()
 {
     // Unticked or empty, the timer keeps running, so that ticking the box
     // refreshes at the next tick without waiting for another change.
-    if (!Check1->isChecked())
+    if (!autoPreviewCheck->isChecked())
         return;
     const qint64 n = previewOffset();
-    if (Text1->length() == 0)
+    if (sourceEditor->length() == 0)
         return;
     const PreviewCopy::Copy copy =
-        PreviewCopy::make(caption(), websiteFolder(), Text1->Text(), PreviewCopy::Trigger::Timer, n);
+        PreviewCopy::make(caption(), websiteFolder(), sourceEditor->Text(), PreviewCopy::Trigger::Timer, n);
     // A failed refresh is not reported: the next change tries again.
     if (PreviewCopy::write(copy, FileEncoding, this)) {
-        WebBrowser1->navigate(copy.path);
-        WebBrowser1->show();
+        previewBrowser->navigate(copy.path);
+        previewBrowser->show();
     }
-    Timer2->stop();
+    previewDelayTimer->stop();
     focusEditor();
 }
 
@@ -325,42 +325,42 @@ void PreviewDocumentWindow::focusEditor()
     MainWindowServices* main = MainWindowServices::instance();
     if (main && main->ActiveForm() != this)
         return;
-    Text1->setFocus();
+    sourceEditor->setFocus();
 }
 
-void PreviewDocumentWindow::WebBrowser1_NavigateComplete2(const QString&, bool) { focusEditor(); }
+void PreviewDocumentWindow::onPreviewNavigateComplete(const QString&, bool) { focusEditor(); }
 
 // The view has already refused the window; nothing else is to be done.
-void PreviewDocumentWindow::WebBrowser1_NewWindow2() {}
+void PreviewDocumentWindow::onPreviewNewWindow() {}
 
 void PreviewDocumentWindow::resizeEvent(QResizeEvent* e)
 {
     EditorWindow::resizeEvent(e);
-    Form_Resize();
+    arrangePanes();
 }
 
 void PreviewDocumentWindow::mouseMoveEvent(QMouseEvent* e)
 {
-    Form_MouseMove(pixelsToTwips(e->position().x()), pixelsToTwips(e->position().y()));
+    onWindowMouseMove(pixelsToTwips(e->position().x()), pixelsToTwips(e->position().y()));
     DocumentWindow::mouseMoveEvent(e);
 }
 
 bool PreviewDocumentWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == picSlider) {
+    if (watched == splitterBar) {
         switch (e->type()) {
         case QEvent::MouseButtonPress: {
             auto* me = static_cast<QMouseEvent*>(e);
-            picSlider_MouseDown(pixelsToTwips(me->position().x()), pixelsToTwips(me->position().y()));
+            onSplitterMouseDown(pixelsToTwips(me->position().x()), pixelsToTwips(me->position().y()));
             return true;
         }
         case QEvent::MouseMove: {
             auto* me = static_cast<QMouseEvent*>(e);
-            picSlider_MouseMove(me->buttons(), pixelsToTwips(me->position().x()), pixelsToTwips(me->position().y()));
+            onSplitterMouseMove(me->buttons(), pixelsToTwips(me->position().x()), pixelsToTwips(me->position().y()));
             return true;
         }
         case QEvent::MouseButtonRelease:
-            picSlider_MouseUp(static_cast<QMouseEvent*>(e)->button());
+            onSplitterMouseUp(static_cast<QMouseEvent*>(e)->button());
             return true;
         default:
             break;

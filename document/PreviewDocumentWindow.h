@@ -22,37 +22,37 @@ public:
     ~PreviewDocumentWindow() override;
 
     bool hasPreviewPane() const override { return true; }
-    void Form_Load() override;
-    void ResizeMe() override { Form_Resize(); }
-    void Form_Resize();
+    void loadInitialState() override;
+    void ResizeMe() override { arrangePanes(); }
+    void arrangePanes();
 
     float Percentage = 0;  // the editor's share of the window
 
-    platform::BrowserView* WebBrowser1 = nullptr;
-    QWidget* TabStrip1 = nullptr;
-    QList<QToolButton*> TabStrip1Tabs;  // tabs 1 to 4 at 0 to 3
-    QCheckBox* Check1 = nullptr;        // AutoPreview
-    QTimer* Timer1 = nullptr;           // the pane's first page, once
-    QTimer* Timer2 = nullptr;           // automatic preview delay
-    platform::RichBuffer* RichTextBox2 = nullptr;
-    QWidget* picSlider = nullptr;
+    platform::BrowserView* previewBrowser = nullptr;
+    QWidget* previewTabStrip = nullptr;
+    QList<QToolButton*> previewTabs;        // tabs 1 to 4 at 0 to 3
+    QCheckBox* autoPreviewCheck = nullptr;  // AutoPreview
+    QTimer* firstPageTimer = nullptr;       // the pane's first page, once
+    QTimer* previewDelayTimer = nullptr;    // automatic preview delay
+    platform::RichBuffer* previewCopyBuffer = nullptr;
+    QWidget* splitterBar = nullptr;
 
     // The controls' geometry as the layout sees it, in twips.
     DocumentLayout::Panes panes() const;
 
     // Splitter events; x and y in twips within the splitter.
-    void picSlider_MouseDown(double x, double y);
-    void picSlider_MouseMove(Qt::MouseButtons buttons, double x, double y);
-    void picSlider_MouseUp(Qt::MouseButton button);
+    void onSplitterMouseDown(double x, double y);
+    void onSplitterMouseMove(Qt::MouseButtons buttons, double x, double y);
+    void onSplitterMouseUp(Qt::MouseButton button);
     // The mouse over the window's own surface (x, y in twips).
-    void Form_MouseMove(double x, double y);
+    void onWindowMouseMove(double x, double y);
 
 public slots:
-    void TabStrip1_Click(int index);
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void WebBrowser1_NavigateComplete2(const QString& location, bool ok);
-    void WebBrowser1_NewWindow2();
+    void onPreviewTabClicked(int index);
+    void onFirstPageTimeout();
+    void onPreviewDelayTimeout();
+    void onPreviewNavigateComplete(const QString& location, bool ok);
+    void onPreviewNewWindow();
 
 protected:
     void textChanged() override;

@@ -28,7 +28,7 @@ platform::RichEditor* openEditor(const QString& noDocuments)
         return nullptr;
     }
     DocumentWindow* form = main->ActiveForm();
-    return form ? form->Text1 : nullptr;
+    return form ? form->sourceEditor : nullptr;
 }
 
 } // namespace
@@ -40,7 +40,7 @@ frmSearch::frmSearch(QWidget* owner) : QDialog(owner)
     setWindowTitle(QStringLiteral("Find"));
 
     Label2 = new QLabel(QStringLiteral("Text To Find:"), this);
-    Text1 = new QLineEdit(this);
+    searchTextEdit = new QLineEdit(this);
     Check1 = new QCheckBox(QStringLiteral("Match Case"), this);
     Check2 = new QCheckBox(QStringLiteral("Replace With:"), this);
     Text2 = new QLineEdit(this);
@@ -57,7 +57,7 @@ frmSearch::frmSearch(QWidget* owner) : QDialog(owner)
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label2, 0, 0);
-    grid->addWidget(Text1, 0, 1);
+    grid->addWidget(searchTextEdit, 0, 1);
     grid->addWidget(Command2, 0, 2);
     grid->addWidget(Check1, 1, 1);
     grid->addWidget(cmdReplace, 1, 2);
@@ -118,7 +118,7 @@ void frmSearch::Check2_Click() { setReplaceControls(Check2->isChecked()); }
 void frmSearch::Command2_Click()
 {
     platform::RichEditor* editor = openEditor(QStringLiteral("No Documents Open"));
-    const QString needle = Text1->text();
+    const QString needle = searchTextEdit->text();
     if (!editor || needle.isEmpty())
         return;
     const qsizetype at =
@@ -135,7 +135,7 @@ void frmSearch::cmdReplace_Click()
     platform::RichEditor* editor = openEditor(QStringLiteral("No Documents Open."));
     if (!editor)
         return;
-    const QString needle = Text1->text();
+    const QString needle = searchTextEdit->text();
     const bool matchCase = Check1->isChecked();
     if (!SearchReplace::selectionIsMatch(editor->SelText(), needle, matchCase))
         Command2_Click();
@@ -153,7 +153,7 @@ void frmSearch::Command1_Click()
     MainWindowServices* main = MainWindowServices::instance();
     DocumentWindow* form = main->ActiveForm();
     const bool matchCase = Check1->isChecked();
-    const QString needle = Text1->text();
+    const QString needle = searchTextEdit->text();
     const QString replacement = Text2->text();
 
     form->usingKeys = false;
@@ -188,8 +188,8 @@ void frmSearch::Command3_Click()
     // left what the person typed next going nowhere.
     if (MainWindowServices* main = MainWindowServices::instance()) {
         main->mainWidget()->activateWindow();
-        if (DocumentWindow* form = main->ActiveForm(); form && form->Text1)
-            form->Text1->setFocus();
+        if (DocumentWindow* form = main->ActiveForm(); form && form->sourceEditor)
+            form->sourceEditor->setFocus();
     }
     close();
 }

@@ -23,7 +23,7 @@ public:
     static void showReplace();
 
     QLabel* Label2 = nullptr;
-    QLineEdit* Text1 = nullptr;        // the search text
+    QLineEdit* searchTextEdit = nullptr;        // the search text
     QCheckBox* Check1 = nullptr;       // "Match Case"
     QCheckBox* Check2 = nullptr;       // "Replace With:"
     QLineEdit* Text2 = nullptr;        // the replacement

@@ -221,7 +221,7 @@ namespace {
 
 bool hasPopup(const DocumentWindow* form)
 {
-    return form && form->Text1 && form->picAttr && form->cmbTags && form->cmbattr;
+    return form && form->sourceEditor && form->completionPopup && form->tagsList && form->attributesList;
 }
 
 } // namespace
@@ -257,11 +257,11 @@ CompletionPopup::Decision decideAt(const platform::RichTextBox& box, qsizetype t
 QString MDIform1::GetStrAtt(qsizetype TagStart)
 {
     const DocumentWindow* form = ActiveForm();
-    if (!form || !form->Text1)
+    if (!form || !form->sourceEditor)
         return {};
     // The word lies between the tag's "<" and the caret: only that stretch
     // is read.
-    const platform::RichEditor& ed = *form->Text1;
+    const platform::RichEditor& ed = *form->sourceEditor;
     const qsizetype caret = ed.SelStart();
     const qsizetype from = std::max<qsizetype>(TagStart, 1) - 1;
     return partialWord(ed.textRange(from, std::min(caret, ed.length()) - from), caret - from, TagStart - from);
@@ -272,7 +272,7 @@ void MDIform1::ShowAttr(qsizetype TagStart)
     DocumentWindow* form = ActiveForm();
     if (!hasPopup(form) || !TreeView1)
         return;
-    const Decision d = decideAt(*form->Text1, TagStart);
+    const Decision d = decideAt(*form->sourceEditor, TagStart);
     switch (d.action) {
     case Action::NoChange:
         return;
@@ -284,19 +284,19 @@ void MDIform1::ShowAttr(qsizetype TagStart)
         if (docType == 0)
             return;
         const QString key = TreeView1->Nodes()(docType).Text();
-        if (listTag(form->cmbTags) != key) {
-            form->cmbTags->clear();
-            form->cmbTags->addItems(tagList(*TreeView1, docType));
+        if (listTag(form->tagsList) != key) {
+            form->tagsList->clear();
+            form->tagsList->addItems(tagList(*TreeView1, docType));
         }
         form->PositionAttr();
-        form->cmbattr->hide();
-        form->cmbTags->setCurrentRow(-1);
-        form->cmbTags->clearSelection();
-        form->cmbTags->scrollToTop();
-        form->picAttr->show();
-        form->picAttr->raise();
-        setListTag(form->cmbTags, key);
-        form->cmbTags->show();
+        form->attributesList->hide();
+        form->tagsList->setCurrentRow(-1);
+        form->tagsList->clearSelection();
+        form->tagsList->scrollToTop();
+        form->completionPopup->show();
+        form->completionPopup->raise();
+        setListTag(form->tagsList, key);
+        form->tagsList->show();
         return;
     }
     case Action::AttributeList: {
@@ -312,17 +312,17 @@ void MDIform1::ShowAttr(qsizetype TagStart)
             return;
         }
         const QString key = attributeListKey(root.Text(), TreeView1->Nodes()(element).Text());
-        if (listTag(form->cmbattr) != key) {
-            form->cmbattr->clear();
-            form->cmbattr->addItems(attributeList(*TreeView1, element));
-            setListTag(form->cmbattr, key);
+        if (listTag(form->attributesList) != key) {
+            form->attributesList->clear();
+            form->attributesList->addItems(attributeList(*TreeView1, element));
+            setListTag(form->attributesList, key);
         }
-        if (form->cmbattr->count() >= 1) {
+        if (form->attributesList->count() >= 1) {
             form->PositionAttr();
-            form->cmbattr->show();
-            form->cmbTags->hide();
-            form->picAttr->show();
-            form->picAttr->raise();
+            form->attributesList->show();
+            form->tagsList->hide();
+            form->completionPopup->show();
+            form->completionPopup->raise();
         }
         return;
     }
@@ -334,13 +334,13 @@ void MDIform1::InsertAttr(const QString& attrText)
     DocumentWindow* form = ActiveForm();
     if (!hasPopup(form))
         return;
-    platform::RichEditor* editor = form->Text1;
+    platform::RichEditor* editor = form->sourceEditor;
     // The tag list is in use only while the popup shows it: after an element
     // was inserted the list keeps its own flag, and an attribute double-clicked
     // in the reference tree must not be taken for a tag-list entry then.
-    const bool tagListInUse = shown(form->picAttr) && shown(form->cmbTags);
+    const bool tagListInUse = shown(form->completionPopup) && shown(form->tagsList);
     const Insertion plan = planInsertion(editor->Text(), editor->SelStart(), editor->SelLength(), form->strAtt,
-                                         shown(form->picAttr), tagListInUse, attrText);
+                                         shown(form->completionPopup), tagListInUse, attrText);
     editor->select(plan.start, plan.length);
     if (plan.throughInsertionService) {
         PortableColor(plan.text);
@@ -353,7 +353,7 @@ void MDIform1::InsertAttr(const QString& attrText)
         // as a change, or closing the window would drop it unasked.
         form->Saver = false;
     }
-    form->picAttr->hide();
+    form->completionPopup->hide();
 }
 
 void MDIform1::HideAttr()
@@ -361,9 +361,9 @@ void MDIform1::HideAttr()
     DocumentWindow* form = ActiveForm();
     if (!hasPopup(form))
         return;
-    form->cmbattr->clear();
-    form->picAttr->hide();
-    form->cmbattr->hide();
-    form->cmbTags->hide();
-    setListTag(form->cmbattr, QString());
+    form->attributesList->clear();
+    form->completionPopup->hide();
+    form->attributesList->hide();
+    form->tagsList->hide();
+    setListTag(form->attributesList, QString());
 }

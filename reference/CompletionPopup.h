@@ -7,10 +7,10 @@
 //
 // Popup controls, as every caller must treat them:
 // - a list box's cache key is its dynamic property "Tag" (a QString);
-//   cmbattr's key is "Character Sets" while it holds the entity list, "" after
+//   attributesList's key is "Character Sets" while it holds the entity list, "" after
 //   HideAttr, else attributeListKey(document type, element);
 // - "visible" means the control's own flag (!isHidden()), as the lists keep
-//   their state while picAttr is hidden.
+//   their state while completionPopup is hidden.
 #include <QString>
 #include <QStringList>
 #include <QStringView>

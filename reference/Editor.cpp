@@ -39,7 +39,7 @@ Active active()
     Active a;
     a.main = MainWindowServices::instance();
     a.form = a.main ? a.main->ActiveForm() : nullptr;
-    a.ed = a.form ? a.form->Text1 : nullptr;
+    a.ed = a.form ? a.form->sourceEditor : nullptr;
     return a;
 }
 
@@ -156,8 +156,8 @@ bool movePopup(DocumentWindow& form, int code)
         list->setFocus();
         moved = true;
     };
-    step(form.cmbattr);
-    step(form.cmbTags);
+    step(form.attributesList);
+    step(form.tagsList);
     return moved;
 }
 
@@ -325,7 +325,7 @@ int EditorKeyDown(int KeyCode, int Shift)
 
     if (endsTypingRun(KeyCode)) {
         form.usingKeys = false;
-        if (shown(form.picAttr) && !form.strAtt.isEmpty() && (KeyCode == 38 || KeyCode == 40)
+        if (shown(form.completionPopup) && !form.strAtt.isEmpty() && (KeyCode == 38 || KeyCode == 40)
             && movePopup(form, KeyCode)) {
             result = 0;
             form.usingKeys = true;
@@ -415,9 +415,9 @@ int EditorKeyPress(int KeyAscii)
 
     // Colour of the context the character lands in.
     if (ed.SelLength() == 0 && !script) {
-        if (inPlainText && KeyAscii == 13 && shown(form.picAttr) && shown(form.cmbattr)
-            && listTag(form.cmbattr) == CharacterSets && form.cmbattr->currentRow() != -1) {
-            form.cmbattr_DblClick();
+        if (inPlainText && KeyAscii == 13 && shown(form.completionPopup) && shown(form.attributesList)
+            && listTag(form.attributesList) == CharacterSets && form.attributesList->currentRow() != -1) {
+            form.onAttributesListDoubleClicked();
             return 0;
         }
         if (code == QLatin1String("1")) {
@@ -434,12 +434,12 @@ int EditorKeyPress(int KeyAscii)
                     ed.setSelColor(*tagColour);
             }
             if (KeyAscii == 13) {
-                if (shown(form.picAttr) && !form.strAtt.isEmpty() && form.cmbattr->currentRow() != -1) {
-                    form.cmbattr_DblClick();
+                if (shown(form.completionPopup) && !form.strAtt.isEmpty() && form.attributesList->currentRow() != -1) {
+                    form.onAttributesListDoubleClicked();
                     return 0;
                 }
-                if (shown(form.picAttr) && shown(form.cmbTags) && form.cmbTags->currentRow() != -1) {
-                    form.cmbTags_DblClick();
+                if (shown(form.completionPopup) && shown(form.tagsList) && form.tagsList->currentRow() != -1) {
+                    form.onTagsListDoubleClicked();
                     return 0;
                 }
             }
@@ -563,14 +563,14 @@ void EditorKeyUp(int KeyCode, int)
         const bool terminator = keyPass == 32 || keyPass == 9 || keyPass == 13 || keyPass == 8
                                 || keyPass == 34 || keyPass == 62 || keyPass == 59 || keyPass == 45
                                 || keyPass == marker.unicode() || keyPass == -3;
-        if (terminator && shown(form.picAttr))
+        if (terminator && shown(form.completionPopup))
             main.HideAttr();
         if (!ed.SelText().isEmpty())
             return;
         if (code == QLatin1String("0"))
             ed.setSelColor(colorSetting(prefs::ForeColor));
         if (code == QLatin1String("0") && keyPass == '&') {
-            QListWidget* list = form.cmbattr;
+            QListWidget* list = form.attributesList;
             list->clear();
             // Without a document type "Character Sets" is the first root;
             // looking from the first root keeps the list working then too.
@@ -588,18 +588,18 @@ void EditorKeyUp(int KeyCode, int)
                 }
             }
             form.PositionAttr();
-            form.cmbTags->hide();
+            form.tagsList->hide();
             list->show();
-            form.picAttr->show();
+            form.completionPopup->show();
             list->setProperty("Tag", CharacterSets);
         }
-        if (listTag(form.cmbattr) == CharacterSets && shown(form.cmbattr)) {
+        if (listTag(form.attributesList) == CharacterSets && shown(form.attributesList)) {
             const qsizetype caret = ed.SelStart();
             const QString text = ed.Text();
             const qsizetype amp = caret > 0 ? text.lastIndexOf(QLatin1Char('&'), caret - 1) : -1;
             if (amp >= 0)
                 form.strAtt = text.mid(amp, caret - amp);
-            selectByPrefix(form.cmbattr, form.strAtt);
+            selectByPrefix(form.attributesList, form.strAtt);
         }
     } else {
         const auto start = qsizetype(vb::Val(startField));
@@ -613,17 +613,17 @@ void EditorKeyUp(int KeyCode, int)
         if (reopening && vb::Val(read(prefs::PopupTag)) == 1)
             main.ShowAttr(start);
         if (!form.strAtt.isEmpty()) {
-            if (form.cmbattr->count() > 0 && shown(form.cmbattr))
-                selectByPrefix(form.cmbattr, form.strAtt);
-            if (form.cmbTags->count() > 0 && shown(form.cmbTags))
-                selectByPrefix(form.cmbTags, form.strAtt);
+            if (form.attributesList->count() > 0 && shown(form.attributesList))
+                selectByPrefix(form.attributesList, form.strAtt);
+            if (form.tagsList->count() > 0 && shown(form.tagsList))
+                selectByPrefix(form.tagsList, form.strAtt);
         } else {
-            form.cmbattr->setCurrentRow(-1);
-            form.cmbTags->setCurrentRow(-1);
+            form.attributesList->setCurrentRow(-1);
+            form.tagsList->setCurrentRow(-1);
         }
     }
 
-    if (shown(form.picAttr))
+    if (shown(form.completionPopup))
         form.PositionAttr();
 }
 

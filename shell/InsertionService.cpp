@@ -31,9 +31,9 @@ QString MDIform1::PortableColor(const QString& Stringer)
     using namespace settings;
     QString inserted = Stringer;
     DocumentWindow* form = ActiveForm();
-    if (!form || !form->Text1)
+    if (!form || !form->sourceEditor)
         return inserted;
-    platform::RichEditor* editor = form->Text1;
+    platform::RichEditor* editor = form->sourceEditor;
 
     form->ProcessUndo();
     form->ResetRedo();
@@ -58,8 +58,8 @@ QString MDIform1::PortableColor(const QString& Stringer)
 
     form->usingKeys = false;
     // The completion popup refills its list on its next showing.
-    if (form->cmbattr)
-        form->cmbattr->setProperty("Tag", QString());
+    if (form->attributesList)
+        form->attributesList->setProperty("Tag", QString());
 
     bool colourAfter = false;
     if (code == QLatin1String("0")) {
@@ -102,9 +102,9 @@ QString MDIform1::PortableColor(const QString& Stringer)
 void MDIform1::Addstuff(const QString& FirstTag, const QString& LastTag)
 {
     const DocumentWindow* form = ActiveForm();
-    if (!form || !form->Text1)
+    if (!form || !form->sourceEditor)
         return;
-    PortableColor(LastTag.isEmpty() ? FirstTag : FirstTag + form->Text1->SelText() + LastTag);
+    PortableColor(LastTag.isEmpty() ? FirstTag : FirstTag + form->sourceEditor->SelText() + LastTag);
 }
 
 // Server blocks, script and style bodies, comments and quoted values keep

@@ -238,7 +238,7 @@ public:
     void TreeView1_MouseUp(int Button, int Shift, int x, int y);
     void AddRecentFile(const QString& TheFile) override;
     void PushColorCache(const QString& strFile) override;
-    // Loads the file into the active document's Text1 (from its colour cache
+    // Loads the file into the active document's sourceEditor (from its colour cache
     // when valid) and records the file's encoding and line ends on the
     // window. False when neither could be read; the document is then as it was.
     bool PopColorCache(const QString& strFile);

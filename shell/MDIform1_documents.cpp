@@ -66,7 +66,7 @@ DocumentWindow* MDIform1::ActiveForm() const
 bool MDIform1::activeDocumentIsEmpty() const
 {
     DocumentWindow* form = ActiveForm();
-    return form && form->Text1->length() == 0;
+    return form && form->sourceEditor->length() == 0;
 }
 
 bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
@@ -78,13 +78,13 @@ bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
     } else {
         form = new PlainDocumentWindow;
     }
-    form->Form_Load();
+    form->loadInitialState();
     form->setCaption(QStringLiteral("New"));
     QMdiSubWindow* sub = MDIArea->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(MDIArea, &QMdiArea::subWindowActivated, form, [form, sub](QMdiSubWindow* active) {
         if (active == sub)
-            form->Form_Activate();
+            form->onActivated();
     });
     sub->show();
     MDIArea->setActiveSubWindow(sub);
@@ -113,11 +113,11 @@ bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
             // When the colouring leaves its colours as they were, they are
             // a whole colouring under the present settings, and the copy is
             // cached as such: the next open needs no colouring.
-            const platform::ColorRuns cachedRuns = form->Text1->colorRuns();
+            const platform::ColorRuns cachedRuns = form->sourceEditor->colorRuns();
             form->Saver = true;
             form->setCaption(strPath);
             colourActiveDocument(true);
-            const bool settled = !isScript() && form->Text1->colorRuns() == cachedRuns;
+            const bool settled = !isScript() && form->sourceEditor->colorRuns() == cachedRuns;
             pushColorCache(strPath, settled ? OpenedColours::Current : OpenedColours::Unknown, &cachedRuns);
         }
     } else {

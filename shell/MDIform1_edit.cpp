@@ -29,7 +29,7 @@ public:
 // The colour the chooser opens with: the one chosen last.
 quint32 lastChosenColor = 0;
 
-platform::RichEditor* editorOf(DocumentWindow* form) { return form ? form->Text1 : nullptr; }
+platform::RichEditor* editorOf(DocumentWindow* form) { return form ? form->sourceEditor : nullptr; }
 
 // A change the user made through a command rather than typing: its own undo
 // step, no redo past it, and the document needs saving.
@@ -46,7 +46,7 @@ void deleteSelection(DocumentWindow* form)
     if (!editorOf(form))
         return;
     beginCommandEdit(*form);
-    form->Text1->setSelText(QString());
+    form->sourceEditor->setSelText(QString());
 }
 
 void changeAllTagCase(MDIform1& main, const QString& moder)
@@ -123,7 +123,7 @@ void MDIform1::mnuUndoItem_Click()
         return;
     form->HandleUndo();
     HideAttr();
-    form->Text1->setFocus();
+    form->sourceEditor->setFocus();
 }
 
 void MDIform1::mnuRedoItem_Click()
@@ -133,7 +133,7 @@ void MDIform1::mnuRedoItem_Click()
         return;
     form->HandleRedo();
     HideAttr();
-    form->Text1->setFocus();
+    form->sourceEditor->setFocus();
 }
 
 void MDIform1::mnuCutItem_Click()
@@ -144,9 +144,9 @@ void MDIform1::mnuCutItem_Click()
     beginCommandEdit(*form);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(EditCommands::toClipboardText(form->Text1->SelText()));
-    form->Text1->setSelText(QString());
-    form->Text1->setFocus();
+    clipboard->setText(EditCommands::toClipboardText(form->sourceEditor->SelText()));
+    form->sourceEditor->setSelText(QString());
+    form->sourceEditor->setFocus();
 }
 
 void MDIform1::mnuCopyItem_Click()
@@ -156,8 +156,8 @@ void MDIform1::mnuCopyItem_Click()
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(EditCommands::toClipboardText(form->Text1->SelText()));
-    form->Text1->setFocus();
+    clipboard->setText(EditCommands::toClipboardText(form->sourceEditor->SelText()));
+    form->sourceEditor->setFocus();
 }
 
 void MDIform1::mnuItemPaste_Click()
@@ -246,8 +246,8 @@ void MDIform1::clrbutton_Click()
         if (const std::optional<QString> html = Universal::ColorToHTML(*chosen)) {
             // Undoable, and closing the document asks to save it.
             beginCommandEdit(*form);
-            form->Text1->setSelText(*html);
+            form->sourceEditor->setSelText(*html);
         }
     }
-    form->Text1->setFocus();
+    form->sourceEditor->setFocus();
 }

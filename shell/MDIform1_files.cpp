@@ -22,7 +22,7 @@ bool isUntitled(const QString& caption) { return caption.left(3) == QLatin1Strin
 // lacks a character of the text and the user agrees to UTF-8 instead.
 std::optional<platform::TextEncoding> encodingFor(const DocumentWindow& doc)
 {
-    const QString text = doc.Text1->Text();
+    const QString text = doc.sourceEditor->Text();
     if (platform::TextFile::canEncode(text, doc.FileEncoding))
         return doc.FileEncoding;
     if (platform::Dialogs::current().yesNo(DocumentFile::encodingQuestion()) != platform::Answer::Yes)
@@ -51,12 +51,12 @@ void MDIform1::connectFileCommands()
 bool MDIform1::writeActiveDocument(const QString& path)
 {
     DocumentWindow* doc = ActiveForm();
-    if (!doc || !doc->Text1)
+    if (!doc || !doc->sourceEditor)
         return false;
     const std::optional<platform::TextEncoding> encoding = encodingFor(*doc);
     if (!encoding)
         return false;
-    if (!DocumentFile::write(path, doc->Text1->Text(), *encoding, doc->FileLineEnds)) {
+    if (!DocumentFile::write(path, doc->sourceEditor->Text(), *encoding, doc->FileLineEnds)) {
         // The old file is whole and the document keeps counting as unsaved.
         MsgBox(QString::fromLatin1(DocumentFile::CannotSave));
         return false;
@@ -107,12 +107,12 @@ bool MDIform1::mnuSaveItem_Click()
 void MDIform1::mnuPrintItem_Click()
 {
     DocumentWindow* doc = ActiveForm();
-    if (!doc || !doc->Text1)
+    if (!doc || !doc->sourceEditor)
         return;
     std::unique_ptr<QPrinter> printer = Universal::DefaultPrinter();
     if (!printer) {
         MsgBox(QStringLiteral("No printer is set up.  Add a printer and make it the default to print."));
         return;
     }
-    Universal::PrintRichText(*doc->Text1, 1440, 1440, 1440, 1440, *printer);
+    Universal::PrintRichText(*doc->sourceEditor, 1440, 1440, 1440, 1440, *printer);
 }

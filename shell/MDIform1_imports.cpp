@@ -57,7 +57,7 @@ void MDIform1::mnuImport1_Click()
         return;
     NewForm(QStringLiteral("New"), QStringLiteral("Manual"));
     DocumentWindow* form = ActiveForm();
-    if (!form || !form->Text1)
+    if (!form || !form->sourceEditor)
         return;
     StatusBar1->setPanelText(4, QStringLiteral("Importing File"));
     const auto clearStatus = qScopeGuard([this] { StatusBar1->setPanelText(4, QString()); });
@@ -70,7 +70,7 @@ void MDIform1::mnuImport1_Click()
     // An unreadable file leaves the new page empty, and nothing is said.
     if (!body)
         return;
-    form->Text1->setText(Imports::importedPage(*body));
+    form->sourceEditor->setText(Imports::importedPage(*body));
     Smartcolor();
     // Nothing of the import is on disk yet: closing must ask, or it is lost.
     form->Saver = false;
@@ -129,11 +129,11 @@ void MDIform1::mnuInternetItem_Click()
             MsgBox(QStringLiteral("Unable to Establish Connection"));
             return;
         }
-        if (!form || !form->Text1)
+        if (!form || !form->sourceEditor)
             return;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
             MDIArea->setActiveSubWindow(sub);
-        form->Text1->setText(result.text);
+        form->sourceEditor->setText(result.text);
         // Colouring works on the active document; never colour another one.
         if (ActiveForm() == form)
             Smartcolor();

@@ -442,7 +442,7 @@ void MDIform1::picTools_MouseDown(int Index, int, int, double X, double Y)
     if (!swatch)
         return;
     DocumentWindow* form = ActiveForm();
-    if (!form || !form->Text1)
+    if (!form || !form->sourceEditor)
         return;
     const auto html = Universal::ColorToHTML(ColorBar::swatchColor(*swatch));
     if (!html)
@@ -450,10 +450,10 @@ void MDIform1::picTools_MouseDown(int Index, int, int, double X, double Y)
     form->usingKeys = false;
     form->ProcessUndo();
     form->ResetRedo();
-    form->Text1->setSelText(*html);
+    form->sourceEditor->setSelText(*html);
     // A direct write is a change like any other: the close prompt must ask.
     form->Saver = false;
-    form->Text1->setFocus();
+    form->sourceEditor->setFocus();
 }
 
 void MDIform1::picSlider_MouseDown(int Index, int Button, int, double X, double Y)

@@ -33,8 +33,8 @@ void MDIform1::LoadPage(const QString& Controller)
         // The new window's pane opens the page as its first.
         shown = NewForm(QStringLiteral("New"), plan.page);
     } else if (auto* form = qobject_cast<PreviewDocumentWindow*>(ActiveForm())) {
-        form->WebBrowser1->navigate(plan.page);
-        form->WebBrowser1->show();
+        form->previewBrowser->navigate(plan.page);
+        form->previewBrowser->show();
         shown = true;
     }
     // A document without a preview pane cannot show the page either.

@@ -56,7 +56,7 @@ bool hasUnsavedWork(const QMdiArea& area)
         if (!isDocument(sub))
             continue;
         const auto* doc = qobject_cast<DocumentWindow*>(sub->widget());
-        const bool emptyUntitled = doc->Text1->length() == 0 && doc->caption().left(3) == QLatin1String("New");
+        const bool emptyUntitled = doc->sourceEditor->length() == 0 && doc->caption().left(3) == QLatin1String("New");
         if (!doc->Saver && !emptyUntitled)
             return true;
     }

@@ -138,7 +138,7 @@ void MDIform1::browserPreview(int n)
     DocumentWindow* form = ActiveForm();
     if (!form)
         return;
-    const QString text = form->Text1->Text();
+    const QString text = form->sourceEditor->Text();
     if (text.isEmpty()) {
         MsgBox(runMessage("There is nothing to show!"));
         return;

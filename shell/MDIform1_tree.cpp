@@ -61,9 +61,9 @@ void MDIform1::TreeView1_DblClick()
 
     using Kind = reference::DblClickPlan::Kind;
     DocumentWindow* form = ActiveForm();
-    if (plan.kind == Kind::Nothing || !form || !form->Text1)
+    if (plan.kind == Kind::Nothing || !form || !form->sourceEditor)
         return;
-    platform::RichEditor* editor = form->Text1;
+    platform::RichEditor* editor = form->sourceEditor;
     switch (plan.kind) {
     case Kind::Nothing:
         return;

@@ -48,8 +48,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     connect(Label5, &QLabel::linkActivated, this, [this] { Label5_Click(); });
     Text3 = readOnlyBox(this);
     Text2 = readOnlyBox(this);
-    Text1 = readOnlyBox(this);
-    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    disclaimerEdit = readOnlyBox(this);
+    disclaimerEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
@@ -61,7 +61,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     layout->addWidget(Label5);
     layout->addWidget(Text3, 2);
     layout->addWidget(Text2, 2);
-    layout->addWidget(Text1, 1);
+    layout->addWidget(disclaimerEdit, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command1);
@@ -69,7 +69,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     resize(560, 620);
 
     Text3->setPlainText(forDisplay(about::dtdCredits()));
-    Text1->setPlainText(forDisplay(about::warrantyDisclaimer()));
+    disclaimerEdit->setPlainText(forDisplay(about::warrantyDisclaimer()));
     Form_Load();
 }
 

@@ -24,7 +24,7 @@ public:
     QLabel* Label3 = nullptr;          // its edition
     QLabel* Label4 = nullptr;          // the trademark notice
     QLabel* Label5 = nullptr;          // the home page
-    QPlainTextEdit* Text1 = nullptr;   // the warranty disclaimer
+    QPlainTextEdit* disclaimerEdit = nullptr;   // the warranty disclaimer
     QPlainTextEdit* Text2 = nullptr;   // about your system
     QPlainTextEdit* Text3 = nullptr;   // credits for the definitions
     QPushButton* Command1 = nullptr;   // "&OK"

@@ -82,7 +82,7 @@ void setLivePreferences(MDIform1& m, const LivePreferences& p)
 platform::RichEditor* activeEditor(MDIform1* main)
 {
     DocumentWindow* form = main ? main->ActiveForm() : nullptr;
-    return form ? form->Text1 : nullptr;
+    return form ? form->sourceEditor : nullptr;
 }
 
 QStringList itemsOf(const QListWidget* list)
@@ -625,7 +625,7 @@ void frmSettings::apply(MDIform1* main, const SettingsValues& v)
 
     if (main->UseIE && main->Text5->text() != QLatin1String("0"))
         if (auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm()))
-            form->Timer2->setInterval(main->RefreshRate * 1000);
+            form->previewDelayTimer->setInterval(main->RefreshRate * 1000);
 
     if (editor) {
         const qsizetype caret = editor->SelStart();

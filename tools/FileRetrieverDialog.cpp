@@ -120,8 +120,8 @@ void FileRetrieverDialog::onDoneClicked()
     const MainWindowServices* main = MainWindowServices::instance();
     if (!main || main->openDocumentCount() <= 0)
         return;
-    if (DocumentWindow* form = main->ActiveForm(); form && form->Text1)
-        form->Text1->setFocus();
+    if (DocumentWindow* form = main->ActiveForm(); form && form->sourceEditor)
+        form->sourceEditor->setFocus();
 }
 
 void FileRetrieverDialog::launch()

@@ -67,7 +67,7 @@ void FontBrowserDialog::onFontGridDoubleClicked()
     if (!main || main->openDocumentCount() <= 0)
         return;
     DocumentWindow* form = main->ActiveForm();
-    if (!form || !form->Text1)
+    if (!form || !form->sourceEditor)
         return;
     // Only a font row has a name; with an empty font list the grid's one row
     // is blank, and writing its empty text would only delete the selection.

@@ -131,10 +131,10 @@ void MultiResolutionPreviewDialog::onPageDelayTimeout()
     // The preview copy's name: never the document's own file.
     const QString path = PreviewCopy::copyPath(form->caption(), MainWindowServices::instance() ? MainWindowServices::instance()->managerFolder()
                                                                                      : QString());
-    QString text = form->Text1->Text();
-    if (auto* f16 = qobject_cast<PreviewDocumentWindow*>(form)) {
-        f16->RichTextBox2->setText(text);
-        text = f16->RichTextBox2->Text();
+    QString text = form->sourceEditor->Text();
+    if (auto* previewWindow = qobject_cast<PreviewDocumentWindow*>(form)) {
+        previewWindow->previewCopyBuffer->setText(text);
+        text = previewWindow->previewCopyBuffer->Text();
     }
     // A byte-order mark makes the engine read the page as UTF-8, as it was
     // written. Without the file the browser would show an older page as

@@ -138,9 +138,9 @@ VisualEditorWindow* VisualEditorWindow::instance()
 
 bool VisualEditorWindow::openOn(DocumentWindow* form, Opener opener)
 {
-    if (!form || !form->Text1)
+    if (!form || !form->sourceEditor)
         return false;
-    const QString text = form->Text1->Text();
+    const QString text = form->sourceEditor->Text();
     if (const std::optional<QString> why = visualedit::refusal(text)) {
         MsgBox(*why);
         return false;
@@ -430,7 +430,7 @@ void VisualEditorWindow::takeBackPage()
         form->ProcessUndo();
         form->ResetRedo();
     }
-    const bool loaded = form->Text1->LoadFile(handOver_, platform::RichTextBox::FileFormat::Text);
+    const bool loaded = form->sourceEditor->LoadFile(handOver_, platform::RichTextBox::FileFormat::Text);
     // What the engine wrote is the program's too: it goes with the document.
     PreviewCopy::rememberAsOnDisk(handOver_, form);
     if (!loaded) {

@@ -53,7 +53,7 @@ void InTagScriptDialog::onOkClicked()
     // off then, so only a caller that ignores it gets here.
     MainWindowServices* main = MainWindowServices::instance();
     DocumentWindow* form = main ? main->ActiveForm() : nullptr;
-    if (!form || !form->Text1)
+    if (!form || !form->sourceEditor)
         return;
     dialogs::writeIntoDocument(*form, text);
 }

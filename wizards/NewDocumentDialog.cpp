@@ -176,7 +176,7 @@ void NewDocumentDialog::startItem(Item item)
         QuickStartDialog::showModalAndUnload();
         break;
     case Item::FrameBuilder: {
-        platform::RichEditor* editor = main->ActiveForm()->Text1;
+        platform::RichEditor* editor = main->ActiveForm()->sourceEditor;
         editor->setText(frameset);
         // Written straight into the editor, so nothing else marks it: a
         // close after a cancelled builder must still ask before the

@@ -147,7 +147,7 @@ struct EngineEditor {
         ASSERT_TRUE(main->NewForm());
         form = main->ActiveForm();
         ASSERT_NE(form, nullptr);
-        form->Text1->setText(page);
+        form->sourceEditor->setText(page);
 
         main->mnuVisualItem_Click();
         w = VisualEditorWindow::instance();
@@ -174,7 +174,7 @@ TEST(VisualEditEngine, YesTakesTheEditedPageBackIntoTheDocument)
     dialogs.answers = {platform::Answer::Yes};
     e.w->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return e.w.isNull(); }, kWaitMs));
-    const QString text = e.form->Text1->Text();
+    const QString text = e.form->sourceEditor->Text();
     EXPECT_TRUE(text.contains("<p id=\"p\"><b>all bold \u00E9</b></p>")) << text.toStdString();
     EXPECT_FALSE(e.form->Saver);
 }

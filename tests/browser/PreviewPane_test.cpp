@@ -39,22 +39,22 @@ TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
     auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
     ASSERT_NE(form, nullptr);
     qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();
-    form->Timer1->stop();  // no manual first: only the typed page is shown
-    form->Check1->setChecked(true);
+    form->firstPageTimer->stop();  // no manual first: only the typed page is shown
+    form->autoPreviewCheck->setChecked(true);
 
-    form->Text1->setText(tallPage("Typed first"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowser1->title() == "Typed first"; }, kWaitMs))
-        << form->WebBrowser1->title().toStdString();
-    EXPECT_TRUE(form->WebBrowser1->isVisible());
-    EXPECT_FALSE(form->Timer2->isActive());
+    form->sourceEditor->setText(tallPage("Typed first"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->previewBrowser->title() == "Typed first"; }, kWaitMs))
+        << form->previewBrowser->title().toStdString();
+    EXPECT_TRUE(form->previewBrowser->isVisible());
+    EXPECT_FALSE(form->previewDelayTimer->isActive());
 
-    form->WebBrowser1->setScrollY(700);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowser1->scrollY() == 700; }, kWaitMs));
+    form->previewBrowser->setScrollY(700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->previewBrowser->scrollY() == 700; }, kWaitMs));
 
-    form->Text1->setText(tallPage("Typed again"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowser1->title() == "Typed again"; }, kWaitMs));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->WebBrowser1->scrollY() == 700; }, kWaitMs))
-        << form->WebBrowser1->scrollY();
+    form->sourceEditor->setText(tallPage("Typed again"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->previewBrowser->title() == "Typed again"; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->previewBrowser->scrollY() == 700; }, kWaitMs))
+        << form->previewBrowser->scrollY();
     // The copy's own script brings it back, not the engine's memory of the page.
     EXPECT_TRUE(testsupport::readFile(main->File2.Path + "/caching.htm").contains("window.scrollTo(0,700)"));
 }

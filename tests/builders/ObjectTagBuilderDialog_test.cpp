@@ -134,7 +134,7 @@ TEST(ObjectTagBuilderDialog, InsertsIntoTheDocumentActiveAtThatMoment)
     Builder::select(b, QStringLiteral("beta Viewer"));
     b.onControlsListDoubleClicked();
     EXPECT_TRUE(s.text().contains(QStringLiteral("ID=\"beta Viewer\"")));
-    EXPECT_EQ(first->Text1->Text(), QString());
+    EXPECT_EQ(first->sourceEditor->Text(), QString());
     EXPECT_FALSE(s.w->ActiveForm()->Saver);
 }
 

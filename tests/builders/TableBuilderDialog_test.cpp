@@ -46,7 +46,7 @@ protected:
         main.reset();
     }
 
-    QString documentText() const { return main->ActiveForm()->Text1->Text(); }
+    QString documentText() const { return main->ActiveForm()->sourceEditor->Text(); }
     platform::FlexGrid& grid() { return *t->cellsGrid; }
     // A press and release on a data cell, as the grid reports them.
     void clickCell(int row, int col, int rowSel = -1, int colSel = -1)

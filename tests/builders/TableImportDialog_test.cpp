@@ -132,7 +132,7 @@ TEST_F(Importer, TabFileFillsTheBuilderAndShowsIt)
     EXPECT_EQ(grid().cellAlignmentAt(1, 1), Qt::AlignLeft | Qt::AlignTop);
     EXPECT_EQ(b.CellImageNames.size(), 5);
     EXPECT_TRUE(answers.messages().isEmpty());
-    EXPECT_TRUE(main->ActiveForm()->Text1->Text().isEmpty()) << "only the builder's OK inserts";
+    EXPECT_TRUE(main->ActiveForm()->sourceEditor->Text().isEmpty()) << "only the builder's OK inserts";
 }
 
 TEST_F(Importer, RetainedBuilderKeepsItsSettingsButNotItsCells)

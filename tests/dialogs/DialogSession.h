@@ -36,7 +36,7 @@ struct Session {
     // on the first modal window.
     ~Session() { dialogs::setShowHook([](QDialog&) {}); }
 
-    platform::RichEditor& editor() const { return *w->ActiveForm()->Text1; }
+    platform::RichEditor& editor() const { return *w->ActiveForm()->sourceEditor; }
     QString text() const { return editor().Text(); }
     // Sets the document's text and selects `selected` (the first occurrence).
     void document(const QString& text, const QString& selected = QString())

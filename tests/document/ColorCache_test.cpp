@@ -30,15 +30,15 @@ class TestDocument : public DocumentWindow {
 public:
     TestDocument()
     {
-        Text1 = new platform::RichEditor(this);
+        sourceEditor = new platform::RichEditor(this);
     }
     bool hasPreviewPane() const override { return false; }
     QString caption() const override { return windowTitle(); }
     void setCaption(const QString& c) override { setWindowTitle(c); }
     void PositionAttr() override {}
     void ResizeMe() override {}
-    void cmbattr_DblClick() override {}
-    void cmbTags_DblClick() override {}
+    void onAttributesListDoubleClicked() override {}
+    void onTagsListDoubleClicked() override {}
 };
 
 // Points the per-user cache folder somewhere else for one test.
@@ -70,7 +70,7 @@ protected:
         QMdiSubWindow* sub = main->MDIArea->addSubWindow(doc);
         sub->show();
         main->MDIArea->setActiveSubWindow(sub);
-        return *doc->Text1;
+        return *doc->sourceEditor;
     }
 
     void closeWindow()

@@ -22,20 +22,20 @@ public:
     TestDocumentWindow(bool withPreview, const QString& caption) : m_withPreview(withPreview), m_caption(caption)
     {
         auto* layout = new QVBoxLayout(this);
-        Text1 = new platform::RichEditor(this);
-        layout->addWidget(Text1);
-        cmbattr = new QListWidget(this);
-        cmbattr->hide();
-        cmbTags = new QListWidget(this);
-        cmbTags->hide();
+        sourceEditor = new platform::RichEditor(this);
+        layout->addWidget(sourceEditor);
+        attributesList = new QListWidget(this);
+        attributesList->hide();
+        tagsList = new QListWidget(this);
+        tagsList->hide();
     }
     bool hasPreviewPane() const override { return m_withPreview; }
     QString caption() const override { return m_caption; }
     void setCaption(const QString& caption) override { m_caption = caption; }
     void PositionAttr() override {}
     void ResizeMe() override {}
-    void cmbattr_DblClick() override {}
-    void cmbTags_DblClick() override {}
+    void onAttributesListDoubleClicked() override {}
+    void onTagsListDoubleClicked() override {}
 
 private:
     bool m_withPreview;
@@ -70,7 +70,7 @@ protected:
         return *form;
     }
 
-    platform::RichEditor& ed() { return *form->Text1; }
+    platform::RichEditor& ed() { return *form->sourceEditor; }
 
     // The colour of the character at `pos`.
     quint32 colorAt(qsizetype pos) { return testsupport::colorAt(ed(), pos); }

@@ -18,9 +18,9 @@ namespace {
 Panes before()
 {
     Panes p;
-    p.Text1 = {1, 1, 111, 111};
-    p.WebBrowser1 = {2, 2, 222, 222};
-    p.TabStrip1 = {3, 3, 333, 333};
+    p.sourceEditor = {1, 1, 111, 111};
+    p.previewBrowser = {2, 2, 222, 222};
+    p.previewTabStrip = {3, 3, 333, 333};
     return p;
 }
 
@@ -60,10 +60,10 @@ TEST(DocumentLayout, PreviewWindowArrangements)
         Panes p = before();
         double margin = -1;
         EXPECT_EQ(layoutPreviewWindow(p, c.W, c.H, c.P, c.vertical, false, false, margin), c.laidOut) << c.name;
-        EXPECT_EQ(p.Text1, c.text1) << c.name;
-        EXPECT_EQ(p.WebBrowser1, c.browser) << c.name;
-        EXPECT_EQ(p.TabStrip1, c.tabStrip) << c.name;
-        EXPECT_EQ(p.Check1, c.check) << c.name;
+        EXPECT_EQ(p.sourceEditor, c.text1) << c.name;
+        EXPECT_EQ(p.previewBrowser, c.browser) << c.name;
+        EXPECT_EQ(p.previewTabStrip, c.tabStrip) << c.name;
+        EXPECT_EQ(p.autoPreviewCheck, c.check) << c.name;
         EXPECT_EQ(p.tabWidth, c.tabW) << c.name;
         EXPECT_EQ(p.tabHeight, c.tabH) << c.name;
         EXPECT_EQ(margin, c.laidOut ? NoWrapMargin : -1) << c.name;
@@ -75,7 +75,7 @@ TEST(DocumentLayout, MinimizedWindowsAreLeftAlone)
     Panes p = before();
     double margin = -1;
     EXPECT_FALSE(layoutPreviewWindow(p, 9000, 6000, 0.5, true, true, true, margin));
-    EXPECT_EQ(p.Text1, before().Text1);
+    EXPECT_EQ(p.sourceEditor, before().sourceEditor);
     Box t{5, 5, 5, 5};
     EXPECT_FALSE(layoutPlainWindow(t, 9000, 6000, true, true, margin));
     EXPECT_EQ(t, (Box{5, 5, 5, 5}));
@@ -125,24 +125,24 @@ TEST(DocumentLayout, SplitterSideBySide)
     // Only over the gap between the panes.
     EXPECT_FALSE(showSlider(p, true, 4000, 3000, 6000));
     ASSERT_TRUE(showSlider(p, true, 4300, 3000, 6000));
-    EXPECT_EQ(p.picSlider, (Box{4220, 2400, 190, 6000}));
+    EXPECT_EQ(p.splitterBar, (Box{4220, 2400, 190, 6000}));
 
     // Dragged far right it stops 350 twips from the window's edge.
     double P = 0.5;
     ASSERT_TRUE(dragSlider(p, true, 9000, 0, 10, 0, 9000, 6000, P, false, margin));
-    EXPECT_EQ(p.picSlider.left, 8650);
-    EXPECT_EQ(p.Text1.width, 8650);
-    EXPECT_EQ(p.WebBrowser1.left, 8840);
-    EXPECT_EQ(p.TabStrip1.left, 8650);
-    EXPECT_EQ(p.Check1.left, 8650);
+    EXPECT_EQ(p.splitterBar.left, 8650);
+    EXPECT_EQ(p.sourceEditor.width, 8650);
+    EXPECT_EQ(p.previewBrowser.left, 8840);
+    EXPECT_EQ(p.previewTabStrip.left, 8650);
+    EXPECT_EQ(p.autoPreviewCheck.left, 8650);
     EXPECT_DOUBLE_EQ(P, 8650.0 / 9000);
     releaseSlider(p, true, 9000, 6000);
-    EXPECT_EQ(p.WebBrowser1.width, 10);
+    EXPECT_EQ(p.previewBrowser.width, 10);
 
     // Past the left edge the editor would get a negative width: dropped.
     const Panes kept = p;
     EXPECT_FALSE(dragSlider(p, true, 0, 0, 9000, 0, 9000, 6000, P, false, margin));
-    EXPECT_EQ(p.Text1, kept.Text1);
+    EXPECT_EQ(p.sourceEditor, kept.sourceEditor);
     EXPECT_DOUBLE_EQ(P, 8650.0 / 9000);
 
     // The next layout makes the editor 280 twips narrower than dragged.
@@ -150,7 +150,7 @@ TEST(DocumentLayout, SplitterSideBySide)
     Panes q;
     double share = dragged / 9000;
     ASSERT_TRUE(layoutPreviewWindow(q, 9000, 6000, share, true, false, false, margin));
-    EXPECT_EQ(q.Text1.width, dragged - 280);
+    EXPECT_EQ(q.sourceEditor.width, dragged - 280);
 }
 
 TEST(DocumentLayout, SplitterStacked)
@@ -160,16 +160,16 @@ TEST(DocumentLayout, SplitterStacked)
     ASSERT_TRUE(layoutPreviewWindow(p, 9000, 6000, 0.5, false, false, false, margin));
     EXPECT_FALSE(showSlider(p, false, 100, 2000, 6000));
     ASSERT_TRUE(showSlider(p, false, 100, 2800, 6000));
-    EXPECT_EQ(p.picSlider, (Box{0, 2705, 8850, 250}));
+    EXPECT_EQ(p.splitterBar, (Box{0, 2705, 8850, 250}));
 
     double P = 0.5;
     ASSERT_TRUE(dragSlider(p, false, 0, 9000, 0, 0, 9000, 6000, P, false, margin));
-    EXPECT_EQ(p.picSlider.top, 5300);
-    EXPECT_EQ(p.Text1.height, 5300);
-    EXPECT_EQ(p.Check1.top, 5300);
-    EXPECT_EQ(p.TabStrip1.top, 5315);
-    EXPECT_EQ(p.WebBrowser1.top, 5550);
-    EXPECT_EQ(p.WebBrowser1.height, 0);
+    EXPECT_EQ(p.splitterBar.top, 5300);
+    EXPECT_EQ(p.sourceEditor.height, 5300);
+    EXPECT_EQ(p.autoPreviewCheck.top, 5300);
+    EXPECT_EQ(p.previewTabStrip.top, 5315);
+    EXPECT_EQ(p.previewBrowser.top, 5550);
+    EXPECT_EQ(p.previewBrowser.height, 0);
     EXPECT_DOUBLE_EQ(P, 5300.0 / 5410);
 
 }

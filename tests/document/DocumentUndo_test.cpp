@@ -11,7 +11,7 @@ void change(DocumentWindow& w, const QString& text, bool resetRedo = true)
     w.ProcessUndo();
     if (resetRedo)
         w.ResetRedo();
-    w.Text1->setText(text);
+    w.sourceEditor->setText(text);
 }
 
 } // namespace

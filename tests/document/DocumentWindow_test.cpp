@@ -69,13 +69,13 @@ TEST(DocumentWindow, LoadReadsTheLayoutSettings)
         EXPECT_EQ(form->Vertical, c.sideBySide) << c.vertical;
         EXPECT_FLOAT_EQ(form->Percentage, c.share) << c.percent;
         EXPECT_TRUE(form->Saver);
-        EXPECT_FALSE(form->picAttr->isVisible());
-        EXPECT_EQ(form->picAttr->x(), platform::twipsToPixels(2000));
-        EXPECT_TRUE(form->Timer1->isActive());
-        EXPECT_TRUE(form->Timer2->isActive());
-        EXPECT_EQ(form->Timer2->interval(), 7000);
-        EXPECT_FALSE(form->Check1->isChecked());
-        EXPECT_EQ(form->Check1->toolTip(), "AutoPreview");
+        EXPECT_FALSE(form->completionPopup->isVisible());
+        EXPECT_EQ(form->completionPopup->x(), platform::twipsToPixels(2000));
+        EXPECT_TRUE(form->firstPageTimer->isActive());
+        EXPECT_TRUE(form->previewDelayTimer->isActive());
+        EXPECT_EQ(form->previewDelayTimer->interval(), 7000);
+        EXPECT_FALSE(form->autoPreviewCheck->isChecked());
+        EXPECT_EQ(form->autoPreviewCheck->toolTip(), "AutoPreview");
     }
 }
 
@@ -98,13 +98,13 @@ TEST(DocumentWindow, StatusPanelsFollowTheEditor)
     testsupport::clearSettings();
     Main m(false);
     EditorWindow* form = m.open();
-    form->Text1->setText("ab\r\ncd\r\nef");
+    form->sourceEditor->setText("ab\r\ncd\r\nef");
     EXPECT_EQ(m.panel(2), "10 bytes");
-    form->Text1->setSelStart(5);
+    form->sourceEditor->setSelStart(5);
     EXPECT_EQ(m.panel(6), "2");
-    form->Text1->setText("");
+    form->sourceEditor->setText("");
     EXPECT_EQ(m.panel(2), "0 bytes");
-    form->Text1->setSelStart(0);
+    form->sourceEditor->setSelStart(0);
     EXPECT_EQ(m.panel(6), "1");
 }
 
@@ -113,17 +113,17 @@ TEST(DocumentWindow, KeysReachTheEditorAndAreRecorded)
     testsupport::clearSettings();
     Main m(false);
     EditorWindow* form = m.open();
-    form->Text1->setFocus();
-    QTest::keyClicks(form->Text1, "<p");
-    EXPECT_EQ(form->Text1->Text(), "<p");
+    form->sourceEditor->setFocus();
+    QTest::keyClicks(form->sourceEditor, "<p");
+    EXPECT_EQ(form->sourceEditor->Text(), "<p");
     EXPECT_EQ(form->KeyPass, 'p');
 
     int key = 'A';
-    form->Text1_KeyDown(key, 0);
+    form->onEditorKeyDown(key, 0);
     EXPECT_EQ(key, 'A');
     // A letter passes; ">" would complete the tag (the keystroke logic's own tests).
     int ascii = 'q';
-    form->Text1_KeyPress(ascii);
+    form->onEditorKeyPress(ascii);
     EXPECT_EQ(ascii, 'q');
     EXPECT_EQ(form->KeyPass, 'q');
 }
@@ -135,10 +135,10 @@ TEST(DocumentWindow, LeftClickEndsTheTypingRun)
     EditorWindow* form = m.open();
     form->usingKeys = true;
     form->KeyPass = 65;
-    form->Text1_MouseDown(Qt::MiddleButton, {});
+    form->onEditorMouseDown(Qt::MiddleButton, {});
     EXPECT_TRUE(form->usingKeys);
     EXPECT_EQ(form->KeyPass, 65);
-    form->Text1_MouseDown(Qt::LeftButton, {});
+    form->onEditorMouseDown(Qt::LeftButton, {});
     EXPECT_FALSE(form->usingKeys);
     EXPECT_EQ(form->KeyPass, -3);
 }
@@ -148,26 +148,26 @@ TEST(DocumentWindow, ListsAcceptOnlyASelectedEntry)
     testsupport::clearSettings();
     Main m(false);
     EditorWindow* form = m.open();
-    form->Text1->setText("x &am");
-    form->Text1->setSelStart(5);
+    form->sourceEditor->setText("x &am");
+    form->sourceEditor->setSelStart(5);
     form->strAtt = "&am";
-    form->cmbattr->addItems({"&amp;    &", "&lt;     <"});
+    form->attributesList->addItems({"&amp;    &", "&lt;     <"});
     form->usingKeys = true;
-    form->picAttr->show();
+    form->completionPopup->show();
 
     // Nothing selected: nothing happens, the popup stays.
-    form->cmbattr->setCurrentRow(-1);
-    form->cmbattr_DblClick();
+    form->attributesList->setCurrentRow(-1);
+    form->onAttributesListDoubleClicked();
     EXPECT_TRUE(form->usingKeys);
-    EXPECT_TRUE(form->picAttr->isVisible());
+    EXPECT_TRUE(form->completionPopup->isVisible());
 
-    form->cmbattr->setCurrentRow(0);
-    form->cmbattr_KeyUp(65);
-    EXPECT_EQ(form->Text1->Text(), "x &am");
-    form->cmbattr_KeyUp(13);
-    EXPECT_EQ(form->Text1->Text(), "x &amp;");
+    form->attributesList->setCurrentRow(0);
+    form->onAttributesListKeyUp(65);
+    EXPECT_EQ(form->sourceEditor->Text(), "x &am");
+    form->onAttributesListKeyUp(13);
+    EXPECT_EQ(form->sourceEditor->Text(), "x &amp;");
     EXPECT_FALSE(form->usingKeys);
-    EXPECT_FALSE(form->picAttr->isVisible());
+    EXPECT_FALSE(form->completionPopup->isVisible());
 }
 
 TEST(DocumentWindow, LayoutIsAppliedInPixels)
@@ -179,18 +179,18 @@ TEST(DocumentWindow, LayoutIsAppliedInPixels)
     auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
     sub->showNormal();
     sub->resize(600, 400);  // 9000 x 6000 twips
-    EXPECT_EQ(form->Text1->geometry(), QRect(0, 0, platform::twipsToPixels(4220), platform::twipsToPixels(5595)));
-    EXPECT_EQ(form->WebBrowser1->x(), platform::twipsToPixels(4410));
+    EXPECT_EQ(form->sourceEditor->geometry(), QRect(0, 0, platform::twipsToPixels(4220), platform::twipsToPixels(5595)));
+    EXPECT_EQ(form->previewBrowser->x(), platform::twipsToPixels(4410));
 
     // A right click on the splitter swaps the arrangement.
-    form->picSlider_MouseUp(Qt::RightButton);
+    form->onSplitterMouseUp(Qt::RightButton);
     EXPECT_FALSE(form->Vertical);
-    EXPECT_EQ(form->Text1->geometry(), QRect(0, 0, platform::twipsToPixels(8850), platform::twipsToPixels(2705)));
+    EXPECT_EQ(form->sourceEditor->geometry(), QRect(0, 0, platform::twipsToPixels(8850), platform::twipsToPixels(2705)));
 
     Main plain(false);
     EditorWindow* editorOnly = plain.open();
     auto* sub2 = qobject_cast<QMdiSubWindow*>(editorOnly->parentWidget());
     sub2->showNormal();
     sub2->resize(600, 400);
-    EXPECT_EQ(editorOnly->Text1->geometry(), QRect(0, 0, platform::twipsToPixels(8810), platform::twipsToPixels(5550)));
+    EXPECT_EQ(editorOnly->sourceEditor->geometry(), QRect(0, 0, platform::twipsToPixels(8810), platform::twipsToPixels(5550)));
 }

@@ -41,13 +41,13 @@ protected:
         EXPECT_TRUE(main->NewForm(path));
         auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
         EXPECT_NE(form, nullptr);
-        form->Timer1->stop();
-        form->Text1->setText(text);
+        form->firstPageTimer->stop();
+        form->sourceEditor->setText(text);
         return form;
     }
     static platform::FakeBrowserView& pane(PreviewDocumentWindow* form)
     {
-        return *static_cast<platform::FakeBrowserView*>(form->WebBrowser1);
+        return *static_cast<platform::FakeBrowserView*>(form->previewBrowser);
     }
     QStringList siteFiles() const { return QDir(site).entryList(QDir::Files); }
 
@@ -61,12 +61,12 @@ TEST_F(PreviewPane, TheFirstPageComesAfterTheDelayAndWritesNothing)
     ASSERT_TRUE(main->NewForm(QStringLiteral("New"), site + "/start page.htm"));
     auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
     ASSERT_NE(form, nullptr);
-    EXPECT_FALSE(form->WebBrowser1->isVisibleTo(form));
+    EXPECT_FALSE(form->previewBrowser->isVisibleTo(form));
     EXPECT_TRUE(pane(form).navigations.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pane(form).navigations.isEmpty(); }, 3000));
     EXPECT_EQ(pane(form).navigations, QStringList{site + "/start page.htm"});
-    EXPECT_TRUE(form->WebBrowser1->isVisibleTo(form));
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_TRUE(form->previewBrowser->isVisibleTo(form));
+    EXPECT_FALSE(form->firstPageTimer->isActive());
     EXPECT_TRUE(siteFiles().isEmpty());
 }
 
@@ -94,13 +94,13 @@ TEST_F(PreviewPane, PreviewNowWritesTheCopyAndShowsIt)
         PreviewDocumentWindow* form = open(text, path);
         pane(form).currentTitle = c.title;
         pane(form).currentScrollY = c.scrolled;
-        form->TabStrip1_Click(1);
+        form->onPreviewTabClicked(1);
 
         const QString copy = site + "/" + c.copy;
         EXPECT_EQ(form->MyPath, copy) << c.name;
         EXPECT_EQ(pane(form).navigations.value(0), copy) << c.name;
-        EXPECT_TRUE(form->WebBrowser1->isVisibleTo(form)) << c.name;
-        EXPECT_FALSE(form->Timer2->isActive()) << c.name;
+        EXPECT_TRUE(form->previewBrowser->isVisibleTo(form)) << c.name;
+        EXPECT_FALSE(form->previewDelayTimer->isActive()) << c.name;
         const QString tail = c.script ? PreviewCopy::scrollScript(Trigger::Tab1, c.restored) : QString();
         EXPECT_EQ(testsupport::readFile(copy), (text + "\r\n" + tail).toUtf8()) << c.name;
         if (c.document != "New") {
@@ -113,9 +113,9 @@ TEST_F(PreviewPane, PreviewNowWritesTheCopyAndShowsIt)
 TEST_F(PreviewPane, PreviewNowOfAnEmptyDocumentDoesNothingButStopTheTimer)
 {
     PreviewDocumentWindow* form = open(QString());
-    ASSERT_TRUE(form->Timer2->isActive());
-    form->TabStrip1_Click(1);
-    EXPECT_FALSE(form->Timer2->isActive());
+    ASSERT_TRUE(form->previewDelayTimer->isActive());
+    form->onPreviewTabClicked(1);
+    EXPECT_FALSE(form->previewDelayTimer->isActive());
     EXPECT_TRUE(form->MyPath.isEmpty());
     EXPECT_TRUE(pane(form).navigations.isEmpty());
     EXPECT_TRUE(siteFiles().isEmpty());
@@ -125,7 +125,7 @@ TEST_F(PreviewPane, PreviewNowThatCannotWriteSaysSo)
 {
     PreviewDocumentWindow* form = open("<p>x</p>");
     main->File2.Path = site + "/gone";
-    form->TabStrip1_Click(1);
+    form->onPreviewTabClicked(1);
     EXPECT_EQ(dialogs.messages(), QStringList{"Trouble with the built-in browser"});
     EXPECT_TRUE(pane(form).navigations.isEmpty());
 }
@@ -136,40 +136,40 @@ TEST_F(PreviewPane, AutomaticPreviewFollowsTheBoxAndTheText)
     const QString copy = site + "/caching.htm";
 
     // Unticked, or with nothing to show: the timer ticks on without effect.
-    form->Timer2_Timer();
-    form->Check1->setChecked(true);
-    form->Timer2_Timer();
-    EXPECT_TRUE(form->Timer2->isActive());
+    form->onPreviewDelayTimeout();
+    form->autoPreviewCheck->setChecked(true);
+    form->onPreviewDelayTimeout();
+    EXPECT_TRUE(form->previewDelayTimer->isActive());
     EXPECT_TRUE(siteFiles().isEmpty());
 
-    form->Check1->setChecked(false);
-    form->Text1->setText("<p>x</p>");
-    form->Timer2_Timer();
-    EXPECT_TRUE(form->Timer2->isActive());
+    form->autoPreviewCheck->setChecked(false);
+    form->sourceEditor->setText("<p>x</p>");
+    form->onPreviewDelayTimeout();
+    EXPECT_TRUE(form->previewDelayTimer->isActive());
     EXPECT_TRUE(siteFiles().isEmpty());
 
-    form->Check1->setChecked(true);
+    form->autoPreviewCheck->setChecked(true);
     pane(form).currentScrollY = 75;
-    form->Timer2_Timer();
+    form->onPreviewDelayTimeout();
     EXPECT_EQ(testsupport::readFile(copy), ("<p>x</p>\r\n" + PreviewCopy::scrollScript(Trigger::Timer, 75)).toUtf8());
     EXPECT_EQ(pane(form).navigations, QStringList{copy});
     EXPECT_TRUE(form->MyPath.isEmpty()) << "only tab 1 records its path";
-    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_FALSE(form->previewDelayTimer->isActive());
 
     // The next change starts the delay again.
-    form->Text1->setText("<p>y</p>");
-    EXPECT_TRUE(form->Timer2->isActive());
+    form->sourceEditor->setText("<p>y</p>");
+    EXPECT_TRUE(form->previewDelayTimer->isActive());
 }
 
 TEST_F(PreviewPane, AFailedAutomaticPreviewIsSilentAndStopsTheTimer)
 {
     PreviewDocumentWindow* form = open("<p>x</p>");
-    form->Check1->setChecked(true);
+    form->autoPreviewCheck->setChecked(true);
     main->File2.Path = site + "/gone";
-    form->Timer2_Timer();
+    form->onPreviewDelayTimeout();
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_TRUE(pane(form).navigations.isEmpty());
-    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_FALSE(form->previewDelayTimer->isActive());
 }
 
 TEST_F(PreviewPane, TheCopyIsWrittenInTheDocumentsEncoding)
@@ -193,9 +193,9 @@ TEST_F(PreviewPane, TheCopyIsWrittenInTheDocumentsEncoding)
         const QString path = testsupport::writeFile(site + QString("/doc%1.css").arg(n++), c.file);
         ASSERT_TRUE(main->NewForm(path)) << c.name;
         auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
-        form->Timer1->stop();
-        form->Text1->setText(form->Text1->Text() + c.typed);
-        form->TabStrip1_Click(1);
+        form->firstPageTimer->stop();
+        form->sourceEditor->setText(form->sourceEditor->Text() + c.typed);
+        form->onPreviewTabClicked(1);
         EXPECT_EQ(testsupport::readFile(site + "/caching.css"), c.copy + "\r\n") << c.name;
     }
 }
@@ -205,14 +205,14 @@ TEST_F(PreviewPane, TheFourthTabSwapsTheArrangement)
     PreviewDocumentWindow* form = open("<p>x</p>");
     qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();
     form->Vertical = false;
-    form->Form_Resize();
-    const auto besideTheEditor = [form] { return form->WebBrowser1->x() > form->Text1->geometry().right(); };
-    const auto belowTheEditor = [form] { return form->WebBrowser1->y() > form->Text1->geometry().bottom(); };
+    form->arrangePanes();
+    const auto besideTheEditor = [form] { return form->previewBrowser->x() > form->sourceEditor->geometry().right(); };
+    const auto belowTheEditor = [form] { return form->previewBrowser->y() > form->sourceEditor->geometry().bottom(); };
     ASSERT_TRUE(belowTheEditor());
-    form->TabStrip1_Click(4);
+    form->onPreviewTabClicked(4);
     EXPECT_TRUE(form->Vertical);
     EXPECT_TRUE(besideTheEditor());
-    form->TabStrip1_Click(4);
+    form->onPreviewTabClicked(4);
     EXPECT_FALSE(form->Vertical);
     EXPECT_TRUE(belowTheEditor());
     EXPECT_TRUE(siteFiles().isEmpty());
@@ -224,14 +224,14 @@ TEST_F(PreviewPane, AFinishedPageGivesTheEditorTheFocusOfTheActiveDocumentOnly)
     PreviewDocumentWindow* behind = open("<p>behind</p>");
     PreviewDocumentWindow* front = open("<p>front</p>");
     ASSERT_EQ(main->ActiveForm(), front);
-    front->TabStrip1_Click(1);
+    front->onPreviewTabClicked(1);
     pane(front).completeNavigation();
-    EXPECT_TRUE(front->Text1->hasFocus());
+    EXPECT_TRUE(front->sourceEditor->hasFocus());
 
-    behind->WebBrowser1->navigate(site + "/x.htm");
+    behind->previewBrowser->navigate(site + "/x.htm");
     pane(behind).completeNavigation();
     EXPECT_EQ(main->ActiveForm(), front);
-    EXPECT_TRUE(front->Text1->hasFocus());
+    EXPECT_TRUE(front->sourceEditor->hasFocus());
 }
 
 } // namespace

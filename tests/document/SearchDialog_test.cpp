@@ -21,7 +21,7 @@ protected:
     frmSearch& dialog() { return frmSearch::instance(); }
     void search(const QString& needle, bool matchCase = false)
     {
-        dialog().Text1->setText(needle);
+        dialog().searchTextEdit->setText(needle);
         dialog().Check1->setChecked(matchCase);
     }
 
@@ -60,7 +60,7 @@ TEST_F(SearchDialog, FindAndReplaceShowOneDialogThatKeepsItsTexts)
     EXPECT_TRUE(dialog().Check2->isChecked());
     EXPECT_TRUE(dialog().Command1->isEnabled());
     main->mnuFindItem->trigger();
-    EXPECT_EQ(dialog().Text1->text(), QStringLiteral("abc"));
+    EXPECT_EQ(dialog().searchTextEdit->text(), QStringLiteral("abc"));
     EXPECT_TRUE(dialog().Check1->isChecked());
     EXPECT_TRUE(dialog().Check2->isChecked());
 

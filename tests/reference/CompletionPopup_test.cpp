@@ -78,14 +78,14 @@ protected:
     void put(const QString& marked)
     {
         const qsizetype at = marked.indexOf(u'|');
-        form->Text1->setText(QString(marked).remove(at, 1));
-        form->Text1->setSelStart(at);
+        form->sourceEditor->setText(QString(marked).remove(at, 1));
+        form->sourceEditor->setSelStart(at);
     }
     void show(qsizetype tagStart) { main->ShowAttr(tagStart); }
     // Text and caret, the caret marked "|".
     QString marked() const
     {
-        return QString(form->Text1->Text()).insert(form->Text1->SelStart(), u'|');
+        return QString(form->sourceEditor->Text()).insert(form->sourceEditor->SelStart(), u'|');
     }
     void choose(QListWidget* list, const QString& entry)
     {
@@ -94,9 +94,9 @@ protected:
         list->setCurrentItem(found.first());
     }
 
-    bool popupShown() const { return !form->picAttr->isHidden(); }
-    bool tagsShown() const { return !form->cmbTags->isHidden(); }
-    bool attributesShown() const { return !form->cmbattr->isHidden(); }
+    bool popupShown() const { return !form->completionPopup->isHidden(); }
+    bool tagsShown() const { return !form->tagsList->isHidden(); }
+    bool attributesShown() const { return !form->attributesList->isHidden(); }
     QString tag(const QListWidget* list) const { return CompletionPopup::listTag(list); }
 
     std::unique_ptr<MDIform1> main;
@@ -118,25 +118,25 @@ TEST_F(CompletionPopupWindow, TagListAfterALessThan)
     EXPECT_TRUE(popupShown());
     EXPECT_TRUE(tagsShown());
     EXPECT_FALSE(attributesShown());
-    EXPECT_EQ(testsupport::listItems(form->cmbTags), TinyTagList);
-    EXPECT_EQ(form->cmbTags->currentRow(), -1);
-    EXPECT_EQ(tag(form->cmbTags), "Popup 1.0");
+    EXPECT_EQ(testsupport::listItems(form->tagsList), TinyTagList);
+    EXPECT_EQ(form->tagsList->currentRow(), -1);
+    EXPECT_EQ(tag(form->tagsList), "Popup 1.0");
     // the popup never takes the focus from the editor
-    EXPECT_NE(QApplication::focusWidget(), form->cmbTags);
-    EXPECT_NE(QApplication::focusWidget(), form->cmbattr);
+    EXPECT_NE(QApplication::focusWidget(), form->tagsList);
+    EXPECT_NE(QApplication::focusWidget(), form->attributesList);
 
     // Shown again: the list is read from its cache, not the tree.
-    form->cmbTags->addItem(QStringLiteral("cached"));
-    form->picAttr->hide();
+    form->tagsList->addItem(QStringLiteral("cached"));
+    form->completionPopup->hide();
     show(9);
     EXPECT_TRUE(popupShown());
-    EXPECT_EQ(testsupport::listItems(form->cmbTags).last(), "cached");
+    EXPECT_EQ(testsupport::listItems(form->tagsList).last(), "cached");
 
     // Another current document type rebuilds it.
     makeCurrent(QStringLiteral("Other 1.0"));
     show(9);
-    EXPECT_EQ(testsupport::listItems(form->cmbTags), (QStringList{"!--", "p", "/p"}));
-    EXPECT_EQ(tag(form->cmbTags), "Other 1.0");
+    EXPECT_EQ(testsupport::listItems(form->tagsList), (QStringList{"!--", "p", "/p"}));
+    EXPECT_EQ(tag(form->tagsList), "Other 1.0");
 }
 
 TEST_F(CompletionPopupWindow, TagListWithoutElements)
@@ -148,11 +148,11 @@ TEST_F(CompletionPopupWindow, TagListWithoutElements)
     put("<|");
     show(1);
     EXPECT_TRUE(popupShown());
-    EXPECT_EQ(testsupport::listItems(form->cmbTags), QStringList{"!--"});
+    EXPECT_EQ(testsupport::listItems(form->tagsList), QStringList{"!--"});
     // and no attribute list to find
     put("<p |");
     show(1);
-    EXPECT_EQ(form->cmbattr->count(), 0);
+    EXPECT_EQ(form->attributesList->count(), 0);
     EXPECT_FALSE(attributesShown());
 }
 
@@ -162,7 +162,7 @@ TEST_F(CompletionPopupWindow, NoDocumentTypeEnabledOffersTheCharacterSets)
     tree().Nodes()(sets).setBold(true);
     put("<|");
     show(1);
-    EXPECT_EQ(testsupport::listItems(form->cmbTags), (QStringList{"!--", "Latin Characters", "/Latin Characters"}));
+    EXPECT_EQ(testsupport::listItems(form->tagsList), (QStringList{"!--", "Latin Characters", "/Latin Characters"}));
 }
 
 TEST_F(CompletionPopupWindow, NothingBoldNothingShown)
@@ -203,7 +203,7 @@ TEST_F(CompletionPopupWindow, AttributeListOfTheElementTyped)
         EXPECT_EQ(popupShown(), c.shown) << c.marked;
         EXPECT_EQ(attributesShown(), c.shown) << c.marked;
         EXPECT_FALSE(tagsShown()) << c.marked;
-        EXPECT_EQ(testsupport::listItems(form->cmbattr), c.attributes) << c.marked;
+        EXPECT_EQ(testsupport::listItems(form->attributesList), c.attributes) << c.marked;
     }
 }
 
@@ -218,31 +218,31 @@ TEST_F(CompletionPopupWindow, AttributeListCacheAndStates)
     show(1);
     EXPECT_TRUE(attributesShown());
     EXPECT_FALSE(tagsShown());
-    const QString pKey = tag(form->cmbattr);
+    const QString pKey = tag(form->attributesList);
     EXPECT_EQ(pKey, CompletionPopup::attributeListKey("Popup 1.0", "p"));
 
     // The same element again: its list is not read anew.
-    form->cmbattr->addItem(QStringLiteral("cached="));
+    form->attributesList->addItem(QStringLiteral("cached="));
     show(1);
-    EXPECT_TRUE(testsupport::listItems(form->cmbattr).contains("cached="));
+    EXPECT_TRUE(testsupport::listItems(form->attributesList).contains("cached="));
 
     // An element without attributes empties the list but neither shows nor
     // hides the popup.
     put("<pre |");
     show(1);
-    EXPECT_EQ(form->cmbattr->count(), 0);
+    EXPECT_EQ(form->attributesList->count(), 0);
     EXPECT_TRUE(popupShown());
-    EXPECT_EQ(tag(form->cmbattr), CompletionPopup::attributeListKey("Popup 1.0", "pre"));
+    EXPECT_EQ(tag(form->attributesList), CompletionPopup::attributeListKey("Popup 1.0", "pre"));
 
     // HideAttr empties the attribute list and its key; the tag list stays.
     main->HideAttr();
     EXPECT_FALSE(popupShown());
     EXPECT_FALSE(tagsShown());
     EXPECT_FALSE(attributesShown());
-    EXPECT_EQ(form->cmbattr->count(), 0);
-    EXPECT_EQ(tag(form->cmbattr), "");
-    EXPECT_EQ(testsupport::listItems(form->cmbTags), TinyTagList);
-    EXPECT_EQ(tag(form->cmbTags), "Popup 1.0");
+    EXPECT_EQ(form->attributesList->count(), 0);
+    EXPECT_EQ(tag(form->attributesList), "");
+    EXPECT_EQ(testsupport::listItems(form->tagsList), TinyTagList);
+    EXPECT_EQ(tag(form->tagsList), "Popup 1.0");
 }
 
 TEST_F(CompletionPopupWindow, SameElementUnderAnotherDocumentType)
@@ -252,10 +252,10 @@ TEST_F(CompletionPopupWindow, SameElementUnderAnotherDocumentType)
     tinyTree();
     put("<p |");
     show(1);
-    EXPECT_EQ(testsupport::listItems(form->cmbattr), (QStringList{"id=", "class="}));
+    EXPECT_EQ(testsupport::listItems(form->attributesList), (QStringList{"id=", "class="}));
     makeCurrent(QStringLiteral("Other 1.0"));
     show(1);
-    EXPECT_EQ(testsupport::listItems(form->cmbattr), QStringList{"lang="});
+    EXPECT_EQ(testsupport::listItems(form->attributesList), QStringList{"lang="});
     EXPECT_TRUE(attributesShown());
 }
 
@@ -263,11 +263,11 @@ TEST_F(CompletionPopupWindow, EntityListKeyIsNotAnElementsKey)
 {
     tinyTree();
     // the entity list as the key-up logic leaves it
-    form->cmbattr->addItem(QStringLiteral("&amp;    &"));
-    CompletionPopup::setListTag(form->cmbattr, QStringLiteral("Character Sets"));
+    form->attributesList->addItem(QStringLiteral("&amp;    &"));
+    CompletionPopup::setListTag(form->attributesList, QStringLiteral("Character Sets"));
     put("<p |");
     show(1);
-    EXPECT_EQ(testsupport::listItems(form->cmbattr), (QStringList{"id=", "class="}));
+    EXPECT_EQ(testsupport::listItems(form->attributesList), (QStringList{"id=", "class="}));
 }
 
 TEST_F(CompletionPopupWindow, AcceptingTagListEntries)
@@ -296,18 +296,18 @@ TEST_F(CompletionPopupWindow, AcceptingTagListEntries)
         // the caller's partial word, as the key-up logic keeps it
         form->strAtt = main->GetStrAtt(c.tagStart);
         EXPECT_EQ(form->strAtt, QString::fromUtf8(c.strAtt)) << c.what;
-        form->picAttr->show();
-        form->cmbTags->show();
-        form->cmbattr->hide();
-        choose(form->cmbTags, QString::fromUtf8(c.entry));
+        form->completionPopup->show();
+        form->tagsList->show();
+        form->attributesList->hide();
+        choose(form->tagsList, QString::fromUtf8(c.entry));
         form->Saver = true;
-        form->cmbTags_DblClick();
+        form->onTagsListDoubleClicked();
         EXPECT_EQ(marked(), QString::fromUtf8(c.after)) << c.what;
         EXPECT_FALSE(popupShown()) << c.what;
         // through the insertion service: an unsaved change with its undo step
         EXPECT_FALSE(form->Saver) << c.what;
         form->HandleUndo();
-        EXPECT_EQ(form->Text1->Text(), QString(QString::fromUtf8(c.before)).remove(u'|')) << c.what;
+        EXPECT_EQ(form->sourceEditor->Text(), QString(QString::fromUtf8(c.before)).remove(u'|')) << c.what;
     }
 }
 
@@ -334,10 +334,10 @@ TEST_F(CompletionPopupWindow, AcceptingAttributes)
         form->strAtt = main->GetStrAtt(1);
         show(1);
         ASSERT_TRUE(attributesShown()) << c.what;
-        choose(form->cmbattr, QString::fromUtf8(c.entry));
+        choose(form->attributesList, QString::fromUtf8(c.entry));
         form->Saver = true;
         form->usingKeys = true;
-        form->cmbattr_DblClick();
+        form->onAttributesListDoubleClicked();
         EXPECT_EQ(marked(), QString::fromUtf8(c.after)) << c.what;
         EXPECT_FALSE(popupShown()) << c.what;
         EXPECT_FALSE(form->usingKeys) << c.what;
@@ -351,8 +351,8 @@ TEST_F(CompletionPopupWindow, AttributeFromTheTreeAfterAnElementFromTheList)
     tinyTree();
     put("<|");
     show(1);
-    choose(form->cmbTags, QStringLiteral("div"));
-    form->cmbTags_DblClick();
+    choose(form->tagsList, QStringLiteral("div"));
+    form->onTagsListDoubleClicked();
     ASSERT_EQ(marked(), "<div |");
     // The tag list keeps its own flag while the popup is hidden; the
     // attribute still lands as an attribute, the caret between its quotes.
@@ -387,13 +387,13 @@ TEST_F(CompletionPopupWindow, LeftClickInTheEditor)
         form->strAtt.clear();
         settings::write(settings::prefs::PopupTag, QString::fromUtf8(c.popupTag));
         put(QString::fromUtf8(c.marked));
-        form->Text1->setSelLength(c.selLength);
-        form->Text1_MouseUp(Qt::LeftButton);
+        form->sourceEditor->setSelLength(c.selLength);
+        form->onEditorMouseUp(Qt::LeftButton);
         EXPECT_EQ(form->TagType, QString::fromUtf8(c.tagType)) << c.what;
         EXPECT_EQ(form->TagStart, QString::fromUtf8(c.tagStart)) << c.what;
         EXPECT_EQ(form->strAtt, QString::fromUtf8(c.strAtt)) << c.what;
         EXPECT_EQ(popupShown(), c.shown) << c.what;
-        EXPECT_EQ(form->cmbattr->currentRow(), c.currentRow) << c.what;
+        EXPECT_EQ(form->attributesList->currentRow(), c.currentRow) << c.what;
     }
 
     // Other buttons, and script documents, change nothing.
@@ -401,10 +401,10 @@ TEST_F(CompletionPopupWindow, LeftClickInTheEditor)
     main->HideAttr();
     form->TagType.clear();
     put("<p |>");
-    form->Text1_MouseUp(Qt::RightButton);
+    form->onEditorMouseUp(Qt::RightButton);
     EXPECT_EQ(form->TagType, "");
     form->setCaption(QStringLiteral("site/style.css"));
-    form->Text1_MouseUp(Qt::LeftButton);
+    form->onEditorMouseUp(Qt::LeftButton);
     EXPECT_EQ(form->TagType, "");
     EXPECT_FALSE(popupShown());
 }
@@ -418,14 +418,14 @@ TEST_F(CompletionPopupWindow, RealXhtmlTransitional)
 
     put("<|");
     show(1);
-    const QStringList tags = testsupport::listItems(form->cmbTags);
+    const QStringList tags = testsupport::listItems(form->tagsList);
     EXPECT_EQ(tags.size(), 168);
     EXPECT_EQ(tags.first(), "!--");
     EXPECT_TRUE(tags[1].startsWith("!DOCTYPE"));
     EXPECT_TRUE(tags.contains("img"));
     EXPECT_TRUE(tags.contains("/table"));
     EXPECT_FALSE(tags.contains("/br"));
-    EXPECT_EQ(tag(form->cmbTags), "XHTML1 Transitional");
+    EXPECT_EQ(tag(form->tagsList), "XHTML1 Transitional");
 
     struct Case {
         const char* marked;
@@ -442,7 +442,7 @@ TEST_F(CompletionPopupWindow, RealXhtmlTransitional)
         put(QString::fromUtf8(c.marked));
         show(1);
         EXPECT_TRUE(attributesShown()) << c.marked;
-        const QStringList attributes = testsupport::listItems(form->cmbattr);
+        const QStringList attributes = testsupport::listItems(form->attributesList);
         for (const QString& a : c.mustHave)
             EXPECT_TRUE(attributes.contains(a)) << c.marked << " " << a.toStdString();
         for (const QString& a : c.mustLack)
@@ -452,11 +452,11 @@ TEST_F(CompletionPopupWindow, RealXhtmlTransitional)
     // From the list to the text: "<", an element, an attribute.
     put("<|");
     show(1);
-    choose(form->cmbTags, QStringLiteral("img"));
-    form->cmbTags_DblClick();
+    choose(form->tagsList, QStringLiteral("img"));
+    form->onTagsListDoubleClicked();
     form->strAtt = main->GetStrAtt(1);
     show(1);
-    choose(form->cmbattr, QStringLiteral("src="));
-    form->cmbattr_DblClick();
+    choose(form->attributesList, QStringLiteral("src="));
+    form->onAttributesListDoubleClicked();
     EXPECT_EQ(marked(), "<img src=\"|\"");
 }

@@ -196,31 +196,31 @@ TEST_F(KeystrokeEditing, ClipboardKeysActOnce)
 TEST_F(KeystrokeEditing, UpAndDownInAnOpenPopup)
 {
     const auto openList = [this](int row) {
-        form->cmbattr->clear();
-        form->cmbattr->addItems({QStringLiteral("a="), QStringLiteral("b="), QStringLiteral("c=")});
-        form->cmbTags->hide();
-        form->cmbattr->show();
-        form->picAttr->show();
-        form->cmbattr->setCurrentRow(row);
+        form->attributesList->clear();
+        form->attributesList->addItems({QStringLiteral("a="), QStringLiteral("b="), QStringLiteral("c=")});
+        form->tagsList->hide();
+        form->attributesList->show();
+        form->completionPopup->show();
+        form->attributesList->setCurrentRow(row);
     };
     // A list that takes the focus gets the key's release, as it would on screen.
     const auto press = [this](Qt::Key k) {
-        QTest::keyPress(form->Text1, k);
+        QTest::keyPress(form->sourceEditor, k);
         QWidget* focused = form->window()->focusWidget();
-        QTest::keyRelease(focused == form->cmbattr ? focused : form->Text1, k);
+        QTest::keyRelease(focused == form->attributesList ? focused : form->sourceEditor, k);
     };
     load(QStringLiteral("first\r\n<a x"), 10);
     openList(0);
     form->strAtt = QStringLiteral("x");
     press(Qt::Key_Down);
-    EXPECT_EQ(form->cmbattr->currentRow(), 1);
+    EXPECT_EQ(form->attributesList->currentRow(), 1);
     EXPECT_EQ(ed().SelStart(), 10);
     EXPECT_TRUE(form->usingKeys);
     press(Qt::Key_Up);
-    EXPECT_EQ(form->cmbattr->currentRow(), 0);
+    EXPECT_EQ(form->attributesList->currentRow(), 0);
 
     // At the first entry Up reaches the editor and ends the run.
-    form->Text1->setFocus();
+    form->sourceEditor->setFocus();
     press(Qt::Key_Up);
     EXPECT_EQ(ed().GetLineFromChar(ed().SelStart()), 0);
     EXPECT_FALSE(form->usingKeys);
@@ -237,42 +237,42 @@ TEST_F(KeystrokeEditing, AmpersandOpensTheEntityList)
 {
     load(QStringLiteral("a "));
     type(QStringLiteral("&"));
-    ASSERT_TRUE(shown(form->picAttr));
-    EXPECT_TRUE(shown(form->cmbattr));
-    EXPECT_FALSE(shown(form->cmbTags));
-    EXPECT_EQ(form->cmbattr->property("Tag").toString(), "Character Sets");
-    ASSERT_GT(form->cmbattr->count(), 200);
-    EXPECT_EQ(form->cmbattr->currentRow(), 0);
-    for (int i = 0; i < form->cmbattr->count(); ++i)
-        ASSERT_TRUE(form->cmbattr->item(i)->text().startsWith(u'&'));
+    ASSERT_TRUE(shown(form->completionPopup));
+    EXPECT_TRUE(shown(form->attributesList));
+    EXPECT_FALSE(shown(form->tagsList));
+    EXPECT_EQ(form->attributesList->property("Tag").toString(), "Character Sets");
+    ASSERT_GT(form->attributesList->count(), 200);
+    EXPECT_EQ(form->attributesList->currentRow(), 0);
+    for (int i = 0; i < form->attributesList->count(); ++i)
+        ASSERT_TRUE(form->attributesList->item(i)->text().startsWith(u'&'));
 
     type(QStringLiteral("n"));
     EXPECT_EQ(form->strAtt, "&n");
-    ASSERT_GE(form->cmbattr->currentRow(), 0);
-    EXPECT_TRUE(form->cmbattr->currentItem()->text().startsWith(QLatin1String("&n")));
+    ASSERT_GE(form->attributesList->currentRow(), 0);
+    EXPECT_TRUE(form->attributesList->currentItem()->text().startsWith(QLatin1String("&n")));
 
     type(QStringLiteral("Q"));  // exact case: no entity begins "&nQ"
-    EXPECT_EQ(form->cmbattr->currentRow(), -1);
+    EXPECT_EQ(form->attributesList->currentRow(), -1);
     // Backspace is a terminator outside tags: the list goes away.
     key(Qt::Key_Backspace);
-    EXPECT_FALSE(shown(form->picAttr));
+    EXPECT_FALSE(shown(form->completionPopup));
 
     key(Qt::Key_Backspace);
     key(Qt::Key_Backspace);
     type(QStringLiteral("&nbsp"));
-    ASSERT_NE(form->cmbattr->currentItem(), nullptr);
-    EXPECT_TRUE(form->cmbattr->currentItem()->text().startsWith(QLatin1String("&nbsp;")));
+    ASSERT_NE(form->attributesList->currentItem(), nullptr);
+    EXPECT_TRUE(form->attributesList->currentItem()->text().startsWith(QLatin1String("&nbsp;")));
 
     // Enter takes the chosen entity.
     key(Qt::Key_Return);
     EXPECT_EQ(ed().Text(), "a &nbsp;");
 
     // Inside a tag "&" opens nothing.
-    form->picAttr->hide();
-    form->cmbattr->setProperty("Tag", QString());
+    form->completionPopup->hide();
+    form->attributesList->setProperty("Tag", QString());
     load(QStringLiteral("<a title=\"\">"), 10);
     type(QStringLiteral("&"));
-    EXPECT_NE(form->cmbattr->property("Tag").toString(), "Character Sets");
+    EXPECT_NE(form->attributesList->property("Tag").toString(), "Character Sets");
 }
 
 TEST_F(KeystrokeEditing, KeyUpShowsTheLineNumber)

@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(main->NewForm());
         form = qobject_cast<EditorWindow*>(main->ActiveForm());
         ASSERT_NE(form, nullptr);
-        form->Text1->setFocus();
+        form->sourceEditor->setFocus();
     }
     void TearDown() override
     {
@@ -38,7 +38,7 @@ protected:
         testsupport::clearSettings();
     }
 
-    platform::RichEditor& ed() { return *form->Text1; }
+    platform::RichEditor& ed() { return *form->sourceEditor; }
 
     // A fresh text, coloured, with the caret at `caret`, as after a click.
     void load(const QString& text, qsizetype caret = -1)
@@ -46,12 +46,12 @@ protected:
         ed().setText(text);
         main->Smartcolor();
         ed().setSelStart(caret < 0 ? text.size() : caret);
-        form->Text1_MouseDown(Qt::LeftButton, {});
+        form->onEditorMouseDown(Qt::LeftButton, {});
         form->TagType.clear();
     }
 
-    void type(const QString& keys) { QTest::keyClicks(form->Text1, keys); }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(form->Text1, k, m); }
+    void type(const QString& keys) { QTest::keyClicks(form->sourceEditor, keys); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(form->sourceEditor, k, m); }
 
     // Makes the top-level node whose text is `root` the current document type.
     void makeCurrent(const QString& root)

@@ -9,32 +9,32 @@ TEST_F(KeystrokePopup, TagListOpensAfterALessThanAndFollowsTheWord)
 {
     load(QStringLiteral("x "));
     type(QStringLiteral("<"));
-    ASSERT_TRUE(shown(form->picAttr));
-    EXPECT_TRUE(shown(form->cmbTags));
-    EXPECT_FALSE(shown(form->cmbattr));
-    EXPECT_EQ(form->cmbTags->count(), 168);  // XHTML Transitional
+    ASSERT_TRUE(shown(form->completionPopup));
+    EXPECT_TRUE(shown(form->tagsList));
+    EXPECT_FALSE(shown(form->attributesList));
+    EXPECT_EQ(form->tagsList->count(), 168);  // XHTML Transitional
 
     type(QStringLiteral("d"));
-    ASSERT_NE(form->cmbTags->currentItem(), nullptr);
-    EXPECT_TRUE(form->cmbTags->currentItem()->text().startsWith(u'd'));
+    ASSERT_NE(form->tagsList->currentItem(), nullptr);
+    EXPECT_TRUE(form->tagsList->currentItem()->text().startsWith(u'd'));
 
     // The match is exact in case: no element begins with "dI".
     type(QStringLiteral("I"));
-    EXPECT_EQ(form->cmbTags->currentRow(), -1);
+    EXPECT_EQ(form->tagsList->currentRow(), -1);
 }
 
 TEST_F(KeystrokePopup, AttributeListOpensAfterTheElementName)
 {
     load(QStringLiteral("<a"));
     type(QStringLiteral(" "));
-    ASSERT_TRUE(shown(form->picAttr));
-    EXPECT_TRUE(shown(form->cmbattr));
-    ASSERT_GT(form->cmbattr->count(), 0);
-    EXPECT_EQ(form->cmbattr->item(0)->text(), "id=");
+    ASSERT_TRUE(shown(form->completionPopup));
+    EXPECT_TRUE(shown(form->attributesList));
+    ASSERT_GT(form->attributesList->count(), 0);
+    EXPECT_EQ(form->attributesList->item(0)->text(), "id=");
 
     type(QStringLiteral("hr"));
-    ASSERT_NE(form->cmbattr->currentItem(), nullptr);
-    EXPECT_EQ(form->cmbattr->currentItem()->text(), "href=");
+    ASSERT_NE(form->attributesList->currentItem(), nullptr);
+    EXPECT_EQ(form->attributesList->currentItem()->text(), "href=");
 }
 
 TEST_F(KeystrokePopup, TerminatorsOutsideTagsHideTheEntityList)
@@ -46,9 +46,9 @@ TEST_F(KeystrokePopup, TerminatorsOutsideTagsHideTheEntityList)
     for (const auto& c : cases) {
         load(QStringLiteral("a "));
         type(QStringLiteral("&am"));
-        ASSERT_TRUE(shown(form->picAttr)) << c.name;
+        ASSERT_TRUE(shown(form->completionPopup)) << c.name;
         type(c.keys);
-        EXPECT_FALSE(shown(form->picAttr)) << c.name;
+        EXPECT_FALSE(shown(form->completionPopup)) << c.name;
     }
 }
 
@@ -56,5 +56,5 @@ TEST_F(KeystrokePopup, EntityListStaysClosedInsideComments)
 {
     load(QStringLiteral("<!-- "));
     type(QStringLiteral("&"));
-    EXPECT_NE(form->cmbattr->property("Tag").toString(), "Character Sets");
+    EXPECT_NE(form->attributesList->property("Tag").toString(), "Character Sets");
 }

@@ -80,11 +80,11 @@ protected:
     }
 
     // The text with the caret marked "|", as the document holds it.
-    QString marked() const { return QString(form->Text1->Text()).insert(form->Text1->SelStart(), u'|'); }
+    QString marked() const { return QString(form->sourceEditor->Text()).insert(form->sourceEditor->SelStart(), u'|'); }
     void put(const QString& text, qsizetype selStart, qsizetype selLength = 0)
     {
-        form->Text1->setText(text);
-        form->Text1->select(selStart, selLength);
+        form->sourceEditor->setText(text);
+        form->sourceEditor->select(selStart, selLength);
     }
 
     void doubleClick(TreeNode n)
@@ -149,9 +149,9 @@ TEST_F(TreeCommandsWindow, ElementEnclosesTheSelection)
     openDocument();
     put(QStringLiteral("say hello\r\nworld now"), 4, 12);
     doubleClick(node({"XHTML1 Transitional", "p"}));
-    EXPECT_EQ(form->Text1->Text(), QStringLiteral("say <p>hello\r\nworld</p> now"));
+    EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("say <p>hello\r\nworld</p> now"));
     form->HandleUndo();
-    EXPECT_EQ(form->Text1->Text(), QStringLiteral("say hello\r\nworld now"));
+    EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("say hello\r\nworld now"));
 }
 
 TEST_F(TreeCommandsWindow, DoctypeNodeInsertsWithTheSlash)
@@ -161,9 +161,9 @@ TEST_F(TreeCommandsWindow, DoctypeNodeInsertsWithTheSlash)
     const TreeNode doctype = node({"XHTML1 Transitional"}).Child();
     ASSERT_TRUE(doctype.Text().startsWith(QLatin1String("!DOCTYPE")));
     doubleClick(doctype);
-    EXPECT_TRUE(form->Text1->Text().startsWith(QLatin1String("<!DOCTYPE")));
-    EXPECT_TRUE(form->Text1->Text().endsWith(QLatin1String("\" />")));
-    EXPECT_FALSE(form->Text1->Text().contains(QLatin1String("EMPTY")));
+    EXPECT_TRUE(form->sourceEditor->Text().startsWith(QLatin1String("<!DOCTYPE")));
+    EXPECT_TRUE(form->sourceEditor->Text().endsWith(QLatin1String("\" />")));
+    EXPECT_FALSE(form->sourceEditor->Text().contains(QLatin1String("EMPTY")));
 }
 
 TEST_F(TreeCommandsWindow, AttributeGoesBetweenItsQuotesWithTheEditorFocused)
@@ -176,7 +176,7 @@ TEST_F(TreeCommandsWindow, AttributeGoesBetweenItsQuotesWithTheEditorFocused)
     doubleClick(node({"XHTML1 Transitional", "a", "href="}));
     EXPECT_EQ(marked(), QStringLiteral("<a href=\"|\">x</a>"));
     EXPECT_FALSE(form->usingKeys);
-    EXPECT_EQ(QApplication::focusWidget(), form->Text1);
+    EXPECT_EQ(QApplication::focusWidget(), form->sourceEditor);
 }
 
 TEST_F(TreeCommandsWindow, DoubleClickOnSetsAndTopLevelInsertsNothing)
@@ -226,7 +226,7 @@ TEST_F(TreeCommandsWindow, OpeningDateTimeFillsTheStampsFromTheClock)
     openDocument();
     put({}, 0);
     doubleClick(tree().Nodes()(stamps.Index() + 6));
-    EXPECT_EQ(form->Text1->Text(), QStringLiteral("02:05 PM"));
+    EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("02:05 PM"));
 }
 
 TEST_F(TreeCommandsWindow, MovingOverTheTreeShowsItsHint)
@@ -342,7 +342,7 @@ TEST_F(TreeCommandsWindow, MouseOnTheViewReachesTheCommands)
     send(QEvent::MouseButtonRelease, Qt::LeftButton, hr);
     send(QEvent::MouseButtonDblClick, Qt::LeftButton, hr);
     send(QEvent::MouseButtonRelease, Qt::LeftButton, hr);
-    EXPECT_EQ(form->Text1->Text(), QStringLiteral("<hr />"));
+    EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("<hr />"));
 
     const TreeNode php = node({"Hypertext Preprocessor 4.0"});
     send(QEvent::MouseButtonPress, Qt::RightButton, php);

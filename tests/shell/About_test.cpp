@@ -169,7 +169,7 @@ TEST(About, BoxShowsItsTextsAndOpensTheHomePage)
     ASSERT_EQ(system.size(), 10);
     EXPECT_EQ(system[0], QStringLiteral("--About Your System--"));
     EXPECT_TRUE(system[9].endsWith(QStringLiteral(" Hours")));
-    EXPECT_TRUE(box.Text1->toPlainText().startsWith(QStringLiteral("THIS SOFTWARE IS PROVIDED")));
+    EXPECT_TRUE(box.disclaimerEdit->toPlainText().startsWith(QStringLiteral("THIS SOFTWARE IS PROVIDED")));
     EXPECT_TRUE(box.Text3->toPlainText().contains(QStringLiteral("Copyrights and Credits For Included DTDs")));
 
     // A home page that will not open is no error to the user.

@@ -26,7 +26,7 @@ std::unique_ptr<MDIform1> mainWindowWithText(const QString& text)
     auto w = std::make_unique<MDIform1>();
     w->MDIForm_Load();
     DocumentWindow* form = w->ActiveForm();
-    form->Text1->setText(text);
+    form->sourceEditor->setText(text);
     form->Saver = true;
     return w;
 }
@@ -68,15 +68,15 @@ TEST(ColorBar, SwatchClickReplacesTheSelectionWithAnUndoStep)
 {
     auto w = mainWindowWithText(QStringLiteral("<p>red</p>"));
     DocumentWindow* form = w->ActiveForm();
-    form->Text1->setSelStart(3);
-    form->Text1->setSelLength(3);
+    form->sourceEditor->setSelStart(3);
+    form->sourceEditor->setSelLength(3);
     w->picTools_MouseDown(1, 1, 0, 250, 100);
-    EXPECT_EQ(form->Text1->Text(), QStringLiteral("<p>#2D0000</p>"));
+    EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("<p>#2D0000</p>"));
     // The direct write counts as a change and can be undone.
     EXPECT_FALSE(form->Saver);
     EXPECT_FALSE(form->usingKeys);
     form->HandleUndo();
-    EXPECT_EQ(form->Text1->Text(), QStringLiteral("<p>red</p>"));
+    EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("<p>red</p>"));
 }
 
 TEST(ColorBar, ClicksOffASwatchDoNothing)
@@ -92,9 +92,9 @@ TEST(ColorBar, ClicksOffASwatchDoNothing)
     for (const Case& c : cases) {
         auto w = mainWindowWithText(QStringLiteral("abc"));
         DocumentWindow* form = w->ActiveForm();
-        form->Text1->setSelStart(1);
+        form->sourceEditor->setSelStart(1);
         w->picTools_MouseDown(c.toolbar, c.button, 0, c.x, c.y);
-        EXPECT_EQ(form->Text1->Text(), QStringLiteral("abc")) << c.name;
+        EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("abc")) << c.name;
         EXPECT_TRUE(form->Saver) << c.name;
     }
 }
@@ -112,11 +112,11 @@ TEST(ColorBar, EveryMouseButtonPicksTheSwatchUnderIt)
         auto w = mainWindowWithText(QStringLiteral("a|b"));
         w->show();
         DocumentWindow* form = w->ActiveForm();
-        form->Text1->select(1, 1);
+        form->sourceEditor->select(1, 1);
         const QPoint at(platform::twipsToPixels(c.x), platform::twipsToPixels(100));
         QTest::mousePress(w->picTools[1], c.button, {}, at);
         QTest::mouseRelease(w->picTools[1], c.button, {}, at);
-        EXPECT_EQ(form->Text1->Text(), QStringLiteral("a%1b").arg(QLatin1String(c.inserted))) << c.name;
+        EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("a%1b").arg(QLatin1String(c.inserted))) << c.name;
         EXPECT_FALSE(form->Saver) << c.name;
     }
 }
@@ -126,5 +126,5 @@ TEST(ColorBar, NoDocumentCountedNoInsertion)
     auto w = mainWindowWithText(QStringLiteral("abc"));
     w->Text5->setText(QStringLiteral("0"));
     w->picTools_MouseDown(1, 1, 0, 250, 100);
-    EXPECT_EQ(w->ActiveForm()->Text1->Text(), QStringLiteral("abc"));
+    EXPECT_EQ(w->ActiveForm()->sourceEditor->Text(), QStringLiteral("abc"));
 }

@@ -356,7 +356,7 @@ TEST(Documents, ClosePrompt)
         const QString existing = s.file("existing.htm", "existing");
         ASSERT_TRUE(c.doc == Doc::Titled ? s.w->NewForm(page) : s.w->NewForm()) << c.name;
         EditorWindow* form = s.active();
-        form->Text1->setText(QString::fromUtf8(c.text));
+        form->sourceEditor->setText(QString::fromUtf8(c.text));
         form->Saver = c.saver;
         s.w->Canceler = false;
 
@@ -404,7 +404,7 @@ TEST(Documents, FailedSaveOnCloseKeepsTheWindow)
     const QString folder = s.site + "/sub";
     const QString page = testsupport::writeFile(folder + "/page.htm", "original");
     ASSERT_TRUE(s.w->NewForm(page));
-    s.active()->Text1->setText("changed");
+    s.active()->sourceEditor->setText("changed");
     s.active()->Saver = false;
     ASSERT_TRUE(QDir(folder).removeRecursively());
 
@@ -447,7 +447,7 @@ TEST(Documents, TextTheFileEncodingLacksIsNotLost)
     Session s;
     const QString page = s.file("page.htm", QByteArray("caf\xe9"));
     ASSERT_TRUE(s.w->NewForm(page));
-    s.active()->Text1->setText(QString::fromUtf8("caf\xc3\xa9 \xe4\xb8\xad"));
+    s.active()->sourceEditor->setText(QString::fromUtf8("caf\xc3\xa9 \xe4\xb8\xad"));
     s.active()->Saver = false;
     platform::ScriptedDialogs answers;
     answers.answers << platform::Answer::Yes;

@@ -42,7 +42,7 @@ struct Session {
         editor().setFocus();
     }
     ~Session() { dialogs::setShowHook([](QDialog&) {}); }
-    platform::RichEditor& editor() const { return *w->ActiveForm()->Text1; }
+    platform::RichEditor& editor() const { return *w->ActiveForm()->sourceEditor; }
 };
 
 // Settings opened from its menu item, really shown and active as a person
@@ -74,9 +74,9 @@ TEST(FocusOnClose, TypingAfterTheWindowClosesGoesIntoTheDocument)
              s.w->mnuFindItem->trigger();
              frmSearch& find = frmSearch::instance();
              QApplication::setActiveWindow(&find);
-             find.Text1->setFocus();
+             find.searchTextEdit->setFocus();
              QApplication::processEvents();
-             EXPECT_EQ(QApplication::focusWidget(), find.Text1);
+             EXPECT_EQ(QApplication::focusWidget(), find.searchTextEdit);
              find.Command3->click();
          },
          "page!"},

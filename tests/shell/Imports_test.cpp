@@ -78,7 +78,7 @@ struct Session {
     }
     qsizetype windows() const { return w->MDIArea->subWindowList().size(); }
     EditorWindow* active() const { return qobject_cast<EditorWindow*>(w->ActiveForm()); }
-    QString text() const { return active()->Text1->Text(); }
+    QString text() const { return active()->sourceEditor->Text(); }
     QString status() const { return w->StatusBar1->panelText(4); }
 };
 
@@ -267,7 +267,7 @@ TEST(ImportText, UnreadableFileLeavesTheNewPageEmptyAndSaysNothing)
     EXPECT_EQ(s.status(), QString());
 
     // Into the current document: nothing changes.
-    s.active()->Text1->setText(QStringLiteral("<p>keep</p>"));
+    s.active()->sourceEditor->setText(QStringLiteral("<p>keep</p>"));
     s.active()->Saver = true;
     s.dialogs.openResults = {{s.w->File2.Path + QStringLiteral("/vanished.rtf")}};
     s.w->mnuImport2_Click();
@@ -284,7 +284,7 @@ TEST(ImportText, CancelledDialogImportsNothing)
     EXPECT_EQ(s.windows(), 0);
 
     s.w->NewForm();
-    s.active()->Text1->setText(QStringLiteral("<p>keep</p>"));
+    s.active()->sourceEditor->setText(QStringLiteral("<p>keep</p>"));
     s.dialogs.openResults = {{QString()}};
     s.w->mnuImport2_Click();
     EXPECT_EQ(s.windows(), 1);
@@ -303,7 +303,7 @@ TEST(ImportText, ToCurrentDocumentReplacesTheSelectionAsOneUndoStep)
     for (const Case& c : cases) {
         Session s;
         s.w->NewForm();
-        platform::RichEditor* ed = s.active()->Text1;
+        platform::RichEditor* ed = s.active()->sourceEditor;
         ed->setText(QStringLiteral("ab<i>XY</i>cd"));
         ed->setSelStart(2);
         ed->setSelLength(9);
@@ -322,7 +322,7 @@ TEST(ImportText, ToCurrentDocumentOfAnotherKindInsertsNothing)
 {
     Session s;
     s.w->NewForm();
-    s.active()->Text1->setText(QStringLiteral("<p>keep</p>"));
+    s.active()->sourceEditor->setText(QStringLiteral("<p>keep</p>"));
     s.active()->Saver = true;
     const QString page = testsupport::writeFile(s.w->File2.Path + QStringLiteral("/page.html"), "<p>x</p>");
     s.dialogs.openResults = {{page}};
@@ -390,9 +390,9 @@ TEST(ImportFromAddress, PageGoesToItsOwnDocumentWhenAnotherWasOpenedMeanwhile)
     s.w->NewForm();
     auto* other = s.active();
     ASSERT_NE(fetching, other);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fetching->Text1->Text().isEmpty(); }, 10000));
-    EXPECT_EQ(fetching->Text1->Text(), QStringLiteral("<p>fetched</p>"));
-    EXPECT_EQ(other->Text1->Text(), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fetching->sourceEditor->Text().isEmpty(); }, 10000));
+    EXPECT_EQ(fetching->sourceEditor->Text(), QStringLiteral("<p>fetched</p>"));
+    EXPECT_EQ(other->sourceEditor->Text(), QString());
     EXPECT_EQ(s.active(), fetching);
 }
 

@@ -37,7 +37,7 @@ protected:
     PreviewDocumentWindow* active() const { return qobject_cast<PreviewDocumentWindow*>(main->ActiveForm()); }
     static platform::FakeBrowserView& pane(PreviewDocumentWindow* form)
     {
-        return *static_cast<platform::FakeBrowserView*>(form->WebBrowser1);
+        return *static_cast<platform::FakeBrowserView*>(form->previewBrowser);
     }
     QString handOverFile() const { return site + "/caching.htm"; }
 
@@ -56,7 +56,7 @@ TEST_F(LoadPage, TheManualWithNoDocumentOpensANewOneShowingIt)
     PreviewDocumentWindow* form = active();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->caption(), "New 1");
-    EXPECT_EQ(form->Text1->length(), 0);
+    EXPECT_EQ(form->sourceEditor->length(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pane(form).navigations.isEmpty(); }, 3000));
     EXPECT_EQ(pane(form).navigations, QStringList{Documentation::manualPath(program)});
     EXPECT_FALSE(QFileInfo::exists(handOverFile()));
@@ -68,12 +68,12 @@ TEST_F(LoadPage, WithADocumentOpenItsPaneShowsThePage)
     start(true);
     ASSERT_TRUE(main->NewForm());
     PreviewDocumentWindow* form = active();
-    form->Timer1->stop();
+    form->firstPageTimer->stop();
 
     main->mnuBugReportItem->trigger();
     EXPECT_EQ(main->Text5->text(), "1");
     EXPECT_EQ(pane(form).navigations, QStringList{handOverFile()});
-    EXPECT_TRUE(form->WebBrowser1->isVisibleTo(form));
+    EXPECT_TRUE(form->previewBrowser->isVisibleTo(form));
     EXPECT_EQ(testsupport::readFile(handOverFile()), (Documentation::contactPageText() + "\r\n").toUtf8());
 
     main->mnuLessonItem[2]->trigger();

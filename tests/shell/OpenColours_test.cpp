@@ -42,7 +42,7 @@ struct Session {
         site = testsupport::makeTempFolder();
         w->show();
     }
-    platform::RichEditor& editor() const { return *w->ActiveForm()->Text1; }
+    platform::RichEditor& editor() const { return *w->ActiveForm()->sourceEditor; }
     void closeActive()
     {
         w->MDIArea->currentSubWindow()->close();

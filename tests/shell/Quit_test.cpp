@@ -48,7 +48,7 @@ struct Session {
     {
         EXPECT_TRUE(w->NewForm());
         DocumentWindow* doc = w->ActiveForm();
-        doc->Text1->setText(text);
+        doc->sourceEditor->setText(text);
         doc->Saver = false;
         return doc;
     }

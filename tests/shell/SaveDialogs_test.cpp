@@ -41,7 +41,7 @@ const SaveWindow saveWindows[] = {
      [](Session& s) {
          s.document(QStringLiteral("<p>new</p>"));
          s.w->ActiveForm()->Saver = false;
-         static_cast<EditorWindow*>(s.w->ActiveForm())->Form_QueryUnload();
+         static_cast<EditorWindow*>(s.w->ActiveForm())->beforeUnload();
      }},
     {"VRML site map", {},
      [](Session&) {

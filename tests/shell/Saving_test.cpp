@@ -40,7 +40,7 @@ struct Session {
     DocumentWindow* active() const { return w->ActiveForm(); }
     void type(const QString& text) const
     {
-        active()->Text1->setText(text);
+        active()->sourceEditor->setText(text);
         active()->Saver = false;
     }
 };
@@ -163,7 +163,7 @@ TEST(Saving, TypedTextInAUtf16FileStaysUtf16)
         platform::ScriptedDialogs dialogs;
         const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), utf16(c.before, c.encoding));
         ASSERT_TRUE(s.w->NewForm(file));
-        EXPECT_EQ(s.active()->Text1->Text(), QStringLiteral("<p>x</p>\r\n"));
+        EXPECT_EQ(s.active()->sourceEditor->Text(), QStringLiteral("<p>x</p>\r\n"));
         s.type(QString::fromUtf16(u"<p>x</p>\r\n\u03A9 \u4E2D \U0001F600"));
 
         ASSERT_TRUE(s.w->mnuSaveregItem_Click());

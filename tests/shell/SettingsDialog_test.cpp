@@ -59,7 +59,7 @@ struct Session {
                 out << shown.text;
         return out;
     }
-    platform::RichEditor* editor() const { return w->ActiveForm()->Text1; }
+    platform::RichEditor* editor() const { return w->ActiveForm()->sourceEditor; }
     QStringList customListNode() const
     {
         QStringList out;
@@ -262,7 +262,7 @@ TEST(SettingsDialog, EmbeddedPreviewTimerTakesTheNewRate)
     ASSERT_NE(form, nullptr);
     s.dlg->txtRate->setText("12");
     s.dlg->Command2_Click();
-    EXPECT_EQ(form->Timer2->interval(), 12000);
+    EXPECT_EQ(form->previewDelayTimer->interval(), 12000);
 }
 
 TEST(SettingsDialog, BrowserPathAndColourDialogsCancelledChangeNothing)

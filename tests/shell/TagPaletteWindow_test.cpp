@@ -49,10 +49,10 @@ protected:
     {
         EXPECT_TRUE(w->NewForm());
         DocumentWindow* form = w->ActiveForm();
-        form->Text1->setText(text);
+        form->sourceEditor->setText(text);
         form->Saver = true;
-        form->Text1->select(start, length);
-        return *form->Text1;
+        form->sourceEditor->select(start, length);
+        return *form->sourceEditor;
     }
 
     // Clicks tab `tab` and picks item `index` of the popup it drops (-1: dismisses it).

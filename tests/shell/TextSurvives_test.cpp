@@ -47,7 +47,7 @@ struct Session {
     }
     QString path(const QString& name) const { return site + QLatin1Char('/') + name; }
     DocumentWindow* active() const { return w->ActiveForm(); }
-    platform::RichEditor& ed() const { return *active()->Text1; }
+    platform::RichEditor& ed() const { return *active()->sourceEditor; }
 };
 
 struct Case {

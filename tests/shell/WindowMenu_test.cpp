@@ -35,7 +35,7 @@ void expectUsable(QMdiSubWindow* sub, const QSize& area)
     ASSERT_NE(form, nullptr);
     EXPECT_GE(sub->height(), area.height() / 3) << sub->windowTitle().toStdString();
     EXPECT_GE(sub->width(), area.width() / 3) << sub->windowTitle().toStdString();
-    EXPECT_GT(form->Text1->height(), 0);
+    EXPECT_GT(form->sourceEditor->height(), 0);
 }
 
 } // namespace

@@ -168,11 +168,11 @@ TEST_F(FileRetrieverWindow, DoneGivesTheKeyboardToTheActiveDocument)
 {
     PreviewDocumentWindow* form = open(QStringLiteral("<p>x</p>"));
     main->activateWindow();
-    form->Text1->clearFocus();
+    form->sourceEditor->clearFocus();
     w.onDoneClicked();
     QApplication::processEvents();
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_EQ(QApplication::focusWidget(), form->Text1);
+    EXPECT_EQ(QApplication::focusWidget(), form->sourceEditor);
 }
 
 TEST_F(FileRetrieverWindow, ToolbarButtonNineOpensItModally)

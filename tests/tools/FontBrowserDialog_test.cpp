@@ -64,16 +64,16 @@ TEST_F(FontBrowserWindow, DoubleClickWritesTheBareNameAsOneUndoStep)
     };
     for (const Case& c : cases) {
         PreviewDocumentWindow* form = open(QStringLiteral("ab XX cd"));
-        form->Text1->select(c.start, c.length);
+        form->sourceEditor->select(c.start, c.length);
         runButton([](FontBrowserDialog& d) {
             d.fontGrid->setRow(2);
             d.onFontGridDoubleClicked();
             EXPECT_FALSE(d.isVisible());
         });
-        EXPECT_EQ(form->Text1->Text(), QString::fromLatin1(c.after)) << c.name;
+        EXPECT_EQ(form->sourceEditor->Text(), QString::fromLatin1(c.after)) << c.name;
         EXPECT_FALSE(form->Saver) << c.name;
         main->mnuUndoItem_Click();
-        EXPECT_EQ(form->Text1->Text(), QStringLiteral("ab XX cd")) << c.name;
+        EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("ab XX cd")) << c.name;
     }
 }
 
@@ -89,12 +89,12 @@ TEST_F(FontBrowserWindow, NothingHappensWithoutADocumentOrAName)
     // No fonts at all: the selection is not wiped by an empty name.
     main->List6.clear();
     PreviewDocumentWindow* form = open(QStringLiteral("keep this"));
-    form->Text1->select(0, 4);
+    form->sourceEditor->select(0, 4);
     runButton([](FontBrowserDialog& d) {
         d.onFontGridDoubleClicked();
         EXPECT_TRUE(d.isVisible());
     });
-    EXPECT_EQ(form->Text1->Text(), QStringLiteral("keep this"));
+    EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("keep this"));
     EXPECT_TRUE(form->Saver);
     EXPECT_EQ(shows, 2);
 }

@@ -94,7 +94,7 @@ TEST_F(MultiPreviewWindow, ThePageIsWrittenAndShownOnceAfterTheDelay)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !browser(w).navigations.isEmpty(); }, 3000));
     EXPECT_EQ(browser(w).navigations, QStringList{handOver()});
     EXPECT_EQ(testsupport::readFile(handOver()), "\xEF\xBB\xBF" + text.toUtf8());
-    EXPECT_EQ(form->RichTextBox2->Text(), text);
+    EXPECT_EQ(form->previewCopyBuffer->Text(), text);
     EXPECT_FALSE(w.pageDelayTimer->isActive());
 }
 
@@ -111,16 +111,16 @@ TEST_F(MultiPreviewWindow, AFileThatCannotBeWrittenIsReportedAndNotShown)
 TEST_F(MultiPreviewWindow, TheMultiTabOpensThePreviewOnlyForText)
 {
     PreviewDocumentWindow* form = open(QString());
-    form->TabStrip1_Click(2);
+    form->onPreviewTabClicked(2);
     EXPECT_EQ(modalShows, 0);
 
-    form->Text1->setText(QStringLiteral("<p>x</p>"));
+    form->sourceEditor->setText(QStringLiteral("<p>x</p>"));
     onModal = [](QDialog& d) {
         auto* w = qobject_cast<MultiResolutionPreviewDialog*>(&d);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isModal());
     };
-    form->TabStrip1_Click(2);
+    form->onPreviewTabClicked(2);
     EXPECT_EQ(modalShows, 1);
 }
 

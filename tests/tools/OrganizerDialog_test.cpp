@@ -238,7 +238,7 @@ TEST_F(OrganizerDialogTest, NoPrinterIsAPrinterError)
 TEST_F(OrganizerDialogTest, ImportClosesStoresAndInsertsTheAgendaAsXhtml)
 {
     open(QStringLiteral("<body></body>"));
-    main->ActiveForm()->Text1->select(6, 0);
+    main->ActiveForm()->sourceEditor->select(6, 0);
     main->Toolbar1_ButtonClick(11);   // the toolbar's button opens the same window
     EXPECT_EQ(modalShows, 1);
     organizer([](OrganizerDialog& w) {
@@ -247,7 +247,7 @@ TEST_F(OrganizerDialogTest, ImportClosesStoresAndInsertsTheAgendaAsXhtml)
         w.onImportIntoHtmlClicked();
         EXPECT_FALSE(w.isVisible());
     });
-    EXPECT_EQ(main->ActiveForm()->Text1->Text(), QStringLiteral("<body>a &lt; b<br />\r\n&quot;x&quot;</body>"));
+    EXPECT_EQ(main->ActiveForm()->sourceEditor->Text(), QStringLiteral("<body>a &lt; b<br />\r\n&quot;x&quot;</body>"));
     EXPECT_FALSE(main->ActiveForm()->Saver);
     EXPECT_EQ(stored("Data", QStringLiteral("A1")), QStringLiteral("a < b\r\n\"x\""));
 }

@@ -23,8 +23,8 @@ protected:
         EXPECT_TRUE(main->NewForm(path));
         auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
         EXPECT_NE(form, nullptr);
-        form->Timer1->stop();
-        form->Timer2->stop();
+        form->firstPageTimer->stop();
+        form->previewDelayTimer->stop();
         return form;
     }
 
@@ -62,11 +62,11 @@ protected:
     QList<Writer> writers()
     {
         return {
-            {"preview tab", [](PreviewDocumentWindow* f) { f->TabStrip1_Click(1); }},
+            {"preview tab", [](PreviewDocumentWindow* f) { f->onPreviewTabClicked(1); }},
             {"automatic preview",
              [](PreviewDocumentWindow* f) {
-                 f->Check1->setChecked(true);
-                 f->Timer2_Timer();
+                 f->autoPreviewCheck->setChecked(true);
+                 f->onPreviewDelayTimeout();
              }},
             {"toolbar browser preview", [this](PreviewDocumentWindow*) { main->Toolbar1_ButtonClick(14); }},
             {"multi-resolution preview",
@@ -94,7 +94,7 @@ TEST_F(PreviewCopies, ADocumentNamedLikeTheCopyKeepsWhatTheUserSaved)
     for (const Writer& w : writers()) {
         SCOPED_TRACE(w.name);
         PreviewDocumentWindow* form = openFile(document);
-        form->Text1->setText(QStringLiteral("<p>edited, not saved</p>"));
+        form->sourceEditor->setText(QStringLiteral("<p>edited, not saved</p>"));
         form->Saver = true;
         w.write(form);
         EXPECT_EQ(testsupport::readFile(document), mine);
@@ -129,9 +129,9 @@ TEST_F(PreviewCopies, ACopyGoesWhenItsDocumentClosesUnlessTheUserChangedIt)
 TEST_F(PreviewCopies, UntitledDocumentsShareACopyThatGoesWithTheLastWriter)
 {
     PreviewDocumentWindow* first = open(QStringLiteral("<p>first</p>"));
-    first->TabStrip1_Click(1);
+    first->onPreviewTabClicked(1);
     PreviewDocumentWindow* second = open(QStringLiteral("<p>second</p>"));
-    second->TabStrip1_Click(1);
+    second->onPreviewTabClicked(1);
     closeDocument(first);
     EXPECT_TRUE(testsupport::readFile(handOver()).startsWith("<p>second</p>"));
     closeDocument(second);
@@ -143,10 +143,10 @@ TEST_F(PreviewCopies, QuittingRemovesTheCopiesStillAsWritten)
     const QString kept = testsupport::makeTempFolder();
     const QString gone = testsupport::makeTempFolder();
     PreviewDocumentWindow* changed = openFile(testsupport::writeFile(kept + "/b.htm", "<p>b</p>"));
-    changed->TabStrip1_Click(1);
+    changed->onPreviewTabClicked(1);
     testsupport::writeFile(kept + "/caching.htm", "<p>the user's own now</p>");
     PreviewDocumentWindow* untouched = openFile(testsupport::writeFile(gone + "/a.html", "<p>a</p>"));
-    untouched->TabStrip1_Click(1);
+    untouched->onPreviewTabClicked(1);
     // A page shown by the program itself (the contact page, a lesson).
     main->LoadPage(QStringLiteral("<html><body>a page of the program's</body></html>"));
     ASSERT_TRUE(QFile::exists(handOver()));

@@ -141,7 +141,7 @@ TEST_F(ThumbnailBrowser, InsertHandsTheNameAloneToTheImageDialog)
 {
     fillSite();
     PreviewDocumentWindow* form = open(QStringLiteral("ab"));
-    form->Text1->select(2, 0);
+    form->sourceEditor->select(2, 0);
     // By the button and by a double-click on the thumbnail alike.
     for (const bool byDoubleClick : {false, true}) {
         graphicsShows = 0;
@@ -154,7 +154,7 @@ TEST_F(ThumbnailBrowser, InsertHandsTheNameAloneToTheImageDialog)
         EXPECT_EQ(graphicsShows, 1) << byDoubleClick;
         EXPECT_EQ(graphicsText, QStringLiteral("a.jpg")) << byDoubleClick;
     }
-    EXPECT_EQ(form->Text1->Text(), QStringLiteral("ab<img src=\"a.jpg\" /><img src=\"a.jpg\" />"));
+    EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("ab<img src=\"a.jpg\" /><img src=\"a.jpg\" />"));
 }
 
 TEST_F(ThumbnailBrowser, WithoutADocumentItSaysSoAndStaysOpen)

@@ -54,9 +54,9 @@ protected:
         EXPECT_TRUE(main->NewForm());
         auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
         EXPECT_NE(form, nullptr);
-        form->Timer1->stop();
-        form->Timer2->stop();
-        form->Text1->setText(text);
+        form->firstPageTimer->stop();
+        form->previewDelayTimer->stop();
+        form->sourceEditor->setText(text);
         form->Saver = true;
         return form;
     }

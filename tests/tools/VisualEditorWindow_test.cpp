@@ -141,11 +141,11 @@ TEST_F(VisualEditWindow, RefusedDocumentsWriteNothingFromEitherOpener)
     for (const Case& c : cases) {
         for (const bool menu : {true, false}) {
             dialogs.shown.clear();
-            form->Text1->setText(QString::fromUtf8(c.text));
+            form->sourceEditor->setText(QString::fromUtf8(c.text));
             if (menu)
                 main->mnuVisualItem_Click();
             else
-                form->TabStrip1_Click(3);
+                form->onPreviewTabClicked(3);
             EXPECT_EQ(dialogs.messages(), QStringList{QString::fromUtf8(c.message)}) << c.text;
             EXPECT_EQ(VisualEditorWindow::instance(), nullptr) << c.text;
             EXPECT_FALSE(QFile::exists(handOver())) << c.text;
@@ -301,7 +301,7 @@ TEST_F(VisualEditWindow, NoLeavesTheDocumentAsItWas)
     main->setEnabled(false);
     closeWith(w, platform::Answer::No);
     EXPECT_EQ(dialogs.shown.back().text, kSaveQuestion);
-    EXPECT_EQ(form->Text1->Text(), text);
+    EXPECT_EQ(form->sourceEditor->Text(), text);
     EXPECT_TRUE(form->Saver);
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(VisualEditorWindow::instance(), nullptr);
@@ -315,10 +315,10 @@ TEST_F(VisualEditWindow, YesTakesThePageBackAsOneUndoStep)
     ASSERT_NE(w, nullptr);
     fake(w).markup = QStringLiteral("<html>\n<body><p><b>new</b> caf\u00E9</p></body>\n</html>");
     closeWith(w, platform::Answer::Yes);
-    EXPECT_EQ(form->Text1->Text(), "<html>\r\n<body><p><b>new</b> caf\u00E9</p></body>\r\n</html>");
+    EXPECT_EQ(form->sourceEditor->Text(), "<html>\r\n<body><p><b>new</b> caf\u00E9</p></body>\r\n</html>");
     EXPECT_FALSE(form->Saver);
     main->mnuUndoItem_Click();
-    EXPECT_EQ(form->Text1->Text(), text);
+    EXPECT_EQ(form->sourceEditor->Text(), text);
 }
 
 TEST_F(VisualEditWindow, YesBeforeThePageHasLoadedChangesNothingAndSaysWhy)
@@ -330,7 +330,7 @@ TEST_F(VisualEditWindow, YesBeforeThePageHasLoadedChangesNothingAndSaysWhy)
     ASSERT_NE(w, nullptr);
     w->onLoadTimeout();  // loading, not yet shown
     closeWith(w, platform::Answer::Yes);
-    EXPECT_EQ(form->Text1->Text(), text);
+    EXPECT_EQ(form->sourceEditor->Text(), text);
     EXPECT_TRUE(form->Saver);
     EXPECT_EQ(dialogs.messages().back(), "The page has not loaded yet: the document is left as it was.");
 }
@@ -344,8 +344,8 @@ TEST_F(VisualEditWindow, YesWritesIntoTheDocumentItWasOpenedOn)
     ASSERT_EQ(main->ActiveForm(), second);
     fake(w).markup = QStringLiteral("<p>edited</p>");
     closeWith(w, platform::Answer::Yes);
-    EXPECT_EQ(first->Text1->Text(), "<p>edited</p>");
-    EXPECT_EQ(second->Text1->Text(), "<p>second</p>");
+    EXPECT_EQ(first->sourceEditor->Text(), "<p>edited</p>");
+    EXPECT_EQ(second->sourceEditor->Text(), "<p>second</p>");
     EXPECT_TRUE(second->Saver);
     EXPECT_EQ(main->ActiveForm(), first);
 }
@@ -359,12 +359,12 @@ TEST_F(VisualEditWindow, YesAfterTheDocumentWasClosedPutsThePageIntoANewDocument
     delete first->parentWidget();
     fake(w).markup = QStringLiteral("<p>edited</p>");
     closeWith(w, platform::Answer::Yes);
-    EXPECT_EQ(second->Text1->Text(), "<p>second</p>");
+    EXPECT_EQ(second->sourceEditor->Text(), "<p>second</p>");
     EXPECT_TRUE(second->Saver);
     DocumentWindow* fresh = main->ActiveForm();
     ASSERT_NE(fresh, nullptr);
     ASSERT_NE(fresh, second);
-    EXPECT_EQ(fresh->Text1->Text(), "<p>edited</p>");
+    EXPECT_EQ(fresh->sourceEditor->Text(), "<p>edited</p>");
     EXPECT_FALSE(fresh->Saver);
     EXPECT_TRUE(fresh->caption().startsWith("New "));
 }
@@ -378,7 +378,7 @@ TEST_F(VisualEditWindow, AFailedSaveIsReportedAndTheDocumentKept)
     fake(w).failSaves = true;
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(dialogs.messages().back(), "Cannot save file.  It may be locked or read-only.");
-    EXPECT_EQ(form->Text1->Text(), text);
+    EXPECT_EQ(form->sourceEditor->Text(), text);
     EXPECT_TRUE(form->Saver);
 }
 
@@ -387,7 +387,7 @@ TEST_F(VisualEditWindow, TheMenuAgainRewritesTheFileButKeepsTheShownPage)
     PreviewDocumentWindow* form = open(QStringLiteral("<p>one</p>"));
     VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
-    form->Text1->setText(QStringLiteral("<p>two</p>"));
+    form->sourceEditor->setText(QStringLiteral("<p>two</p>"));
     main->mnuVisualItem_Click();
     EXPECT_EQ(VisualEditorWindow::instance(), w);
     EXPECT_TRUE(testsupport::readFile(handOver()).contains("<p>two</p>"));
@@ -411,11 +411,11 @@ TEST_F(VisualEditWindow, TheVisualTabOpensTheEditorModallyAndRemembersTheFile)
         dialogs.answers = {platform::Answer::Yes};
         w->reject();
     };
-    form->TabStrip1_Click(3);
+    form->onPreviewTabClicked(3);
     flushDeletes();
     EXPECT_TRUE(sawEditor);
     EXPECT_EQ(dialogs.shown.back().text, kSaveQuestion);
-    EXPECT_EQ(form->Text1->Text(), "<p>from the tab</p>");
+    EXPECT_EQ(form->sourceEditor->Text(), "<p>from the tab</p>");
     EXPECT_EQ(VisualEditorWindow::instance(), nullptr);
 }
 
@@ -502,7 +502,7 @@ TEST_F(VisualEditQuit, EveryWayOutAsksAboutThePageAndCancelKeepsTheProgram)
         EXPECT_EQ(ended, 0);
         EXPECT_TRUE(main->isVisible());
         EXPECT_EQ(VisualEditorWindow::instance(), w);
-        EXPECT_EQ(form->Text1->Text(), "<p>old</p>");
+        EXPECT_EQ(form->sourceEditor->Text(), "<p>old</p>");
 
         dialogs.shown.clear();
         dialogs.answers = {platform::Answer::Yes, platform::Answer::Yes};
@@ -548,5 +548,5 @@ TEST_F(VisualEditQuit, ASessionEndThatMayNotAskIsRefusedWhileTheEditorIsOpen)
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(VisualEditorWindow::instance(), w);
     EXPECT_EQ(ended, 0);
-    EXPECT_EQ(form->Text1->Text(), "<p>old</p>");
+    EXPECT_EQ(form->sourceEditor->Text(), "<p>old</p>");
 }

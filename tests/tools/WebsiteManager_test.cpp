@@ -205,7 +205,7 @@ TEST_F(WebsiteManager, CreateALinkFillsTheLinkDialog)
     };
     main->mnuWebsiteLinkItem->trigger();
     EXPECT_EQ(url, QStringLiteral("b.htm"));
-    EXPECT_TRUE(main->ActiveForm()->Text1->Text().contains(QStringLiteral("<a href=\"b.htm\"></a>")));
+    EXPECT_TRUE(main->ActiveForm()->sourceEditor->Text().contains(QStringLiteral("<a href=\"b.htm\"></a>")));
 }
 
 TEST_F(WebsiteManager, FolderThatCannotBeShownKeepsTheFileList)

@@ -127,10 +127,10 @@ TEST(NewDocumentDialog, BlankDocumentFromTheCaptionOrTheIcon)
         EXPECT_EQ(openDocuments(s), ++expected) << c.name;
         DocumentWindow* made = s.w->ActiveForm();
         EXPECT_NE(made, first);
-        EXPECT_EQ(made->Text1->Text(), QString());
+        EXPECT_EQ(made->sourceEditor->Text(), QString());
         EXPECT_EQ(made->caption(), QStringLiteral("New ") + QString::number(s.w->NewNum)) << c.name;
     }
-    EXPECT_EQ(first->Text1->Text(), QStringLiteral("kept"));
+    EXPECT_EQ(first->sourceEditor->Text(), QStringLiteral("kept"));
 }
 
 TEST(NewDocumentDialog, StructuralTagsGoInAsOneUndoStep)
@@ -173,7 +173,7 @@ TEST(NewDocumentDialog, EachWizardOpensOnItsOwnNewDocument)
         EXPECT_EQ(openDocuments(s), 2) << c.name;
         EXPECT_EQ(s.w->ActiveForm(), run.activeUnder[0]) << c.name;
         EXPECT_EQ(s.text(), QString()) << c.name;
-        EXPECT_EQ(first->Text1->Text(), QStringLiteral("other")) << c.name;
+        EXPECT_EQ(first->sourceEditor->Text(), QStringLiteral("other")) << c.name;
     }
 }
 
@@ -211,7 +211,7 @@ TEST(NewDocumentDialog, WizardOutputLandsInTheNewDocument)
         });
     EXPECT_NE(s.w->ActiveForm(), first);
     EXPECT_TRUE(s.text().contains(QStringLiteral("<title>App</title>")));
-    EXPECT_EQ(first->Text1->Text(), QStringLiteral("other"));
+    EXPECT_EQ(first->sourceEditor->Text(), QStringLiteral("other"));
 }
 
 TEST(NewDocumentDialog, FrameBuilderStartsOnTheFramesetSkeleton)

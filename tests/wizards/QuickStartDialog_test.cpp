@@ -214,7 +214,7 @@ TEST(QuickStartDialog, CancelInsertsNothingAndFocusesTheEditor)
 {
     Session s;
     s.document(QStringLiteral("keep"), QStringLiteral("keep"));
-    s.w->ActiveForm()->Text1->clearFocus();
+    s.w->ActiveForm()->sourceEditor->clearFocus();
     s.onShow<QuickStartDialog>([](QuickStartDialog& d) {
         d.titleEdit->setText(QStringLiteral("T"));
         d.onCancelClicked();
@@ -224,5 +224,5 @@ TEST(QuickStartDialog, CancelInsertsNothingAndFocusesTheEditor)
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
     EXPECT_TRUE(s.w->ActiveForm()->Saver);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), s.w->ActiveForm()->Text1);
+    EXPECT_EQ(QApplication::focusWidget(), s.w->ActiveForm()->sourceEditor);
 }
