@@ -103,7 +103,7 @@ void BM_ThumbnailBrowserLoad(benchmark::State& state)
 {
     platform::ScriptedDialogs dialogs;
     MDIform1 main;
-    main.File2.Path = site().path();
+    main.fileList.Path = site().path();
     for (auto _ : state) {
         ThumbnailBrowserDialog browser;
         browser.showSitePictures();

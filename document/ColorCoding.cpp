@@ -149,7 +149,7 @@ void MDIform1::colourActiveDocument(bool compute, const std::function<platform::
 
         const qsizetype caret = editor->SelStart();
         if (!partial)
-            StatusBar1->setPanelText(4, QStringLiteral("Color Coding"));
+            mainStatusBar->setPanelText(4, QStringLiteral("Color Coding"));
 
         // Whole colouring is idempotent: colours that a whole colouring
         // under these settings gave are what it would give again.
@@ -166,7 +166,7 @@ void MDIform1::colourActiveDocument(bool compute, const std::function<platform::
             editor->setSelStart(result.caret >= 0 ? result.caret : s.TextStart + s.TextLength);
         } else {
             editor->setSelStart(caret);
-            StatusBar1->setPanelText(4, QString());
+            mainStatusBar->setPanelText(4, QString());
         }
         // Putting the caret back scrolls it into view; the user's view is
         // the one the colouring found.

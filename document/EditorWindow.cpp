@@ -34,7 +34,7 @@ constexpr double PopupHeight = 1335;
 void setPanel(int panel, const QString& text)
 {
     if (MainWindowServices* main = MainWindowServices::instance())
-        main->StatusBar1->setPanelText(panel, text);
+        main->mainStatusBar->setPanelText(panel, text);
 }
 
 QListWidget* makePopupList(QWidget* parent)

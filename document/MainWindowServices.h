@@ -44,7 +44,7 @@ public:
     // The reference tree (made by AddTags when the panel has not made it).
     platform::TreeView* TreeView1 = nullptr;
     // The status bar: panels 1..6, 2 size, 4 hints, 6 line.
-    StatusBar* StatusBar1 = nullptr;
+    StatusBar* mainStatusBar = nullptr;
 
     // The main window of the run (nullptr before it is made and after it is gone).
     static MainWindowServices* instance();

@@ -182,7 +182,7 @@ void PreviewDocumentWindow::arrangePanes()
 void PreviewDocumentWindow::onWindowMouseMove(double x, double y)
 {
     if (MainWindowServices* main = MainWindowServices::instance())
-        main->StatusBar1->setPanelText(4, QString());
+        main->mainStatusBar->setPanelText(4, QString());
     DocumentLayout::Panes p = panes();
     if (DocumentLayout::showSlider(p, Vertical, x, y, outerHeight()))
         apply(p);

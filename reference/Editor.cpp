@@ -556,8 +556,8 @@ void EditorKeyUp(int KeyCode, int)
         break;
     }
 
-    if (main.StatusBar1)
-        main.StatusBar1->setPanelText(6, QString::number(ed.GetLineFromChar(ed.SelStart()) + 1));
+    if (main.mainStatusBar)
+        main.mainStatusBar->setPanelText(6, QString::number(ed.GetLineFromChar(ed.SelStart()) + 1));
 
     if (code != QLatin1String("1")) {
         const bool terminator = keyPass == 32 || keyPass == 9 || keyPass == 13 || keyPass == 8

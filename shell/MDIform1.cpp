@@ -70,31 +70,31 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
     MDIArea = new QMdiArea(this);
     setCentralWidget(MDIArea);
 
-    StatusBar1 = new StatusBar(this);
-    setStatusBar(StatusBar1);
+    mainStatusBar = new StatusBar(this);
+    setStatusBar(mainStatusBar);
 
-    Text5 = new QLineEdit(QStringLiteral("0"), this);
-    Text5->hide();
+    documentCounterEdit = new QLineEdit(QStringLiteral("0"), this);
+    documentCounterEdit->hide();
 
-    List4 = startup::builtInImageExtensions();
+    imageFileTypes = startup::builtInImageExtensions();
     RecentFiles = QStringList(settings::state::RecentFileCount, QString());
     for (int r = 0; r < 6; ++r)
-        TabStrip2Captions << settings::prefs::customCaptionDefault(r);
+        customTabCaptions << settings::prefs::customCaptionDefault(r);
     DocTypeList = startup::builtInDocumentExtensions();
-    File2.Path = platform::homeFolder();
+    fileList.Path = platform::homeFolder();
 
     createMenus();
     createLayoutControls();
     createTagPalette();
     connectToolbarCommands();
     connectWebsiteCommands();
-    showSiteFolder(File2.Path);
+    showSiteFolder(fileList.Path);
     connectDocumentCommands();
     connectFileCommands();
     connectEditCommands();
     connectImportCommands();
-    connect(Text5, &QLineEdit::textChanged, this, &MDIform1::Text5_Change);
-    Text5_Change();
+    connect(documentCounterEdit, &QLineEdit::textChanged, this, &MDIform1::onDocumentCounterChanged);
+    onDocumentCounterChanged();
 }
 
 MDIform1::~MDIform1()
@@ -110,14 +110,14 @@ MDIform1* MDIform1::instance() { return s_instance; }
 void MDIform1::MDIForm_Load()
 {
     using namespace settings;
-    StatusBar1->setPanelText(4, QStringLiteral("Getting Data From Computer"));
+    mainStatusBar->setPanelText(4, QStringLiteral("Getting Data From Computer"));
     // Each settings file is looked at once while the settings are read.
     std::optional<platform::SettingsStore::Batch> reading;
     reading.emplace();
     if (!settingswarning::startupSettingsUsable())
         settingswarning::tellOnce(settingsWarningShown_);
 
-    List6 = QFontDatabase::families();
+    screenFontList = QFontDatabase::families();
 
     // Window placement: position and size count only for a normal window.
     const int state = startup::windowStateSetting();
@@ -154,11 +154,11 @@ void MDIform1::MDIForm_Load()
     XMLEndTags_Highlight = startup::int16Setting(prefs::AutoEndTagHighlight);
     XMLEndTags_WhiteSpace = startup::int16Setting(prefs::AutoEndTagWhiteSpace);
 
-    List4 = startup::imageExtensions();
+    imageFileTypes = startup::imageExtensions();
     DocTypeList = startup::documentExtensions();
 
     for (int r = 0; r < 6; ++r)
-        TabStrip2Captions[r] = GetSetting(PreferencesApp, CustomSection, prefs::customCaptionKey(r),
+        customTabCaptions[r] = GetSetting(PreferencesApp, CustomSection, prefs::customCaptionKey(r),
                                           prefs::customCaptionDefault(r));
 
     showTabStrip2Captions();
@@ -205,7 +205,7 @@ void MDIform1::MDIForm_Load()
 
     fillOnlineReferences();
 
-    StatusBar1->setPanelText(4, QString());
+    mainStatusBar->setPanelText(4, QString());
     // A document from the command line left NewForm coloured whole, and
     // nothing since changed its text or the settings.
     colourActiveDocument(!(opened && !line.isEmpty()));
@@ -241,28 +241,28 @@ void MDIform1::mnuOnlineRefItem_Click(int Index)
         LoadPage(mnuOnlineRefItem[Index]->data().toString());
 }
 
-void MDIform1::Text5_Change()
+void MDIform1::onDocumentCounterChanged()
 {
-    const bool enabled = Text5->text() != QLatin1String("0");
+    const bool enabled = documentCounterEdit->text() != QLatin1String("0");
     mnuEdit->menuAction()->setEnabled(enabled);
     mnuHTMLbasic->menuAction()->setEnabled(enabled);
     mnuPrintItem->setEnabled(enabled);
     mnuSaveregItem->setEnabled(enabled);
     mnuSaveItem->setEnabled(enabled);
     mnuWebsiteLinkItem->setEnabled(enabled);
-    mnuImport2->setEnabled(enabled);
-    mnuImport3->setEnabled(enabled);
+    importAtCaretAction->setEnabled(enabled);
+    importDelimitedAction->setEnabled(enabled);
     mnuSettingsItem->setEnabled(enabled);
     mnuTools->menuAction()->setEnabled(enabled);
-    TabStrip1->setEnabled(enabled);
+    tagPaletteTabStrip->setEnabled(enabled);
     mnuClose->setEnabled(enabled);
     mnuCloseAll->setEnabled(enabled);
     mnuTutorialItem->menuAction()->setEnabled(enabled);
     mnuBugReportItem->setEnabled(enabled);
-    TabStrip2->setEnabled(enabled);
+    customBarTabStrip->setEnabled(enabled);
     for (const toolbar::Button& b : toolbar::buttons())
-        if (b.needsDocument && b.index <= Toolbar1Buttons.size())
-            Toolbar1Buttons[b.index - 1]->setEnabled(enabled);
+        if (b.needsDocument && b.index <= mainToolBarButtons.size())
+            mainToolBarButtons[b.index - 1]->setEnabled(enabled);
 }
 
 QString MDIform1::getDocTypes() const { return DocTypeList.join(QLatin1Char('\t')); }

@@ -97,38 +97,38 @@ public:
     DocumentWindow* ActiveForm() const override;
 
     // ---- controls other parts read
-    QMdiArea* MDIArea = nullptr;          // the document windows' area
-    QLineEdit* Text5 = nullptr;           // hidden open-document counter, decimal text
-    QStringList List6;                    // screen fonts
-    QStringList List4;                    // image file extensions
-    QStringList RecentFiles;              // four entries, 0 the newest, "" an empty slot
-    QStringList TabStrip2Captions;        // captions of the custom bar's tabs 2 to 7
+    QMdiArea* MDIArea = nullptr;               // the document windows' area
+    QLineEdit* documentCounterEdit = nullptr;  // hidden open-document counter, decimal text
+    QStringList screenFontList;                // screen fonts
+    QStringList imageFileTypes;                // image file extensions
+    QStringList RecentFiles;                   // four entries, 0 the newest, "" an empty slot
+    QStringList customTabCaptions;             // captions of the custom bar's tabs 2 to 7
     struct FileList {
         QString Path;                     // the website manager's folder, start of every file picker
         platform::FileListBox* List = nullptr;  // the list a person sees
         // Shows the files of Path again (after a file was written, or after
         // Path was assigned directly).
         void Refresh();
-    } File2;
+    } fileList;
     // The website manager panel; TreeArea is where the reference tree goes.
-    QDockWidget* Picture11 = nullptr;
+    QDockWidget* websitePanel = nullptr;
     QWidget* TreeArea = nullptr;
-    platform::DriveListBox* Drive1 = nullptr;
-    platform::DirListBox* Dir1 = nullptr;
-    QWidget* Picture2 = nullptr;          // the panel's resize bar
-    QWidget* picSlide = nullptr;          // the splitter between the panel's lists
+    platform::DriveListBox* driveList = nullptr;
+    platform::DirListBox* folderList = nullptr;
+    QWidget* panelResizeBar = nullptr;  // the panel's resize bar
+    QWidget* picSlide = nullptr;        // the splitter between the panel's lists
 
     // ---- main bar and its four floating toolbars (0 tag palette, 1 colour
     // bar, 2 custom snippet bar, 3 main toolbar); picSlider i is toolbar i's grip
-    QToolBar* Picture1Bar = nullptr;      // holds the main bar along the top edge
-    QWidget* Picture1 = nullptr;
+    QToolBar* mainBarToolBar = nullptr;  // holds the main bar along the top edge
+    QWidget* mainBarPanel = nullptr;
     QList<QWidget*> picTools;
     QList<QWidget*> picSlider;
-    QWidget* TabStrip1 = nullptr;         // the tag palette's tabs go here
-    QWidget* TabStrip2 = nullptr;
-    QList<QToolButton*> TabStrip2Tabs;    // tab 1 "Customize" at 0, custom tabs 2 to 7 at 1 to 6
-    QToolButton* clrbutton = nullptr;     // "Other!"
-    QToolBar* Toolbar1 = nullptr;
+    QWidget* tagPaletteTabStrip = nullptr;  // the tag palette's tabs go here
+    QWidget* customBarTabStrip = nullptr;
+    QList<QToolButton*> customBarTabs;  // tab 1 "Customize" at 0, custom tabs 2 to 7 at 1 to 6
+    QToolButton* clrbutton = nullptr;   // "Other!"
+    QToolBar* mainToolBar = nullptr;
 
     // Every layout number in twips: list and panel sizes, toolbar places,
     // dock (2 bottom, 4 right), visibility. What the quit stores.
@@ -156,9 +156,9 @@ public:
     QAction* mnuSaveregItem = nullptr;    // "&Save"
     QAction* mnuSaveItem = nullptr;       // "Save &As..."
     QAction* mnuPrintItem = nullptr;
-    QAction* mnuImport1 = nullptr;
-    QAction* mnuImport2 = nullptr;
-    QAction* mnuImport3 = nullptr;
+    QAction* importNewPageAction = nullptr;
+    QAction* importAtCaretAction = nullptr;
+    QAction* importDelimitedAction = nullptr;
     QAction* mnuInternetItem = nullptr;
     QAction* mnuExitItem = nullptr;
     QAction* mnuWrapItem = nullptr;
@@ -190,7 +190,7 @@ public:
     // ---- the tag palette (shell/MDIform1_palette.cpp). Tabs 1 to 9 at 0 to 8;
     // a tab is checked only while its popup is down. The nine popups are the
     // submenus of the hidden popToolBar.
-    QList<QToolButton*> TabStrip1Tabs;
+    QList<QToolButton*> tagPaletteTabs;
     QMenu* popToolBar = nullptr;
     QMenu* popNonCodingTools = nullptr;
     QMenu* popFont = nullptr;
@@ -201,7 +201,7 @@ public:
     QMenu* popTables = nullptr;
     QMenu* popScripting = nullptr;
     QMenu* popStyle = nullptr;
-    void TabStrip1_Click(int index);  // 1-based tab index
+    void onTagPaletteTabClicked(int index);  // 1-based tab index
     void popNonCodingToolsItem_Click(int Index);
     void popFontItem_Click(int Index);
     void popFormsItem_Click(int Index);
@@ -249,7 +249,7 @@ public:
     void mnuRecents_Click(int Index);
     void mnuOpenItem_Click();
     // A double click (or Enter) on `name` in the website manager's file list.
-    void File2_DblClick(const QString& name);
+    void onFileListDoubleClicked(const QString& name);
     // Files dropped on the main window; data without local files is ignored.
     void MDIForm_OLEDragDrop(const QMimeData* data);
     void mnuOnlineRefItem_Click(int Index);
@@ -261,7 +261,7 @@ public:
     // Tools > "Visual &QV...": the visual editor on the active document,
     // modeless (shell/MDIform1_menus.cpp).
     void mnuVisualItem_Click();
-    void Text5_Change();
+    void onDocumentCounterChanged();
 
     // ---- saving and printing (true when the document was written)
     bool mnuSaveregItem_Click();   // File > Save
@@ -286,11 +286,11 @@ public:
     bool SessionEnding(bool mayAsk);
     // What ending the program does; main() makes it leave the event loop.
     static void setProgramEnd(std::function<void()> end);
-    void startup();           // the tips at start-up
-    void mnuDidYouKnow_Click(); // Help > "&Did you know?": the tips on demand
-    void mnuAboutItem_Click();  // Help > "&About...": the about box, modal
-    void ColorBarSetup();     // paints the colour bar
-    void Picture11_Resize();  // the website manager panel's own layout
+    void startup();                // the tips at start-up
+    void mnuDidYouKnow_Click();    // Help > "&Did you know?": the tips on demand
+    void mnuAboutItem_Click();     // Help > "&About...": the about box, modal
+    void ColorBarSetup();          // paints the colour bar
+    void onWebsitePanelResized();  // the website manager panel's own layout
 
     // ---- edit commands on the active document (shell/MDIform1_edit.cpp)
     void mnuUndoItem_Click();
@@ -320,15 +320,15 @@ public:
     void picSlider_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void picSlider_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void picSlider_MouseUp(int Index, int Button, int Shift, double X, double Y);
-    void Picture2_MouseDown(int Button, int Shift, double X, double Y);
-    void Picture2_MouseMove(int Button, int Shift, double X, double Y);
-    void Picture2_MouseUp(int Button, int Shift, double X, double Y);
-    void Picture11_MouseMove(int Button, int Shift, double X, double Y);
+    void onPanelResizeBarMouseDown(int Button, int Shift, double X, double Y);
+    void onPanelResizeBarMouseMove(int Button, int Shift, double X, double Y);
+    void onPanelResizeBarMouseUp(int Button, int Shift, double X, double Y);
+    void onWebsitePanelMouseMove(int Button, int Shift, double X, double Y);
     void picSlide_MouseDown(int Button, int Shift, double X, double Y);
     void picSlide_MouseMove(int Button, int Shift, double X, double Y);
     void picSlide_MouseUp(int Button, int Shift, double X, double Y);
-    void Drive1_Change();
-    void Dir1_Change();
+    void onDriveListChanged();
+    void onFolderListChanged();
     // ---- website manager popups and file commands (shell/WebsiteManager.cpp)
     QMenu* popDirectory = nullptr;        // the folder list's menu
     QAction* popDirectoryItems = nullptr; // "&Create Directory"
@@ -336,32 +336,32 @@ public:
     QAction* mnuWebsiteRenameItem = nullptr;
     QAction* mnuWebsiteDeleteItem = nullptr;
     QAction* mnuPropertiesItem = nullptr;
-    void Dir1_MouseDown(int Button, int Shift, double X, double Y);
-    void Dir1_MouseMove(int Button, int Shift, double X, double Y);
-    void File2_MouseDown(int Button, int Shift, double X, double Y);
-    void File2_MouseMove(int Button, int Shift, double X, double Y);
+    void onFolderListMouseDown(int Button, int Shift, double X, double Y);
+    void onFolderListMouseMove(int Button, int Shift, double X, double Y);
+    void onFileListMouseDown(int Button, int Shift, double X, double Y);
+    void onFileListMouseMove(int Button, int Shift, double X, double Y);
     void mnuWebsiteLinkItem_Click();
     void mnuWebsiteRenameItem_Click();
     void mnuWebsiteDeleteItem_Click();
     void mnuPropertiesItem_Click();
     void popDirectoryItems_Click();
     void popDirectoryRefresh_Click();
-    // Shows a folder in the drive, folder and file lists; File2.Path follows.
+    // Shows a folder in the drive, folder and file lists; fileList.Path follows.
     void showSiteFolder(const QString& folder);
-    // Puts TabStrip2Captions on the custom snippet bar's tabs 2 to 7.
+    // Puts customTabCaptions on the custom snippet bar's tabs 2 to 7.
     void showTabStrip2Captions();
     // ---- main toolbar, custom snippet bar and launchers (shell/MDIform1_toolbar.cpp)
-    QList<QAction*> Toolbar1Buttons;      // button Index at Index - 1; 8 is the separator
-    void Toolbar1_ButtonClick(int Index);
+    QList<QAction*> mainToolBarButtons;  // button Index at Index - 1; 8 is the separator
+    void onMainToolBarButtonClicked(int Index);
     void mnuNewItem_Click();              // File > "&New...": the new-document launcher
     void mnuFindFileItem_Click();
     void mnuQVSL_Click();                 // Tools > "QVSL...  ": one command-language line
     void mnuMSAppsItem_Click(int Index);  // 0 calculator, 1 character map, 2 clipboard viewer
-    void TabStrip2_Click(int index);      // 1-based tab index
+    void onCustomBarTabClicked(int index);      // 1-based tab index
     // ---- imports and opening from an address (shell/MDIform1_imports.cpp)
-    void mnuImport1_Click();        // text or rich text as a new page
-    void mnuImport2_Click();        // text or rich text at the caret
-    void mnuImport3_Click();        // delimited text to the table importer
+    void onImportNewPageTriggered();        // text or rich text as a new page
+    void onImportAtCaretTriggered();        // text or rich text at the caret
+    void onImportDelimitedTriggered();        // delimited text to the table importer
     // Returns at once; the page arrives in the new document later, or the
     // failure message is shown.
     void mnuInternetItem_Click();

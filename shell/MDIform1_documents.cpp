@@ -124,7 +124,7 @@ bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
         ++NewNum;
         form->setCaption(form->caption() + QLatin1Char(' ') + QString::number(NewNum));
     }
-    Text5->setText(QString::number(qint64(vb::Val(Text5->text())) + 1));
+    documentCounterEdit->setText(QString::number(qint64(vb::Val(documentCounterEdit->text())) + 1));
     form->setCounted(this);
     return true;
 }
@@ -134,7 +134,7 @@ void MDIform1::mnuOpenItem_Click()
     platform::FileDialogOptions options;
     options.title = QStringLiteral("Open");
     options.filter = DocumentRouting::openFilter(DocTypeList);
-    options.folder = File2.Path;
+    options.folder = fileList.Path;
     options.multiSelect = true;
     const QStringList files = platform::Dialogs::current().openFiles(options);
     for (const QString& file : files)
@@ -142,11 +142,11 @@ void MDIform1::mnuOpenItem_Click()
             return;
 }
 
-void MDIform1::File2_DblClick(const QString& name)
+void MDIform1::onFileListDoubleClicked(const QString& name)
 {
-    const QString path = platform::joinPath(File2.Path, name);
-    const qint64 open = qint64(vb::Val(Text5->text()));
-    switch (DocumentRouting::websiteFile(name, open, List4, DocTypeList)) {
+    const QString path = platform::joinPath(fileList.Path, name);
+    const qint64 open = qint64(vb::Val(documentCounterEdit->text()));
+    switch (DocumentRouting::websiteFile(name, open, imageFileTypes, DocTypeList)) {
     case DocumentRouting::Route::Image: {
         ImageDialog& dialog = ImageDialog::instance();
         dialog.urlEdit->setText(name);

@@ -235,7 +235,7 @@ void MDIform1::mnuPopItem_Click(int Index)
 
 void MDIform1::clrbutton_Click()
 {
-    if (Text5->text() == QLatin1String("0"))
+    if (documentCounterEdit->text() == QLatin1String("0"))
         return;
     DocumentWindow* form = ActiveForm();
     if (!editorOf(form))

@@ -90,7 +90,7 @@ bool MDIform1::mnuSaveItem_Click()
     platform::FileDialogOptions options;
     options.title = QStringLiteral("Save As");
     options.filter = DocumentRouting::openFilter(DocTypeList);
-    options.folder = File2.Path;
+    options.folder = fileList.Path;
     const QString path = platform::chooseSaveFile(options, doc->caption());
     if (path.isEmpty())
         return false;

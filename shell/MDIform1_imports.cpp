@@ -44,23 +44,23 @@ QString chooseImportFile(const QString& filter, const QString& folder)
 
 void MDIform1::connectImportCommands()
 {
-    connect(mnuImport1, &QAction::triggered, this, &MDIform1::mnuImport1_Click);
-    connect(mnuImport2, &QAction::triggered, this, &MDIform1::mnuImport2_Click);
-    connect(mnuImport3, &QAction::triggered, this, &MDIform1::mnuImport3_Click);
+    connect(importNewPageAction, &QAction::triggered, this, &MDIform1::onImportNewPageTriggered);
+    connect(importAtCaretAction, &QAction::triggered, this, &MDIform1::onImportAtCaretTriggered);
+    connect(importDelimitedAction, &QAction::triggered, this, &MDIform1::onImportDelimitedTriggered);
     connect(mnuInternetItem, &QAction::triggered, this, &MDIform1::mnuInternetItem_Click);
 }
 
-void MDIform1::mnuImport1_Click()
+void MDIform1::onImportNewPageTriggered()
 {
-    const QString file = chooseImportFile(Imports::textFilter(), File2.Path);
+    const QString file = chooseImportFile(Imports::textFilter(), fileList.Path);
     if (file.isEmpty())
         return;
     NewForm(QStringLiteral("New"), QStringLiteral("Manual"));
     DocumentWindow* form = ActiveForm();
     if (!form || !form->sourceEditor)
         return;
-    StatusBar1->setPanelText(4, QStringLiteral("Importing File"));
-    const auto clearStatus = qScopeGuard([this] { StatusBar1->setPanelText(4, QString()); });
+    mainStatusBar->setPanelText(4, QStringLiteral("Importing File"));
+    const auto clearStatus = qScopeGuard([this] { mainStatusBar->setPanelText(4, QString()); });
 
     std::optional<QString> body;
     {
@@ -76,15 +76,15 @@ void MDIform1::mnuImport1_Click()
     form->Saver = false;
 }
 
-void MDIform1::mnuImport2_Click()
+void MDIform1::onImportAtCaretTriggered()
 {
     if (!ActiveForm())
         return;
-    const QString file = chooseImportFile(Imports::textFilter(), File2.Path);
+    const QString file = chooseImportFile(Imports::textFilter(), fileList.Path);
     if (file.isEmpty())
         return;
-    StatusBar1->setPanelText(4, QStringLiteral("Importing File"));
-    const auto clearStatus = qScopeGuard([this] { StatusBar1->setPanelText(4, QString()); });
+    mainStatusBar->setPanelText(4, QStringLiteral("Importing File"));
+    const auto clearStatus = qScopeGuard([this] { mainStatusBar->setPanelText(4, QString()); });
     std::optional<QString> markup;
     {
         WaitCursor wait;
@@ -95,9 +95,9 @@ void MDIform1::mnuImport2_Click()
     PortableColor(*markup);
 }
 
-void MDIform1::mnuImport3_Click()
+void MDIform1::onImportDelimitedTriggered()
 {
-    const QString file = chooseImportFile(Imports::tableFilter(), File2.Path);
+    const QString file = chooseImportFile(Imports::tableFilter(), fileList.Path);
     if (file.isEmpty())
         return;
     TableImportDialog& importer = TableImportDialog::instance();
@@ -111,7 +111,7 @@ void MDIform1::mnuInternetItem_Click()
         QStringLiteral("Enter URL (Must Be Connected to ISP)"), platform::Dialogs::appTitle(), QString());
     if (address.isEmpty())
         return;
-    StatusBar1->setPanelText(4, QStringLiteral("Getting code from online web page."));
+    mainStatusBar->setPanelText(4, QStringLiteral("Getting code from online web page."));
     NewForm(QStringLiteral("New"), QStringLiteral("Manual"));
     const QPointer<DocumentWindow> form = ActiveForm();
 
@@ -124,7 +124,7 @@ void MDIform1::mnuInternetItem_Click()
     // document made for it, not to whichever one is active by then.
     Imports::fetchPage(*manager, address, Imports::pageFetchTimeout(), this,
                        [this, form](const Imports::PageFetchResult& result) {
-        StatusBar1->setPanelText(4, QString());
+        mainStatusBar->setPanelText(4, QString());
         if (!result.ok) {
             MsgBox(QStringLiteral("Unable to Establish Connection"));
             return;

@@ -74,17 +74,17 @@ void MDIform1::FileList::Refresh()
 void MDIform1::createLayoutControls()
 {
     // ---- main bar
-    Picture1Bar = new QToolBar(this);
-    Picture1Bar->setObjectName(QStringLiteral("Picture1"));
-    Picture1Bar->setMovable(false);
-    Picture1Bar->setFloatable(false);
-    Picture1Bar->setContentsMargins(0, 0, 0, 0);
-    Picture1Bar->layout()->setContentsMargins(0, 0, 0, 0);
-    Picture1Bar->toggleViewAction()->setVisible(false);
+    mainBarToolBar = new QToolBar(this);
+    mainBarToolBar->setObjectName(QStringLiteral("Picture1"));
+    mainBarToolBar->setMovable(false);
+    mainBarToolBar->setFloatable(false);
+    mainBarToolBar->setContentsMargins(0, 0, 0, 0);
+    mainBarToolBar->layout()->setContentsMargins(0, 0, 0, 0);
+    mainBarToolBar->toggleViewAction()->setVisible(false);
     auto* mainBar = new MouseSurface;
-    Picture1 = mainBar;
+    mainBarPanel = mainBar;
     mainBar->setMouseTracking(true);
-    mainBar->onMove = [this](int, int, double, double) { StatusBar1->setPanelText(4, QString()); };
+    mainBar->onMove = [this](int, int, double, double) { mainStatusBar->setPanelText(4, QString()); };
     mainBar->onPaint = [mainBar](QPainter& p) {
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawLine(0, 0, mainBar->width(), 0);
@@ -92,8 +92,8 @@ void MDIform1::createLayoutControls()
         p.drawLine(0, 1, mainBar->width(), 1);
     };
     mainBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Picture1Bar->addWidget(mainBar);
-    addToolBar(Qt::TopToolBarArea, Picture1Bar);
+    mainBarToolBar->addWidget(mainBar);
+    addToolBar(Qt::TopToolBarArea, mainBarToolBar);
 
     for (int i = 0; i < 4; ++i) {
         auto* bar = new MouseSurface(mainBar);
@@ -119,8 +119,8 @@ void MDIform1::createLayoutControls()
         picSlider << grip;
     }
 
-    TabStrip1 = new QWidget(picTools[0]);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    tagPaletteTabStrip = new QWidget(picTools[0]);
+    tagPaletteTabStrip->setObjectName(QStringLiteral("TabStrip1"));
 
     static_cast<MouseSurface*>(picTools[1])->onPaint = [](QPainter& p) {
         for (int k = 0; k < ColorBar::SwatchCount; ++k) {
@@ -135,62 +135,62 @@ void MDIform1::createLayoutControls()
     clrbutton->setAutoRaise(true);
     clrbutton->setGeometry(px(ColorBar::ChooserLeft), 0, px(795), px(315));
 
-    TabStrip2 = new QWidget(picTools[2]);
-    TabStrip2->setObjectName(QStringLiteral("TabStrip2"));
-    auto* strip = new QHBoxLayout(TabStrip2);
+    customBarTabStrip = new QWidget(picTools[2]);
+    customBarTabStrip->setObjectName(QStringLiteral("TabStrip2"));
+    auto* strip = new QHBoxLayout(customBarTabStrip);
     strip->setContentsMargins(0, 0, 0, 0);
     strip->setSpacing(0);
     for (int t = 0; t < 7; ++t) {
         // No tab stays selected: a click on the same tab must be reported again.
-        auto* tab = new QToolButton(TabStrip2);
+        auto* tab = new QToolButton(customBarTabStrip);
         tab->setAutoRaise(true);
         tab->setText(t == 0 ? QStringLiteral("Customize") : QString());
         strip->addWidget(tab);
-        TabStrip2Tabs << tab;
+        customBarTabs << tab;
     }
     strip->addStretch(1);
-    TabStrip2->setGeometry(px(240), 0, px(6615 - 240), px(300));
+    customBarTabStrip->setGeometry(px(240), 0, px(6615 - 240), px(300));
     showTabStrip2Captions();
 
-    Toolbar1 = new QToolBar(picTools[3]);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setIconSize(QSize(16, 16));
-    Toolbar1->setGeometry(px(135), 0, px(5415 - 135), px(330));
+    mainToolBar = new QToolBar(picTools[3]);
+    mainToolBar->setObjectName(QStringLiteral("Toolbar1"));
+    mainToolBar->setIconSize(QSize(16, 16));
+    mainToolBar->setGeometry(px(135), 0, px(5415 - 135), px(330));
 
     // ---- website manager panel
-    Picture11 = new QDockWidget(this);
-    Picture11->setObjectName(QStringLiteral("Picture11"));
-    Picture11->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    Picture11->setTitleBarWidget(new QWidget(Picture11));
-    Picture11->toggleViewAction()->setVisible(false);
-    auto* panel = new MouseSurface(Picture11);
+    websitePanel = new QDockWidget(this);
+    websitePanel->setObjectName(QStringLiteral("Picture11"));
+    websitePanel->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    websitePanel->setTitleBarWidget(new QWidget(websitePanel));
+    websitePanel->toggleViewAction()->setVisible(false);
+    auto* panel = new MouseSurface(websitePanel);
     panel->setMouseTracking(true);
     panel->setMinimumSize(0, 0);
-    panel->onMove = [this](int b, int s, double x, double y) { Picture11_MouseMove(b, s, x, y); };
-    panel->onResize = [this] { Picture11_Resize(); };
+    panel->onMove = [this](int b, int s, double x, double y) { onWebsitePanelMouseMove(b, s, x, y); };
+    panel->onResize = [this] { onWebsitePanelResized(); };
 
-    Drive1 = new platform::DriveListBox(panel);
-    Dir1 = new platform::DirListBox(panel);
-    File2.List = new platform::FileListBox(panel);
+    driveList = new platform::DriveListBox(panel);
+    folderList = new platform::DirListBox(panel);
+    fileList.List = new platform::FileListBox(panel);
     TreeArea = new QWidget(panel);
     TreeArea->setLayout(new QVBoxLayout);
     TreeArea->layout()->setContentsMargins(0, 0, 0, 0);
-    connect(Drive1, &platform::DriveListBox::Change, this, &MDIform1::Drive1_Change);
-    connect(Dir1, &platform::DirListBox::Change, this, &MDIform1::Dir1_Change);
-    connect(File2.List, &platform::FileListBox::DblClick, this, &MDIform1::File2_DblClick);
-    Layout.Drive1.height = platform::pixelsToTwips(Drive1->sizeHint().height());
+    connect(driveList, &platform::DriveListBox::Change, this, &MDIform1::onDriveListChanged);
+    connect(folderList, &platform::DirListBox::Change, this, &MDIform1::onFolderListChanged);
+    connect(fileList.List, &platform::FileListBox::DblClick, this, &MDIform1::onFileListDoubleClicked);
+    Layout.driveList.height = platform::pixelsToTwips(driveList->sizeHint().height());
 
     auto* resizeBar = new MouseSurface(panel);
     resizeBar->setToolTip(QStringLiteral("Resize this toolbar"));
-    resizeBar->onDown = [this](int b, int s, double x, double y) { Picture2_MouseDown(b, s, x, y); };
-    resizeBar->onMove = [this](int b, int s, double x, double y) { Picture2_MouseMove(b, s, x, y); };
-    resizeBar->onUp = [this](int b, int s, double x, double y) { Picture2_MouseUp(b, s, x, y); };
+    resizeBar->onDown = [this](int b, int s, double x, double y) { onPanelResizeBarMouseDown(b, s, x, y); };
+    resizeBar->onMove = [this](int b, int s, double x, double y) { onPanelResizeBarMouseMove(b, s, x, y); };
+    resizeBar->onUp = [this](int b, int s, double x, double y) { onPanelResizeBarMouseUp(b, s, x, y); };
     resizeBar->onPaint = [resizeBar](QPainter& p) {
         p.fillRect(resizeBar->rect(), resizeBar->palette().color(QPalette::Button));
         p.setPen(resizeBar->palette().color(QPalette::Dark));
         p.drawRect(resizeBar->rect().adjusted(0, 0, -1, -1));
     };
-    Picture2 = resizeBar;
+    panelResizeBar = resizeBar;
 
     auto* splitter = new MouseSurface(panel);
     splitter->setAutoFillBackground(true);
@@ -201,30 +201,30 @@ void MDIform1::createLayoutControls()
     splitter->hide();
     picSlide = splitter;
 
-    Picture11->setWidget(panel);
-    addDockWidget(Qt::RightDockWidgetArea, Picture11);
+    websitePanel->setWidget(panel);
+    addDockWidget(Qt::RightDockWidgetArea, websitePanel);
 
     MDIArea->viewport()->setMouseTracking(true);
-    MDIArea->viewport()->installEventFilter(new HintClearer(StatusBar1, this));
+    MDIArea->viewport()->installEventFilter(new HintClearer(mainStatusBar, this));
     applyLayout();
 }
 
 void MDIform1::showTabStrip2Captions()
 {
-    for (int t = 1; t < TabStrip2Tabs.size(); ++t)
-        TabStrip2Tabs[t]->setText(t - 1 < TabStrip2Captions.size() ? TabStrip2Captions[t - 1] : QString());
+    for (int t = 1; t < customBarTabs.size(); ++t)
+        customBarTabs[t]->setText(t - 1 < customTabCaptions.size() ? customTabCaptions[t - 1] : QString());
 }
 
 void MDIform1::showSiteFolder(const QString& folder)
 {
     const QString clean = QDir::cleanPath(folder);
     {
-        const QSignalBlocker quiet(Drive1);
-        Drive1->setDrive(clean);
+        const QSignalBlocker quiet(driveList);
+        driveList->setDrive(clean);
     }
-    Dir1->setPath(clean);
+    folderList->setPath(clean);
     // Unchanged folder lists report no change; the file list still follows.
-    Dir1_Change();
+    onFolderListChanged();
 }
 
 void MDIform1::restorePanelLayout()
@@ -255,42 +255,42 @@ void MDIform1::restorePanelLayout()
 
 void MDIform1::applyLayout()
 {
-    if (!Picture1 || m_applying)
+    if (!mainBarPanel || m_applying)
         return;
     // Moving widgets raises resize events that would lay out again midway.
     m_applying = true;
     const shell::PanelLayout& L = Layout;
 
-    Picture1->setFixedHeight(std::max(1, px(L.mainBarHeight)));
+    mainBarPanel->setFixedHeight(std::max(1, px(L.mainBarHeight)));
     for (int i = 0; i < picTools.size(); ++i) {
         place(picTools[i], L.picTools[i].box);
         picTools[i]->setVisible(L.picTools[i].visible);
     }
     for (int i : L.stackingOrder())
         picTools[i]->raise();
-    place(TabStrip1, L.TabStrip1);
+    place(tagPaletteTabStrip, L.tagPaletteTabStrip);
 
-    place(Drive1, L.Drive1);
-    place(Dir1, L.Dir1);
-    place(File2.List, L.File2);
+    place(driveList, L.driveList);
+    place(folderList, L.folderList);
+    place(fileList.List, L.fileList);
     place(TreeArea, L.TreeView1);
-    place(Picture2, L.Picture2);
+    place(panelResizeBar, L.panelResizeBar);
     place(picSlide, L.picSlide);
-    Picture2->setCursor(L.bottomDock() ? Qt::SizeVerCursor : Qt::SizeHorCursor);
+    panelResizeBar->setCursor(L.bottomDock() ? Qt::SizeVerCursor : Qt::SizeHorCursor);
     picSlide->setCursor(L.bottomDock() ? Qt::SplitHCursor : Qt::SplitVCursor);
     picSlide->setVisible(L.slideVisible);
     picSlide->raise();
 
     const Qt::DockWidgetArea area = L.bottomDock() ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea;
-    if (dockWidgetArea(Picture11) != area) {
-        removeDockWidget(Picture11);
-        addDockWidget(area, Picture11);
+    if (dockWidgetArea(websitePanel) != area) {
+        removeDockWidget(websitePanel);
+        addDockWidget(area, websitePanel);
         m_pushedPanelSize = -1;
     }
-    Picture11->setVisible(L.panelVisible);
+    websitePanel->setVisible(L.panelVisible);
     const double size = L.bottomDock() ? L.panelHeight : L.panelWidth;
     if (size != m_pushedPanelSize) {
-        resizeDocks({Picture11}, {std::max(1, px(size))}, L.bottomDock() ? Qt::Vertical : Qt::Horizontal);
+        resizeDocks({websitePanel}, {std::max(1, px(size))}, L.bottomDock() ? Qt::Vertical : Qt::Horizontal);
         m_pushedPanelSize = size;
     }
 
@@ -322,14 +322,14 @@ void MDIform1::MDIForm_Resize()
     applyLayout();
 }
 
-void MDIform1::Picture11_Resize()
+void MDIform1::onWebsitePanelResized()
 {
     if (m_applying)
         return;
     // The size Qt gave the panel is the truth once the window shows; before
     // that the stored size stands.
-    if (Picture11 && Picture11->widget() && Picture11->isVisible()) {
-        const QWidget* panel = Picture11->widget();
+    if (websitePanel && websitePanel->widget() && websitePanel->isVisible()) {
+        const QWidget* panel = websitePanel->widget();
         Layout.panelWidth = platform::pixelsToTwips(panel->width());
         Layout.panelHeight = platform::pixelsToTwips(panel->height());
         m_pushedPanelSize = Layout.bottomDock() ? Layout.panelHeight : Layout.panelWidth;
@@ -436,7 +436,7 @@ void MDIform1::picTools_MouseDown(int Index, int, int, double X, double Y)
     // Only a swatch of the colour bar picks a colour, and the colour is the
     // swatch's own: a click beside the swatches or on another toolbar used to
     // insert whatever the screen showed there. Every mouse button picks alike.
-    if (Index != 1 || Text5->text() == QLatin1String("0"))
+    if (Index != 1 || documentCounterEdit->text() == QLatin1String("0"))
         return;
     const auto swatch = ColorBar::swatchAt(X, Y);
     if (!swatch)
@@ -470,7 +470,7 @@ void MDIform1::picSlider_MouseMove(int Index, int Button, int, double X, double 
     Layout.frameWidth = platform::pixelsToTwips(width());
     Layout.gripMove(Index, Button, X, Y);
     applyLayout();
-    Picture1->update();
+    mainBarPanel->update();
 }
 
 void MDIform1::picSlider_MouseUp(int Index, int, int, double, double)
@@ -479,14 +479,14 @@ void MDIform1::picSlider_MouseUp(int Index, int, int, double, double)
     applyLayout();
 }
 
-void MDIform1::Picture2_MouseDown(int Button, int, double X, double Y)
+void MDIform1::onPanelResizeBarMouseDown(int Button, int, double X, double Y)
 {
     Layout.resizeBarDown(Button, X, Y);
     lngToolBarX = Layout.grabX;
     lngToolBarY = Layout.grabY;
 }
 
-void MDIform1::Picture2_MouseMove(int Button, int, double X, double Y)
+void MDIform1::onPanelResizeBarMouseMove(int Button, int, double X, double Y)
 {
     if (Button != 1)
         return;
@@ -496,7 +496,7 @@ void MDIform1::Picture2_MouseMove(int Button, int, double X, double Y)
     applyLayout();
 }
 
-void MDIform1::Picture2_MouseUp(int Button, int, double X, double Y)
+void MDIform1::onPanelResizeBarMouseUp(int Button, int, double X, double Y)
 {
     Layout.frameWidth = platform::pixelsToTwips(width());
     Layout.frameHeight = platform::pixelsToTwips(height());
@@ -504,9 +504,9 @@ void MDIform1::Picture2_MouseUp(int Button, int, double X, double Y)
     applyLayout();
 }
 
-void MDIform1::Picture11_MouseMove(int, int, double X, double Y)
+void MDIform1::onWebsitePanelMouseMove(int, int, double X, double Y)
 {
-    StatusBar1->setPanelText(4, QString());
+    mainStatusBar->setPanelText(4, QString());
     Layout.panelMouseMove(X, Y);
     applyLayout();
 }

@@ -92,9 +92,9 @@ void MDIform1::createMenus()
     mnuSaveItem = addItem(mnuFile, "Save &As...");
     mnuFile->addSeparator();
     mnuImport = mnuFile->addMenu(QStringLiteral("&Import"));
-    mnuImport1 = addItem(mnuImport, "Import Text to New File...");
-    mnuImport2 = addItem(mnuImport, "Import Text To Current Document...");
-    mnuImport3 = addItem(mnuImport, "Import Table Into Current Document...");
+    importNewPageAction = addItem(mnuImport, "Import Text to New File...");
+    importAtCaretAction = addItem(mnuImport, "Import Text To Current Document...");
+    importDelimitedAction = addItem(mnuImport, "Import Table Into Current Document...");
     mnuFile->addSeparator();
     mnuPrintItem = addItem(mnuFile, "&Print");
     mnuFile->addSeparator();

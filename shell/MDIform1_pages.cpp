@@ -17,7 +17,7 @@ void MDIform1::LoadPage(const QString& Controller)
 {
     PageDisplay::Request request;
     request.controller = Controller;
-    request.websiteFolder = File2.Path;
+    request.websiteFolder = fileList.Path;
     request.useIE = UseIE;
     request.programFolder = platform::programFolder();
     if (!UseIE)
@@ -29,7 +29,7 @@ void MDIform1::LoadPage(const QString& Controller)
         return;
 
     bool shown = false;
-    if (Text5->text() == QLatin1String("0")) {
+    if (documentCounterEdit->text() == QLatin1String("0")) {
         // The new window's pane opens the page as its first.
         shown = NewForm(QStringLiteral("New"), plan.page);
     } else if (auto* form = qobject_cast<PreviewDocumentWindow*>(ActiveForm())) {

@@ -162,8 +162,8 @@ void MDIform1::createTagPalette()
 
     // Nine captions share the toolbar's design width; the strip's classic small
     // Arial keeps them all on it.
-    TabStrip1->setFont(QFont(QStringLiteral("Arial"), 8));
-    auto* strip = new QHBoxLayout(TabStrip1);
+    tagPaletteTabStrip->setFont(QFont(QStringLiteral("Arial"), 8));
+    auto* strip = new QHBoxLayout(tagPaletteTabStrip);
     strip->setContentsMargins(0, 0, 0, 0);
     strip->setSpacing(0);
 
@@ -179,23 +179,23 @@ void MDIform1::createTagPalette()
             connect(item, &QAction::triggered, this, [this, click, i] { (this->*click)(i); });
         }
 
-        auto* tab = new QToolButton(TabStrip1);
+        auto* tab = new QToolButton(tagPaletteTabStrip);
         tab->setText(category.tabCaption);
         tab->setCheckable(true);
         tab->setAutoRaise(true);
         // Checked shows which popup is down; the click handler lifts it again.
-        connect(tab, &QToolButton::clicked, this, [this, t] { TabStrip1_Click(t + 1); });
+        connect(tab, &QToolButton::clicked, this, [this, t] { onTagPaletteTabClicked(t + 1); });
         strip->addWidget(tab);
-        TabStrip1Tabs << tab;
+        tagPaletteTabs << tab;
     }
     strip->addStretch(1);
 }
 
-void MDIform1::TabStrip1_Click(int index)
+void MDIform1::onTagPaletteTabClicked(int index)
 {
-    if (index >= 1 && index <= TabStrip1Tabs.size()) {
-        for (int t = 0; t < TabStrip1Tabs.size(); ++t)
-            TabStrip1Tabs[t]->setChecked(t == index - 1);
+    if (index >= 1 && index <= tagPaletteTabs.size()) {
+        for (int t = 0; t < tagPaletteTabs.size(); ++t)
+            tagPaletteTabs[t]->setChecked(t == index - 1);
         const QList<QMenu*> popups{popNonCodingTools, popFont,  popForms,     popFrames, popGraphicsSound,
                                    popLists,          popTables, popScripting, popStyle};
         // A failing item ends the click quietly; the strip is cleared all the same.
@@ -204,7 +204,7 @@ void MDIform1::TabStrip1_Click(int index)
         } catch (const std::exception&) {
         }
     }
-    for (QToolButton* tab : TabStrip1Tabs)
+    for (QToolButton* tab : tagPaletteTabs)
         tab->setChecked(false);
 }
 

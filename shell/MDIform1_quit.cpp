@@ -73,10 +73,10 @@ Shutdown::State currentState(const MDIform1& w)
     s.panelAlign = l.align;
     s.panelHeight = l.panelHeight;
     s.panelWidth = l.panelWidth;
-    s.dirHeight = l.Dir1.height;
-    s.dirWidth = l.Dir1.width;
-    s.fileHeight = l.File2.height;
-    s.fileWidth = l.File2.width;
+    s.dirHeight = l.folderList.height;
+    s.dirWidth = l.folderList.width;
+    s.fileHeight = l.fileList.height;
+    s.fileWidth = l.fileList.width;
     for (int i = 0; i < int(s.toolbars.size()); ++i) {
         s.toolbars[i].visible = l.picTools[i].visible;
         s.toolbars[i].left = l.picTools[i].box.left;
@@ -90,9 +90,9 @@ Shutdown::State currentState(const MDIform1& w)
     s.top = pixelsToTwips(frame.y());
     s.width = pixelsToTwips(frame.width());
     s.height = pixelsToTwips(frame.height());
-    s.drive = QStorageInfo(w.File2.Path).rootPath();
-    s.director = w.File2.Path;
-    s.filePath = w.File2.Path;
+    s.drive = QStorageInfo(w.fileList.Path).rootPath();
+    s.director = w.fileList.Path;
+    s.filePath = w.fileList.Path;
     s.recentFiles = w.RecentFiles;
     return s;
 }
@@ -127,7 +127,7 @@ void MDIform1::setProgramEnd(std::function<void()> end) { programEnd() = std::mo
 
 void MDIform1::mnuClose_Click()
 {
-    if (Text5->text() == QLatin1String("0"))
+    if (documentCounterEdit->text() == QLatin1String("0"))
         return;
     if (QMdiSubWindow* sub = nextToClose(*MDIArea, {}))
         sub->close();

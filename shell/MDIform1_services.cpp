@@ -26,9 +26,9 @@ void MDIform1::activateDocument(DocumentWindow* form)
         MDIArea->setActiveSubWindow(sub);
 }
 
-qint64 MDIform1::openDocumentCount() const { return Text5 ? qint64(vb::Val(Text5->text())) : 0; }
+qint64 MDIform1::openDocumentCount() const { return documentCounterEdit ? qint64(vb::Val(documentCounterEdit->text())) : 0; }
 
-void MDIform1::lowerDocumentCount() { Text5->setText(QString::number(qint64(vb::Val(Text5->text())) - 1)); }
+void MDIform1::lowerDocumentCount() { documentCounterEdit->setText(QString::number(qint64(vb::Val(documentCounterEdit->text())) - 1)); }
 
 void MDIform1::cancelClosing() { Canceler = true; }
 
@@ -40,7 +40,7 @@ void MDIform1::showEditorMenu(const QPoint& globalPos) { mnuPop->popup(globalPos
 
 void MDIform1::setWordWrapChecked(bool checked) { mnuWrapItem->setChecked(checked); }
 
-QStringList MDIform1::screenFonts() const { return List6; }
+QStringList MDIform1::screenFonts() const { return screenFontList; }
 
 int MDIform1::refreshRate() const { return RefreshRate; }
 
@@ -61,17 +61,17 @@ void MDIform1::openVisualEditorFromPreview(DocumentWindow* form)
     VisualEditorWindow::openOn(form, VisualEditorWindow::Opener::PreviewTab);
 }
 
-QString MDIform1::managerFolder() const { return File2.Path; }
+QString MDIform1::managerFolder() const { return fileList.Path; }
 
-QString MDIform1::managerDrive() const { return Drive1 ? Drive1->Drive() : QString(); }
+QString MDIform1::managerDrive() const { return driveList ? driveList->Drive() : QString(); }
 
-QString MDIform1::managerListFolder() const { return Dir1 ? Dir1->Path() : QString(); }
+QString MDIform1::managerListFolder() const { return folderList ? folderList->Path() : QString(); }
 
 std::optional<QString> MDIform1::managerSelectedFile() const
 {
-    if (!File2.List)
+    if (!fileList.List)
         return std::nullopt;
-    return File2.List->FileName();
+    return fileList.List->FileName();
 }
 
-void MDIform1::refreshManagerFiles() { File2.Refresh(); }
+void MDIform1::refreshManagerFiles() { fileList.Refresh(); }

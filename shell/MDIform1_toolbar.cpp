@@ -72,29 +72,29 @@ void MDIform1::connectToolbarCommands()
 {
     // Fifteen buttons share the width the floating toolbar was laid out for;
     // with the style's padding the last ones would fall into the overflow menu.
-    Toolbar1->setContentsMargins(0, 0, 0, 0);
-    Toolbar1->layout()->setContentsMargins(0, 0, 0, 0);
-    Toolbar1->layout()->setSpacing(0);
-    Toolbar1->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"
+    mainToolBar->setContentsMargins(0, 0, 0, 0);
+    mainToolBar->layout()->setContentsMargins(0, 0, 0, 0);
+    mainToolBar->layout()->setSpacing(0);
+    mainToolBar->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"
                                            "QToolButton { padding: 0px; margin: 0px; }"));
     for (const toolbar::Button& b : toolbar::buttons()) {
         if (b.index == toolbar::SeparatorIndex) {
-            Toolbar1Buttons << Toolbar1->addSeparator();
+            mainToolBarButtons << mainToolBar->addSeparator();
             continue;
         }
-        QAction* button = Toolbar1->addAction(buttonIcon(style(), b), QString(b.tooltip));
+        QAction* button = mainToolBar->addAction(buttonIcon(style(), b), QString(b.tooltip));
         button->setToolTip(QString(b.tooltip));
         const int index = b.index;
-        connect(button, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
-        if (QWidget* shown = Toolbar1->widgetForAction(button))
+        connect(button, &QAction::triggered, this, [this, index] { onMainToolBarButtonClicked(index); });
+        if (QWidget* shown = mainToolBar->widgetForAction(button))
             shown->setFixedSize(22, 20);
-        Toolbar1Buttons << button;
+        mainToolBarButtons << button;
     }
 
-    for (int t = 0; t < TabStrip2Tabs.size(); ++t)
-        connect(TabStrip2Tabs[t], &QToolButton::clicked, this, [this, t] { TabStrip2_Click(t + 1); });
-    if (!TabStrip2Tabs.isEmpty())
-        TabStrip2Tabs[0]->setToolTip(QStringLiteral("Opens the Lorvane Settings Dialog Box"));
+    for (int t = 0; t < customBarTabs.size(); ++t)
+        connect(customBarTabs[t], &QToolButton::clicked, this, [this, t] { onCustomBarTabClicked(t + 1); });
+    if (!customBarTabs.isEmpty())
+        customBarTabs[0]->setToolTip(QStringLiteral("Opens the Lorvane Settings Dialog Box"));
     if (clrbutton)
         connect(clrbutton, &QToolButton::clicked, this, &MDIform1::clrbutton_Click);
 
@@ -108,7 +108,7 @@ void MDIform1::connectToolbarCommands()
         connect(apps[i], &QAction::triggered, this, [this, i] { mnuMSAppsItem_Click(i); });
 }
 
-void MDIform1::Toolbar1_ButtonClick(int Index)
+void MDIform1::onMainToolBarButtonClicked(int Index)
 {
     switch (Index) {
     case 1: mnuNewItem_Click(); return;
@@ -145,7 +145,7 @@ void MDIform1::browserPreview(int n)
     }
     // The same name as the preview pane's copy: "caching" and the document's
     // own extension, never the document's own file.
-    const QString path = PreviewCopy::copyPath(form->caption(), File2.Path);
+    const QString path = PreviewCopy::copyPath(form->caption(), fileList.Path);
     if (!PreviewCopy::write({path, text}, form->FileEncoding, form)) {
         MsgBox(runMessage("Cannot save file.  It may be locked or read-only."));
         return;
@@ -165,7 +165,7 @@ void MDIform1::mnuNewItem_Click() { NewDocumentDialog::showModalAndUnload(); }
 
 void MDIform1::mnuFindFileItem_Click()
 {
-    const QString drive = Drive1 ? Drive1->Drive() : QString();
+    const QString drive = driveList ? driveList->Drive() : QString();
     platform::Shell& shell = platform::Shell::current();
     for (const QString& name : toolbar::fileSearchPrograms()) {
         const QString program = shell.findProgram(name);
@@ -197,7 +197,7 @@ void MDIform1::mnuMSAppsItem_Click(int Index)
     MsgBox(runMessage("This Windows Application is not installed on your computer"));
 }
 
-void MDIform1::TabStrip2_Click(int index)
+void MDIform1::onCustomBarTabClicked(int index)
 {
     if (index >= 2 && index <= 7) {
         const QString text = GetSetting(settings::PreferencesApp, settings::CustomSection,
@@ -208,6 +208,6 @@ void MDIform1::TabStrip2_Click(int index)
         mnuSettingsItem_Click();
     }
     // No tab stays down: a click on the same tab must act again.
-    for (QToolButton* tab : TabStrip2Tabs)
+    for (QToolButton* tab : customBarTabs)
         tab->setChecked(false);
 }

@@ -52,7 +52,7 @@ void MDIform1::AddTags()
 
 void MDIform1::TreeView1_DblClick()
 {
-    if (!TreeView1 || !Text5 || Text5->text() == QLatin1String("0"))
+    if (!TreeView1 || !documentCounterEdit || documentCounterEdit->text() == QLatin1String("0"))
         return;
     platform::TreeNode node = TreeView1->SelectedItem();
     const reference::DblClickPlan plan = reference::planDblClick(*TreeView1, node.Index());
@@ -104,8 +104,8 @@ void MDIform1::TreeView1_MouseMove(int Button, int Shift, int x, int y)
     Q_UNUSED(Shift);
     Q_UNUSED(x);
     Q_UNUSED(y);
-    if (StatusBar1)
-        StatusBar1->setPanelText(4, QStringLiteral("Allows access to XHTML language and other references."));
+    if (mainStatusBar)
+        mainStatusBar->setPanelText(4, QStringLiteral("Allows access to XHTML language and other references."));
 }
 
 void MDIform1::TreeView1_MouseUp(int Button, int Shift, int x, int y)

@@ -98,41 +98,41 @@ void PanelLayout::restore(const StoredLayout& s)
         group([&] { setPanelHeight(storedNumber(s.pic11Height, 2600)); });
         group([&] {
             const double dirWidth = storedNumber(s.dirWidth, 2700);
-            Drive1.left = 120;
-            Drive1.top = 120;
-            setWidth(Drive1, dirWidth);
-            Dir1.left = 120;
-            setWidth(Dir1, dirWidth);
-            Dir1.top = Drive1.bottom() + Gap;
-            Picture2.top = 0;
-            Picture2.left = 0;
-            setHeight(Picture2, 120);
-            setWidth(Picture2, frameWidth - 120);
-            File2.top = 120;
-            File2.left = Dir1.right() + Gap;
-            setWidth(File2, storedNumber(s.fileWidth, 2300));
+            driveList.left = 120;
+            driveList.top = 120;
+            setWidth(driveList, dirWidth);
+            folderList.left = 120;
+            setWidth(folderList, dirWidth);
+            folderList.top = driveList.bottom() + Gap;
+            panelResizeBar.top = 0;
+            panelResizeBar.left = 0;
+            setHeight(panelResizeBar, 120);
+            setWidth(panelResizeBar, frameWidth - 120);
+            fileList.top = 120;
+            fileList.left = folderList.right() + Gap;
+            setWidth(fileList, storedNumber(s.fileWidth, 2300));
             TreeView1.top = 120;
-            TreeView1.left = File2.right() + Gap;
+            TreeView1.left = fileList.right() + Gap;
             setWidth(TreeView1, frameWidth - TreeView1.left - 120);
             panelLayout();
         });
     } else {
         group([&] { setPanelWidth(storedNumber(s.pic11Width, 4000)); });
         group([&] {
-            Drive1.left = 120;
-            Drive1.top = 120;
-            Dir1.left = 120;
-            Dir1.top = Drive1.bottom() + Gap;
-            setHeight(Dir1, storedNumber(s.dirHeight, 1500));
-            Picture2.top = 0;
-            Picture2.left = 0;
-            setWidth(Picture2, 120);
-            setHeight(Picture2, panelHeight);
-            File2.left = 120;
-            File2.top = Dir1.bottom() + Gap;
-            setHeight(File2, storedNumber(s.fileHeight, 2300));
+            driveList.left = 120;
+            driveList.top = 120;
+            folderList.left = 120;
+            folderList.top = driveList.bottom() + Gap;
+            setHeight(folderList, storedNumber(s.dirHeight, 1500));
+            panelResizeBar.top = 0;
+            panelResizeBar.left = 0;
+            setWidth(panelResizeBar, 120);
+            setHeight(panelResizeBar, panelHeight);
+            fileList.left = 120;
+            fileList.top = folderList.bottom() + Gap;
+            setHeight(fileList, storedNumber(s.fileHeight, 2300));
             TreeView1.left = 120;
-            TreeView1.top = File2.bottom() + Gap;
+            TreeView1.top = fileList.bottom() + Gap;
             setHeight(TreeView1, panelHeight - TreeView1.top - 120);
             panelLayout();
         });
@@ -152,7 +152,7 @@ void PanelLayout::frameLayout()
     if (minimized)
         return;
     group([&] {
-        setWidth(TabStrip1, frameWidth - 260);
+        setWidth(tagPaletteTabStrip, frameWidth - 260);
         if (TreeView1.left + 100 < frameWidth)
             setWidth(TreeView1, frameWidth - TreeView1.left - 100);
     });
@@ -169,14 +169,14 @@ void PanelLayout::frameLayout()
         if (ended)
             return;
         group([&] {
-            Drive1.left = 120;
-            Drive1.top = 120;
-            Dir1.left = 120;
-            Picture2.top = 0;
-            setHeight(Picture2, 120);
-            setWidth(Picture2, frameWidth - 120);
+            driveList.left = 120;
+            driveList.top = 120;
+            folderList.left = 120;
+            panelResizeBar.top = 0;
+            setHeight(panelResizeBar, 120);
+            setWidth(panelResizeBar, frameWidth - 120);
             TreeView1.top = 120;
-            TreeView1.left = File2.left + File2.width + Gap;
+            TreeView1.left = fileList.left + fileList.width + Gap;
             setWidth(TreeView1, frameWidth - TreeView1.left - 120);
             panelLayout();
         });
@@ -189,18 +189,18 @@ void PanelLayout::frameLayout()
             }
         });
         group([&] {
-            Drive1.left = 120;
-            Drive1.top = 120;
-            Dir1.left = 120;
-            Dir1.top = Drive1.top + Drive1.height + Gap;
-            Picture2.top = 0;
-            Picture2.left = 0;
-            setWidth(Picture2, 120);
-            setHeight(Picture2, frameHeight);
-            File2.left = 120;
+            driveList.left = 120;
+            driveList.top = 120;
+            folderList.left = 120;
+            folderList.top = driveList.top + driveList.height + Gap;
+            panelResizeBar.top = 0;
+            panelResizeBar.left = 0;
+            setWidth(panelResizeBar, 120);
+            setHeight(panelResizeBar, frameHeight);
+            fileList.left = 120;
             TreeView1.left = 120;
-            TreeView1.top = File2.top + File2.height + Gap;
-            setHeight(TreeView1, frameHeight - mainBarHeight - TabStrip1.height - TreeView1.top - 120 - 550);
+            TreeView1.top = fileList.top + fileList.height + Gap;
+            setHeight(TreeView1, frameHeight - mainBarHeight - tagPaletteTabStrip.height - TreeView1.top - 120 - 550);
             panelLayout();
         });
     }
@@ -210,10 +210,10 @@ void PanelLayout::panelLayout()
 {
     group([&] {
         if (bottomDock()) {
-            for (Box* b : {&Dir1, &TreeView1, &File2})
+            for (Box* b : {&folderList, &TreeView1, &fileList})
                 setHeight(*b, panelHeight - b->top - 15);
         } else {
-            for (Box* b : {&Drive1, &Dir1, &TreeView1, &File2})
+            for (Box* b : {&driveList, &folderList, &TreeView1, &fileList})
                 setWidth(*b, panelWidth - b->left - 15);
         }
     });
@@ -287,24 +287,24 @@ void PanelLayout::swapDock()
         if (bottomDock()) {
             align = RightDock;
             setPanelWidth(4000);
-            Drive1.left = 120;
-            Drive1.top = 120;
-            Dir1.left = 120;
-            Dir1.top = Drive1.bottom() + Gap;
-            setHeight(Dir1, 1500);
-            File2.top = Dir1.bottom() + Gap;
-            setHeight(File2, 2300);
-            File2.left = 120;
+            driveList.left = 120;
+            driveList.top = 120;
+            folderList.left = 120;
+            folderList.top = driveList.bottom() + Gap;
+            setHeight(folderList, 1500);
+            fileList.top = folderList.bottom() + Gap;
+            setHeight(fileList, 2300);
+            fileList.left = 120;
         } else {
             align = BottomDock;
             setPanelHeight(2500);
-            setWidth(Drive1, 2700);
-            setWidth(Dir1, 2700);
-            Dir1.top = Drive1.bottom() + Gap;
-            setHeight(Dir1, 1500);
-            File2.top = 120;
-            File2.left = Dir1.right() + Gap;
-            setWidth(File2, 2300);
+            setWidth(driveList, 2700);
+            setWidth(folderList, 2700);
+            folderList.top = driveList.bottom() + Gap;
+            setHeight(folderList, 1500);
+            fileList.top = 120;
+            fileList.left = folderList.right() + Gap;
+            setWidth(fileList, 2300);
         }
         frameLayout();
     });
@@ -359,13 +359,13 @@ void PanelLayout::panelMouseMove(double x, double y)
         picSlide.width = 120;
         picSlide.top = 120;
         picSlide.height = std::max(0.0, panelHeight - 120);
-        if (File2.right() <= x && x <= TreeView1.left) {
-            picSlide.left = File2.right();
+        if (fileList.right() <= x && x <= TreeView1.left) {
+            picSlide.left = fileList.right();
             slideTag = QStringLiteral("File-Tree");
             slideVisible = true;
         }
-        if (Dir1.right() <= x && x <= File2.left) {
-            picSlide.left = Dir1.right();
+        if (folderList.right() <= x && x <= fileList.left) {
+            picSlide.left = folderList.right();
             slideTag = QStringLiteral("Dir-File");
             slideVisible = true;
         }
@@ -373,13 +373,13 @@ void PanelLayout::panelMouseMove(double x, double y)
         picSlide.width = std::max(0.0, panelWidth - 120);
         picSlide.height = 120;
         picSlide.left = 120;
-        if (File2.bottom() <= y && y <= TreeView1.top) {
-            picSlide.top = File2.bottom();
+        if (fileList.bottom() <= y && y <= TreeView1.top) {
+            picSlide.top = fileList.bottom();
             slideTag = QStringLiteral("File-Tree");
             slideVisible = true;
         }
-        if (Dir1.bottom() <= y && y <= File2.top) {
-            picSlide.top = Dir1.bottom();
+        if (folderList.bottom() <= y && y <= fileList.top) {
+            picSlide.top = folderList.bottom();
             slideTag = QStringLiteral("Dir-File");
             slideVisible = true;
         }
@@ -401,30 +401,30 @@ void PanelLayout::slideMove(int button, double x, double y)
         const bool dirFile = slideTag == QLatin1String("Dir-File");
         if (bottomDock()) {
             const double p = picSlide.left + x;
-            if (fileTree && File2.left + 240 <= p && p < TreeView1.right() - 240) {
+            if (fileTree && fileList.left + 240 <= p && p < TreeView1.right() - 240) {
                 picSlide.left = picSlide.left + x - grabX;
-                setWidth(File2, picSlide.left - File2.left);
+                setWidth(fileList, picSlide.left - fileList.left);
                 TreeView1.left = picSlide.left + Gap;
                 setWidth(TreeView1, panelWidth - TreeView1.left);
-            } else if (dirFile && Dir1.left + 240 <= p && p < File2.right() - 240) {
+            } else if (dirFile && folderList.left + 240 <= p && p < fileList.right() - 240) {
                 picSlide.left = picSlide.left + x - grabX;
-                setWidth(Dir1, picSlide.left - Dir1.left);
-                setWidth(Drive1, picSlide.left - Drive1.left);
-                File2.left = picSlide.left + Gap;
-                setWidth(File2, TreeView1.left - File2.left - Gap);
+                setWidth(folderList, picSlide.left - folderList.left);
+                setWidth(driveList, picSlide.left - driveList.left);
+                fileList.left = picSlide.left + Gap;
+                setWidth(fileList, TreeView1.left - fileList.left - Gap);
             }
         } else {
             const double p = picSlide.top + y;
-            if (fileTree && File2.top + 240 <= p && p < TreeView1.bottom() - 240) {
+            if (fileTree && fileList.top + 240 <= p && p < TreeView1.bottom() - 240) {
                 picSlide.top = picSlide.top + y - grabY;
-                setHeight(File2, picSlide.top - File2.top);
-                TreeView1.top = File2.bottom() + Gap;
+                setHeight(fileList, picSlide.top - fileList.top);
+                TreeView1.top = fileList.bottom() + Gap;
                 setHeight(TreeView1, panelHeight - TreeView1.top);
-            } else if (dirFile && Dir1.top + 240 <= p && p < File2.bottom() - 240) {
+            } else if (dirFile && folderList.top + 240 <= p && p < fileList.bottom() - 240) {
                 picSlide.top = picSlide.top + y - grabY;
-                setHeight(Dir1, picSlide.top - Dir1.top);
-                File2.top = Dir1.bottom() + Gap;
-                setHeight(File2, TreeView1.top - File2.top - Gap);
+                setHeight(folderList, picSlide.top - folderList.top);
+                fileList.top = folderList.bottom() + Gap;
+                setHeight(fileList, TreeView1.top - fileList.top - Gap);
             }
         }
     });

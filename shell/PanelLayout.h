@@ -71,7 +71,7 @@ public:
 
     // ---- main bar
     double mainBarHeight = 1605;
-    Box TabStrip1{120, 0, 8655, 300};
+    Box tagPaletteTabStrip{120, 0, 8655, 300};
     std::array<FloatingToolbar, 4> picTools;
     std::array<QString, 4> gripTag;   // Left, Tab, Top at the drag's mouse-down
 
@@ -80,11 +80,11 @@ public:
     bool panelVisible = true;
     double panelWidth = 9660;
     double panelHeight = 2010;
-    Box Drive1{120, 120, 2700, 315};
-    Box Dir1{120, 555, 2700, 1500};
-    Box File2{2940, 120, 2300, 1500};
+    Box driveList{120, 120, 2700, 315};
+    Box folderList{120, 555, 2700, 1500};
+    Box fileList{2940, 120, 2300, 1500};
     Box TreeView1{5360, 120, 4180, 1875};
-    Box Picture2{0, 0, 9540, 120};
+    Box panelResizeBar{0, 0, 9540, 120};
     Box picSlide{0, 120, 120, 1890};
     bool slideVisible = false;
     QString slideTag;
@@ -106,9 +106,9 @@ public:
 
     // ---- operations, named after the handlers that run them
     void restore(const StoredLayout& stored);
-    void frameLayout();       // MDIForm_Resize (the colour bar paint is the window's)
-    void panelLayout();       // Picture11_Resize
-    void resizeMainBar();     // ResizeMainBar
+    void frameLayout();    // MDIForm_Resize (the colour bar paint is the window's)
+    void panelLayout();    // onWebsitePanelResized
+    void resizeMainBar();  // ResizeMainBar
 
     void resizeBarDown(int button, double x, double y);
     void resizeBarMove(int button, double x, double y);

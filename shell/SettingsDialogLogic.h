@@ -65,7 +65,7 @@ struct LivePreferences {
     int16_t refreshRate = 7;
     QString fonter = QStringLiteral("8.5");
     QString fonterName = QStringLiteral("Courier New");
-    QStringList imageTypes;         // List4
+    QStringList imageTypes;         // imageFileTypes
     QString docTypes;               // getDocTypes: joined with a tab
     std::array<QString, 6> captions; // custom bar tabs 2 to 7
 
@@ -75,7 +75,7 @@ struct LivePreferences {
 // The live state the dialog shows next to the stored preferences.
 struct LiveState {
     LivePreferences live;
-    QStringList screenFonts;                  // List6
+    QStringList screenFonts;                  // screenFontList
     std::optional<double> selectionFontSize;  // the active document's selection
     std::optional<QString> selectionFontName;
 };

@@ -83,11 +83,11 @@ void watchList(QAbstractItemView* list, MouseHandler down, MouseHandler move, QO
 // The selected file's name, or "" after telling the user there is none.
 QString selectedFile(const MDIform1& w)
 {
-    if (!w.File2.List || w.File2.List->ListIndex() == -1) {
+    if (!w.fileList.List || w.fileList.List->ListIndex() == -1) {
         MsgBox(QStringLiteral("No File Selected"));
         return {};
     }
-    return w.File2.List->FileName();
+    return w.fileList.List->FileName();
 }
 
 QString driveOfFolder(const platform::DriveListBox& drives, const QString& folder)
@@ -118,25 +118,25 @@ void MDIform1::connectWebsiteCommands()
     connect(mnuPropertiesItem, &QAction::triggered, this, &MDIform1::mnuPropertiesItem_Click);
 
     watchList(
-        Dir1, [this](int b, int s, double x, double y) { Dir1_MouseDown(b, s, x, y); },
-        [this](int b, int s, double x, double y) { Dir1_MouseMove(b, s, x, y); }, this);
+        folderList, [this](int b, int s, double x, double y) { onFolderListMouseDown(b, s, x, y); },
+        [this](int b, int s, double x, double y) { onFolderListMouseMove(b, s, x, y); }, this);
     watchList(
-        File2.List, [this](int b, int s, double x, double y) { File2_MouseDown(b, s, x, y); },
-        [this](int b, int s, double x, double y) { File2_MouseMove(b, s, x, y); }, this);
+        fileList.List, [this](int b, int s, double x, double y) { onFileListMouseDown(b, s, x, y); },
+        [this](int b, int s, double x, double y) { onFileListMouseMove(b, s, x, y); }, this);
 }
 
-void MDIform1::Drive1_Change()
+void MDIform1::onDriveListChanged()
 {
-    const QString drive = Drive1->Drive();
+    const QString drive = driveList->Drive();
     switch (sitefiles::checkDrive(drive)) {
     case sitefiles::Outcome::Done:
-        Dir1->setPath(drive);
+        folderList->setPath(drive);
         return;
     case sitefiles::Outcome::DeviceNotReady: {
         MsgBox(QStringLiteral("Device Not Ready"));
         // Quietly: going back is no new choice that should move the folder list.
-        const QSignalBlocker quiet(Drive1);
-        Drive1->setDrive(Dir1->Path());
+        const QSignalBlocker quiet(driveList);
+        driveList->setDrive(folderList->Path());
         return;
     }
     default:
@@ -144,13 +144,13 @@ void MDIform1::Drive1_Change()
     }
 }
 
-void MDIform1::Dir1_Change()
+void MDIform1::onFolderListChanged()
 {
-    const QString folder = Dir1->Path();
-    switch (sitefiles::checkFolder(folder, driveOfFolder(*Drive1, folder))) {
+    const QString folder = folderList->Path();
+    switch (sitefiles::checkFolder(folder, driveOfFolder(*driveList, folder))) {
     case sitefiles::Outcome::Done:
-        File2.Path = folder;
-        File2.Refresh();
+        fileList.Path = folder;
+        fileList.Refresh();
         return;
     case sitefiles::Outcome::DeviceNotReady:
         MsgBox(QStringLiteral("Device Not Ready."));
@@ -161,26 +161,26 @@ void MDIform1::Dir1_Change()
     }
 }
 
-void MDIform1::Dir1_MouseDown(int Button, int, double, double)
+void MDIform1::onFolderListMouseDown(int Button, int, double, double)
 {
     if (Button == 2)
         platform::dropPopup(*popDirectory);
 }
 
-void MDIform1::Dir1_MouseMove(int, int, double, double)
+void MDIform1::onFolderListMouseMove(int, int, double, double)
 {
-    StatusBar1->setPanelText(4, QStringLiteral("The Directory Listbox"));
+    mainStatusBar->setPanelText(4, QStringLiteral("The Directory Listbox"));
 }
 
-void MDIform1::File2_MouseDown(int Button, int, double, double)
+void MDIform1::onFileListMouseDown(int Button, int, double, double)
 {
     if (Button == 2)
         platform::dropPopup(*mnuWebsite);
 }
 
-void MDIform1::File2_MouseMove(int, int, double, double)
+void MDIform1::onFileListMouseMove(int, int, double, double)
 {
-    StatusBar1->setPanelText(4, QStringLiteral("The files in the web site directory."));
+    mainStatusBar->setPanelText(4, QStringLiteral("The files in the web site directory."));
 }
 
 void MDIform1::mnuWebsiteLinkItem_Click()
@@ -201,9 +201,9 @@ void MDIform1::mnuWebsiteRenameItem_Click()
                                                               QStringLiteral("Renaming The File"), name);
     if (answer.isEmpty())
         return;
-    switch (sitefiles::renameFile(File2.Path, name, answer)) {
+    switch (sitefiles::renameFile(fileList.Path, name, answer)) {
     case sitefiles::Outcome::Done:
-        File2.Refresh();
+        fileList.Refresh();
         return;
     case sitefiles::Outcome::NameInUse:
         MsgBox(QStringLiteral("That Name Is Being Used"));
@@ -222,8 +222,8 @@ void MDIform1::mnuWebsiteDeleteItem_Click()
     if (platform::Dialogs::current().yesNo(QStringLiteral("                 Proceed?"), QStringLiteral("Delete File")) !=
         platform::Answer::Yes)
         return;
-    if (sitefiles::deleteFile(File2.Path, name) == sitefiles::Outcome::Done)
-        File2.Refresh();
+    if (sitefiles::deleteFile(fileList.Path, name) == sitefiles::Outcome::Done)
+        fileList.Refresh();
     else
         MsgBox(QStringLiteral("Cannot Delete File"));
 }
@@ -240,13 +240,13 @@ void MDIform1::popDirectoryItems_Click()
     const QString answer = platform::Dialogs::current().input(QStringLiteral("Enter Name of New Directory"));
     if (answer.isEmpty())
         return;
-    if (sitefiles::createFolder(Dir1->Path(), answer) == sitefiles::Outcome::Done)
-        Dir1->Refresh();
+    if (sitefiles::createFolder(folderList->Path(), answer) == sitefiles::Outcome::Done)
+        folderList->Refresh();
 }
 
 void MDIform1::popDirectoryRefresh_Click()
 {
-    Drive1->Refresh();
-    Dir1->Refresh();
-    File2.Refresh();
+    driveList->Refresh();
+    folderList->Refresh();
+    fileList.Refresh();
 }

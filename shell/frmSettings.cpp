@@ -50,10 +50,10 @@ LivePreferences livePreferencesOf(const MDIform1& m)
     p.refreshRate = m.RefreshRate;
     p.fonter = m.Fonter;
     p.fonterName = m.FonterName;
-    p.imageTypes = m.List4;
+    p.imageTypes = m.imageFileTypes;
     p.docTypes = m.getDocTypes();
-    for (int r = 0; r < 6 && r < m.TabStrip2Captions.size(); ++r)
-        p.captions[size_t(r)] = m.TabStrip2Captions[r];
+    for (int r = 0; r < 6 && r < m.customTabCaptions.size(); ++r)
+        p.captions[size_t(r)] = m.customTabCaptions[r];
     return p;
 }
 
@@ -74,9 +74,9 @@ void setLivePreferences(MDIform1& m, const LivePreferences& p)
     m.RefreshRate = p.refreshRate;
     m.Fonter = p.fonter;
     m.FonterName = p.fonterName;
-    m.List4 = p.imageTypes;
+    m.imageFileTypes = p.imageTypes;
     m.setDocTypes(p.docTypes);
-    m.TabStrip2Captions = QStringList(p.captions.begin(), p.captions.end());
+    m.customTabCaptions = QStringList(p.captions.begin(), p.captions.end());
 }
 
 platform::RichEditor* activeEditor(MDIform1* main)
@@ -256,11 +256,11 @@ void frmSettings::buildPages()
     // ---- 5 FTP
     {
         auto* form = new QFormLayout(picOption[4]);
-        Text5 = new QLineEdit;
+        uploadUrlEdit = new QLineEdit;
         Text6 = new QLineEdit;
         Text7 = new QLineEdit;
         Text7->setEchoMode(QLineEdit::Password);
-        form->addRow(QStringLiteral("Upload URL"), Text5);
+        form->addRow(QStringLiteral("Upload URL"), uploadUrlEdit);
         form->addRow(QStringLiteral("FTP Username"), Text6);
         form->addRow(QStringLiteral("FTP Password"), Text7);
     }
@@ -350,7 +350,7 @@ void frmSettings::Form_Load()
     LiveState state;
     if (main) {
         state.live = livePreferencesOf(*main);
-        state.screenFonts = main->List6;
+        state.screenFonts = main->screenFontList;
     }
     if (platform::RichEditor* editor = activeEditor(main)) {
         state.selectionFontSize = editor->SelFontSize();
@@ -396,7 +396,7 @@ void frmSettings::showValues(const SettingsValues& v)
     List2->clear();
     List2->addItems(v.customList);
 
-    Text5->setText(v.ftpUrl);
+    uploadUrlEdit->setText(v.ftpUrl);
     Text6->setText(v.ftpUserName);
     Text7->setText(v.ftpPassword);
 
@@ -443,7 +443,7 @@ SettingsValues frmSettings::values() const
         v.texts[size_t(r)] = Grid1->item(r + 1, 2)->text();
     }
     v.customList = itemsOf(List2);
-    v.ftpUrl = Text5->text();
+    v.ftpUrl = uploadUrlEdit->text();
     v.ftpUserName = Text6->text();
     v.ftpPassword = Text7->text();
     v.xmlQuotes = chkXMLQuotes->isChecked();
@@ -623,7 +623,7 @@ void frmSettings::apply(MDIform1* main, const SettingsValues& v)
     // The custom bar shows a changed caption now, not at the next start.
     main->showTabStrip2Captions();
 
-    if (main->UseIE && main->Text5->text() != QLatin1String("0"))
+    if (main->UseIE && main->documentCounterEdit->text() != QLatin1String("0"))
         if (auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm()))
             form->previewDelayTimer->setInterval(main->RefreshRate * 1000);
 

@@ -64,9 +64,9 @@ public:
     QListWidget* List2 = nullptr;            // custom list
     QLineEdit* Text4 = nullptr;
 
-    QLineEdit* Text5 = nullptr;              // FTP address
-    QLineEdit* Text6 = nullptr;              // user name
-    QLineEdit* Text7 = nullptr;              // password
+    QLineEdit* uploadUrlEdit = nullptr;  // FTP address
+    QLineEdit* Text6 = nullptr;          // user name
+    QLineEdit* Text7 = nullptr;          // password
 
     QCheckBox* chkXMLSlash = nullptr;
     QCheckBox* chkXMLQuotes = nullptr;

@@ -141,7 +141,7 @@ struct EngineEditor {
         testsupport::clearSettings();
         main = std::make_unique<MDIform1>();
         main->UseIE = true;
-        main->File2.Path = testsupport::makeTempFolder();
+        main->fileList.Path = testsupport::makeTempFolder();
         main->resize(900, 700);
         main->show();
         ASSERT_TRUE(main->NewForm());
@@ -192,7 +192,7 @@ TEST(VisualEditEngine, QuittingWithYesSavesTheEditedPageThroughTheDocumentsPromp
     ASSERT_NO_FATAL_FAILURE(e.open(QStringLiteral("<html><body><p id=\"p\">kept \u00E9</p></body></html>")));
     e.w->formatButtons[2]->click();
 
-    const QString saved = e.main->File2.Path + QStringLiteral("/saved.htm");
+    const QString saved = e.main->fileList.Path + QStringLiteral("/saved.htm");
     dialogs.answers = {platform::Answer::Yes, platform::Answer::Yes};
     dialogs.saveResults = {saved};
     EXPECT_TRUE(e.main->close());

@@ -32,7 +32,7 @@ TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
     auto main = std::make_unique<MDIform1>();
     main->UseIE = true;
     main->RefreshRate = 1;
-    main->File2.Path = testsupport::makeTempFolder();
+    main->fileList.Path = testsupport::makeTempFolder();
     main->resize(1000, 800);
     main->show();
     ASSERT_TRUE(main->NewForm());
@@ -56,7 +56,7 @@ TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->previewBrowser->scrollY() == 700; }, kWaitMs))
         << form->previewBrowser->scrollY();
     // The copy's own script brings it back, not the engine's memory of the page.
-    EXPECT_TRUE(testsupport::readFile(main->File2.Path + "/caching.htm").contains("window.scrollTo(0,700)"));
+    EXPECT_TRUE(testsupport::readFile(main->fileList.Path + "/caching.htm").contains("window.scrollTo(0,700)"));
 }
 
 } // namespace

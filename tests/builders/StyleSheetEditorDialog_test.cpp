@@ -296,7 +296,7 @@ TEST(StyleSheetEditorDialog, CategoryBoxShowsOnePanel)
         }
         EXPECT_TRUE(d.propertyCombos[61]->isVisibleTo(&d)) << "cursor is a layout property";
         EXPECT_EQ(d.propertyLabels[61]->text(), QStringLiteral("cursor"));
-        EXPECT_EQ(d.propertyCombos[0]->count(), s.w->List6.size()) << "the screen fonts";
+        EXPECT_EQ(d.propertyCombos[0]->count(), s.w->screenFontList.size()) << "the screen fonts";
         d.close();
     });
     s.tools("Style Sheet...");

@@ -33,7 +33,7 @@ protected:
     {
         testsupport::clearSettings();
         main = std::make_unique<MDIform1>();
-        main->File2.Path = testsupport::makeTempFolder();
+        main->fileList.Path = testsupport::makeTempFolder();
         main->show();
         ASSERT_TRUE(main->NewForm());
         t = &TableBuilderDialog::instance();
@@ -107,7 +107,7 @@ TEST_F(TableBuilder, TypingSizeAndColourReachTheDraggedBlockButAnImageOnlyItsFir
     answers.openResults = {{testsupport::dataPath(QStringLiteral("images/photo.gif"))}};
     t->onImageClicked();
     ASSERT_EQ(answers.fileRequests.size(), 1);
-    EXPECT_EQ(answers.fileRequests[0].folder, main->File2.Path);
+    EXPECT_EQ(answers.fileRequests[0].folder, main->fileList.Path);
     EXPECT_EQ(t->CellImageNames[1][1], QStringLiteral("photo.gif"));
     EXPECT_EQ(t->CellImageNames[2][2], QString());
     EXPECT_FALSE(grid().cellPictureAt(1, 1).isNull());
@@ -128,7 +128,7 @@ TEST_F(TableBuilder, CancelledOrUnreadablePicturesChangeNothing)
     clickCell(1, 1);
     t->cellEdit->setPlainText(QStringLiteral("kept"));
     const QString notAPicture =
-        testsupport::writeFile(main->File2.Path + QStringLiteral("/fake.gif"), QByteArray("not a picture"));
+        testsupport::writeFile(main->fileList.Path + QStringLiteral("/fake.gif"), QByteArray("not a picture"));
     answers.openResults = {{}, {notAPicture}};
     t->onImageClicked();
     t->onImageClicked();

@@ -77,7 +77,7 @@ protected:
     {
         testsupport::clearSettings();
         main = std::make_unique<MDIform1>();
-        main->File2.Path = testsupport::makeTempFolder();
+        main->fileList.Path = testsupport::makeTempFolder();
         main->show();
         ASSERT_TRUE(main->NewForm());
         dialogs::setShowHook([this](QDialog& d) {
@@ -165,7 +165,7 @@ TEST_F(Importer, VanishedFileLeavesTheBuilderAlone)
 {
     TableBuilderDialog& b = TableBuilderDialog::instance();
     grid().setTextMatrix(1, 1, QStringLiteral("keep"));
-    const QString gone = main->File2.Path + QStringLiteral("/gone.txt");
+    const QString gone = main->fileList.Path + QStringLiteral("/gone.txt");
     import(gone, QStringLiteral("Tab"));
     EXPECT_EQ(builderShown, 0);
     EXPECT_EQ(b.cellsGrid->TextMatrix(1, 1), QStringLiteral("keep"));

@@ -27,7 +27,7 @@ struct Session {
         testsupport::clearSettings();
         w = std::make_unique<MDIform1>();
         site = testsupport::makeTempFolder();
-        w->File2.Path = site;
+        w->fileList.Path = site;
         w->show();
         w->NewForm();
     }

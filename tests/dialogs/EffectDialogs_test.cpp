@@ -41,7 +41,7 @@ TEST(MarqueeDialog, SelectionBecomesTheMessageAndIsReplaced)
 {
     Session s;
     s.document(QStringLiteral("a Hello b"), QStringLiteral("Hello"));
-    s.w->List6 = {QStringLiteral("Alpha")};
+    s.w->screenFontList = {QStringLiteral("Alpha")};
     s.onShow<MarqueeDialog>([](MarqueeDialog& d) {
         EXPECT_EQ(d.messageEdit->text(), QStringLiteral("Hello"));
         EXPECT_EQ(d.fontFaceCombo->count(), 1);

@@ -39,7 +39,7 @@ TEST(FontDialog, WrapsTheSelectionFromTheToolsMenu)
 {
     Session s;
     s.document(QStringLiteral("say Hi there"), QStringLiteral("Hi"));
-    s.w->List6 = {QStringLiteral("Alpha"), QStringLiteral("Beta")};
+    s.w->screenFontList = {QStringLiteral("Alpha"), QStringLiteral("Beta")};
     QStringList faces;
     s.onShow<FontDialog>([&](FontDialog& d) {
         for (int i = 0; i < d.primaryFontCombo->count(); ++i)

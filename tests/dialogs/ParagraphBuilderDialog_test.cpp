@@ -72,7 +72,7 @@ TEST(ParagraphBuilderDialog, FormattedTextInsertedAsAParagraphFromTheToolsMenu)
     s.onShow<ParagraphBuilderDialog>([&](ParagraphBuilderDialog& d) {
         EXPECT_EQ(d.fontSizeCombo->count(), 7);
         EXPECT_EQ(d.fontSizeCombo->currentIndex(), -1);
-        EXPECT_EQ(d.fontNameCombo->count(), s.w->List6.size());
+        EXPECT_EQ(d.fontNameCombo->count(), s.w->screenFontList.size());
         EXPECT_EQ(d.bulletsButton->text(), QString(QChar(0x2022)));
         d.paragraphEdit->setText(QStringLiteral("Hello world"));
         d.paragraphEdit->select(0, 5);

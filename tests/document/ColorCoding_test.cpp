@@ -25,7 +25,7 @@ TEST_F(ColorCoding, WholeModeGivesTagsTextAndServerBlocksTheirColours)
     EXPECT_TRUE(boldAt(at("server")));
     EXPECT_EQ(colorAt(at("cell")), 0u);
     EXPECT_FALSE(boldAt(at("cell")));
-    EXPECT_EQ(main->StatusBar1->panelText(4), QString());
+    EXPECT_EQ(main->mainStatusBar->panelText(4), QString());
 }
 
 TEST_F(ColorCoding, ColouringAgainChangesNothingAndIsNoTextChangeNorUndoStep)

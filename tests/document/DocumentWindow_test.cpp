@@ -34,7 +34,7 @@ struct Main {
         EXPECT_TRUE(w->NewForm());
         return qobject_cast<EditorWindow*>(w->ActiveForm());
     }
-    QString panel(int n) const { return w->StatusBar1->panelText(n); }
+    QString panel(int n) const { return w->mainStatusBar->panelText(n); }
 };
 
 } // namespace

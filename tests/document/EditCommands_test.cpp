@@ -15,7 +15,7 @@ protected:
     TestDocumentWindow& openCounted(const QString& text)
     {
         TestDocumentWindow& w = open(text);
-        main->Text5->setText(QStringLiteral("1"));
+        main->documentCounterEdit->setText(QStringLiteral("1"));
         return w;
     }
 
@@ -322,7 +322,7 @@ TEST_F(EditCommandsMenus, EditAndXhtmlMenusFollowTheOpenDocumentCounter)
     openCounted(QStringLiteral("x"));
     EXPECT_TRUE(main->mnuEdit->menuAction()->isEnabled());
     EXPECT_TRUE(main->mnuHTMLbasic->menuAction()->isEnabled());
-    main->Text5->setText(QStringLiteral("0"));
+    main->documentCounterEdit->setText(QStringLiteral("0"));
     EXPECT_FALSE(main->mnuEdit->menuAction()->isEnabled());
     EXPECT_FALSE(main->mnuHTMLbasic->menuAction()->isEnabled());
 }
@@ -347,7 +347,7 @@ TEST_F(EditCommandsColorTab, CancelOrNoDocumentInsertsNothing)
     EXPECT_EQ(ed().Text(), QStringLiteral("text"));
     EXPECT_TRUE(form->Saver);
 
-    main->Text5->setText(QStringLiteral("0"));
+    main->documentCounterEdit->setText(QStringLiteral("0"));
     boxes.colors = {std::optional<quint32>(0)};
     main->clrbutton_Click();
     EXPECT_EQ(ed().Text(), QStringLiteral("text"));

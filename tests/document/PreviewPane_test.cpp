@@ -30,7 +30,7 @@ protected:
         testsupport::clearSettings();
         main = std::make_unique<MDIform1>();
         main->UseIE = true;
-        main->File2.Path = site;
+        main->fileList.Path = site;
         main->resize(900, 700);
         main->show();
     }
@@ -124,7 +124,7 @@ TEST_F(PreviewPane, PreviewNowOfAnEmptyDocumentDoesNothingButStopTheTimer)
 TEST_F(PreviewPane, PreviewNowThatCannotWriteSaysSo)
 {
     PreviewDocumentWindow* form = open("<p>x</p>");
-    main->File2.Path = site + "/gone";
+    main->fileList.Path = site + "/gone";
     form->onPreviewTabClicked(1);
     EXPECT_EQ(dialogs.messages(), QStringList{"Trouble with the built-in browser"});
     EXPECT_TRUE(pane(form).navigations.isEmpty());
@@ -165,7 +165,7 @@ TEST_F(PreviewPane, AFailedAutomaticPreviewIsSilentAndStopsTheTimer)
 {
     PreviewDocumentWindow* form = open("<p>x</p>");
     form->autoPreviewCheck->setChecked(true);
-    main->File2.Path = site + "/gone";
+    main->fileList.Path = site + "/gone";
     form->onPreviewDelayTimeout();
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_TRUE(pane(form).navigations.isEmpty());

@@ -14,7 +14,7 @@ protected:
     frmSearch& openWithDialog(const QString& text)
     {
         open(text);
-        main->Text5->setText(QStringLiteral("1"));
+        main->documentCounterEdit->setText(QStringLiteral("1"));
         frmSearch::showFind();
         return frmSearch::instance();
     }
@@ -198,7 +198,7 @@ TEST_F(SearchDialog, ReplaceAllWithAnEmptySearchTextStillTakesItsStep)
 TEST_F(SearchDialog, WithNoDocumentOpenEachButtonOnlySaysSo)
 {
     openWithDialog(QStringLiteral("cat"));
-    main->Text5->setText(QStringLiteral("0"));
+    main->documentCounterEdit->setText(QStringLiteral("0"));
     search(QStringLiteral("cat"));
     dialog().Text2->setText(QStringLiteral("dog"));
     dialog().Command2_Click();

@@ -74,7 +74,7 @@ struct Upload {
         testsupport::writeFile(site + "/b.htm", "<p>not chosen</p>\r\n");
         testsupport::writeFile(site + "/c d.htm", "<p>third, with a blank</p>\r\n");
         w = std::make_unique<MDIform1>();
-        w->File2.Path = site;
+        w->fileList.Path = site;
         dlg = std::make_unique<FtpUploadDialog>();
         dlg->loadInitialState();
         dlg->serverEdit->setText(server);
@@ -294,8 +294,8 @@ TEST(UploadLauncher, MenuAndToolbarOpenTheDialogWithTheStoredAccount)
     settings::write(settings::prefs::FtpUserName, "webmaster");
     settings::write(settings::prefs::FtpPassword, "stored-secret");
     MDIform1 w;
-    w.File2.Path = testsupport::makeTempFolder();
-    testsupport::writeFile(w.File2.Path + "/index.htm", "x");
+    w.fileList.Path = testsupport::makeTempFolder();
+    testsupport::writeFile(w.fileList.Path + "/index.htm", "x");
 
     int shown = 0;
     FtpUploadDialog::setShowHook([&](FtpUploadDialog& d) {
@@ -306,7 +306,7 @@ TEST(UploadLauncher, MenuAndToolbarOpenTheDialogWithTheStoredAccount)
         EXPECT_EQ(d.passwordEdit->text(), "stored-secret");
         EXPECT_EQ(d.passwordEdit->echoMode(), QLineEdit::Password);
         EXPECT_EQ(d.directoryEdit->text(), "");
-        EXPECT_EQ(d.filesList->folder(), w.File2.Path);
+        EXPECT_EQ(d.filesList->folder(), w.fileList.Path);
         EXPECT_EQ(d.filesList->count(), 1);
         EXPECT_EQ(d.stepTimer->interval(), 1500);
         EXPECT_FALSE(d.stepTimer->isActive());
@@ -318,7 +318,7 @@ TEST(UploadLauncher, MenuAndToolbarOpenTheDialogWithTheStoredAccount)
         if (a->text() == "FTP File Transfer...")
             menuItem = a;
     QAction* button = nullptr;
-    for (QAction* a : w.Toolbar1->actions())
+    for (QAction* a : w.mainToolBar->actions())
         if (a->toolTip() == "Transfer files to a server (FTP)")
             button = a;
     ASSERT_NE(menuItem, nullptr);

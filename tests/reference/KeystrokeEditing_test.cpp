@@ -280,5 +280,5 @@ TEST_F(KeystrokeEditing, KeyUpShowsTheLineNumber)
     load(QStringLiteral("a\r\nb\r\nc"), 0);
     key(Qt::Key_Down);
     key(Qt::Key_Down);
-    EXPECT_EQ(main->StatusBar1->panelText(6), "3");
+    EXPECT_EQ(main->mainStatusBar->panelText(6), "3");
 }

@@ -194,7 +194,7 @@ TEST_F(TreeCommandsWindow, DoubleClickOnSetsAndTopLevelInsertsNothing)
 
 TEST_F(TreeCommandsWindow, DoubleClickWithoutADocumentDoesNothing)
 {
-    ASSERT_EQ(main->Text5->text(), QStringLiteral("0"));
+    ASSERT_EQ(main->documentCounterEdit->text(), QStringLiteral("0"));
     const TreeNode p = node({"XHTML1 Transitional", "p"});
     doubleClick(p);
     EXPECT_FALSE(p.Expanded());
@@ -231,9 +231,9 @@ TEST_F(TreeCommandsWindow, OpeningDateTimeFillsTheStampsFromTheClock)
 
 TEST_F(TreeCommandsWindow, MovingOverTheTreeShowsItsHint)
 {
-    main->StatusBar1->setPanelText(4, {});
+    main->mainStatusBar->setPanelText(4, {});
     emit tree().MouseMove(0, 0, 3, 3);
-    EXPECT_EQ(main->StatusBar1->panelText(4), QStringLiteral("Allows access to XHTML language and other references."));
+    EXPECT_EQ(main->mainStatusBar->panelText(4), QStringLiteral("Allows access to XHTML language and other references."));
 }
 
 TEST_F(TreeCommandsWindow, RightClickChoosesTheServerLanguageAndStoresIt)

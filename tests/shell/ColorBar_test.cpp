@@ -124,7 +124,7 @@ TEST(ColorBar, EveryMouseButtonPicksTheSwatchUnderIt)
 TEST(ColorBar, NoDocumentCountedNoInsertion)
 {
     auto w = mainWindowWithText(QStringLiteral("abc"));
-    w->Text5->setText(QStringLiteral("0"));
+    w->documentCounterEdit->setText(QStringLiteral("0"));
     w->picTools_MouseDown(1, 1, 0, 250, 100);
     EXPECT_EQ(w->ActiveForm()->sourceEditor->Text(), QStringLiteral("abc"));
 }

@@ -38,11 +38,11 @@ struct Session {
         w = std::make_unique<MDIform1>();
         w->UseIE = useIE;
         site = testsupport::makeTempFolder();
-        w->File2.Path = site;
+        w->fileList.Path = site;
         w->show();
     }
     qsizetype windows() const { return w->MDIArea->subWindowList().size(); }
-    QString counter() const { return w->Text5->text(); }
+    QString counter() const { return w->documentCounterEdit->text(); }
     QString file(const QString& name, const QByteArray& bytes = "<p>x</p>")
     {
         return testsupport::writeFile(site + QLatin1Char('/') + name, bytes);
@@ -145,7 +145,7 @@ TEST(Documents, RoutingOfNamesInTheWebsiteManager)
         platform::ScriptedDialogs answers;
         DialogRecorder recorder;
 
-        s.w->File2_DblClick(QString::fromUtf8(c.name));
+        s.w->onFileListDoubleClicked(QString::fromUtf8(c.name));
 
         const QString expect = QString::fromUtf8(c.expect);
         const qsizetype opened = s.windows() - before;
@@ -179,8 +179,8 @@ TEST(Documents, DialogsOpenFreshEachTime)
     s.file("photo.GIF", testsupport::readFile(testsupport::dataPath("images/photo.gif")));
     ASSERT_TRUE(s.w->NewForm());
     DialogRecorder recorder;
-    s.w->File2_DblClick("photo.GIF");
-    s.w->File2_DblClick("other.png");
+    s.w->onFileListDoubleClicked("photo.GIF");
+    s.w->onFileListDoubleClicked("other.png");
     ASSERT_EQ(recorder.shown.size(), 2u);
     EXPECT_EQ(recorder.shown[1].text3, QString());
 }
@@ -193,12 +193,12 @@ TEST(Documents, EmptyDocumentExtensionOpensNothing)
     auto w = std::make_unique<MDIform1>();
     w->MDIForm_Load();
     const QString site = testsupport::makeTempFolder();
-    w->File2.Path = site;
+    w->fileList.Path = site;
     const QString page = testsupport::writeFile(site + "/index.html", "<p>x</p>");
     ASSERT_EQ(w->getDocTypes(), QString());
 
     platform::ScriptedDialogs answers;
-    w->File2_DblClick("index.html");
+    w->onFileListDoubleClicked("index.html");
     QMimeData drop;
     drop.setUrls({QUrl::fromLocalFile(page)});
     w->MDIForm_OLEDragDrop(&drop);

@@ -118,7 +118,7 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
         testsupport::clearSettings();
         platform::ScriptedDialogs answers;
         auto w = std::make_unique<MDIform1>();
-        w->File2.Path = testsupport::makeTempFolder();
+        w->fileList.Path = testsupport::makeTempFolder();
         w->show();
         w->NewForm();
         bool shown = false;

@@ -33,7 +33,7 @@ struct Session {
     {
         testsupport::clearSettings();
         w = std::make_unique<MDIform1>();
-        w->File2.Path = testsupport::makeTempFolder();
+        w->fileList.Path = testsupport::makeTempFolder();
         w->show();
         w->NewForm();
         editor().setText(QStringLiteral("page"));
@@ -84,9 +84,9 @@ TEST(FocusOnClose, TypingAfterTheWindowClosesGoesIntoTheDocument)
          [](Session& s) { settingsClosedBy(s, [](frmSettings& d) { d.Command3->click(); }); }, "page!"},
         {"Settings: Cancel, opened from the website manager's file list",
          [](Session& s) {
-             s.w->File2.List->setFocus();
+             s.w->fileList.List->setFocus();
              QApplication::processEvents();
-             ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(s.w->File2.List));
+             ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(s.w->fileList.List));
              settingsClosedBy(s, [](frmSettings& d) { d.Command3->click(); });
          },
          "page!"},

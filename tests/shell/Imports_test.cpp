@@ -73,13 +73,13 @@ struct Session {
         testsupport::clearSettings();
         w = std::make_unique<MDIform1>();
         w->UseIE = false;
-        w->File2.Path = testsupport::makeTempFolder();
+        w->fileList.Path = testsupport::makeTempFolder();
         w->show();
     }
     qsizetype windows() const { return w->MDIArea->subWindowList().size(); }
     EditorWindow* active() const { return qobject_cast<EditorWindow*>(w->ActiveForm()); }
     QString text() const { return active()->sourceEditor->Text(); }
-    QString status() const { return w->StatusBar1->panelText(4); }
+    QString status() const { return w->mainStatusBar->panelText(4); }
 };
 
 // Answers GET requests on 127.0.0.1: a page, a 404, or never a word.
@@ -232,26 +232,26 @@ TEST(ImportText, ToNewFileGivesTheSkeletonAroundTheConvertedText)
     for (const Case& c : cases) {
         Session s;
         s.dialogs.openResults = {{fixture(c.file)}};
-        s.w->mnuImport1_Click();
+        s.w->onImportNewPageTriggered();
         ASSERT_EQ(s.windows(), 1) << c.file;
         EXPECT_EQ(s.text(), kHead + c.body + kTail) << c.file;
         EXPECT_EQ(s.active()->caption(), QStringLiteral("New 1"));
-        EXPECT_EQ(s.w->Text5->text(), QStringLiteral("1"));
+        EXPECT_EQ(s.w->documentCounterEdit->text(), QStringLiteral("1"));
         // The page exists nowhere on disk, so closing it must ask.
         EXPECT_FALSE(s.active()->Saver) << c.file;
         EXPECT_EQ(s.status(), QString());
         ASSERT_EQ(s.dialogs.fileRequests.size(), 1);
         EXPECT_EQ(s.dialogs.fileRequests[0].filter, Imports::textFilter());
-        EXPECT_EQ(s.dialogs.fileRequests[0].folder, s.w->File2.Path);
+        EXPECT_EQ(s.dialogs.fileRequests[0].folder, s.w->fileList.Path);
     }
 }
 
 TEST(ImportText, ToNewFileOfAnotherKindGivesAnEmptyBody)
 {
     Session s;
-    const QString page = testsupport::writeFile(s.w->File2.Path + QStringLiteral("/page.html"), "<p>x</p>");
+    const QString page = testsupport::writeFile(s.w->fileList.Path + QStringLiteral("/page.html"), "<p>x</p>");
     s.dialogs.openResults = {{page}};
-    s.w->mnuImport1_Click();
+    s.w->onImportNewPageTriggered();
     ASSERT_EQ(s.windows(), 1);
     EXPECT_EQ(s.text(), kHead + kTail);
 }
@@ -259,8 +259,8 @@ TEST(ImportText, ToNewFileOfAnotherKindGivesAnEmptyBody)
 TEST(ImportText, UnreadableFileLeavesTheNewPageEmptyAndSaysNothing)
 {
     Session s;
-    s.dialogs.openResults = {{s.w->File2.Path + QStringLiteral("/vanished.txt")}};
-    s.w->mnuImport1_Click();
+    s.dialogs.openResults = {{s.w->fileList.Path + QStringLiteral("/vanished.txt")}};
+    s.w->onImportNewPageTriggered();
     ASSERT_EQ(s.windows(), 1);
     EXPECT_EQ(s.text(), QString());
     EXPECT_TRUE(boxes(s.dialogs).isEmpty());
@@ -269,8 +269,8 @@ TEST(ImportText, UnreadableFileLeavesTheNewPageEmptyAndSaysNothing)
     // Into the current document: nothing changes.
     s.active()->sourceEditor->setText(QStringLiteral("<p>keep</p>"));
     s.active()->Saver = true;
-    s.dialogs.openResults = {{s.w->File2.Path + QStringLiteral("/vanished.rtf")}};
-    s.w->mnuImport2_Click();
+    s.dialogs.openResults = {{s.w->fileList.Path + QStringLiteral("/vanished.rtf")}};
+    s.w->onImportAtCaretTriggered();
     EXPECT_EQ(s.text(), QStringLiteral("<p>keep</p>"));
     EXPECT_TRUE(s.active()->Saver);
     EXPECT_TRUE(boxes(s.dialogs).isEmpty());
@@ -279,14 +279,14 @@ TEST(ImportText, UnreadableFileLeavesTheNewPageEmptyAndSaysNothing)
 TEST(ImportText, CancelledDialogImportsNothing)
 {
     Session s;
-    s.w->mnuImport1_Click();
-    s.w->mnuImport3_Click();
+    s.w->onImportNewPageTriggered();
+    s.w->onImportDelimitedTriggered();
     EXPECT_EQ(s.windows(), 0);
 
     s.w->NewForm();
     s.active()->sourceEditor->setText(QStringLiteral("<p>keep</p>"));
     s.dialogs.openResults = {{QString()}};
-    s.w->mnuImport2_Click();
+    s.w->onImportAtCaretTriggered();
     EXPECT_EQ(s.windows(), 1);
     EXPECT_EQ(s.text(), QStringLiteral("<p>keep</p>"));
 }
@@ -309,7 +309,7 @@ TEST(ImportText, ToCurrentDocumentReplacesTheSelectionAsOneUndoStep)
         ed->setSelLength(9);
         s.active()->Saver = true;
         s.dialogs.openResults = {{fixture(c.file)}};
-        s.w->mnuImport2_Click();
+        s.w->onImportAtCaretTriggered();
         EXPECT_EQ(ed->Text(), QStringLiteral("ab") + c.inserted + QStringLiteral("cd")) << c.file;
         EXPECT_FALSE(s.active()->Saver) << c.file;
         EXPECT_EQ(s.status(), QString());
@@ -324,9 +324,9 @@ TEST(ImportText, ToCurrentDocumentOfAnotherKindInsertsNothing)
     s.w->NewForm();
     s.active()->sourceEditor->setText(QStringLiteral("<p>keep</p>"));
     s.active()->Saver = true;
-    const QString page = testsupport::writeFile(s.w->File2.Path + QStringLiteral("/page.html"), "<p>x</p>");
+    const QString page = testsupport::writeFile(s.w->fileList.Path + QStringLiteral("/page.html"), "<p>x</p>");
     s.dialogs.openResults = {{page}};
-    s.w->mnuImport2_Click();
+    s.w->onImportAtCaretTriggered();
     EXPECT_EQ(s.text(), QStringLiteral("<p>keep</p>"));
     EXPECT_TRUE(s.active()->Saver);
 }
@@ -344,7 +344,7 @@ TEST(ImportTable, HandsTheChosenFileToTheImporter)
         }
     });
     s.dialogs.openResults = {{fixture("table.txt")}};
-    s.w->mnuImport3_Click();
+    s.w->onImportDelimitedTriggered();
     dialogs::setShowHook([](QDialog&) {});  // back to the test run's own: no modal loop
     EXPECT_EQ(caption, QStringLiteral("Delimited Text Table Importer"));
     EXPECT_EQ(filename, fixture("table.txt"));

@@ -43,12 +43,12 @@ TEST(LayoutRestore, FirstRunDocksRightWithDefaultSizesAndToolbarTops)
     EXPECT_EQ(l.align, PanelLayout::RightDock);
     EXPECT_TRUE(l.panelVisible);
     EXPECT_EQ(l.panelWidth, 4000);
-    EXPECT_EQ(l.Drive1, (Box{120, 120, 3865, 315}));
-    EXPECT_EQ(l.Dir1, (Box{120, 555, 3865, 1500}));
-    EXPECT_EQ(l.File2, (Box{120, 2175, 3865, 2300}));
+    EXPECT_EQ(l.driveList, (Box{120, 120, 3865, 315}));
+    EXPECT_EQ(l.folderList, (Box{120, 555, 3865, 1500}));
+    EXPECT_EQ(l.fileList, (Box{120, 2175, 3865, 2300}));
     // 11000 - main bar 1515 - tab strip 300 - top 4595 - 120 - 550.
     EXPECT_EQ(l.TreeView1, (Box{120, 4595, 3865, 3920}));
-    EXPECT_EQ(l.Picture2, (Box{0, 0, 120, 11000}));
+    EXPECT_EQ(l.panelResizeBar, (Box{0, 0, 120, 11000}));
     EXPECT_EQ(tops(l), DefaultTops);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(l.picTools[i].box.left, 0) << i;
@@ -63,11 +63,11 @@ TEST(LayoutRestore, BottomDockPlacesTheListsSideBySide)
     const PanelLayout l = frame(bottomStored());
     EXPECT_EQ(l.align, PanelLayout::BottomDock);
     EXPECT_EQ(l.panelHeight, 2600);
-    EXPECT_EQ(l.Drive1, (Box{120, 120, 2700, 315}));
-    EXPECT_EQ(l.Dir1, (Box{120, 555, 2700, 2600 - 555 - 15}));
-    EXPECT_EQ(l.File2, (Box{2940, 120, 2300, 2465}));
+    EXPECT_EQ(l.driveList, (Box{120, 120, 2700, 315}));
+    EXPECT_EQ(l.folderList, (Box{120, 555, 2700, 2600 - 555 - 15}));
+    EXPECT_EQ(l.fileList, (Box{2940, 120, 2300, 2465}));
     EXPECT_EQ(l.TreeView1, (Box{5360, 120, 15000 - 5360 - 120, 2465}));
-    EXPECT_EQ(l.Picture2, (Box{0, 0, 14880, 120}));
+    EXPECT_EQ(l.panelResizeBar, (Box{0, 0, 14880, 120}));
 }
 
 TEST(LayoutRestore, OnlyTheNumberTwoDocksAtTheBottom)
@@ -93,9 +93,9 @@ TEST(LayoutRestore, StoredValuesAndDamagedOnes)
     s.toolbarTop[0] = QStringLiteral("x");
     const PanelLayout l = frame(s);
     EXPECT_EQ(l.panelHeight, 3000);
-    EXPECT_EQ(l.Dir1.width, 2000);
-    EXPECT_EQ(l.Drive1.width, 2000);
-    EXPECT_EQ(l.File2.width, 2300);
+    EXPECT_EQ(l.folderList.width, 2000);
+    EXPECT_EQ(l.driveList.width, 2000);
+    EXPECT_EQ(l.fileList.width, 2300);
     EXPECT_FALSE(l.panelVisible);
     EXPECT_FALSE(l.viewTicked(5));
     EXPECT_FALSE(l.picTools[1].visible);
@@ -112,8 +112,8 @@ TEST(LayoutRestore, ANegativeListSizeEndsTheArrangement)
     l.frameWidth = 15000;
     l.TreeView1.left = 1;
     l.restore(s);
-    EXPECT_EQ(l.File2.left, 2940);          // set before the refusal
-    EXPECT_EQ(l.File2.width, 2300);         // refused: the design width stays
+    EXPECT_EQ(l.fileList.left, 2940);          // set before the refusal
+    EXPECT_EQ(l.fileList.width, 2300);         // refused: the design width stays
     EXPECT_EQ(l.TreeView1.left, 1);         // not reached
 }
 
@@ -121,13 +121,13 @@ TEST(LayoutFrame, ShrinksAVisiblePanelToTheFrame)
 {
     // Bottom dock, frame 3500 high: 500 is below 1000, so 1000; lists untouched.
     PanelLayout bottom = frame(bottomStored());
-    const Box file = bottom.File2;
+    const Box file = bottom.fileList;
     bottom.frameHeight = 3500;
     bottom.TreeView1.top = 777;  // the inner arrangement would put it back to 120
     bottom.frameLayout();
     EXPECT_EQ(bottom.panelHeight, 1000);
     EXPECT_EQ(bottom.TreeView1.top, 777);
-    EXPECT_EQ(bottom.File2.left, file.left);
+    EXPECT_EQ(bottom.fileList.left, file.left);
 
     // The same with the panel hidden: no shrink, the arrangement runs.
     PanelLayout hidden = frame(bottomStored());
@@ -143,7 +143,7 @@ TEST(LayoutFrame, ShrinksAVisiblePanelToTheFrame)
     right.frameWidth = 6000;
     right.frameLayout();
     EXPECT_EQ(right.panelWidth, 3000);
-    EXPECT_EQ(right.File2.width, 3000 - 120 - 15);
+    EXPECT_EQ(right.fileList.width, 3000 - 120 - 15);
 }
 
 TEST(LayoutFrame, MinimizedChangesNothing)
@@ -156,7 +156,7 @@ TEST(LayoutFrame, MinimizedChangesNothing)
     l.frameLayout();
     EXPECT_EQ(l.panelWidth, before.panelWidth);
     EXPECT_EQ(l.TreeView1, before.TreeView1);
-    EXPECT_EQ(l.TabStrip1, before.TabStrip1);
+    EXPECT_EQ(l.tagPaletteTabStrip, before.tagPaletteTabStrip);
 }
 
 TEST(LayoutResizeBar, BottomDockLimits)
@@ -169,7 +169,7 @@ TEST(LayoutResizeBar, BottomDockLimits)
     EXPECT_EQ(l.panelHeight, 8000);
     l.resizeBarMove(1, 50, 1000);            // 8000 - 1000 + 60
     EXPECT_EQ(l.panelHeight, 7060);
-    EXPECT_EQ(l.Dir1.height, 7060 - 555 - 15);
+    EXPECT_EQ(l.folderList.height, 7060 - 555 - 15);
     l.resizeBarMove(2, 50, 1000);            // right button held: nothing
     EXPECT_EQ(l.panelHeight, 7060);
 
@@ -211,16 +211,16 @@ TEST(LayoutSwap, BothWaysGiveTheFixedSizes)
     EXPECT_FALSE(l.slideVisible);
     EXPECT_EQ(l.align, PanelLayout::RightDock);
     EXPECT_EQ(l.panelWidth, 4000);
-    EXPECT_EQ(l.Dir1, (Box{120, 555, 3865, 1500}));
-    EXPECT_EQ(l.File2, (Box{120, 2175, 3865, 2300}));
+    EXPECT_EQ(l.folderList, (Box{120, 555, 3865, 1500}));
+    EXPECT_EQ(l.fileList, (Box{120, 2175, 3865, 2300}));
     EXPECT_EQ(l.TreeView1.top, 4595);
 
     l.viewItem(6);
     EXPECT_EQ(l.align, PanelLayout::BottomDock);
     EXPECT_EQ(l.panelHeight, 2500);
-    EXPECT_EQ(l.Drive1.width, 2700);
-    EXPECT_EQ(l.Dir1.width, 2700);
-    EXPECT_EQ(l.File2, (Box{2940, 120, 2300, 2500 - 120 - 15}));
+    EXPECT_EQ(l.driveList.width, 2700);
+    EXPECT_EQ(l.folderList.width, 2700);
+    EXPECT_EQ(l.fileList, (Box{2940, 120, 2300, 2500 - 120 - 15}));
     EXPECT_EQ(l.TreeView1.left, 5360);
     EXPECT_TRUE(l.viewTicked(5));
 }
@@ -314,42 +314,42 @@ TEST(LayoutToolbarDrag, DropOntoAVisibleToolbarGoesBack)
 
 TEST(LayoutSplitter, ShownOverAGapAndDragged)
 {
-    PanelLayout l = frame(bottomStored());    // File2 2940..5240, tree from 5360
+    PanelLayout l = frame(bottomStored());    // fileList 2940..5240, tree from 5360
     l.panelWidth = 15000;
-    l.panelMouseMove(5240, 500);              // exactly on File2's right edge
+    l.panelMouseMove(5240, 500);              // exactly on fileList's right edge
     EXPECT_TRUE(l.slideVisible);
     EXPECT_EQ(l.slideTag, QStringLiteral("File-Tree"));
     EXPECT_EQ(l.picSlide, (Box{5240, 120, 120, 2600 - 120}));
 
-    // The pointer 239 past File2's left edge moves nothing; 240 moves the gap.
+    // The pointer 239 past fileList's left edge moves nothing; 240 moves the gap.
     l.slideDown(1, 60, 10);
     l.slideMove(1, 2940 + 239 - 5240, 10);
-    EXPECT_EQ(l.File2.width, 2300);
+    EXPECT_EQ(l.fileList.width, 2300);
     l.slideMove(1, 2940 + 240 - 5240, 10);
     EXPECT_EQ(l.picSlide.left, 5240 + 2940 + 240 - 5240 - 60);
-    EXPECT_EQ(l.File2.width, l.picSlide.left - 2940);
+    EXPECT_EQ(l.fileList.width, l.picSlide.left - 2940);
     EXPECT_EQ(l.TreeView1.left, l.picSlide.left + 120);
     EXPECT_EQ(l.TreeView1.width, 15000 - l.TreeView1.left);
 
     l.slideUp();
     EXPECT_FALSE(l.slideVisible);
-    l.panelMouseMove(2830, 500);              // Dir1 ends at 2820, File2 starts later
+    l.panelMouseMove(2830, 500);              // folderList ends at 2820, fileList starts later
     EXPECT_EQ(l.slideTag, QStringLiteral("Dir-File"));
 }
 
 TEST(LayoutSplitter, RightDockDirFileMovesFileDownAndKeepsDrive)
 {
-    PanelLayout l = frame();                  // Dir1 555..2055, File2 2175..4475, tree 4595
+    PanelLayout l = frame();                  // folderList 555..2055, fileList 2175..4475, tree 4595
     l.panelMouseMove(100, 2100);
     ASSERT_EQ(l.slideTag, QStringLiteral("Dir-File"));
     EXPECT_EQ(l.picSlide.top, 2055);
-    const double driveWidth = l.Drive1.width;
+    const double driveWidth = l.driveList.width;
     l.slideDown(1, 10, 60);
     l.slideMove(1, 10, 560);                  // down by 500
-    EXPECT_EQ(l.Dir1.height, 2000);
-    EXPECT_EQ(l.File2.top, 2675);
-    EXPECT_EQ(l.File2.bottom() + 120, l.TreeView1.top);
-    EXPECT_EQ(l.Drive1.width, driveWidth);
+    EXPECT_EQ(l.folderList.height, 2000);
+    EXPECT_EQ(l.fileList.top, 2675);
+    EXPECT_EQ(l.fileList.bottom() + 120, l.TreeView1.top);
+    EXPECT_EQ(l.driveList.width, driveWidth);
     l.slideMove(2, 10, 900);                  // not the left button alone
-    EXPECT_EQ(l.Dir1.height, 2000);
+    EXPECT_EQ(l.folderList.height, 2000);
 }

@@ -56,19 +56,19 @@ TEST(LayoutWindow, FirstRunShowsTheHomeFolderInAllThreeLists)
 {
     testsupport::clearSettings();
     auto w = start();
-    EXPECT_EQ(w->dockWidgetArea(w->Picture11), Qt::RightDockWidgetArea);
-    EXPECT_EQ(w->File2.Path, QDir::homePath());
-    EXPECT_EQ(w->Dir1->Path(), QDir::homePath());
-    EXPECT_EQ(w->File2.List->folder(), QDir::homePath());
-    ASSERT_GT(w->Drive1->count(), 0);
-    EXPECT_EQ(w->Drive1->itemText(0), QStringLiteral("/"));
+    EXPECT_EQ(w->dockWidgetArea(w->websitePanel), Qt::RightDockWidgetArea);
+    EXPECT_EQ(w->fileList.Path, QDir::homePath());
+    EXPECT_EQ(w->folderList->Path(), QDir::homePath());
+    EXPECT_EQ(w->fileList.List->folder(), QDir::homePath());
+    ASSERT_GT(w->driveList->count(), 0);
+    EXPECT_EQ(w->driveList->itemText(0), QStringLiteral("/"));
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(w->picTools[i]->isVisible()) << i;
         EXPECT_EQ(w->Layout.picTools[i].box.top, 30 + 375 * i) << i;
     }
-    EXPECT_EQ(w->Picture1->height(), 1515 / 15);
-    EXPECT_EQ(w->Layout.Dir1.height, 1500);
-    EXPECT_EQ(w->Layout.File2.height, 2300);
+    EXPECT_EQ(w->mainBarPanel->height(), 1515 / 15);
+    EXPECT_EQ(w->Layout.folderList.height, 1500);
+    EXPECT_EQ(w->Layout.fileList.height, 2300);
 }
 
 TEST(LayoutWindow, ADeletedStoredFolderLeavesTheHomeFolder)
@@ -77,8 +77,8 @@ TEST(LayoutWindow, ADeletedStoredFolderLeavesTheHomeFolder)
     const QString gone = testsupport::makeTempFolder() + "/gone";
     SaveSetting(settings::PreferencesApp, settings::DirectSection, settings::prefs::FilePathKey, gone);
     auto w = start();
-    EXPECT_EQ(w->File2.Path, QDir::homePath());
-    EXPECT_EQ(w->File2.List->folder(), QDir::homePath());
+    EXPECT_EQ(w->fileList.Path, QDir::homePath());
+    EXPECT_EQ(w->fileList.List->folder(), QDir::homePath());
     EXPECT_EQ(w->ActiveForm() != nullptr, true);  // start-up went on
 }
 
@@ -88,27 +88,27 @@ TEST(LayoutWindow, ListsFollowTheFolderAndOpenFiles)
     const QString site = makeSite();
     SaveSetting(settings::PreferencesApp, settings::DirectSection, settings::prefs::FilePathKey, site);
     auto w = start();
-    EXPECT_EQ(w->File2.Path, site);
-    EXPECT_EQ(items(w->File2.List), (QStringList{"A.css", "b.htm", "c.txt"}));
-    const QStringList dirs = items(w->Dir1);
+    EXPECT_EQ(w->fileList.Path, site);
+    EXPECT_EQ(items(w->fileList.List), (QStringList{"A.css", "b.htm", "c.txt"}));
+    const QStringList dirs = items(w->folderList);
     EXPECT_EQ(dirs.mid(dirs.size() - 2), (QStringList{"alpha", "Zeta"}));
 
     // Opening a subfolder in the folder list moves the site folder.
-    emit w->Dir1->itemActivated(w->Dir1->item(w->Dir1->count() - 1));
-    EXPECT_EQ(w->File2.Path, site + "/Zeta");
-    EXPECT_TRUE(items(w->File2.List).isEmpty());
+    emit w->folderList->itemActivated(w->folderList->item(w->folderList->count() - 1));
+    EXPECT_EQ(w->fileList.Path, site + "/Zeta");
+    EXPECT_TRUE(items(w->fileList.List).isEmpty());
 
     // A double click on a document opens it through the file list's routing.
     w->showSiteFolder(site);
     const int before = int(w->MDIArea->subWindowList().size());
-    emit w->File2.List->itemActivated(w->File2.List->item(1));
+    emit w->fileList.List->itemActivated(w->fileList.List->item(1));
     EXPECT_EQ(w->MDIArea->subWindowList().size(), before + 1);
     EXPECT_EQ(w->ActiveForm()->caption(), site + "/b.htm");
 
     // A file written behind the list's back shows after a refresh.
     testsupport::writeFile(site + "/d.htm", "x");
-    w->File2.Refresh();
-    EXPECT_EQ(items(w->File2.List).last(), QStringLiteral("d.htm"));
+    w->fileList.Refresh();
+    EXPECT_EQ(items(w->fileList.List).last(), QStringLiteral("d.htm"));
 }
 
 TEST(LayoutWindow, BottomDockFromTheStoreAndTheViewMenu)
@@ -118,8 +118,8 @@ TEST(LayoutWindow, BottomDockFromTheStoreAndTheViewMenu)
     SaveSetting(settings::StateApp, settings::PreviousSection, settings::state::toolbarKey(2, "Vis"),
                 QStringLiteral("False"));
     auto w = start();
-    EXPECT_EQ(w->dockWidgetArea(w->Picture11), Qt::BottomDockWidgetArea);
-    EXPECT_EQ(w->Layout.Dir1.width, 2700);
+    EXPECT_EQ(w->dockWidgetArea(w->websitePanel), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(w->Layout.folderList.width, 2700);
     EXPECT_FALSE(w->picTools[2]->isVisible());
     EXPECT_FALSE(w->mnuViewItem[2]->isChecked());
 
@@ -128,11 +128,11 @@ TEST(LayoutWindow, BottomDockFromTheStoreAndTheViewMenu)
     EXPECT_TRUE(w->mnuViewItem[2]->isChecked());
 
     w->mnuViewItem[6]->trigger();
-    EXPECT_EQ(w->dockWidgetArea(w->Picture11), Qt::RightDockWidgetArea);
+    EXPECT_EQ(w->dockWidgetArea(w->websitePanel), Qt::RightDockWidgetArea);
     EXPECT_TRUE(w->mnuViewItem[5]->isChecked());
 
     w->mnuViewItem[5]->trigger();
-    EXPECT_FALSE(w->Picture11->isVisible());
+    EXPECT_FALSE(w->websitePanel->isVisible());
     EXPECT_FALSE(w->mnuViewItem[5]->isChecked());
 }
 

@@ -91,7 +91,7 @@ TEST(MDIform1, FirstStartShowsNewOneMenusAndStatusBar)
     ASSERT_EQ(subs.size(), 1);
     EXPECT_EQ(subs[0]->windowTitle(), QStringLiteral("New 1"));
     EXPECT_TRUE(subs[0]->isMaximized());
-    EXPECT_EQ(w->Text5->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("1"));
     EXPECT_EQ(w->NewNum, 1);
 
     EXPECT_EQ(menuBarCaptions(*w), (QStringList{"&File", "&Edit", "&View", "&XHTML", "&Tools", "&MS Apps",
@@ -105,8 +105,8 @@ TEST(MDIform1, FirstStartShowsNewOneMenusAndStatusBar)
     EXPECT_TRUE(w->mnuTools->menuAction()->isEnabled());
     EXPECT_TRUE(w->mnuSaveregItem->isEnabled());
 
-    ASSERT_NE(w->StatusBar1, nullptr);
-    EXPECT_EQ(w->StatusBar1->panelText(4), QString());
+    ASSERT_NE(w->mainStatusBar, nullptr);
+    EXPECT_EQ(w->mainStatusBar->panelText(4), QString());
 
     // The shipped references list fills the Help menu.
     ASSERT_GE(w->mnuOnlineRefItem.size(), 3);
@@ -116,9 +116,9 @@ TEST(MDIform1, FirstStartShowsNewOneMenusAndStatusBar)
     // Untitled documents count on; closing one lowers the counter.
     ASSERT_TRUE(w->NewForm());
     EXPECT_EQ(w->MDIArea->subWindowList().last()->windowTitle(), QStringLiteral("New 2"));
-    EXPECT_EQ(w->Text5->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("2"));
     delete w->MDIArea->subWindowList().last();
-    EXPECT_EQ(w->Text5->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("1"));
 }
 
 TEST(MDIform1, EmptyStoreGivesEveryDefault)
@@ -134,19 +134,19 @@ TEST(MDIform1, EmptyStoreGivesEveryDefault)
     EXPECT_EQ((QList<int>{w->XMLQuotes, w->XMLEmptySlash, w->XMLCase, w->XMLEndTags, w->XMLEndTags_Highlight,
                           w->XMLEndTags_WhiteSpace}),
               (QList<int>{0, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(w->List4, (QStringList{".bmp", ".jpg", ".gif", ".png", ".wrl"}));
+    EXPECT_EQ(w->imageFileTypes, (QStringList{".bmp", ".jpg", ".gif", ".png", ".wrl"}));
     EXPECT_EQ(w->getDocTypes(),
               QStringLiteral(".asa\t.asp\t.css\t.hta\t.htm\t.html\t.inc\t.js\t.jsp\t.php\t.smil\t.txt\t.vbs\t.xml"));
-    EXPECT_EQ(w->TabStrip2Captions,
+    EXPECT_EQ(w->customTabCaptions,
               (QStringList{"Custom1", "Custom2", "Custom3", "Custom4", "Custom5", "Custom6"}));
     EXPECT_EQ(w->RecentFiles, QStringList(4, QString()));
     EXPECT_FALSE(w->mnuRecentFile->menuAction()->isEnabled());
-    EXPECT_EQ(w->File2.Path, QDir::homePath());
-    EXPECT_TRUE(w->Picture11->isVisible());
-    EXPECT_EQ(w->dockWidgetArea(w->Picture11), Qt::RightDockWidgetArea);
+    EXPECT_EQ(w->fileList.Path, QDir::homePath());
+    EXPECT_TRUE(w->websitePanel->isVisible());
+    EXPECT_EQ(w->dockWidgetArea(w->websitePanel), Qt::RightDockWidgetArea);
     for (int i : {0, 1, 2, 3, 5})
         EXPECT_TRUE(w->mnuViewItem[i]->isChecked()) << i;
-    EXPECT_FALSE(w->List6.isEmpty());
+    EXPECT_FALSE(w->screenFontList.isEmpty());
 }
 
 TEST(MDIform1, StoredValuesAreRestored)
@@ -173,12 +173,12 @@ TEST(MDIform1, StoredValuesAreRestored)
     EXPECT_EQ(w->Color3, 255u);
     EXPECT_TRUE(w->mnuWrapItem->isChecked());
     EXPECT_EQ(w->XMLEndTags_Highlight, 0);
-    EXPECT_EQ(w->dockWidgetArea(w->Picture11), Qt::BottomDockWidgetArea);
-    EXPECT_FALSE(w->Picture11->isVisible());
+    EXPECT_EQ(w->dockWidgetArea(w->websitePanel), Qt::BottomDockWidgetArea);
+    EXPECT_FALSE(w->websitePanel->isVisible());
     EXPECT_FALSE(w->mnuViewItem[5]->isChecked());
     EXPECT_FALSE(w->mnuViewItem[1]->isChecked());
     EXPECT_TRUE(w->mnuViewItem[2]->isChecked());
-    EXPECT_EQ(w->TabStrip2Captions[3], QStringLiteral("Mine"));
+    EXPECT_EQ(w->customTabCaptions[3], QStringLiteral("Mine"));
     EXPECT_EQ(w->RecentFiles[0], QStringLiteral("/tmp/a&b.htm"));
     EXPECT_EQ(w->mnuRecents[0]->text(), QStringLiteral("/tmp/a&&b.htm"));
     EXPECT_TRUE(w->mnuRecents[0]->isVisible());
@@ -186,7 +186,7 @@ TEST(MDIform1, StoredValuesAreRestored)
     EXPECT_TRUE(w->mnuRecentFile->menuAction()->isEnabled());
     // A saved empty list is one empty entry, exchanged as "".
     EXPECT_EQ(w->getDocTypes(), QString());
-    EXPECT_EQ(w->File2.Path, site);
+    EXPECT_EQ(w->fileList.Path, site);
 }
 
 TEST(MDIform1, GarbageInEveryKeyStartsWithDefaults)
@@ -284,7 +284,7 @@ TEST(MDIform1, StoredPlacementFitsIntoTheScreen)
         EXPECT_EQ(w->frameGeometry(), c.expected(w->frameGeometry().size() - w->size())) << c.name;
         const QRect statusBar(w->statusBar()->mapToGlobal(QPoint(0, 0)), w->statusBar()->size());
         EXPECT_TRUE(area.contains(statusBar)) << c.name;
-        EXPECT_TRUE(area.contains(w->Picture11->frameGeometry().translated(w->geometry().topLeft()))) << c.name;
+        EXPECT_TRUE(area.contains(w->websitePanel->frameGeometry().translated(w->geometry().topLeft()))) << c.name;
     }
 }
 
@@ -302,7 +302,7 @@ TEST(MDIform1, CommandLineOpensTheFileWholeAndAMissingOneOpensNothing)
 
     w = startMainWindow(path + QStringLiteral(".gone"));
     EXPECT_TRUE(w->MDIArea->subWindowList().isEmpty());
-    EXPECT_EQ(w->Text5->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0"));
     EXPECT_FALSE(w->mnuTools->menuAction()->isEnabled());
     EXPECT_TRUE(w->isVisible());
 }

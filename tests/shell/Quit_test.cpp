@@ -37,7 +37,7 @@ struct Session {
         w = std::make_unique<MDIform1>();
         w->UseIE = false;
         site = testsupport::makeTempFolder();
-        w->File2.Path = site;
+        w->fileList.Path = site;
         w->show();
         MDIform1::setProgramEnd([this] { ++ended; });
     }
@@ -102,7 +102,7 @@ TEST(Quit, NoThenCancelClosesTheFirstKeepsTheSecondStoresNothing)
     EXPECT_EQ(questionsOf(dialogs), (QStringList{"yesNoCancel", "yesNoCancel"}));
     ASSERT_EQ(s.openCaptions().size(), 1);
     EXPECT_NE(s.openCaptions()[0], secondCaption);  // the active one was asked first and closed
-    EXPECT_EQ(s.w->Text5->text(), QLatin1String("1"));
+    EXPECT_EQ(s.w->documentCounterEdit->text(), QLatin1String("1"));
     EXPECT_TRUE(s.w->isVisible());
     EXPECT_TRUE(s.w->Canceler);
     EXPECT_EQ(s.ended, 0);
@@ -123,7 +123,7 @@ TEST(Quit, WithoutDocumentsStoresEveryKeyAndEnds)
     s.w->Layout.panelVisible = false;
     s.w->Layout.picTools[1].visible = false;
     s.w->Layout.picTools[2].box.left = 345;
-    s.w->Layout.Dir1.width = 3100;
+    s.w->Layout.folderList.width = 3100;
     s.w->RecentFiles = QStringList{QStringLiteral("/x/a.htm"), QStringLiteral("/x/b & c.htm"), QString(), QString()};
 
     EXPECT_TRUE(s.w->close());
@@ -162,7 +162,7 @@ TEST(Quit, WithoutDocumentsStoresEveryKeyAndEnds)
 TEST(Quit, WindowStateAndPanelDockAsStored)
 {
     Session s;
-    s.w->addDockWidget(Qt::BottomDockWidgetArea, s.w->Picture11);
+    s.w->addDockWidget(Qt::BottomDockWidgetArea, s.w->websitePanel);
     s.w->showMinimized();
     EXPECT_TRUE(s.w->close());
     EXPECT_EQ(previous(QStringLiteral("WindowState")), QLatin1String("1"));
@@ -256,7 +256,7 @@ TEST(Quit, CounterOutOfStepNeitherSkipsNorHangs)
         Session s;
         platform::ScriptedDialogs dialogs;
         s.dirty(QStringLiteral("text"));
-        s.w->Text5->setText(QLatin1String(counter));
+        s.w->documentCounterEdit->setText(QLatin1String(counter));
         dialogs.answers << platform::Answer::No;
 
         EXPECT_TRUE(s.w->close());
@@ -284,14 +284,14 @@ TEST(Quit, CloseAndCloseAll)
     EXPECT_FALSE(s.w->mnuCloseAll_Click());
     s.settle();
     EXPECT_EQ(s.openCaptions().size(), 2);
-    EXPECT_EQ(s.w->Text5->text(), QLatin1String("2"));
+    EXPECT_EQ(s.w->documentCounterEdit->text(), QLatin1String("2"));
     EXPECT_TRUE(s.w->isVisible());
 
     dialogs.answers << platform::Answer::No << platform::Answer::No;
     EXPECT_TRUE(s.w->mnuCloseAll_Click());
     s.settle();
     EXPECT_TRUE(s.openCaptions().isEmpty());
-    EXPECT_EQ(s.w->Text5->text(), QLatin1String("0"));
+    EXPECT_EQ(s.w->documentCounterEdit->text(), QLatin1String("0"));
     EXPECT_FALSE(s.w->mnuClose->isEnabled());
     EXPECT_FALSE(s.w->mnuSaveregItem->isEnabled());
     EXPECT_EQ(s.ended, 0);  // closing documents is not quitting

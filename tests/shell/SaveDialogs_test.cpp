@@ -63,8 +63,8 @@ const SaveWindow saveWindows[] = {
 QStringList listed(const Session& s)
 {
     QStringList names;
-    for (int i = 0; i < s.w->File2.List->count(); ++i)
-        names << s.w->File2.List->item(i)->text();
+    for (int i = 0; i < s.w->fileList.List->count(); ++i)
+        names << s.w->fileList.List->item(i)->text();
     return names;
 }
 
@@ -105,7 +105,7 @@ TEST(SaveDialogs, ANewFileShowsInTheWebsiteManagersList)
         Session s;
         platform::ScriptedDialogs script;
         testsupport::writeFile(s.site + QStringLiteral("/old.htm"), "x");
-        s.w->File2.Refresh();
+        s.w->fileList.Refresh();
         ASSERT_EQ(listed(s), QStringList{QStringLiteral("old.htm")});
         script.answers << window.before;
         script.saveResults << s.site + QStringLiteral("/new.htm");

@@ -36,8 +36,8 @@ struct Session {
         testsupport::clearSettings();
         w = std::make_unique<MDIform1>();
         w->UseIE = useIE;
-        w->File2.Path = testsupport::makeTempFolder();
-        w->List6 = {"DejaVu Sans Mono", "Liberation Mono"};
+        w->fileList.Path = testsupport::makeTempFolder();
+        w->screenFontList = {"DejaVu Sans Mono", "Liberation Mono"};
         w->show();
         w->AddTags();
         EXPECT_TRUE(w->NewForm());
@@ -77,7 +77,7 @@ TEST(SettingsDialog, OpensWithTheMainWindowsLiveState)
 {
     Session s;
     EXPECT_EQ(s.dlg->windowTitle(), "Settings");
-    EXPECT_EQ(s.dlg->List1->count(), s.w->List4.size());
+    EXPECT_EQ(s.dlg->List1->count(), s.w->imageFileTypes.size());
     EXPECT_EQ(s.dlg->lstDocuments->count(), s.w->getDocTypes().split('\t').size());
     EXPECT_EQ(s.dlg->Grid1->item(1, 1)->text(), "Custom1");
     EXPECT_EQ(s.dlg->Grid1->item(0, 2)->text(), "Text Inserted");
@@ -110,8 +110,8 @@ TEST(SettingsDialog, OkPushesLiveValuesWithoutRebuildingAnUntouchedTree)
     EXPECT_EQ(s.dlg->result(), QDialog::Accepted);
     EXPECT_TRUE(s.messages().isEmpty());
     EXPECT_EQ(s.w->Color1, 0x0000FFu);
-    EXPECT_EQ(s.w->TabStrip2Captions[2], "Mine");
-    EXPECT_EQ(s.w->TabStrip2Tabs[3]->text(), "Mine");  // custom button 3's tab, at once
+    EXPECT_EQ(s.w->customTabCaptions[2], "Mine");
+    EXPECT_EQ(s.w->customBarTabs[3]->text(), "Mine");  // custom button 3's tab, at once
     EXPECT_EQ(s.w->XMLQuotes, 1);
     EXPECT_EQ(s.w->RefreshRate, 12);
     EXPECT_EQ(s.w->Fonter, "12");
@@ -186,7 +186,7 @@ TEST(SettingsDialog, PurgeSkipsTheChecksAndChangesNoLiveValue)
     EXPECT_FALSE(platform::SettingsStore::hasKey(settings::PreferencesApp, settings::ColorsSection,
                                                  QStringLiteral("Tables")));
     EXPECT_EQ(settings::read(settings::state::Left), "900");
-    EXPECT_EQ(s.w->TabStrip2Captions[0], "Custom1");
+    EXPECT_EQ(s.w->customTabCaptions[0], "Custom1");
     s.editor()->select(0, s.editor()->length());
     EXPECT_EQ(s.editor()->SelFontSize(), 8.5);
 }

@@ -67,13 +67,13 @@ protected:
             caption = items[index]->text();
             return items[index];
         });
-        w->TabStrip1_Click(tab);
+        w->onTagPaletteTabClicked(tab);
         return caption;
     }
 
     bool anyTabChecked() const
     {
-        for (QToolButton* tab : w->TabStrip1Tabs)
+        for (QToolButton* tab : w->tagPaletteTabs)
             if (tab->isChecked())
                 return true;
         return false;
@@ -156,7 +156,7 @@ TEST_F(TagPaletteWindow, EachTabDropsItsOwnPopupAndIsClearedWhenItCloses)
                             "Lists",            "Tables", "Scripting", "Style Sheets"};
     const QList<QMenu*> popups{w->popNonCodingTools, w->popFont,  w->popForms,     w->popFrames, w->popGraphicsSound,
                                w->popLists,          w->popTables, w->popScripting, w->popStyle};
-    ASSERT_EQ(w->TabStrip1Tabs.size(), 9);
+    ASSERT_EQ(w->tagPaletteTabs.size(), 9);
     platform::RichEditor& editor = openDocument(QStringLiteral("<p>Hello</p>"), 3, 5);
     // The popups live in the hidden popToolBar, not in the menu bar.
     EXPECT_EQ(w->popToolBar->actions().size(), 9);
@@ -166,12 +166,12 @@ TEST_F(TagPaletteWindow, EachTabDropsItsOwnPopupAndIsClearedWhenItCloses)
         QList<bool> checkedWhileDown;
         platform::setPopupHook([&](QMenu& menu) -> QAction* {
             dropped = &menu;
-            for (QToolButton* tab : w->TabStrip1Tabs)
+            for (QToolButton* tab : w->tagPaletteTabs)
                 checkedWhileDown << tab->isChecked();
             return nullptr;
         });
         // Through the tab a person clicks.
-        w->TabStrip1Tabs[t - 1]->click();
+        w->tagPaletteTabs[t - 1]->click();
         ASSERT_NE(dropped, nullptr);
         EXPECT_EQ(dropped, popups[t - 1]);
         EXPECT_EQ(dropped->title(), QString::fromUtf8(titles[t - 1]));
@@ -189,7 +189,7 @@ TEST_F(TagPaletteWindow, AFailingItemStillClearsTheTabs)
 {
     platform::RichEditor& editor = openDocument(QStringLiteral("<p>Hello</p>"));
     platform::setPopupHook([](QMenu&) -> QAction* { throw std::runtime_error("menu failed"); });
-    EXPECT_NO_THROW(w->TabStrip1_Click(2));
+    EXPECT_NO_THROW(w->onTagPaletteTabClicked(2));
     EXPECT_FALSE(anyTabChecked());
     EXPECT_EQ(editor.Text(), QStringLiteral("<p>Hello</p>"));
 }
@@ -202,8 +202,8 @@ TEST_F(TagPaletteWindow, IndicesOutsideThePopupsDoNothing)
         dropped = true;
         return nullptr;
     });
-    w->TabStrip1_Click(0);
-    w->TabStrip1_Click(10);
+    w->onTagPaletteTabClicked(0);
+    w->onTagPaletteTabClicked(10);
     EXPECT_FALSE(dropped);
     w->popFontItem_Click(10);
     w->popFontItem_Click(-1);
@@ -216,19 +216,19 @@ TEST_F(TagPaletteWindow, IndicesOutsideThePopupsDoNothing)
 
 TEST_F(TagPaletteWindow, ThePaletteWorksOnlyWhileADocumentIsOpen)
 {
-    EXPECT_EQ(w->Text5->text(), QStringLiteral("0"));
-    EXPECT_FALSE(w->TabStrip1->isEnabled());
+    EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w->tagPaletteTabStrip->isEnabled());
     // Reached anyway, the items find no document and write nowhere.
     w->popFontItem_Click(2);
     w->popTablesItem_Click(1);
     w->popFramesItem_Click(2);
 
     openDocument(QStringLiteral("<p>Hello</p>"));
-    EXPECT_TRUE(w->TabStrip1->isEnabled());
+    EXPECT_TRUE(w->tagPaletteTabStrip->isEnabled());
     w->MDIArea->currentSubWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(w->Text5->text(), QStringLiteral("0"));
-    EXPECT_FALSE(w->TabStrip1->isEnabled());
+    EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w->tagPaletteTabStrip->isEnabled());
 }
 
 TEST_F(TagPaletteWindow, ImageAndSoundItemsOpenTheirDialogsFromEveryPopup)
@@ -245,7 +245,7 @@ TEST_F(TagPaletteWindow, ImageAndSoundItemsOpenTheirDialogsFromEveryPopup)
         QStringList shown;
         dialogs::setShowHook([&](QDialog& dialog) {
             shown << dialog.windowTitle();
-            EXPECT_TRUE(w->TabStrip1Tabs[c.tab - 1]->isChecked());
+            EXPECT_TRUE(w->tagPaletteTabs[c.tab - 1]->isChecked());
         });
         choose(c.tab, c.index);
         EXPECT_EQ(shown, QStringList{QString::fromUtf8(c.title)});

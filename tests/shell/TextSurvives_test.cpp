@@ -42,7 +42,7 @@ struct Session {
         w = std::make_unique<MDIform1>();
         w->UseIE = previewPane;
         site = testsupport::makeTempFolder();
-        w->File2.Path = site;
+        w->fileList.Path = site;
         w->show();
     }
     QString path(const QString& name) const { return site + QLatin1Char('/') + name; }

@@ -40,30 +40,30 @@ TEST(Toolbar, ButtonsCarryTheirTooltipsAndNeedADocumentWhereTheyActOnOne)
         "View all the fonts installed on the system", "Open the thumbnail browser",
         "Preview your document in external browser 1", "Preview your document in external browser 2",
         "Preview your document in external browser 3"};
-    ASSERT_EQ(s.w->Toolbar1Buttons.size(), 16);
+    ASSERT_EQ(s.w->mainToolBarButtons.size(), 16);
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(s.w->Toolbar1Buttons[i]->isSeparator(), i + 1 == 8) << i + 1;
-        EXPECT_EQ(s.w->Toolbar1Buttons[i]->toolTip(), tips[i]) << i + 1;
+        EXPECT_EQ(s.w->mainToolBarButtons[i]->isSeparator(), i + 1 == 8) << i + 1;
+        EXPECT_EQ(s.w->mainToolBarButtons[i]->toolTip(), tips[i]) << i + 1;
     }
 
     const QList<int> needDocument = {3, 4, 5, 6, 7, 14, 15, 16};
     auto enabledButtons = [&] {
         QList<int> on;
         for (int i = 1; i <= 16; ++i)
-            if (i != 8 && s.w->Toolbar1Buttons[i - 1]->isEnabled())
+            if (i != 8 && s.w->mainToolBarButtons[i - 1]->isEnabled())
                 on << i;
         return on;
     };
     EXPECT_EQ(enabledButtons().size(), 15);
-    EXPECT_TRUE(s.w->TabStrip2->isEnabled());
+    EXPECT_TRUE(s.w->customBarTabStrip->isEnabled());
 
     s.w->ActiveForm()->Saver = true;
     s.w->mnuClose_Click();
-    ASSERT_EQ(s.w->Text5->text(), QStringLiteral("0"));
+    ASSERT_EQ(s.w->documentCounterEdit->text(), QStringLiteral("0"));
     for (int i : needDocument)
         EXPECT_FALSE(enabledButtons().contains(i)) << i;
     EXPECT_EQ(enabledButtons(), (QList<int>{1, 2, 9, 10, 11, 12, 13}));
-    EXPECT_FALSE(s.w->TabStrip2->isEnabled());
+    EXPECT_FALSE(s.w->customBarTabStrip->isEnabled());
 }
 
 TEST(Toolbar, NewButtonAndFileNewOpenTheNewDocumentLauncher)
@@ -74,7 +74,7 @@ TEST(Toolbar, NewButtonAndFileNewOpenTheNewDocumentLauncher)
         ++opened;
         EXPECT_EQ(d.windowTitle(), QStringLiteral("New..."));
     });
-    s.w->Toolbar1Buttons[0]->trigger();
+    s.w->mainToolBarButtons[0]->trigger();
     s.w->mnuNewItem->trigger();
     EXPECT_EQ(opened, 2);
 }
@@ -85,7 +85,7 @@ TEST(Toolbar, ColourCodeButtonColoursTheWholeDocument)
     s.document(QStringLiteral("<table>x</table>"));
     s.editor().select(0, s.text().size());
     s.editor().setSelColor(0);
-    s.w->Toolbar1_ButtonClick(7);
+    s.w->onMainToolBarButtonClicked(7);
     s.editor().select(1, 5);
     EXPECT_EQ(s.editor().SelColor(), std::optional<quint32>(s.w->Color1));
 }
@@ -120,7 +120,7 @@ TEST(Toolbar, BrowserPreviewWritesItsCopyBesideTheDocument)
             s.w->ActiveForm()->setCaption(folder + QLatin1Char('/') + QString::fromUtf8(c.caption));
         s.document(QStringLiteral("<p>one</p>\r\n<p>two</p>"));
 
-        s.w->Toolbar1_ButtonClick(15);
+        s.w->onMainToolBarButtonClicked(15);
 
         const QString copy = folder + QLatin1Char('/') + QString::fromUtf8(c.copy);
         EXPECT_EQ(testsupport::readFile(copy), QByteArray("<p>one</p>\r\n<p>two</p>")) << c.name;
@@ -140,7 +140,7 @@ TEST(Toolbar, BrowserPreviewOutcomes)
 
     // Nothing to show: no file, no browser.
     s.document(QString());
-    s.w->Toolbar1_ButtonClick(14);
+    s.w->onMainToolBarButtonClicked(14);
     EXPECT_EQ(script.messages(), QStringList{"There is nothing to show!"});
     EXPECT_FALSE(QFile::exists(copy));
     EXPECT_TRUE(shell.calls.isEmpty());
@@ -148,7 +148,7 @@ TEST(Toolbar, BrowserPreviewOutcomes)
     // No browser stored: the default handler, after saying so.
     script.shown.clear();
     s.document(QStringLiteral("x"));
-    s.w->Toolbar1_ButtonClick(14);
+    s.w->onMainToolBarButtonClicked(14);
     EXPECT_EQ(script.messages(),
               QStringList{"No specific browser specified in settings dialog box. Using default browser."});
     ASSERT_EQ(shell.calls.size(), 1);
@@ -160,7 +160,7 @@ TEST(Toolbar, BrowserPreviewOutcomes)
     shell.calls.clear();
     shell.succeed = false;
     settings::write(settings::prefs::Browser3, QStringLiteral("nobrowser"));
-    s.w->Toolbar1_ButtonClick(16);
+    s.w->onMainToolBarButtonClicked(16);
     EXPECT_EQ(script.messages(), QStringList{"Unable to start browser."});
 }
 
@@ -169,9 +169,9 @@ TEST(Toolbar, BrowserPreviewReportsACopyItCannotWrite)
     Session s;
     platform::ScriptedDialogs script;
     platform::RecordingShell shell;
-    s.w->File2.Path = s.site + QStringLiteral("/missing/folder");
+    s.w->fileList.Path = s.site + QStringLiteral("/missing/folder");
     s.document(QStringLiteral("x"));
-    s.w->Toolbar1_ButtonClick(14);
+    s.w->onMainToolBarButtonClicked(14);
     EXPECT_EQ(script.messages(), QStringList{"Cannot save file.  It may be locked or read-only."});
     EXPECT_TRUE(shell.calls.isEmpty());
 }
@@ -183,7 +183,7 @@ TEST(Toolbar, TheSeparatorAndIndexesOutsideTheBarDoNothing)
     platform::RecordingShell shell;
     s.document(QStringLiteral("x"));
     for (int index : {0, 8, 17})
-        s.w->Toolbar1_ButtonClick(index);
+        s.w->onMainToolBarButtonClicked(index);
     EXPECT_EQ(s.text(), QStringLiteral("x"));
     EXPECT_TRUE(script.shown.isEmpty());
     EXPECT_TRUE(shell.calls.isEmpty());
@@ -213,11 +213,11 @@ TEST(CustomBar, TabsInsertTheirStoredTexts)
                         QString::fromUtf8(c.stored));
         s.document(QStringLiteral("\tx|"), QStringLiteral("|"));
         s.editor().select(2, 0);
-        s.w->TabStrip2Tabs[c.tab - 1]->click();
+        s.w->customBarTabs[c.tab - 1]->click();
         EXPECT_EQ(s.text(), QString::fromUtf8(c.expect)) << c.name;
         // Nothing inserted: the document stays unchanged and saved.
         EXPECT_EQ(s.w->ActiveForm()->Saver, !c.stored || !*c.stored) << c.name;
-        for (QToolButton* tab : s.w->TabStrip2Tabs)
+        for (QToolButton* tab : s.w->customBarTabs)
             EXPECT_FALSE(tab->isChecked()) << c.name;
     }
 }
@@ -225,12 +225,12 @@ TEST(CustomBar, TabsInsertTheirStoredTexts)
 TEST(CustomBar, CustomizeOpensTheSettingsDialog)
 {
     Session s;
-    EXPECT_EQ(s.w->TabStrip2Tabs[0]->text(), QStringLiteral("Customize"));
-    EXPECT_EQ(s.w->TabStrip2Tabs[0]->toolTip(), QStringLiteral("Opens the Lorvane Settings Dialog Box"));
+    EXPECT_EQ(s.w->customBarTabs[0]->text(), QStringLiteral("Customize"));
+    EXPECT_EQ(s.w->customBarTabs[0]->toolTip(), QStringLiteral("Opens the Lorvane Settings Dialog Box"));
     s.onShow<frmSettings>([](frmSettings&) {});
-    s.w->TabStrip2Tabs[0]->click();
+    s.w->customBarTabs[0]->click();
     EXPECT_TRUE(s.shown);
-    for (QToolButton* tab : s.w->TabStrip2Tabs)
+    for (QToolButton* tab : s.w->customBarTabs)
         EXPECT_FALSE(tab->isChecked());
 }
 
@@ -270,7 +270,7 @@ TEST(Launchers, FindFileSearchesTheWebsiteManagersDrive)
 {
     Session s;
     platform::RecordingShell shell;
-    const QString drive = s.w->Drive1->Drive();
+    const QString drive = s.w->driveList->Drive();
     menuItem(s.w->mnuFile, QStringLiteral("Find File..."))->trigger();
     shell.programsOnPath = {QStringLiteral("/usr/bin/catfish")};
     menuItem(s.w->mnuFile, QStringLiteral("Find File..."))->trigger();

@@ -19,7 +19,7 @@ struct WindowMenuSession {
     {
         testsupport::clearSettings();
         w = std::make_unique<MDIform1>();
-        w->File2.Path = testsupport::makeTempFolder();
+        w->fileList.Path = testsupport::makeTempFolder();
         w->resize(1000, 700);
         w->show();
     }

@@ -132,7 +132,7 @@ TEST_F(FileRetrieverWindow, CopiesTheChosenFileAndShowsItInBothLists)
     w.onCopyClicked();
     EXPECT_EQ(testsupport::readFile(site + "/logo.gif"), "GIF89a");
     EXPECT_EQ(names(w.siteFileList), QStringList({"index.htm", "logo.gif"}));
-    EXPECT_EQ(names(main->File2.List), QStringList({"index.htm", "logo.gif"}));
+    EXPECT_EQ(names(main->fileList.List), QStringList({"index.htm", "logo.gif"}));
     EXPECT_EQ(dialogs.messages(), QStringList({"File Copied!"}));
 }
 
@@ -179,7 +179,7 @@ TEST_F(FileRetrieverWindow, ToolbarButtonNineOpensItModally)
 {
     QString caption;
     onModal = [&caption](QDialog& d) { caption = d.windowTitle(); };
-    main->Toolbar1_ButtonClick(9);
+    main->onMainToolBarButtonClicked(9);
     EXPECT_EQ(modalShows, 1);
     EXPECT_EQ(caption, "File Retriever");
 }

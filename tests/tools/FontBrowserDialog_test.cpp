@@ -20,14 +20,14 @@ protected:
                 steps(*b);
             }
         };
-        main->Toolbar1_ButtonClick(12);
+        main->onMainToolBarButtonClicked(12);
     }
     int shows = 0;
 };
 
 TEST_F(FontBrowserWindow, EveryFontInItsOwnFaceBelowAnEmptyHeader)
 {
-    main->List6 = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif"), QStringLiteral("No Such Face")};
+    main->screenFontList = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif"), QStringLiteral("No Such Face")};
     runButton([](FontBrowserDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Font Browser"));
         EXPECT_EQ(d.exitButton->text(), QStringLiteral("E&xit"));
@@ -52,7 +52,7 @@ TEST_F(FontBrowserWindow, EveryFontInItsOwnFaceBelowAnEmptyHeader)
 
 TEST_F(FontBrowserWindow, DoubleClickWritesTheBareNameAsOneUndoStep)
 {
-    main->List6 = {QStringLiteral("Arial"), QStringLiteral("Courier New")};
+    main->screenFontList = {QStringLiteral("Arial"), QStringLiteral("Courier New")};
     struct Case {
         const char* name;
         int start, length;  // the selection
@@ -80,14 +80,14 @@ TEST_F(FontBrowserWindow, DoubleClickWritesTheBareNameAsOneUndoStep)
 TEST_F(FontBrowserWindow, NothingHappensWithoutADocumentOrAName)
 {
     // No document: the browser stays open.
-    main->List6 = {QStringLiteral("Arial")};
+    main->screenFontList = {QStringLiteral("Arial")};
     runButton([](FontBrowserDialog& d) {
         d.fontGrid->setRow(1);
         d.onFontGridDoubleClicked();
         EXPECT_TRUE(d.isVisible());
     });
     // No fonts at all: the selection is not wiped by an empty name.
-    main->List6.clear();
+    main->screenFontList.clear();
     PreviewDocumentWindow* form = open(QStringLiteral("keep this"));
     form->sourceEditor->select(0, 4);
     runButton([](FontBrowserDialog& d) {

@@ -101,7 +101,7 @@ TEST_F(MultiPreviewWindow, ThePageIsWrittenAndShownOnceAfterTheDelay)
 TEST_F(MultiPreviewWindow, AFileThatCannotBeWrittenIsReportedAndNotShown)
 {
     PreviewDocumentWindow* form = open(QStringLiteral("<p>x</p>"));
-    main->File2.Path = site + QStringLiteral("/missing");
+    main->fileList.Path = site + QStringLiteral("/missing");
     MultiResolutionPreviewDialog w(form);
     w.onPageDelayTimeout();
     EXPECT_TRUE(browser(w).navigations.isEmpty());

@@ -239,7 +239,7 @@ TEST_F(OrganizerDialogTest, ImportClosesStoresAndInsertsTheAgendaAsXhtml)
 {
     open(QStringLiteral("<body></body>"));
     main->ActiveForm()->sourceEditor->select(6, 0);
-    main->Toolbar1_ButtonClick(11);   // the toolbar's button opens the same window
+    main->onMainToolBarButtonClicked(11);   // the toolbar's button opens the same window
     EXPECT_EQ(modalShows, 1);
     organizer([](OrganizerDialog& w) {
         ASSERT_TRUE(w.importIntoHtmlButton->isEnabled());

@@ -68,7 +68,7 @@ protected:
                  f->autoPreviewCheck->setChecked(true);
                  f->onPreviewDelayTimeout();
              }},
-            {"toolbar browser preview", [this](PreviewDocumentWindow*) { main->Toolbar1_ButtonClick(14); }},
+            {"toolbar browser preview", [this](PreviewDocumentWindow*) { main->onMainToolBarButtonClicked(14); }},
             {"multi-resolution preview",
              [](PreviewDocumentWindow* f) {
                  MultiResolutionPreviewDialog w(f);

@@ -49,7 +49,7 @@ protected:
                     onGraphics(*g);
             }
         };
-        main->Toolbar1_ButtonClick(13);
+        main->onMainToolBarButtonClicked(13);
     }
 
     int browserShows = 0;

@@ -24,7 +24,7 @@ protected:
         testsupport::clearSettings();
         main = std::make_unique<MDIform1>();
         main->UseIE = true;
-        main->File2.Path = site;
+        main->fileList.Path = site;
         main->resize(900, 700);
         main->show();
         dialogs::setShowHook([this](QDialog& d) {

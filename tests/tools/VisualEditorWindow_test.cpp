@@ -119,7 +119,7 @@ TEST_F(VisualEditWindow, TheToolsMenuWritesTheHandOverFileAndTheFirstTickLoadsIt
     EXPECT_EQ(fake(w).loads, QStringList{handOver()});
     EXPECT_FALSE(w->loadTimer->isActive());
 
-    EXPECT_EQ(w->fontNameCombo->count(), main->List6.size());
+    EXPECT_EQ(w->fontNameCombo->count(), main->screenFontList.size());
     EXPECT_EQ(w->fontNameCombo->currentIndex(), -1);
     QStringList sizes;
     for (int i = 0; i < w->fontSizeCombo->count(); ++i)
@@ -158,7 +158,7 @@ TEST_F(VisualEditWindow, RefusedDocumentsWriteNothingFromEitherOpener)
 TEST_F(VisualEditWindow, AHandOverFileThatCannotBeWrittenOpensNothing)
 {
     open(QStringLiteral("<p>x</p>"));
-    main->File2.Path = site + QStringLiteral("/no such folder");
+    main->fileList.Path = site + QStringLiteral("/no such folder");
     main->mnuVisualItem_Click();
     EXPECT_EQ(dialogs.messages(), QStringList{"Cannot save file.  It may be locked or read-only."});
     EXPECT_EQ(VisualEditorWindow::instance(), nullptr);
@@ -246,7 +246,7 @@ TEST_F(VisualEditWindow, TheColourButtonSendsTheChosenColourAndNothingWhenCancel
 
 TEST_F(VisualEditWindow, FontBoxesRunTheirCommandAndAreClearedTwoSecondsLater)
 {
-    main->List6 = {QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans")};
+    main->screenFontList = {QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans")};
     open(QStringLiteral("<p>x</p>"));
     VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
@@ -266,7 +266,7 @@ TEST_F(VisualEditWindow, FontBoxesRunTheirCommandAndAreClearedTwoSecondsLater)
     w->onFontNameComboActivated();
     ASSERT_EQ(fake(w).commands.size(), 1);
     EXPECT_EQ(fake(w).commands[0].id, 5044);
-    EXPECT_EQ(fake(w).commands[0].arg.toString(), main->List6.back());
+    EXPECT_EQ(fake(w).commands[0].arg.toString(), main->screenFontList.back());
     EXPECT_TRUE(w->fontBoxClearTimer->isActive());
     EXPECT_EQ(w->fontBoxClearTimer->interval(), 2000);
 
@@ -443,7 +443,7 @@ protected:
         main.reset();
         main = std::make_unique<MDIform1>();
         main->UseIE = true;
-        main->File2.Path = site;
+        main->fileList.Path = site;
         main->show();
         ended = 0;
     }

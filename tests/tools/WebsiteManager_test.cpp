@@ -40,15 +40,15 @@ protected:
     QStringList files() const
     {
         QStringList names;
-        for (int i = 0; i < main->File2.List->count(); ++i)
-            names << main->File2.List->item(i)->text();
+        for (int i = 0; i < main->fileList.List->count(); ++i)
+            names << main->fileList.List->item(i)->text();
         return names;
     }
     void select(const QString& name)
     {
-        const auto found = main->File2.List->findItems(name, Qt::MatchExactly);
+        const auto found = main->fileList.List->findItems(name, Qt::MatchExactly);
         ASSERT_FALSE(found.isEmpty()) << name.toStdString();
-        main->File2.List->setCurrentItem(found.first());
+        main->fileList.List->setCurrentItem(found.first());
     }
     // The message boxes shown, without the questions and input boxes.
     QStringList boxes() const
@@ -67,7 +67,7 @@ protected:
 TEST_F(WebsiteManager, FileCommandsNeedASelectedFile)
 {
     open(QString());
-    main->File2.List->setCurrentRow(-1);
+    main->fileList.List->setCurrentRow(-1);
     for (QAction* item : main->mnuWebsite->actions()) {
         dialogs.shown.clear();
         item->trigger();
@@ -80,7 +80,7 @@ TEST_F(WebsiteManager, FileCommandsNeedASelectedFile)
 TEST_F(WebsiteManager, RightClickDropsTheMenuWithoutMovingTheSelection)
 {
     select(QStringLiteral("a.htm"));
-    auto* list = main->File2.List;
+    auto* list = main->fileList.List;
     const QPoint onB = list->visualItemRect(list->item(1)).center();
     platform::setPopupHook([](QMenu&) -> QAction* { return nullptr; });
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, onB);
@@ -107,16 +107,16 @@ TEST_F(WebsiteManager, RightClickDropsTheMenuWithoutMovingTheSelection)
             captions << a->text();
         return nullptr;
     });
-    QTest::mouseClick(main->Dir1->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(main->folderList->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(captions, (QStringList{"&Create Directory", "&Refresh Directory"}));
 }
 
 TEST_F(WebsiteManager, Hints)
 {
-    QTest::mouseMove(main->Dir1->viewport(), QPoint(4, 4));
-    EXPECT_EQ(main->StatusBar1->panelText(4), QStringLiteral("The Directory Listbox"));
-    QTest::mouseMove(main->File2.List->viewport(), QPoint(6, 6));
-    EXPECT_EQ(main->StatusBar1->panelText(4), QStringLiteral("The files in the web site directory."));
+    QTest::mouseMove(main->folderList->viewport(), QPoint(4, 4));
+    EXPECT_EQ(main->mainStatusBar->panelText(4), QStringLiteral("The Directory Listbox"));
+    QTest::mouseMove(main->fileList.List->viewport(), QPoint(6, 6));
+    EXPECT_EQ(main->mainStatusBar->panelText(4), QStringLiteral("The files in the web site directory."));
 }
 
 TEST_F(WebsiteManager, Rename)
@@ -137,7 +137,7 @@ TEST_F(WebsiteManager, Rename)
         main->showSiteFolder(site);
         testsupport::writeFile(file(QStringLiteral("a.htm")), "first");
         QFile::remove(file(QStringLiteral("c.htm")));
-        main->File2.Refresh();
+        main->fileList.Refresh();
         select(QStringLiteral("a.htm"));
         dialogs.shown.clear();
         dialogs.inputs = {QString::fromUtf8(c.answer)};
@@ -184,7 +184,7 @@ TEST_F(WebsiteManager, CreateDirectoryAndRefresh)
     EXPECT_TRUE(boxes().isEmpty());
     EXPECT_TRUE(QFileInfo(file(QStringLiteral("images"))).isDir());
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(site).dir().filePath(QStringLiteral("beside"))));
-    EXPECT_FALSE(main->Dir1->findItems(QStringLiteral("images"), Qt::MatchEndsWith).isEmpty());
+    EXPECT_FALSE(main->folderList->findItems(QStringLiteral("images"), Qt::MatchEndsWith).isEmpty());
 
     testsupport::writeFile(file(QStringLiteral("late.htm")), "x");
     EXPECT_FALSE(files().contains(QStringLiteral("late.htm")));
@@ -211,7 +211,7 @@ TEST_F(WebsiteManager, CreateALinkFillsTheLinkDialog)
 TEST_F(WebsiteManager, FolderThatCannotBeShownKeepsTheFileList)
 {
     // A listed volume whose mount point has gone stands for an unplugged drive.
-    main->Drive1->addItem(site + QStringLiteral("/unplugged"));
+    main->driveList->addItem(site + QStringLiteral("/unplugged"));
     const struct {
         const char* folder;
         const char* message;
@@ -223,23 +223,23 @@ TEST_F(WebsiteManager, FolderThatCannotBeShownKeepsTheFileList)
     for (const auto& c : cases) {
         main->showSiteFolder(site);
         dialogs.shown.clear();
-        main->Dir1->setPath(site + QString::fromUtf8(c.folder));
+        main->folderList->setPath(site + QString::fromUtf8(c.folder));
         EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(c.message)}) << c.folder;
-        EXPECT_EQ(main->File2.Path, site) << c.folder;
+        EXPECT_EQ(main->fileList.Path, site) << c.folder;
         EXPECT_EQ(files(), (QStringList{"a.htm", "b.htm"})) << c.folder;
     }
 }
 
 TEST_F(WebsiteManager, DriveThatIsNotReadyGoesBack)
 {
-    const QString before = main->Drive1->Drive();
-    main->Drive1->addItem(site + QStringLiteral("/unplugged"));
-    main->Drive1->setCurrentIndex(main->Drive1->count() - 1);
-    main->Drive1_Change();
+    const QString before = main->driveList->Drive();
+    main->driveList->addItem(site + QStringLiteral("/unplugged"));
+    main->driveList->setCurrentIndex(main->driveList->count() - 1);
+    main->onDriveListChanged();
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("Device Not Ready")});
-    EXPECT_EQ(main->Drive1->Drive(), before);
-    EXPECT_EQ(main->Dir1->Path(), site);
-    EXPECT_EQ(main->File2.Path, site);
+    EXPECT_EQ(main->driveList->Drive(), before);
+    EXPECT_EQ(main->folderList->Path(), site);
+    EXPECT_EQ(main->fileList.Path, site);
 }
 
 TEST_F(WebsiteManager, PropertiesOfAPicture)
@@ -247,7 +247,7 @@ TEST_F(WebsiteManager, PropertiesOfAPicture)
     QImage picture(500, 100, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     ASSERT_TRUE(picture.save(file(QStringLiteral("wide.BMP")), "BMP"));
-    main->File2.Refresh();
+    main->fileList.Refresh();
     select(QStringLiteral("wide.BMP"));
     bool seen = false;
     onModal = [&](QDialog& d) {
@@ -276,7 +276,7 @@ TEST_F(WebsiteManager, PropertiesOfAPicture)
 TEST_F(WebsiteManager, PropertiesOfASound)
 {
     testsupport::writeFile(file(QStringLiteral("song.WAV")), "RIFF");
-    main->File2.Refresh();
+    main->fileList.Refresh();
     select(QStringLiteral("song.WAV"));
     platform::RecordingShell shell;
     onModal = [&](QDialog& d) {

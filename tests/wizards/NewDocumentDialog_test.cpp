@@ -54,7 +54,7 @@ LauncherRun runLauncher(Session& s, std::function<QWidget*(NewDocumentDialog&)> 
     return run;
 }
 
-int openDocuments(const Session& s) { return s.w->Text5->text().toInt(); }
+int openDocuments(const Session& s) { return s.w->documentCounterEdit->text().toInt(); }
 
 } // namespace
 
