@@ -7,7 +7,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "platform/TextFile.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +37,7 @@ public:
 // editor, its cache written once. The cache goes to a private folder.
 struct Setup {
     QTemporaryDir folder;
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
     platform::RichEditor* editor = nullptr;
     QString path;
     qsizetype runs = 0;
@@ -45,7 +45,7 @@ struct Setup {
     Setup()
     {
         qputenv("XDG_CACHE_HOME", (folder.path() + QStringLiteral("/cache")).toLocal8Bit());
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         auto* doc = new BenchDocument;
         QMdiSubWindow* sub = main->MDIArea->addSubWindow(doc);
         main->MDIArea->setActiveSubWindow(sub);

@@ -4,7 +4,7 @@
 #include "bench/BenchSupport.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -41,12 +41,12 @@ const QString& page()
 }
 
 struct Session {
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
     BenchWindow* form = nullptr;
 
     Session()
     {
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         main->resize(1200, 900);
         form = new BenchWindow;
         QMdiSubWindow* sub = main->MDIArea->addSubWindow(form);

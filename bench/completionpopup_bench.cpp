@@ -7,7 +7,7 @@
 #include "platform/TreeView.h"
 #include "reference/CompletionPopup.h"
 #include "reference/ReferenceTree.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,7 +86,7 @@ BENCHMARK(BM_AttributeListLoad)->Unit(benchmark::kMicrosecond);
 // What a keystroke costs the main window once the lists are cached.
 void BM_ShowAttrOnAWindow(benchmark::State& state)
 {
-    MDIform1 main;
+    MainWindow main;
     main.UseIE = false;
     if (!main.NewForm()) {
         state.SkipWithError("no document window");

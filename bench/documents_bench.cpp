@@ -15,7 +15,7 @@
 #include "platform/BrowserView.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,13 +78,13 @@ void removeColorCaches()
 // size, the document window maximized inside it.
 struct Session {
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
 
     explicit Session(bool useIE)
     {
         privateFolder();
         platform::BrowserView::setFactory([](QWidget* parent) { return new platform::FakeBrowserView(parent); });
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         main->UseIE = useIE;
         main->resize(1280, 960);
         main->show();

@@ -18,7 +18,7 @@
 #include "bench/BenchSupport.h"
 #include "document/EditorWindow.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -165,7 +165,7 @@ void BM_Keystroke(benchmark::State& state)
     if (!benchsupport::pageFile().isEmpty())
         state.SetLabel(QFileInfo(benchsupport::pageFile()).fileName().toStdString());
 
-    auto main = std::make_unique<MDIform1>();
+    auto main = std::make_unique<MainWindow>();
     main->UseIE = false;
     main->AddTags();
     main->showMaximized();

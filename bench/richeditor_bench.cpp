@@ -5,7 +5,7 @@
 #include "bench/BenchSupport.h"
 #include "document/EditorWindow.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -210,7 +210,7 @@ void BM_PageMemory(benchmark::State& state)
     } else {
         state.SetLabel(path.toStdString());
     }
-    auto main = std::make_unique<MDIform1>();
+    auto main = std::make_unique<MainWindow>();
     main->UseIE = false;
     main->AddTags();
     main->showMaximized();

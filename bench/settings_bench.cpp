@@ -6,7 +6,7 @@
 #include "platform/BrowserView.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "shell/SettingsDialogLogic.h"
 #include "platform/SettingsKeys.h"
 #include "shell/StartupSettings.h"
@@ -120,7 +120,7 @@ void BM_QuitWithLargeValue(benchmark::State& state)
     writeLargeValue(settings::StateApp);
     platform::BrowserView::setFactory([](QWidget* parent) { return new platform::FakeBrowserView(parent); });
     platform::ScriptedDialogs dialogs;
-    MDIform1 main;
+    MainWindow main;
     for (auto _ : state) {
         bool cancel = false;
         main.MDIForm_QueryUnload(cancel);

@@ -5,7 +5,7 @@
 #include "bench/BenchSupport.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tools/ThumbnailSheet.h"
 #include "tools/ThumbnailBrowserDialog.h"
 
@@ -102,7 +102,7 @@ BENCHMARK(BM_ThumbnailDecodeWholeThenScale)->Unit(benchmark::kMillisecond);
 void BM_ThumbnailBrowserLoad(benchmark::State& state)
 {
     platform::ScriptedDialogs dialogs;
-    MDIform1 main;
+    MainWindow main;
     main.fileList.Path = site().path();
     for (auto _ : state) {
         ThumbnailBrowserDialog browser;

@@ -9,7 +9,7 @@
 #include "platform/Vb.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -222,9 +222,9 @@ int pruneFilesOlderThan15Days(const QDateTime& now)
 
 } // namespace ColorCache
 
-void MDIform1::PushColorCache(const QString& strFile) { pushColorCache(strFile, OpenedColours::Unknown); }
+void MainWindow::PushColorCache(const QString& strFile) { pushColorCache(strFile, OpenedColours::Unknown); }
 
-void MDIform1::pushColorCache(const QString& strFile, OpenedColours colours, const platform::ColorRuns* runs)
+void MainWindow::pushColorCache(const QString& strFile, OpenedColours colours, const platform::ColorRuns* runs)
 {
     const DocumentWindow* doc = ActiveForm();
     if (!doc || !doc->sourceEditor)
@@ -239,13 +239,13 @@ void MDIform1::pushColorCache(const QString& strFile, OpenedColours colours, con
     ColorCache::write(strFile, text, runs ? *runs : doc->sourceEditor->colorRuns(), FonterName, vb::Val(Fonter), stamp);
 }
 
-bool MDIform1::PopColorCache(const QString& strFile)
+bool MainWindow::PopColorCache(const QString& strFile)
 {
     OpenedColours colours = OpenedColours::Unknown;
     return openThroughColorCache(strFile, colours, false);
 }
 
-bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colours, bool cacheAsOpened)
+bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& colours, bool cacheAsOpened)
 {
     colours = OpenedColours::Unknown;
     DocumentWindow* doc = ActiveForm();
@@ -376,4 +376,4 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
     return true;
 }
 
-void MDIform1::RefreshColorCache() { ColorCache::pruneFilesOlderThan15Days(); }
+void MainWindow::RefreshColorCache() { ColorCache::pruneFilesOlderThan15Days(); }

@@ -5,7 +5,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "platform/Vb.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
 
@@ -91,7 +91,7 @@ ColorEngine::ColorResult colourRange(const platform::RichTextBox& editor, ColorE
 
 } // namespace
 
-ColorEngine::ColorSettings MDIform1::colorSettings() const
+ColorEngine::ColorSettings MainWindow::colorSettings() const
 {
     ColorEngine::ColorSettings s;
     s.Color1 = Color1;
@@ -105,9 +105,9 @@ ColorEngine::ColorSettings MDIform1::colorSettings() const
     return s;
 }
 
-void MDIform1::Smartcolor() { colourActiveDocument(true); }
+void MainWindow::Smartcolor() { colourActiveDocument(true); }
 
-void MDIform1::colourActiveDocument(bool compute, const std::function<platform::ColorRuns()>& computed)
+void MainWindow::colourActiveDocument(bool compute, const std::function<platform::ColorRuns()>& computed)
 {
     // The range is single-use: whatever happens below, the next call starts
     // from whole mode again.
@@ -176,12 +176,12 @@ void MDIform1::colourActiveDocument(bool compute, const std::function<platform::
     editor->setFocus();
 }
 
-QString MDIform1::GetPosInfo(const QString& Mainstring, qsizetype intPosition)
+QString MainWindow::GetPosInfo(const QString& Mainstring, qsizetype intPosition)
 {
     return CaretContext::GetPosInfo(Mainstring, intPosition, ServerLanguage);
 }
 
-bool MDIform1::isScript()
+bool MainWindow::isScript()
 {
     const DocumentWindow* form = ActiveForm();
     return form && CaretContext::isScriptCaption(form->caption());

@@ -4,7 +4,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "platform/TreeView.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include <QListWidget>
 
@@ -254,7 +254,7 @@ CompletionPopup::Decision decideAt(const platform::RichTextBox& box, qsizetype t
 
 } // namespace
 
-QString MDIform1::GetStrAtt(qsizetype TagStart)
+QString MainWindow::GetStrAtt(qsizetype TagStart)
 {
     const DocumentWindow* form = ActiveForm();
     if (!form || !form->sourceEditor)
@@ -267,7 +267,7 @@ QString MDIform1::GetStrAtt(qsizetype TagStart)
     return partialWord(ed.textRange(from, std::min(caret, ed.length()) - from), caret - from, TagStart - from);
 }
 
-void MDIform1::ShowAttr(qsizetype TagStart)
+void MainWindow::ShowAttr(qsizetype TagStart)
 {
     DocumentWindow* form = ActiveForm();
     if (!hasPopup(form) || !TreeView1)
@@ -329,7 +329,7 @@ void MDIform1::ShowAttr(qsizetype TagStart)
     }
 }
 
-void MDIform1::InsertAttr(const QString& attrText)
+void MainWindow::InsertAttr(const QString& attrText)
 {
     DocumentWindow* form = ActiveForm();
     if (!hasPopup(form))
@@ -356,7 +356,7 @@ void MDIform1::InsertAttr(const QString& attrText)
     form->completionPopup->hide();
 }
 
-void MDIform1::HideAttr()
+void MainWindow::HideAttr()
 {
     DocumentWindow* form = ActiveForm();
     if (!hasPopup(form))

@@ -1,6 +1,6 @@
 #include "shell/Didyouknow.h"
 
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "shell/Tips.h"
 #include "wizards/NewDocumentDialog.h"
@@ -74,7 +74,7 @@ void Didyouknow::Command3_Click()
 void Didyouknow::Command5_Click()
 {
     done(QDialog::Rejected);
-    if (MDIform1* main = MDIform1::instance())
+    if (MainWindow* main = MainWindow::instance())
         main->mnuOpenItem_Click();
 }
 

@@ -1,7 +1,7 @@
 #include "shell/Documentation.h"
 
 #include "platform/Paths.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include <QStringList>
 
@@ -67,7 +67,7 @@ QString contactPageText()
 namespace {
 void show(const QString& controller)
 {
-    if (MDIform1* main = MDIform1::instance())
+    if (MainWindow* main = MainWindow::instance())
         main->LoadPage(controller);
 }
 void showLesson(int n) { show(lessonPath(platform::programFolder(), n)); }

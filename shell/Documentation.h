@@ -1,6 +1,6 @@
 #pragma once
 // The help pages: the manual, the six tutorial lessons and the contact page,
-// all shown through MDIform1::LoadPage.
+// all shown through MainWindow::LoadPage.
 #include <QString>
 
 namespace Documentation {

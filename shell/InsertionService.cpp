@@ -5,7 +5,7 @@
 #include "document/TextImport.h"
 #include "platform/RichEditor.h"
 #include "platform/Vb.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 
 #include <QListWidget>
@@ -26,7 +26,7 @@ qsizetype leadingTabs(const QString& text, qsizetype caret)
 
 } // namespace
 
-QString MDIform1::PortableColor(const QString& Stringer)
+QString MainWindow::PortableColor(const QString& Stringer)
 {
     using namespace settings;
     QString inserted = Stringer;
@@ -99,7 +99,7 @@ QString MDIform1::PortableColor(const QString& Stringer)
     return inserted;
 }
 
-void MDIform1::Addstuff(const QString& FirstTag, const QString& LastTag)
+void MainWindow::Addstuff(const QString& FirstTag, const QString& LastTag)
 {
     const DocumentWindow* form = ActiveForm();
     if (!form || !form->sourceEditor)
@@ -109,7 +109,7 @@ void MDIform1::Addstuff(const QString& FirstTag, const QString& LastTag)
 
 // Server blocks, script and style bodies, comments and quoted values keep
 // their case: the server code and the scripts are case-sensitive programs.
-QString MDIform1::ChangeCase(const QString& Moder, QString& Maintext)
+QString MainWindow::ChangeCase(const QString& Moder, QString& Maintext)
 {
     if (Moder == QLatin1String("UCase"))
         Maintext = TextImport::ChangeTagCase(Maintext, true, ServerLanguage);

@@ -2,7 +2,7 @@
 
 #include "platform/Twips.h"
 #include "shell/FirstRun.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -140,7 +140,7 @@ void Start::Timer2_Timer()
     hide();
     Timer2.stop();
     const bool useIE = firstrun::settlePreviewChoice();
-    mainWindow_ = new MDIform1;
+    mainWindow_ = new MainWindow;
     mainWindow_->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow_->UseIE = useIE;
     connect(mainWindow_, &QObject::destroyed, qApp, &QCoreApplication::quit);

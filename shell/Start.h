@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class QLabel;
-class MDIform1;
+class MainWindow;
 
 class Start : public QWidget {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     void RegisterShellEdit();
 
     // The main window this screen handed over to; nullptr before.
-    MDIform1* mainWindow() const { return mainWindow_; }
+    MainWindow* mainWindow() const { return mainWindow_; }
     int16_t tickCount() const { return tickCounter_; }
 
     QLabel* lblmessage = nullptr;
@@ -44,5 +44,5 @@ private:
     int16_t tickCounter_ = 0;
     bool registered_ = false;
     bool handedOver_ = false;
-    MDIform1* mainWindow_ = nullptr;
+    MainWindow* mainWindow_ = nullptr;
 };

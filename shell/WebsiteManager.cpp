@@ -9,7 +9,7 @@
 #include "platform/FileSystemLists.h"
 #include "platform/PopupMenu.h"
 #include "platform/Twips.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/StatusBar.h"
 #include "tools/SiteFiles.h"
 #include "tools/FilePropertiesDialog.h"
@@ -81,7 +81,7 @@ void watchList(QAbstractItemView* list, MouseHandler down, MouseHandler move, QO
 }
 
 // The selected file's name, or "" after telling the user there is none.
-QString selectedFile(const MDIform1& w)
+QString selectedFile(const MainWindow& w)
 {
     if (!w.fileList.List || w.fileList.List->ListIndex() == -1) {
         MsgBox(QStringLiteral("No File Selected"));
@@ -100,22 +100,22 @@ QString driveOfFolder(const platform::DriveListBox& drives, const QString& folde
 
 } // namespace
 
-void MDIform1::connectWebsiteCommands()
+void MainWindow::connectWebsiteCommands()
 {
     popDirectory = new QMenu(QStringLiteral("Directory"), this);
     popDirectoryItems = popDirectory->addAction(QStringLiteral("&Create Directory"));
     popDirectoryRefresh = popDirectory->addAction(QStringLiteral("&Refresh Directory"));
-    connect(popDirectoryItems, &QAction::triggered, this, &MDIform1::popDirectoryItems_Click);
-    connect(popDirectoryRefresh, &QAction::triggered, this, &MDIform1::popDirectoryRefresh_Click);
+    connect(popDirectoryItems, &QAction::triggered, this, &MainWindow::popDirectoryItems_Click);
+    connect(popDirectoryRefresh, &QAction::triggered, this, &MainWindow::popDirectoryRefresh_Click);
 
     const QList<QAction*> items = mnuWebsite->actions();
     mnuWebsiteRenameItem = items.value(1);
     mnuWebsiteDeleteItem = items.value(2);
     mnuPropertiesItem = items.value(3);
-    connect(mnuWebsiteLinkItem, &QAction::triggered, this, &MDIform1::mnuWebsiteLinkItem_Click);
-    connect(mnuWebsiteRenameItem, &QAction::triggered, this, &MDIform1::mnuWebsiteRenameItem_Click);
-    connect(mnuWebsiteDeleteItem, &QAction::triggered, this, &MDIform1::mnuWebsiteDeleteItem_Click);
-    connect(mnuPropertiesItem, &QAction::triggered, this, &MDIform1::mnuPropertiesItem_Click);
+    connect(mnuWebsiteLinkItem, &QAction::triggered, this, &MainWindow::mnuWebsiteLinkItem_Click);
+    connect(mnuWebsiteRenameItem, &QAction::triggered, this, &MainWindow::mnuWebsiteRenameItem_Click);
+    connect(mnuWebsiteDeleteItem, &QAction::triggered, this, &MainWindow::mnuWebsiteDeleteItem_Click);
+    connect(mnuPropertiesItem, &QAction::triggered, this, &MainWindow::mnuPropertiesItem_Click);
 
     watchList(
         folderList, [this](int b, int s, double x, double y) { onFolderListMouseDown(b, s, x, y); },
@@ -125,7 +125,7 @@ void MDIform1::connectWebsiteCommands()
         [this](int b, int s, double x, double y) { onFileListMouseMove(b, s, x, y); }, this);
 }
 
-void MDIform1::onDriveListChanged()
+void MainWindow::onDriveListChanged()
 {
     const QString drive = driveList->Drive();
     switch (sitefiles::checkDrive(drive)) {
@@ -144,7 +144,7 @@ void MDIform1::onDriveListChanged()
     }
 }
 
-void MDIform1::onFolderListChanged()
+void MainWindow::onFolderListChanged()
 {
     const QString folder = folderList->Path();
     switch (sitefiles::checkFolder(folder, driveOfFolder(*driveList, folder))) {
@@ -161,29 +161,29 @@ void MDIform1::onFolderListChanged()
     }
 }
 
-void MDIform1::onFolderListMouseDown(int Button, int, double, double)
+void MainWindow::onFolderListMouseDown(int Button, int, double, double)
 {
     if (Button == 2)
         platform::dropPopup(*popDirectory);
 }
 
-void MDIform1::onFolderListMouseMove(int, int, double, double)
+void MainWindow::onFolderListMouseMove(int, int, double, double)
 {
     mainStatusBar->setPanelText(4, QStringLiteral("The Directory Listbox"));
 }
 
-void MDIform1::onFileListMouseDown(int Button, int, double, double)
+void MainWindow::onFileListMouseDown(int Button, int, double, double)
 {
     if (Button == 2)
         platform::dropPopup(*mnuWebsite);
 }
 
-void MDIform1::onFileListMouseMove(int, int, double, double)
+void MainWindow::onFileListMouseMove(int, int, double, double)
 {
     mainStatusBar->setPanelText(4, QStringLiteral("The files in the web site directory."));
 }
 
-void MDIform1::mnuWebsiteLinkItem_Click()
+void MainWindow::mnuWebsiteLinkItem_Click()
 {
     const QString name = selectedFile(*this);
     if (name.isEmpty())
@@ -192,7 +192,7 @@ void MDIform1::mnuWebsiteLinkItem_Click()
     LinkDialog::showModalAndUnload();
 }
 
-void MDIform1::mnuWebsiteRenameItem_Click()
+void MainWindow::mnuWebsiteRenameItem_Click()
 {
     const QString name = selectedFile(*this);
     if (name.isEmpty())
@@ -214,7 +214,7 @@ void MDIform1::mnuWebsiteRenameItem_Click()
     }
 }
 
-void MDIform1::mnuWebsiteDeleteItem_Click()
+void MainWindow::mnuWebsiteDeleteItem_Click()
 {
     const QString name = selectedFile(*this);
     if (name.isEmpty())
@@ -228,14 +228,14 @@ void MDIform1::mnuWebsiteDeleteItem_Click()
         MsgBox(QStringLiteral("Cannot Delete File"));
 }
 
-void MDIform1::mnuPropertiesItem_Click()
+void MainWindow::mnuPropertiesItem_Click()
 {
     if (selectedFile(*this).isEmpty())
         return;
     FilePropertiesDialog::showModalAndUnload();
 }
 
-void MDIform1::popDirectoryItems_Click()
+void MainWindow::popDirectoryItems_Click()
 {
     const QString answer = platform::Dialogs::current().input(QStringLiteral("Enter Name of New Directory"));
     if (answer.isEmpty())
@@ -244,7 +244,7 @@ void MDIform1::popDirectoryItems_Click()
         folderList->Refresh();
 }
 
-void MDIform1::popDirectoryRefresh_Click()
+void MainWindow::popDirectoryRefresh_Click()
 {
     driveList->Refresh();
     folderList->Refresh();

@@ -7,7 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +37,7 @@ namespace {
 
 constexpr char ColorProperty[] = "colorValue";
 
-LivePreferences livePreferencesOf(const MDIform1& m)
+LivePreferences livePreferencesOf(const MainWindow& m)
 {
     LivePreferences p;
     p.colors = {m.Color1, m.Color2, m.Color3, m.Color4, m.Color5, m.Color6};
@@ -57,7 +57,7 @@ LivePreferences livePreferencesOf(const MDIform1& m)
     return p;
 }
 
-void setLivePreferences(MDIform1& m, const LivePreferences& p)
+void setLivePreferences(MainWindow& m, const LivePreferences& p)
 {
     m.Color1 = p.colors[0];
     m.Color2 = p.colors[1];
@@ -79,7 +79,7 @@ void setLivePreferences(MDIform1& m, const LivePreferences& p)
     m.customTabCaptions = QStringList(p.captions.begin(), p.captions.end());
 }
 
-platform::RichEditor* activeEditor(MDIform1* main)
+platform::RichEditor* activeEditor(MainWindow* main)
 {
     DocumentWindow* form = main ? main->ActiveForm() : nullptr;
     return form ? form->sourceEditor : nullptr;
@@ -346,7 +346,7 @@ void frmSettings::buildPages()
 
 void frmSettings::Form_Load()
 {
-    MDIform1* main = MDIform1::instance();
+    MainWindow* main = MainWindow::instance();
     LiveState state;
     if (main) {
         state.live = livePreferencesOf(*main);
@@ -581,7 +581,7 @@ void frmSettings::cmbBrowser_Click(int index)
 
 void frmSettings::Command2_Click()
 {
-    MDIform1* main = MDIform1::instance();
+    MainWindow* main = MainWindow::instance();
     if (Check1->isChecked()) {
         purge(main);
         return;
@@ -596,7 +596,7 @@ void frmSettings::Command2_Click()
     leave();
 }
 
-void frmSettings::purge(MDIform1* main)
+void frmSettings::purge(MainWindow* main)
 {
     settingsdialog::purgeSettings();
     if (platform::RichEditor* editor = activeEditor(main)) {
@@ -608,7 +608,7 @@ void frmSettings::purge(MDIform1* main)
     leave();
 }
 
-void frmSettings::apply(MDIform1* main, const SettingsValues& v)
+void frmSettings::apply(MainWindow* main, const SettingsValues& v)
 {
     if (!main)
         return;
@@ -650,7 +650,7 @@ void frmSettings::apply(MDIform1* main, const SettingsValues& v)
 void frmSettings::leave()
 {
     accept();
-    if (MDIform1* main = MDIform1::instance())
+    if (MainWindow* main = MainWindow::instance())
         main->activateWindow();
     dialogs::focusActiveEditor();
 }
@@ -658,12 +658,12 @@ void frmSettings::leave()
 void frmSettings::Command3_Click()
 {
     reject();
-    if (MDIform1* main = MDIform1::instance())
+    if (MainWindow* main = MainWindow::instance())
         main->activateWindow();
     dialogs::focusActiveEditor();
 }
 
-void MDIform1::mnuSettingsItem_Click()
+void MainWindow::mnuSettingsItem_Click()
 {
     frmSettings dialog(this);
     dialog.Form_Load();

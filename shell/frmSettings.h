@@ -11,7 +11,7 @@
 
 #include <array>
 
-class MDIform1;
+class MainWindow;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -28,7 +28,7 @@ public:
     explicit frmSettings(QWidget* parent = nullptr);
     ~frmSettings() override;
 
-    // Fills every page from the store and the main window (MDIform1::instance()).
+    // Fills every page from the store and the main window (MainWindow::instance()).
     void Form_Load();
 
     // The values the pages hold now.
@@ -115,7 +115,7 @@ private:
     void setSwatch(QToolButton* swatch, quint32 color);
     void chooseSwatchColor(QToolButton* swatch);
     void showValues(const settingsdialog::SettingsValues& v);
-    void purge(MDIform1* main);
-    void apply(MDIform1* main, const settingsdialog::SettingsValues& v);
+    void purge(MainWindow* main);
+    void apply(MainWindow* main, const settingsdialog::SettingsValues& v);
     void leave();
 };

@@ -2,7 +2,7 @@
 #include "platform/TextFile.h"
 #include "shell/CommandLine.h"
 #include "shell/EngineSandbox.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "shell/Start.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     // desktop session's end all pass through the main window's Quit, which
     // ends the run only once every document has been asked about and the
     // layout is stored.
-    MDIform1::setProgramEnd([] { QCoreApplication::exit(0); });
+    MainWindow::setProgramEnd([] { QCoreApplication::exit(0); });
     shell::setCommandLine(shell::joinCommandLine(QCoreApplication::arguments()));
 
     auto* start = new Start;

@@ -5,7 +5,7 @@
 #include "platform/HtmlEditSurface.h"
 #include "platform/RichEditor.h"
 #include "platform/TextFile.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tools/VisualEditorWindow.h"
 
@@ -132,14 +132,14 @@ namespace {
 // the visual editor open on it on the engine, the page loaded and the
 // paragraph selected.
 struct EngineEditor {
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
     DocumentWindow* form = nullptr;
     QPointer<VisualEditorWindow> w;
 
     void open(const QString& page)
     {
         testsupport::clearSettings();
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         main->UseIE = true;
         main->fileList.Path = testsupport::makeTempFolder();
         main->resize(900, 700);
@@ -186,8 +186,8 @@ TEST(VisualEditEngine, QuittingWithYesSavesTheEditedPageThroughTheDocumentsPromp
 {
     platform::ScriptedDialogs dialogs;
     int ended = 0;
-    MDIform1::setProgramEnd([&] { ++ended; });
-    const auto noEnd = qScopeGuard([] { MDIform1::setProgramEnd({}); });
+    MainWindow::setProgramEnd([&] { ++ended; });
+    const auto noEnd = qScopeGuard([] { MainWindow::setProgramEnd({}); });
     EngineEditor e;
     ASSERT_NO_FATAL_FAILURE(e.open(QStringLiteral("<html><body><p id=\"p\">kept \u00E9</p></body></html>")));
     e.w->formatButtons[2]->click();

@@ -3,7 +3,7 @@
 #include "document/PreviewDocumentWindow.h"
 #include "platform/BrowserView.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -29,7 +29,7 @@ QString tallPage(const char* title)
 TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
 {
     testsupport::clearSettings();
-    auto main = std::make_unique<MDIform1>();
+    auto main = std::make_unique<MainWindow>();
     main->UseIE = true;
     main->RefreshRate = 1;
     main->fileList.Path = testsupport::makeTempFolder();

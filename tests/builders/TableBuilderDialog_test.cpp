@@ -4,7 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         testsupport::clearSettings();
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         main->fileList.Path = testsupport::makeTempFolder();
         main->show();
         ASSERT_TRUE(main->NewForm());
@@ -60,7 +60,7 @@ protected:
         t->onCellsGridClicked();
     }
 
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
     TableBuilderDialog* t = nullptr;
     platform::ScriptedDialogs answers;
 };

@@ -6,7 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -76,7 +76,7 @@ protected:
     void SetUp() override
     {
         testsupport::clearSettings();
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         main->fileList.Path = testsupport::makeTempFolder();
         main->show();
         ASSERT_TRUE(main->NewForm());
@@ -114,7 +114,7 @@ protected:
         return out;
     }
 
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
     platform::ScriptedDialogs answers;
     int builderShown = 0;
 };

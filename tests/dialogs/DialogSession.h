@@ -5,7 +5,7 @@
 #include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -18,14 +18,14 @@
 namespace dialogtest {
 
 struct Session {
-    std::unique_ptr<MDIform1> w;
+    std::unique_ptr<MainWindow> w;
     QString site;
     bool shown = false;  // a dialog of the type onShow named was shown
 
     Session()
     {
         testsupport::clearSettings();
-        w = std::make_unique<MDIform1>();
+        w = std::make_unique<MainWindow>();
         site = testsupport::makeTempFolder();
         w->fileList.Path = site;
         w->show();

@@ -223,11 +223,11 @@ TEST(ElementDialogs, PaletteItemsOpenTheirDialogs)
     Session s;
     s.document(QString());
     const auto& categories = TagPalette::categories();
-    using Click = void (MDIform1::*)(int);
+    using Click = void (MainWindow::*)(int);
     const Click clicks[TagPalette::TabCount] = {
-        &MDIform1::popNonCodingToolsItem_Click, &MDIform1::popFontItem_Click,      &MDIform1::popFormsItem_Click,
-        &MDIform1::popFramesItem_Click,         &MDIform1::popGraphicsSoundItem_Click, &MDIform1::popListsItem_Click,
-        &MDIform1::popTablesItem_Click,         &MDIform1::popScriptingTools_Click, &MDIform1::popStyleItem_Click,
+        &MainWindow::popNonCodingToolsItem_Click, &MainWindow::popFontItem_Click,      &MainWindow::popFormsItem_Click,
+        &MainWindow::popFramesItem_Click,         &MainWindow::popGraphicsSoundItem_Click, &MainWindow::popListsItem_Click,
+        &MainWindow::popTablesItem_Click,         &MainWindow::popScriptingTools_Click, &MainWindow::popStyleItem_Click,
     };
     struct Case {
         W window;

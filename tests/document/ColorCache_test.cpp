@@ -3,7 +3,7 @@
 #include "document/ColorCache.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         QDir(ColorCache::folder()).removeRecursively();
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         site = testsupport::makeTempFolder();
     }
 
@@ -120,7 +120,7 @@ protected:
 
     QString docPath(const QString& name) const { return site + QLatin1Char('/') + name; }
 
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
     QString site;
 };
 

@@ -3,7 +3,7 @@
 // colouring, undo and insertion code reach it: through ActiveForm().
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "tests/support/ColorRuns.h"
 #include "tests/support/TestSupport.h"
@@ -55,7 +55,7 @@ protected:
     TestDocumentWindow& open(const QString& text, bool withPreview = true,
                              const QString& caption = QStringLiteral("New 1"))
     {
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         main->resize(900, 700);
         form = new TestDocumentWindow(withPreview, caption);
         QMdiSubWindow* sub = main->MDIArea->addSubWindow(form);
@@ -79,7 +79,7 @@ protected:
 
     static void setting(const settings::Key& key, const QString& value) { settings::write(key, value); }
 
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
     TestDocumentWindow* form = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include "platform/BrowserView.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
 #include "tests/support/TestSupport.h"
@@ -22,10 +22,10 @@
 namespace {
 
 struct Main {
-    std::unique_ptr<MDIform1> w;
+    std::unique_ptr<MainWindow> w;
     explicit Main(bool useIE)
     {
-        w = std::make_unique<MDIform1>();
+        w = std::make_unique<MainWindow>();
         w->UseIE = useIE;
         w->show();
     }

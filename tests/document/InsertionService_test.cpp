@@ -127,12 +127,12 @@ TEST_F(InsertionService, CommentsScriptBodiesAndServerBlocksGiveTheirColourUnles
         QString text;
         QString caretAfter;
         bool switchedOff;
-        quint32 MDIform1::*expected;  // nullptr: the insertion point's colour
+        quint32 MainWindow::*expected;  // nullptr: the insertion point's colour
     };
     const Case cases[] = {
-        {"comment", QStringLiteral("<!-- a b -->"), QStringLiteral("a"), false, &MDIform1::Color4},
-        {"script body", QStringLiteral("<script>a b</script>"), QStringLiteral("<script>a"), false, &MDIform1::Color4},
-        {"server block", QStringLiteral("<% a b %>"), QStringLiteral("<% a"), false, &MDIform1::Color6},
+        {"comment", QStringLiteral("<!-- a b -->"), QStringLiteral("a"), false, &MainWindow::Color4},
+        {"script body", QStringLiteral("<script>a b</script>"), QStringLiteral("<script>a"), false, &MainWindow::Color4},
+        {"server block", QStringLiteral("<% a b %>"), QStringLiteral("<% a"), false, &MainWindow::Color6},
         {"comment, colouring off", QStringLiteral("<!-- a b -->"), QStringLiteral("a"), true, nullptr},
     };
     for (const Case& c : cases) {

@@ -5,7 +5,7 @@
 #include "platform/BrowserView.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         testsupport::clearSettings();
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         main->UseIE = true;
         main->fileList.Path = site;
         main->resize(900, 700);
@@ -53,7 +53,7 @@ protected:
 
     platform::ScriptedDialogs dialogs;
     QString site = testsupport::makeTempFolder();
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 TEST_F(PreviewPane, TheFirstPageComesAfterTheDelayAndWritesNothing)

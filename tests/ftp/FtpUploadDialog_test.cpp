@@ -1,7 +1,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/FtpTransfer.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "tests/ftp/FtpServers.h"
 #include "tests/support/TestSupport.h"
@@ -59,7 +59,7 @@ const QString Password = QLatin1String(ftptest::LocalFtpServer::Password);
 // folder of this test alone, so that their removal can be checked.
 struct Upload {
     platform::ScriptedDialogs answers;
-    std::unique_ptr<MDIform1> w;
+    std::unique_ptr<MainWindow> w;
     std::unique_ptr<FtpUploadDialog> dlg;
     QString site = testsupport::makeTempFolder();
     QString temp = testsupport::makeTempFolder();
@@ -73,7 +73,7 @@ struct Upload {
         testsupport::writeFile(site + "/a.htm", "<p>first</p>\r\n");
         testsupport::writeFile(site + "/b.htm", "<p>not chosen</p>\r\n");
         testsupport::writeFile(site + "/c d.htm", "<p>third, with a blank</p>\r\n");
-        w = std::make_unique<MDIform1>();
+        w = std::make_unique<MainWindow>();
         w->fileList.Path = site;
         dlg = std::make_unique<FtpUploadDialog>();
         dlg->loadInitialState();
@@ -293,7 +293,7 @@ TEST(UploadLauncher, MenuAndToolbarOpenTheDialogWithTheStoredAccount)
     settings::write(settings::prefs::FtpUrl, "ftp.example.org");
     settings::write(settings::prefs::FtpUserName, "webmaster");
     settings::write(settings::prefs::FtpPassword, "stored-secret");
-    MDIform1 w;
+    MainWindow w;
     w.fileList.Path = testsupport::makeTempFolder();
     testsupport::writeFile(w.fileList.Path + "/index.htm", "x");
 

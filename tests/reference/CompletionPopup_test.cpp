@@ -7,7 +7,7 @@
 #include "reference/CompletionPopup.h"
 #include "reference/DtdTree.h"
 #include "reference/ReferenceTree.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         testsupport::clearSettings();
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         main->UseIE = false;
         main->show();
         ASSERT_TRUE(main->NewForm());
@@ -99,7 +99,7 @@ protected:
     bool attributesShown() const { return !form->attributesList->isHidden(); }
     QString tag(const QListWidget* list) const { return CompletionPopup::listTag(list); }
 
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
     EditorWindow* form = nullptr;
 };
 

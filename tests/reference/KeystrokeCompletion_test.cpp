@@ -11,13 +11,13 @@ struct Case {
     QString before;
     qsizetype caret;  // -1: end of the text
     QString keys;
-    std::function<void(MDIform1&)> options;
+    std::function<void(MainWindow&)> options;
     QString after;
     qsizetype selStart;
     qsizetype selLength;
 };
 
-void defaults(MDIform1&) {}
+void defaults(MainWindow&) {}
 
 } // namespace
 
@@ -25,10 +25,10 @@ class KeystrokeCompletion : public KeystrokeFixture {};
 
 TEST_F(KeystrokeCompletion, CloseAngleBracket)
 {
-    const auto whiteSpaceOff = [](MDIform1& m) { m.XMLEndTags_WhiteSpace = 0; };
-    const auto noHighlight = [](MDIform1& m) { m.XMLEndTags_Highlight = 0; };
-    const auto noEndTags = [](MDIform1& m) { m.XMLEndTags = 0; };
-    const auto noCase = [](MDIform1& m) { m.XMLCase = 0; };
+    const auto whiteSpaceOff = [](MainWindow& m) { m.XMLEndTags_WhiteSpace = 0; };
+    const auto noHighlight = [](MainWindow& m) { m.XMLEndTags_Highlight = 0; };
+    const auto noEndTags = [](MainWindow& m) { m.XMLEndTags = 0; };
+    const auto noCase = [](MainWindow& m) { m.XMLCase = 0; };
     const Case cases[] = {
         {"end of text", "", -1, "<p>", defaults, "<p></p>", 3, 4},
         {"end of a line", "x\r\ny", 1, "<p>", defaults, "x<p></p>\r\ny", 4, 4},

@@ -4,7 +4,7 @@
 #include "document/EditorWindow.h"
 #include "platform/RichEditor.h"
 #include "platform/TreeView.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
 #include "tests/support/ColorRuns.h"
@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         testsupport::clearSettings();
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         main->UseIE = false;
         main->AddTags();
         main->resize(900, 700);
@@ -65,6 +65,6 @@ protected:
 
     static bool shown(const QWidget* w) { return !w->isHidden(); }
 
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
     EditorWindow* form = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "platform/TreeView.h"
 #include "reference/DtdParser.h"
 #include "reference/ReferenceTree.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 
@@ -219,7 +219,7 @@ TEST(ReferenceTree, MissingAndBrokenDataFiles)
 TEST(ReferenceTree, AddTagsBuildsTheMainWindowsTreeAndRebuildsIt)
 {
     testsupport::clearSettings();
-    MDIform1 window;
+    MainWindow window;
     window.ServerLanguage = QStringLiteral("ASP");
     SaveSetting(QStringLiteral("Lorvane11"), QStringLiteral("Server"), QStringLiteral("Language"), QStringLiteral("PHP"));
     window.AddTags();

@@ -9,7 +9,7 @@
 #include "platform/TreeView.h"
 #include "reference/CompletionPopup.h"
 #include "reference/ReferenceTreeCommands.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
 #include "tests/reference/QtPrinters.h"
@@ -36,7 +36,7 @@ protected:
                     QStringLiteral("1"));
         SaveSetting(settings::PreferencesApp, settings::CustomTagsSection, QStringLiteral("0"),
                     QStringLiteral("<!-- mine -->"));
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         main->UseIE = false;
         main->resize(1000, 800);
         main->show();
@@ -107,7 +107,7 @@ protected:
 
     QString storedLanguage() { return settings::read(settings::prefs::ServerLanguage); }
 
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
     DocumentWindow* form = nullptr;
 };
 

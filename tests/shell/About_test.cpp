@@ -2,7 +2,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "shell/AboutTexts.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "shell/SystemDescription.h"
 #include "shell/frmAbout.h"
 
@@ -188,7 +188,7 @@ TEST(About, BoxShowsItsTextsAndOpensTheHomePage)
 
 TEST(About, HelpMenuShowsTheBoxModally)
 {
-    MDIform1 main;
+    MainWindow main;
     QStringList shown;
     const dialogs::ShowHook previous = dialogs::setShowHook([&](QDialog& d) {
         shown << d.windowTitle();

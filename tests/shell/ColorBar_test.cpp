@@ -4,7 +4,7 @@
 #include "platform/Twips.h"
 #include "shell/ColorBar.h"
 #include "shell/CommandLine.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/Universal.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
@@ -19,11 +19,11 @@ namespace {
 
 QString html(int k) { return *Universal::ColorToHTML(ColorBar::swatchColor(k)); }
 
-std::unique_ptr<MDIform1> mainWindowWithText(const QString& text)
+std::unique_ptr<MainWindow> mainWindowWithText(const QString& text)
 {
     testsupport::clearSettings();
     shell::setCommandLine(QString());
-    auto w = std::make_unique<MDIform1>();
+    auto w = std::make_unique<MainWindow>();
     w->MDIForm_Load();
     DocumentWindow* form = w->ActiveForm();
     form->sourceEditor->setText(text);

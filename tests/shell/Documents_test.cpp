@@ -7,7 +7,7 @@
 #include "platform/RichEditor.h"
 #include "shell/CommandLine.h"
 #include "platform/DocumentRouting.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "tests/support/TestSupport.h"
 
@@ -29,13 +29,13 @@ namespace {
 // A main window without the start-up's first document, its website manager
 // folder a fresh temporary one.
 struct Session {
-    std::unique_ptr<MDIform1> w;
+    std::unique_ptr<MainWindow> w;
     QString site;
 
     explicit Session(bool useIE = false)
     {
         testsupport::clearSettings();
-        w = std::make_unique<MDIform1>();
+        w = std::make_unique<MainWindow>();
         w->UseIE = useIE;
         site = testsupport::makeTempFolder();
         w->fileList.Path = site;
@@ -190,7 +190,7 @@ TEST(Documents, EmptyDocumentExtensionOpensNothing)
     testsupport::clearSettings();
     SaveSetting(settings::PreferencesApp, settings::DocTypesSection, QStringLiteral("Count"), QStringLiteral("0"));
     shell::setCommandLine(QString());
-    auto w = std::make_unique<MDIform1>();
+    auto w = std::make_unique<MainWindow>();
     w->MDIForm_Load();
     const QString site = testsupport::makeTempFolder();
     w->fileList.Path = site;

@@ -13,7 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "shell/frmSettings.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
@@ -78,12 +78,12 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
 {
     struct Case {
         const char* name;
-        std::function<void(MDIform1&)> open;
+        std::function<void(MainWindow&)> open;
         std::function<QWidget*(QDialog&)> expected;
         bool typesText;  // a text box: what is typed shows in it
     };
     const auto menu = [](const char* caption) {
-        return [caption](MDIform1& w) {
+        return [caption](MainWindow& w) {
             QAction* item = menuItem(w.mnuTools, QString::fromUtf8(caption));
             if (!item)
                 item = menuItem(w.mnuEdit, QString::fromUtf8(caption));
@@ -107,17 +107,17 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
         {"new page wizard", menu("&Quickstart..."), member(&QuickStartDialog::documentTypeCombo), true},
         {"VRML site map", menu("&VRML Zivorev..."), member(&VrmlSiteMapDialog::captionEdit), true},
         {"multi-file replace", menu("&Multi-File Replace..."), member(&MultiFileReplaceDialog::findEdit), true},
-        {"table of contents wizard", [](MDIform1&) { TableOfContentsDialog::showModalAndUnload(); },
+        {"table of contents wizard", [](MainWindow&) { TableOfContentsDialog::showModalAndUnload(); },
          member(&TableOfContentsDialog::headerTextEdit), true},
-        {"resume wizard", [](MDIform1&) { ResumeDialog::showModalAndUnload(); }, member(&ResumeDialog::nameEdit), true},
-        {"settings under its tab strip", [](MDIform1& w) { w.mnuSettingsItem->trigger(); },
+        {"resume wizard", [](MainWindow&) { ResumeDialog::showModalAndUnload(); }, member(&ResumeDialog::nameEdit), true},
+        {"settings under its tab strip", [](MainWindow& w) { w.mnuSettingsItem->trigger(); },
          member(&frmSettings::Combo1), true},
     };
 
     for (const Case& c : cases) {
         testsupport::clearSettings();
         platform::ScriptedDialogs answers;
-        auto w = std::make_unique<MDIform1>();
+        auto w = std::make_unique<MainWindow>();
         w->fileList.Path = testsupport::makeTempFolder();
         w->show();
         w->NewForm();

@@ -6,7 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "shell/frmSettings.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
@@ -26,13 +26,13 @@
 namespace {
 
 struct Session {
-    std::unique_ptr<MDIform1> w;
+    std::unique_ptr<MainWindow> w;
     platform::ScriptedDialogs answers;
 
     Session()
     {
         testsupport::clearSettings();
-        w = std::make_unique<MDIform1>();
+        w = std::make_unique<MainWindow>();
         w->fileList.Path = testsupport::makeTempFolder();
         w->show();
         w->NewForm();

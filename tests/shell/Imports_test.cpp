@@ -4,7 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/Imports.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/StatusBar.h"
 #include "tests/support/TestSupport.h"
 
@@ -65,13 +65,13 @@ QString fixture(const char* name)
 
 // A main window with no document, its website manager folder a fresh one.
 struct Session {
-    std::unique_ptr<MDIform1> w;
+    std::unique_ptr<MainWindow> w;
     platform::ScriptedDialogs dialogs;
 
     Session()
     {
         testsupport::clearSettings();
-        w = std::make_unique<MDIform1>();
+        w = std::make_unique<MainWindow>();
         w->UseIE = false;
         w->fileList.Path = testsupport::makeTempFolder();
         w->show();

@@ -36,9 +36,9 @@ const QHash<QString, int>& folderLayers()
 const QSet<std::pair<QString, QString>>& knownUpwardIncludes()
 {
     static const QSet<std::pair<QString, QString>> known = {
-        {QStringLiteral("document/ColorCache.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("document/ColorCoding.cpp"), QStringLiteral("shell/MDIform1.h")},
-        {QStringLiteral("reference/CompletionPopup.cpp"), QStringLiteral("shell/MDIform1.h")},
+        {QStringLiteral("document/ColorCache.cpp"), QStringLiteral("shell/MainWindow.h")},
+        {QStringLiteral("document/ColorCoding.cpp"), QStringLiteral("shell/MainWindow.h")},
+        {QStringLiteral("reference/CompletionPopup.cpp"), QStringLiteral("shell/MainWindow.h")},
     };
     return known;
 }
@@ -58,7 +58,7 @@ const QSet<QString>& knownMainWindowUsers()
 struct SourceFile {
     QString path;             // relative to the source root, "document/PreviewDocumentWindow.cpp"
     QString folder;           // "document"
-    QStringList includes;     // quoted includes naming a program folder, "shell/MDIform1.h"
+    QStringList includes;     // quoted includes naming a program folder, "shell/MainWindow.h"
     bool namesMainWindow = false;
 };
 
@@ -73,7 +73,7 @@ const QList<SourceFile>& sourceFiles()
     static const QList<SourceFile> files = [] {
         static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s+"(([a-z]+)/[^"]+)")re"),
                                                 QRegularExpression::MultilineOption);
-        static const QRegularExpression mainWindow(QStringLiteral(R"(\bMDIform1\b)"));
+        static const QRegularExpression mainWindow(QStringLiteral(R"(\bMainWindow\b)"));
         const QDir root(sourceRoot());
         QList<SourceFile> found;
         for (auto it = folderLayers().cbegin(); it != folderLayers().cend(); ++it) {
@@ -117,7 +117,7 @@ TEST(Layers, TheSourceTreeIsFound)
     // Guards the other tests against passing over an empty list.
     const auto& files = sourceFiles();
     EXPECT_TRUE(std::any_of(files.begin(), files.end(),
-                            [](const SourceFile& f) { return f.path == QStringLiteral("shell/MDIform1.h"); }));
+                            [](const SourceFile& f) { return f.path == QStringLiteral("shell/MainWindow.h"); }));
     EXPECT_TRUE(std::any_of(files.begin(), files.end(),
                             [](const SourceFile& f) { return f.path == QStringLiteral("platform/RichEditor.h"); }));
 }
@@ -149,11 +149,11 @@ TEST(Layers, OnlyTheShellKnowsTheMainWindow)
             continue;
         seen.insert(file.path);
         EXPECT_TRUE(knownMainWindowUsers().contains(file.path))
-            << file.path.toStdString() << " names MDIform1; reach it through MainWindowServices";
+            << file.path.toStdString() << " names MainWindow; reach it through MainWindowServices";
     }
     for (const QString& path : knownMainWindowUsers()) {
         EXPECT_TRUE(seen.contains(path)) << path.toStdString()
-                                         << " no longer names MDIform1: strike it off the known list";
+                                         << " no longer names MainWindow: strike it off the known list";
     }
 }
 

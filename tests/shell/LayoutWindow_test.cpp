@@ -6,7 +6,7 @@
 #include "platform/FileListBox.h"
 #include "platform/FileSystemLists.h"
 #include "shell/CommandLine.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "shell/WindowArrange.h"
 #include "tests/support/TestSupport.h"
@@ -23,10 +23,10 @@
 
 namespace {
 
-std::unique_ptr<MDIform1> start()
+std::unique_ptr<MainWindow> start()
 {
     shell::setCommandLine(QString());
-    auto w = std::make_unique<MDIform1>();
+    auto w = std::make_unique<MainWindow>();
     w->MDIForm_Load();
     return w;
 }

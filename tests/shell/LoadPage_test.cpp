@@ -7,7 +7,7 @@
 #include "platform/RichEditor.h"
 #include "platform/Shell.h"
 #include "shell/Documentation.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "tests/support/TestSupport.h"
 
@@ -29,7 +29,7 @@ protected:
     void start(bool useIE)
     {
         testsupport::clearSettings();
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         main->UseIE = useIE;
         main->fileList.Path = site;
         main->show();
@@ -45,7 +45,7 @@ protected:
     platform::RecordingShell shell;
     QString site = testsupport::makeTempFolder();
     QString program = platform::programFolder();
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 TEST_F(LoadPage, TheManualWithNoDocumentOpensANewOneShowingIt)
@@ -85,18 +85,18 @@ TEST_F(LoadPage, OutsideTheProgramEachMenuItemOpensItsPage)
 {
     struct Case {
         const char* name;
-        std::function<void(MDIform1&)> click;
+        std::function<void(MainWindow&)> click;
         QString page;
     };
     const QString site = this->site;
     const Case cases[] = {
-        {"manual", [](MDIform1& w) { w.mnuManualItem->trigger(); }, Documentation::manualPath(program)},
-        {"lesson 1", [](MDIform1& w) { w.mnuLessonItem[0]->trigger(); }, Documentation::lessonPath(program, 1)},
-        {"lesson 6", [](MDIform1& w) { w.mnuLessonItem[5]->trigger(); }, Documentation::lessonPath(program, 6)},
-        {"online reference", [](MDIform1& w) { w.mnuOnlineRefItem[0]->trigger(); },
+        {"manual", [](MainWindow& w) { w.mnuManualItem->trigger(); }, Documentation::manualPath(program)},
+        {"lesson 1", [](MainWindow& w) { w.mnuLessonItem[0]->trigger(); }, Documentation::lessonPath(program, 1)},
+        {"lesson 6", [](MainWindow& w) { w.mnuLessonItem[5]->trigger(); }, Documentation::lessonPath(program, 6)},
+        {"online reference", [](MainWindow& w) { w.mnuOnlineRefItem[0]->trigger(); },
          "https://www.w3.org/TR/xhtml1/"},
         // Its menu item is disabled while no document is open.
-        {"contact page", [](MDIform1& w) { w.mnuBugReportItem_Click(); }, site + "/caching.htm"},
+        {"contact page", [](MainWindow& w) { w.mnuBugReportItem_Click(); }, site + "/caching.htm"},
     };
     start(false);
     for (const Case& c : cases) {

@@ -5,7 +5,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -30,14 +30,14 @@ const QByteArray page =
 
 struct Session {
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<MDIform1> w;
+    std::unique_ptr<MainWindow> w;
     QString site;
 
     Session()
     {
         testsupport::clearSettings();
         QDir(ColorCache::folder()).removeRecursively();
-        w = std::make_unique<MDIform1>();
+        w = std::make_unique<MainWindow>();
         w->UseIE = false;
         site = testsupport::makeTempFolder();
         w->show();
@@ -102,14 +102,14 @@ TEST(OpenColours, ReopenShowsTheColoursOfTheSettingsOfNow)
 {
     struct Case {
         const char* name;
-        std::function<void(MDIform1&)> change;
+        std::function<void(MainWindow&)> change;
     };
     const Case cases[] = {
-        {"nothing changed", [](MDIform1&) {}},
-        {"table tag colour", [](MDIform1& w) { w.Color1 = 0x0000FF; }},
-        {"other tag colour", [](MDIform1& w) { w.Color5 = 0x00FFFF; }},
-        {"server block colour", [](MDIform1& w) { w.Color6 = 0x111111; }},
-        {"server language", [](MDIform1& w) { w.ServerLanguage = QStringLiteral("PHP"); }},
+        {"nothing changed", [](MainWindow&) {}},
+        {"table tag colour", [](MainWindow& w) { w.Color1 = 0x0000FF; }},
+        {"other tag colour", [](MainWindow& w) { w.Color5 = 0x00FFFF; }},
+        {"server block colour", [](MainWindow& w) { w.Color6 = 0x111111; }},
+        {"server language", [](MainWindow& w) { w.ServerLanguage = QStringLiteral("PHP"); }},
     };
     for (const Case& c : cases) {
         Session s;

@@ -1,7 +1,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichBuffer.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/Universal.h"
 #include "tests/support/TestSupport.h"
 
@@ -135,7 +135,7 @@ TEST(Print, WithoutAPrinterTheUserIsTold)
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
     testsupport::clearSettings();
-    MDIform1 w;
+    MainWindow w;
     w.UseIE = false;
     platform::ScriptedDialogs dialogs;
     ASSERT_TRUE(w.NewForm());

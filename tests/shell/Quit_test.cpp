@@ -3,7 +3,7 @@
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
 #include "platform/SettingsStore.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "shell/ShutdownState.h"
 #include "tests/support/TestSupport.h"
@@ -27,21 +27,21 @@
 namespace {
 
 struct Session {
-    std::unique_ptr<MDIform1> w;
+    std::unique_ptr<MainWindow> w;
     QString site;
     int ended = 0;
 
     Session()
     {
         testsupport::clearSettings();
-        w = std::make_unique<MDIform1>();
+        w = std::make_unique<MainWindow>();
         w->UseIE = false;
         site = testsupport::makeTempFolder();
         w->fileList.Path = site;
         w->show();
-        MDIform1::setProgramEnd([this] { ++ended; });
+        MainWindow::setProgramEnd([this] { ++ended; });
     }
-    ~Session() { MDIform1::setProgramEnd({}); }
+    ~Session() { MainWindow::setProgramEnd({}); }
 
     // A document window with unsaved text; its caption names it.
     DocumentWindow* dirty(const QString& text)

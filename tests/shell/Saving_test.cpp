@@ -4,7 +4,7 @@
 #include "platform/RichEditor.h"
 #include "platform/TextFile.h"
 #include "shell/DocumentFile.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -24,13 +24,13 @@
 namespace {
 
 struct Session {
-    std::unique_ptr<MDIform1> w;
+    std::unique_ptr<MainWindow> w;
     QString site;
 
     Session()
     {
         testsupport::clearSettings();
-        w = std::make_unique<MDIform1>();
+        w = std::make_unique<MainWindow>();
         w->UseIE = false;
         site = testsupport::makeTempFolder();
         w->fileList.Path = site;

@@ -3,7 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "platform/TreeView.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "shell/frmSettings.h"
 #include "tests/support/TestSupport.h"
@@ -27,14 +27,14 @@ namespace {
 // A main window with its reference tree and one document holding a page, and
 // the settings dialog loaded over it.
 struct Session {
-    std::unique_ptr<MDIform1> w;
+    std::unique_ptr<MainWindow> w;
     std::unique_ptr<frmSettings> dlg;
     platform::ScriptedDialogs answers;
 
     explicit Session(bool useIE = false)
     {
         testsupport::clearSettings();
-        w = std::make_unique<MDIform1>();
+        w = std::make_unique<MainWindow>();
         w->UseIE = useIE;
         w->fileList.Path = testsupport::makeTempFolder();
         w->screenFontList = {"DejaVu Sans Mono", "Liberation Mono"};

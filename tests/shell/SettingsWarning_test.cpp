@@ -1,7 +1,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 #include "shell/CommandLine.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "tests/support/TestSupport.h"
 
@@ -92,13 +92,13 @@ TEST(SettingsWarning, SettingsThatCannotBeKeptAreSaidOnceAndTheRunGoesOn)
         c.spoilBeforeStart();
         platform::SettingsStore::reset();
         shell::setCommandLine(QString());
-        auto w = std::make_unique<MDIform1>();
+        auto w = std::make_unique<MainWindow>();
         w->MDIForm_Load();
         EXPECT_TRUE(w->isVisible()) << c.name;
         c.spoilBeforeQuit();
-        MDIform1::setProgramEnd([] {});
+        MainWindow::setProgramEnd([] {});
         EXPECT_TRUE(w->close()) << c.name;
-        MDIform1::setProgramEnd({});
+        MainWindow::setProgramEnd({});
         w.reset();
         restoreModes();
         EXPECT_EQ(answers.messages().count(notKept()), c.told ? 1 : 0) << c.name;

@@ -1,5 +1,5 @@
 #include "shell/FirstRun.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "shell/Start.h"
 #include "platform/Dialogs.h"
@@ -19,7 +19,7 @@ namespace {
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // Runs the start screen's timers by hand until it hands over (or gives up).
-MDIform1* runStartScreen(Start& start, int maxTicks = 60)
+MainWindow* runStartScreen(Start& start, int maxTicks = 60)
 {
     for (int i = 0; i < maxTicks && !start.mainWindow(); ++i) {
         if (start.timAnimation.isActive())
@@ -156,7 +156,7 @@ TEST(Start, ClickBeforeTheFirstTickStillHandsOver)
     EXPECT_FALSE(start->timAnimation.isActive());
     EXPECT_TRUE(start->Timer2.isActive());
 
-    MDIform1* main = runStartScreen(*start);
+    MainWindow* main = runStartScreen(*start);
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(main->UseIE);
     EXPECT_TRUE(main->isVisible());
@@ -178,7 +178,7 @@ TEST(Start, FirstStartAsksAfterTheAnimationAndLoadsTheMainWindow)
     EXPECT_EQ(start->mainWindow(), nullptr);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
-    MDIform1* main = runStartScreen(*start);
+    MainWindow* main = runStartScreen(*start);
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->UseIE);
     EXPECT_EQ(settings::read(settings::state::UseIE), QStringLiteral("Yes"));

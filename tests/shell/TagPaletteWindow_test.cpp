@@ -7,7 +7,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/PopupMenu.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         testsupport::clearSettings();
-        w = std::make_unique<MDIform1>();
+        w = std::make_unique<MainWindow>();
         w->UseIE = false;
         w->show();
     }
@@ -79,7 +79,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<MDIform1> w;
+    std::unique_ptr<MainWindow> w;
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -33,13 +33,13 @@ QByteArray awkwardPage()
 }
 
 struct Session {
-    std::unique_ptr<MDIform1> w;
+    std::unique_ptr<MainWindow> w;
     QString site;
 
     explicit Session(bool previewPane)
     {
         testsupport::clearSettings();
-        w = std::make_unique<MDIform1>();
+        w = std::make_unique<MainWindow>();
         w->UseIE = previewPane;
         site = testsupport::makeTempFolder();
         w->fileList.Path = site;

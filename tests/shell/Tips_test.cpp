@@ -2,7 +2,7 @@
 #include "platform/Dialogs.h"
 #include "shell/CommandLine.h"
 #include "shell/Didyouknow.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "shell/Tips.h"
 #include "tests/support/TestSupport.h"
@@ -57,15 +57,15 @@ void storeFlag(const char* flag)
         settings::write(settings::prefs::ShowStart, QString::fromLatin1(flag));
 }
 
-std::unique_ptr<MDIform1> startMainWindow(const QString& commandLine = QString())
+std::unique_ptr<MainWindow> startMainWindow(const QString& commandLine = QString())
 {
     shell::setCommandLine(commandLine);
-    auto w = std::make_unique<MDIform1>();
+    auto w = std::make_unique<MainWindow>();
     w->MDIForm_Load();
     return w;
 }
 
-QAction* helpItem(MDIform1& w, const QString& caption)
+QAction* helpItem(MainWindow& w, const QString& caption)
 {
     for (QAction* a : w.mnuHelp->actions())
         if (a->text() == caption)
@@ -144,7 +144,7 @@ TEST(Tips, MenuTicksTheBoxUnlessStoredNo)
     };
     for (const Case& c : cases) {
         storeFlag(c.stored);
-        MDIform1 main;
+        MainWindow main;
         Person person;
         bool ticked = !c.ticked;
         QString tip;

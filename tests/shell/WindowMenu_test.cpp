@@ -1,6 +1,6 @@
 #include "document/EditorWindow.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -13,12 +13,12 @@
 namespace {
 
 struct WindowMenuSession {
-    std::unique_ptr<MDIform1> w;
+    std::unique_ptr<MainWindow> w;
 
     WindowMenuSession()
     {
         testsupport::clearSettings();
-        w = std::make_unique<MDIform1>();
+        w = std::make_unique<MainWindow>();
         w->fileList.Path = testsupport::makeTempFolder();
         w->resize(1000, 700);
         w->show();

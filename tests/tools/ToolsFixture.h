@@ -5,7 +5,7 @@
 #include "document/PreviewDocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tools/VisualEditorWindow.h"
 
@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         testsupport::clearSettings();
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         main->UseIE = true;
         main->fileList.Path = site;
         main->resize(900, 700);
@@ -65,7 +65,7 @@ protected:
 
     platform::ScriptedDialogs dialogs;
     QString site = testsupport::makeTempFolder();
-    std::unique_ptr<MDIform1> main;
+    std::unique_ptr<MainWindow> main;
     int modalShows = 0;
     std::function<void(QDialog&)> onModal;
 };

@@ -429,11 +429,11 @@ protected:
     void SetUp() override
     {
         VisualEditWindow::SetUp();
-        MDIform1::setProgramEnd([this] { ++ended; });
+        MainWindow::setProgramEnd([this] { ++ended; });
     }
     void TearDown() override
     {
-        MDIform1::setProgramEnd({});
+        MainWindow::setProgramEnd({});
         VisualEditWindow::TearDown();
     }
 
@@ -441,7 +441,7 @@ protected:
     void restart()
     {
         main.reset();
-        main = std::make_unique<MDIform1>();
+        main = std::make_unique<MainWindow>();
         main->UseIE = true;
         main->fileList.Path = site;
         main->show();

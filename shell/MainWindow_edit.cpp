@@ -7,7 +7,7 @@
 #include "platform/RichEditor.h"
 #include "platform/Universal.h"
 #include "platform/Vb.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +49,7 @@ void deleteSelection(DocumentWindow* form)
     form->sourceEditor->setSelText(QString());
 }
 
-void changeAllTagCase(MDIform1& main, const QString& moder)
+void changeAllTagCase(MainWindow& main, const QString& moder)
 {
     DocumentWindow* form = main.ActiveForm();
     platform::RichEditor* editor = editorOf(form);
@@ -76,20 +76,20 @@ void changeAllTagCase(MDIform1& main, const QString& moder)
 
 } // namespace
 
-void MDIform1::connectEditCommands()
+void MainWindow::connectEditCommands()
 {
-    connect(mnuUndoItem, &QAction::triggered, this, &MDIform1::mnuUndoItem_Click);
-    connect(mnuRedoItem, &QAction::triggered, this, &MDIform1::mnuRedoItem_Click);
-    connect(mnuCutItem, &QAction::triggered, this, &MDIform1::mnuCutItem_Click);
-    connect(mnuCopyItem, &QAction::triggered, this, &MDIform1::mnuCopyItem_Click);
-    connect(mnuItemPaste, &QAction::triggered, this, &MDIform1::mnuItemPaste_Click);
-    connect(mnuDeleteItem, &QAction::triggered, this, &MDIform1::mnuDeleteItem_Click);
-    connect(mnuSelectItem, &QAction::triggered, this, &MDIform1::mnuSelectItem_Click);
-    connect(mnuFindItem, &QAction::triggered, this, &MDIform1::mnuFindItem_Click);
-    connect(mnuReplaceItem, &QAction::triggered, this, &MDIform1::mnuReplaceItem_Click);
-    connect(mnuCaseUpperItem, &QAction::triggered, this, &MDIform1::mnuCaseUpperItem_Click);
-    connect(mnuCaseLowerItem, &QAction::triggered, this, &MDIform1::mnuCaseLowerItem_Click);
-    connect(mnuLineItem, &QAction::triggered, this, &MDIform1::mnuLineItem_Click);
+    connect(mnuUndoItem, &QAction::triggered, this, &MainWindow::mnuUndoItem_Click);
+    connect(mnuRedoItem, &QAction::triggered, this, &MainWindow::mnuRedoItem_Click);
+    connect(mnuCutItem, &QAction::triggered, this, &MainWindow::mnuCutItem_Click);
+    connect(mnuCopyItem, &QAction::triggered, this, &MainWindow::mnuCopyItem_Click);
+    connect(mnuItemPaste, &QAction::triggered, this, &MainWindow::mnuItemPaste_Click);
+    connect(mnuDeleteItem, &QAction::triggered, this, &MainWindow::mnuDeleteItem_Click);
+    connect(mnuSelectItem, &QAction::triggered, this, &MainWindow::mnuSelectItem_Click);
+    connect(mnuFindItem, &QAction::triggered, this, &MainWindow::mnuFindItem_Click);
+    connect(mnuReplaceItem, &QAction::triggered, this, &MainWindow::mnuReplaceItem_Click);
+    connect(mnuCaseUpperItem, &QAction::triggered, this, &MainWindow::mnuCaseUpperItem_Click);
+    connect(mnuCaseLowerItem, &QAction::triggered, this, &MainWindow::mnuCaseLowerItem_Click);
+    connect(mnuLineItem, &QAction::triggered, this, &MainWindow::mnuLineItem_Click);
     // Qt has already flipped the tick of a checkable item; the handler flips it itself.
     connect(mnuWrapItem, &QAction::triggered, this, [this] {
         mnuWrapItem->setChecked(!mnuWrapItem->isChecked());
@@ -116,7 +116,7 @@ void MDIform1::connectEditCommands()
     }
 }
 
-void MDIform1::mnuUndoItem_Click()
+void MainWindow::mnuUndoItem_Click()
 {
     DocumentWindow* form = ActiveForm();
     if (!editorOf(form))
@@ -126,7 +126,7 @@ void MDIform1::mnuUndoItem_Click()
     form->sourceEditor->setFocus();
 }
 
-void MDIform1::mnuRedoItem_Click()
+void MainWindow::mnuRedoItem_Click()
 {
     DocumentWindow* form = ActiveForm();
     if (!editorOf(form))
@@ -136,7 +136,7 @@ void MDIform1::mnuRedoItem_Click()
     form->sourceEditor->setFocus();
 }
 
-void MDIform1::mnuCutItem_Click()
+void MainWindow::mnuCutItem_Click()
 {
     DocumentWindow* form = ActiveForm();
     if (!editorOf(form))
@@ -149,7 +149,7 @@ void MDIform1::mnuCutItem_Click()
     form->sourceEditor->setFocus();
 }
 
-void MDIform1::mnuCopyItem_Click()
+void MainWindow::mnuCopyItem_Click()
 {
     DocumentWindow* form = ActiveForm();
     if (!editorOf(form))
@@ -160,28 +160,28 @@ void MDIform1::mnuCopyItem_Click()
     form->sourceEditor->setFocus();
 }
 
-void MDIform1::mnuItemPaste_Click()
+void MainWindow::mnuItemPaste_Click()
 {
     PortableColor(EditCommands::fromClipboardText(QGuiApplication::clipboard()->text()));
 }
 
-void MDIform1::mnuDeleteItem_Click() { deleteSelection(ActiveForm()); }
+void MainWindow::mnuDeleteItem_Click() { deleteSelection(ActiveForm()); }
 
-void MDIform1::mnuSelectItem_Click()
+void MainWindow::mnuSelectItem_Click()
 {
     if (platform::RichEditor* editor = editorOf(ActiveForm()))
         editor->select(0, editor->length());
 }
 
-void MDIform1::mnuFindItem_Click() { frmSearch::showFind(); }
+void MainWindow::mnuFindItem_Click() { frmSearch::showFind(); }
 
-void MDIform1::mnuReplaceItem_Click() { frmSearch::showReplace(); }
+void MainWindow::mnuReplaceItem_Click() { frmSearch::showReplace(); }
 
-void MDIform1::mnuCaseUpperItem_Click() { changeAllTagCase(*this, QStringLiteral("UCase")); }
+void MainWindow::mnuCaseUpperItem_Click() { changeAllTagCase(*this, QStringLiteral("UCase")); }
 
-void MDIform1::mnuCaseLowerItem_Click() { changeAllTagCase(*this, QStringLiteral("LCase")); }
+void MainWindow::mnuCaseLowerItem_Click() { changeAllTagCase(*this, QStringLiteral("LCase")); }
 
-void MDIform1::mnuWrapItem_Click()
+void MainWindow::mnuWrapItem_Click()
 {
     mnuWrapItem->setChecked(!mnuWrapItem->isChecked());
     DocumentWindow* form = ActiveForm();
@@ -192,7 +192,7 @@ void MDIform1::mnuWrapItem_Click()
     form->ResizeMe();
 }
 
-void MDIform1::mnuLineItem_Click()
+void MainWindow::mnuLineItem_Click()
 {
     DocumentWindow* form = ActiveForm();
     platform::RichEditor* editor = editorOf(form);
@@ -215,7 +215,7 @@ void MDIform1::mnuLineItem_Click()
     editor->setFocus();
 }
 
-void MDIform1::mnuPopItem_Click(int Index)
+void MainWindow::mnuPopItem_Click(int Index)
 {
     switch (Index) {
     case 0: mnuUndoItem_Click(); return;
@@ -233,7 +233,7 @@ void MDIform1::mnuPopItem_Click(int Index)
     }
 }
 
-void MDIform1::clrbutton_Click()
+void MainWindow::clrbutton_Click()
 {
     if (documentCounterEdit->text() == QLatin1String("0"))
         return;

@@ -8,7 +8,7 @@
 #include "platform/TreeView.h"
 #include "reference/ReferenceTree.h"
 #include "reference/ReferenceTreeCommands.h"
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include <QLayout>
 #include <QLineEdit>
@@ -20,24 +20,24 @@ namespace {
 
 // Connects the tree's events to the main window's handlers, once however often
 // it is called.
-void connectTreeCommands(MDIform1& main)
+void connectTreeCommands(MainWindow& main)
 {
     platform::TreeView* tree = main.TreeView1;
     if (!tree)
         return;
-    QObject::connect(tree, &platform::TreeView::DblClick, &main, &MDIform1::TreeView1_DblClick,
+    QObject::connect(tree, &platform::TreeView::DblClick, &main, &MainWindow::TreeView1_DblClick,
                      Qt::UniqueConnection);
-    QObject::connect(tree, &platform::TreeView::Expand, &main, &MDIform1::TreeView1_Expand,
+    QObject::connect(tree, &platform::TreeView::Expand, &main, &MainWindow::TreeView1_Expand,
                      Qt::UniqueConnection);
-    QObject::connect(tree, &platform::TreeView::MouseMove, &main, &MDIform1::TreeView1_MouseMove,
+    QObject::connect(tree, &platform::TreeView::MouseMove, &main, &MainWindow::TreeView1_MouseMove,
                      Qt::UniqueConnection);
-    QObject::connect(tree, &platform::TreeView::MouseUp, &main, &MDIform1::TreeView1_MouseUp,
+    QObject::connect(tree, &platform::TreeView::MouseUp, &main, &MainWindow::TreeView1_MouseUp,
                      Qt::UniqueConnection);
 }
 
 } // namespace
 
-void MDIform1::AddTags()
+void MainWindow::AddTags()
 {
     if (!TreeView1) {
         TreeView1 = new platform::TreeView(this);
@@ -50,7 +50,7 @@ void MDIform1::AddTags()
                                   platform::programFolder(), ServerLanguage);
 }
 
-void MDIform1::TreeView1_DblClick()
+void MainWindow::TreeView1_DblClick()
 {
     if (!TreeView1 || !documentCounterEdit || documentCounterEdit->text() == QLatin1String("0"))
         return;
@@ -84,7 +84,7 @@ void MDIform1::TreeView1_DblClick()
         editor->setFocus();
 }
 
-void MDIform1::TreeView1_Expand(const platform::TreeNode& Node)
+void MainWindow::TreeView1_Expand(const platform::TreeNode& Node)
 {
     if (Node.Text() != QLatin1String("Date/Time") || !TreeView1)
         return;
@@ -98,7 +98,7 @@ void MDIform1::TreeView1_Expand(const platform::TreeNode& Node)
     }
 }
 
-void MDIform1::TreeView1_MouseMove(int Button, int Shift, int x, int y)
+void MainWindow::TreeView1_MouseMove(int Button, int Shift, int x, int y)
 {
     Q_UNUSED(Button);
     Q_UNUSED(Shift);
@@ -108,7 +108,7 @@ void MDIform1::TreeView1_MouseMove(int Button, int Shift, int x, int y)
         mainStatusBar->setPanelText(4, QStringLiteral("Allows access to XHTML language and other references."));
 }
 
-void MDIform1::TreeView1_MouseUp(int Button, int Shift, int x, int y)
+void MainWindow::TreeView1_MouseUp(int Button, int Shift, int x, int y)
 {
     Q_UNUSED(Shift);
     if (Button != 2 || !TreeView1)

@@ -1,4 +1,4 @@
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include "document/DocumentWindow.h"
 #include "platform/Paths.h"
@@ -29,7 +29,7 @@
 
 #include <optional>
 
-MDIform1* MDIform1::s_instance = nullptr;
+MainWindow* MainWindow::s_instance = nullptr;
 
 namespace {
 
@@ -56,14 +56,14 @@ void fitIntoScreen(QWidget& window)
 
 } // namespace
 
-MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     s_instance = this;
     setWindowTitle(QStringLiteral("Lorvane"));
     // Settings that cannot be read or written are the user's to know of,
     // once; the run goes on without them.
     platform::SettingsStore::setTroubleHandler([] {
-        if (MDIform1* main = MDIform1::instance())
+        if (MainWindow* main = MainWindow::instance())
             settingswarning::tellOnce(main->settingsWarningShown_);
     });
 
@@ -93,11 +93,11 @@ MDIform1::MDIform1(QWidget* parent) : QMainWindow(parent)
     connectFileCommands();
     connectEditCommands();
     connectImportCommands();
-    connect(documentCounterEdit, &QLineEdit::textChanged, this, &MDIform1::onDocumentCounterChanged);
+    connect(documentCounterEdit, &QLineEdit::textChanged, this, &MainWindow::onDocumentCounterChanged);
     onDocumentCounterChanged();
 }
 
-MDIform1::~MDIform1()
+MainWindow::~MainWindow()
 {
     if (s_instance == this) {
         s_instance = nullptr;
@@ -105,9 +105,9 @@ MDIform1::~MDIform1()
     }
 }
 
-MDIform1* MDIform1::instance() { return s_instance; }
+MainWindow* MainWindow::instance() { return s_instance; }
 
-void MDIform1::MDIForm_Load()
+void MainWindow::MDIForm_Load()
 {
     using namespace settings;
     mainStatusBar->setPanelText(4, QStringLiteral("Getting Data From Computer"));
@@ -213,7 +213,7 @@ void MDIform1::MDIForm_Load()
         startup();
 }
 
-void MDIform1::fillOnlineReferences()
+void MainWindow::fillOnlineReferences()
 {
     QFile file(platform::joinPath(platform::programFolder(), QStringLiteral("documentation/sites.txt")));
     if (!file.open(QIODevice::ReadOnly))
@@ -235,13 +235,13 @@ void MDIform1::fillOnlineReferences()
     }
 }
 
-void MDIform1::mnuOnlineRefItem_Click(int Index)
+void MainWindow::mnuOnlineRefItem_Click(int Index)
 {
     if (Index >= 0 && Index < mnuOnlineRefItem.size())
         LoadPage(mnuOnlineRefItem[Index]->data().toString());
 }
 
-void MDIform1::onDocumentCounterChanged()
+void MainWindow::onDocumentCounterChanged()
 {
     const bool enabled = documentCounterEdit->text() != QLatin1String("0");
     mnuEdit->menuAction()->setEnabled(enabled);
@@ -265,9 +265,9 @@ void MDIform1::onDocumentCounterChanged()
             mainToolBarButtons[b.index - 1]->setEnabled(enabled);
 }
 
-QString MDIform1::getDocTypes() const { return DocTypeList.join(QLatin1Char('\t')); }
+QString MainWindow::getDocTypes() const { return DocTypeList.join(QLatin1Char('\t')); }
 
-void MDIform1::setDocTypes(const QString& strTypes)
+void MainWindow::setDocTypes(const QString& strTypes)
 {
     DocTypeList = strTypes.isEmpty() ? QStringList() : strTypes.split(QLatin1Char('\t'));
 }

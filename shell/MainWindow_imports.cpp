@@ -1,6 +1,6 @@
 // File > Import and File > Open From Internet: outside content as a new page
 // or at the caret. What to convert and how lives in shell/Imports.
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include "builders/TableImportDialog.h"
 #include "document/DocumentWindow.h"
@@ -42,15 +42,15 @@ QString chooseImportFile(const QString& filter, const QString& folder)
 
 } // namespace
 
-void MDIform1::connectImportCommands()
+void MainWindow::connectImportCommands()
 {
-    connect(importNewPageAction, &QAction::triggered, this, &MDIform1::onImportNewPageTriggered);
-    connect(importAtCaretAction, &QAction::triggered, this, &MDIform1::onImportAtCaretTriggered);
-    connect(importDelimitedAction, &QAction::triggered, this, &MDIform1::onImportDelimitedTriggered);
-    connect(mnuInternetItem, &QAction::triggered, this, &MDIform1::mnuInternetItem_Click);
+    connect(importNewPageAction, &QAction::triggered, this, &MainWindow::onImportNewPageTriggered);
+    connect(importAtCaretAction, &QAction::triggered, this, &MainWindow::onImportAtCaretTriggered);
+    connect(importDelimitedAction, &QAction::triggered, this, &MainWindow::onImportDelimitedTriggered);
+    connect(mnuInternetItem, &QAction::triggered, this, &MainWindow::mnuInternetItem_Click);
 }
 
-void MDIform1::onImportNewPageTriggered()
+void MainWindow::onImportNewPageTriggered()
 {
     const QString file = chooseImportFile(Imports::textFilter(), fileList.Path);
     if (file.isEmpty())
@@ -76,7 +76,7 @@ void MDIform1::onImportNewPageTriggered()
     form->Saver = false;
 }
 
-void MDIform1::onImportAtCaretTriggered()
+void MainWindow::onImportAtCaretTriggered()
 {
     if (!ActiveForm())
         return;
@@ -95,7 +95,7 @@ void MDIform1::onImportAtCaretTriggered()
     PortableColor(*markup);
 }
 
-void MDIform1::onImportDelimitedTriggered()
+void MainWindow::onImportDelimitedTriggered()
 {
     const QString file = chooseImportFile(Imports::tableFilter(), fileList.Path);
     if (file.isEmpty())
@@ -105,7 +105,7 @@ void MDIform1::onImportDelimitedTriggered()
     TableImportDialog::showModalAndUnload();
 }
 
-void MDIform1::mnuInternetItem_Click()
+void MainWindow::mnuInternetItem_Click()
 {
     const QString address = platform::Dialogs::current().input(
         QStringLiteral("Enter URL (Must Be Connected to ISP)"), platform::Dialogs::appTitle(), QString());

@@ -1,5 +1,5 @@
 // The tips at start-up and on demand, and the about box.
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include "dialogs/DialogShow.h"
 #include "shell/Didyouknow.h"
@@ -9,7 +9,7 @@
 
 #include <QCheckBox>
 
-void MDIform1::startup()
+void MainWindow::startup()
 {
     if (!tips::showsAtStartup(settings::read(settings::prefs::ShowStart)))
         return;
@@ -17,7 +17,7 @@ void MDIform1::startup()
     dialogs::showModal(dialog);
 }
 
-void MDIform1::mnuDidYouKnow_Click()
+void MainWindow::mnuDidYouKnow_Click()
 {
     const QString stored = settings::read(settings::prefs::ShowStart);
     Didyouknow dialog(this);
@@ -26,4 +26,4 @@ void MDIform1::mnuDidYouKnow_Click()
     dialogs::showModal(dialog);
 }
 
-void MDIform1::mnuAboutItem_Click() { frmAbout::showModalAndUnload(this); }
+void MainWindow::mnuAboutItem_Click() { frmAbout::showModalAndUnload(this); }

@@ -2,7 +2,7 @@
 // colour bar, the website manager panel with its lists, resize bar and
 // splitter, the View and Window menus. The numbers come from shell::PanelLayout;
 // this file only copies them onto widgets and feeds mouse events in.
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include "document/DocumentWindow.h"
 #include "platform/DirListBox.h"
@@ -65,13 +65,13 @@ private:
 
 } // namespace
 
-void MDIform1::FileList::Refresh()
+void MainWindow::FileList::Refresh()
 {
     if (List)
         List->showFolder(Path);
 }
 
-void MDIform1::createLayoutControls()
+void MainWindow::createLayoutControls()
 {
     // ---- main bar
     mainBarToolBar = new QToolBar(this);
@@ -175,9 +175,9 @@ void MDIform1::createLayoutControls()
     TreeArea = new QWidget(panel);
     TreeArea->setLayout(new QVBoxLayout);
     TreeArea->layout()->setContentsMargins(0, 0, 0, 0);
-    connect(driveList, &platform::DriveListBox::Change, this, &MDIform1::onDriveListChanged);
-    connect(folderList, &platform::DirListBox::Change, this, &MDIform1::onFolderListChanged);
-    connect(fileList.List, &platform::FileListBox::DblClick, this, &MDIform1::onFileListDoubleClicked);
+    connect(driveList, &platform::DriveListBox::Change, this, &MainWindow::onDriveListChanged);
+    connect(folderList, &platform::DirListBox::Change, this, &MainWindow::onFolderListChanged);
+    connect(fileList.List, &platform::FileListBox::DblClick, this, &MainWindow::onFileListDoubleClicked);
     Layout.driveList.height = platform::pixelsToTwips(driveList->sizeHint().height());
 
     auto* resizeBar = new MouseSurface(panel);
@@ -209,13 +209,13 @@ void MDIform1::createLayoutControls()
     applyLayout();
 }
 
-void MDIform1::showTabStrip2Captions()
+void MainWindow::showTabStrip2Captions()
 {
     for (int t = 1; t < customBarTabs.size(); ++t)
         customBarTabs[t]->setText(t - 1 < customTabCaptions.size() ? customTabCaptions[t - 1] : QString());
 }
 
-void MDIform1::showSiteFolder(const QString& folder)
+void MainWindow::showSiteFolder(const QString& folder)
 {
     const QString clean = QDir::cleanPath(folder);
     {
@@ -227,7 +227,7 @@ void MDIform1::showSiteFolder(const QString& folder)
     onFolderListChanged();
 }
 
-void MDIform1::restorePanelLayout()
+void MainWindow::restorePanelLayout()
 {
     using namespace settings;
     shell::StoredLayout s;
@@ -253,7 +253,7 @@ void MDIform1::restorePanelLayout()
     applyLayout();
 }
 
-void MDIform1::applyLayout()
+void MainWindow::applyLayout()
 {
     if (!mainBarPanel || m_applying)
         return;
@@ -300,7 +300,7 @@ void MDIform1::applyLayout()
     m_applying = false;
 }
 
-void MDIform1::ColorBarSetup()
+void MainWindow::ColorBarSetup()
 {
     if (picTools.size() > 1)
         picTools[1]->update();
@@ -308,7 +308,7 @@ void MDIform1::ColorBarSetup()
         clrbutton->setChecked(false);
 }
 
-void MDIform1::MDIForm_Resize()
+void MainWindow::MDIForm_Resize()
 {
     if (m_applying)
         return;
@@ -322,7 +322,7 @@ void MDIform1::MDIForm_Resize()
     applyLayout();
 }
 
-void MDIform1::onWebsitePanelResized()
+void MainWindow::onWebsitePanelResized()
 {
     if (m_applying)
         return;
@@ -338,7 +338,7 @@ void MDIform1::onWebsitePanelResized()
     applyLayout();
 }
 
-void MDIform1::ResizeMainBar()
+void MainWindow::ResizeMainBar()
 {
     Layout.frameWidth = platform::pixelsToTwips(width());
     Layout.resizeMainBar();
@@ -347,13 +347,13 @@ void MDIform1::ResizeMainBar()
         grip->update();
 }
 
-void MDIform1::resizeEvent(QResizeEvent* e)
+void MainWindow::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
     MDIForm_Resize();
 }
 
-void MDIform1::changeEvent(QEvent* e)
+void MainWindow::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange)
@@ -362,7 +362,7 @@ void MDIform1::changeEvent(QEvent* e)
 
 // ---- View and Window menus
 
-void MDIform1::mnuViewItem_Click(int Index)
+void MainWindow::mnuViewItem_Click(int Index)
 {
     Layout.frameWidth = platform::pixelsToTwips(width());
     Layout.frameHeight = platform::pixelsToTwips(height());
@@ -370,7 +370,7 @@ void MDIform1::mnuViewItem_Click(int Index)
     applyLayout();
 }
 
-void MDIform1::mnuWindowItem_Click(int Index)
+void MainWindow::mnuWindowItem_Click(int Index)
 {
     const QList<QMdiSubWindow*> windows = MDIArea->subWindowList(QMdiArea::CreationOrder);
     switch (Index) {
@@ -407,7 +407,7 @@ void MDIform1::mnuWindowItem_Click(int Index)
     }
 }
 
-void MDIform1::fillWindowList()
+void MainWindow::fillWindowList()
 {
     // Below the four arrangement items the menu lists the open documents.
     const QList<QAction*> all = mnuWindow->actions();
@@ -431,7 +431,7 @@ void MDIform1::fillWindowList()
 
 // ---- mouse on the main bar and the panel
 
-void MDIform1::picTools_MouseDown(int Index, int, int, double X, double Y)
+void MainWindow::picTools_MouseDown(int Index, int, int, double X, double Y)
 {
     // Only a swatch of the colour bar picks a colour, and the colour is the
     // swatch's own: a click beside the swatches or on another toolbar used to
@@ -456,14 +456,14 @@ void MDIform1::picTools_MouseDown(int Index, int, int, double X, double Y)
     form->sourceEditor->setFocus();
 }
 
-void MDIform1::picSlider_MouseDown(int Index, int Button, int, double X, double Y)
+void MainWindow::picSlider_MouseDown(int Index, int Button, int, double X, double Y)
 {
     Layout.gripDown(Index, Button, X, Y);
     lngToolBarX = Layout.grabX;
     lngToolBarY = Layout.grabY;
 }
 
-void MDIform1::picSlider_MouseMove(int Index, int Button, int, double X, double Y)
+void MainWindow::picSlider_MouseMove(int Index, int Button, int, double X, double Y)
 {
     if (Button != 1)
         return;
@@ -473,20 +473,20 @@ void MDIform1::picSlider_MouseMove(int Index, int Button, int, double X, double 
     mainBarPanel->update();
 }
 
-void MDIform1::picSlider_MouseUp(int Index, int, int, double, double)
+void MainWindow::picSlider_MouseUp(int Index, int, int, double, double)
 {
     Layout.gripUp(Index);
     applyLayout();
 }
 
-void MDIform1::onPanelResizeBarMouseDown(int Button, int, double X, double Y)
+void MainWindow::onPanelResizeBarMouseDown(int Button, int, double X, double Y)
 {
     Layout.resizeBarDown(Button, X, Y);
     lngToolBarX = Layout.grabX;
     lngToolBarY = Layout.grabY;
 }
 
-void MDIform1::onPanelResizeBarMouseMove(int Button, int, double X, double Y)
+void MainWindow::onPanelResizeBarMouseMove(int Button, int, double X, double Y)
 {
     if (Button != 1)
         return;
@@ -496,7 +496,7 @@ void MDIform1::onPanelResizeBarMouseMove(int Button, int, double X, double Y)
     applyLayout();
 }
 
-void MDIform1::onPanelResizeBarMouseUp(int Button, int, double X, double Y)
+void MainWindow::onPanelResizeBarMouseUp(int Button, int, double X, double Y)
 {
     Layout.frameWidth = platform::pixelsToTwips(width());
     Layout.frameHeight = platform::pixelsToTwips(height());
@@ -504,21 +504,21 @@ void MDIform1::onPanelResizeBarMouseUp(int Button, int, double X, double Y)
     applyLayout();
 }
 
-void MDIform1::onWebsitePanelMouseMove(int, int, double X, double Y)
+void MainWindow::onWebsitePanelMouseMove(int, int, double X, double Y)
 {
     mainStatusBar->setPanelText(4, QString());
     Layout.panelMouseMove(X, Y);
     applyLayout();
 }
 
-void MDIform1::picSlide_MouseDown(int Button, int, double X, double Y)
+void MainWindow::picSlide_MouseDown(int Button, int, double X, double Y)
 {
     Layout.slideDown(Button, X, Y);
     lngToolBarX = Layout.grabX;
     lngToolBarY = Layout.grabY;
 }
 
-void MDIform1::picSlide_MouseMove(int Button, int, double X, double Y)
+void MainWindow::picSlide_MouseMove(int Button, int, double X, double Y)
 {
     if (Button != 1)
         return;
@@ -526,7 +526,7 @@ void MDIform1::picSlide_MouseMove(int Button, int, double X, double Y)
     applyLayout();
 }
 
-void MDIform1::picSlide_MouseUp(int, int, double, double)
+void MainWindow::picSlide_MouseUp(int, int, double, double)
 {
     Layout.slideUp();
     applyLayout();

@@ -1,7 +1,7 @@
 // Showing pages that are not documents being edited: the manual, the lessons,
 // the online references and the contact page, in the preview pane or in the
 // user's browser.
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include "document/PreviewDocumentWindow.h"
 #include "platform/BrowserView.h"
@@ -13,7 +13,7 @@
 
 #include <QLineEdit>
 
-void MDIform1::LoadPage(const QString& Controller)
+void MainWindow::LoadPage(const QString& Controller)
 {
     PageDisplay::Request request;
     request.controller = Controller;
@@ -42,9 +42,9 @@ void MDIform1::LoadPage(const QString& Controller)
         MsgBox(QStringLiteral("Unable to cache web page."));
 }
 
-void MDIform1::mnuManualItem_Click() { Documentation::ShowManual(); }
+void MainWindow::mnuManualItem_Click() { Documentation::ShowManual(); }
 
-void MDIform1::mnuLessonItem_Click(int Index)
+void MainWindow::mnuLessonItem_Click(int Index)
 {
     switch (Index) {
     case 0: Documentation::ShowLesson1(); break;
@@ -57,4 +57,4 @@ void MDIform1::mnuLessonItem_Click(int Index)
     }
 }
 
-void MDIform1::mnuBugReportItem_Click() { Documentation::ShowContactPage(); }
+void MainWindow::mnuBugReportItem_Click() { Documentation::ShowContactPage(); }

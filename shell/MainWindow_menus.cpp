@@ -2,7 +2,7 @@
 // The other items are connected beside their handlers: the edit commands,
 // the toolbar's launchers, the website manager's menu; the View and Window
 // items with the layout.
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "tools/OrganizerDialog.h"
 #include "tools/FtpUploadDialog.h"
 #include "tools/MultiFileReplaceDialog.h"
@@ -69,7 +69,7 @@ QAction* itemCaptioned(QMenu* menu, const char* caption)
 }
 } // namespace
 
-void MDIform1::createMenus()
+void MainWindow::createMenus()
 {
     QMenuBar* bar = menuBar();
 
@@ -103,7 +103,7 @@ void MDIform1::createMenus()
     connect(fileTools[2], &QAction::triggered, this, [] { OrganizerDialog::launch(); });
     mnuFile->addSeparator();
     mnuExitItem = addItem(mnuFile, "E&xit");
-    connect(mnuExitItem, &QAction::triggered, this, &MDIform1::mnuExitItem_Click);
+    connect(mnuExitItem, &QAction::triggered, this, &MainWindow::mnuExitItem_Click);
 
     // ---- Edit
     mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
@@ -140,7 +140,7 @@ void MDIform1::createMenus()
         connect(mnuViewItem[i], &QAction::triggered, this, [this, i] { mnuViewItem_Click(i); });
     mnuView->addSeparator();
     mnuSettingsItem = addItem(mnuView, "Settin&gs...");
-    connect(mnuSettingsItem, &QAction::triggered, this, &MDIform1::mnuSettingsItem_Click);
+    connect(mnuSettingsItem, &QAction::triggered, this, &MainWindow::mnuSettingsItem_Click);
 
     // ---- XHTML
     mnuHTMLbasic = bar->addMenu(QStringLiteral("&XHTML"));
@@ -226,7 +226,7 @@ void MDIform1::createMenus()
             [] { ObjectTagBuilderDialog::showBuilder(); });
     mnuTools->addSeparator();
     const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
-    connect(toolsTail[1], &QAction::triggered, this, &MDIform1::mnuVisualItem_Click);
+    connect(toolsTail[1], &QAction::triggered, this, &MainWindow::mnuVisualItem_Click);
 
     // ---- MS Apps
     mnuMSApps = bar->addMenu(QStringLiteral("&MS Apps"));
@@ -238,12 +238,12 @@ void MDIform1::createMenus()
                                          "Tile Child Forms &Vertically", "&Arrange Icons"});
     for (int i = 0; i < mnuWindowItem.size(); ++i)
         connect(mnuWindowItem[i], &QAction::triggered, this, [this, i] { mnuWindowItem_Click(i); });
-    connect(mnuWindow, &QMenu::aboutToShow, this, &MDIform1::fillWindowList);
+    connect(mnuWindow, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);
 
     // ---- Help
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuManualItem = addItem(mnuHelp, "&Online Manual");
-    connect(mnuManualItem, &QAction::triggered, this, &MDIform1::mnuManualItem_Click);
+    connect(mnuManualItem, &QAction::triggered, this, &MainWindow::mnuManualItem_Click);
     mnuTutorialItem = mnuHelp->addMenu(QStringLiteral("XHTML Tutorial"));
     mnuLessonItem = addItems(mnuTutorialItem, {"Lesson 1 (The Structure)", "Lesson 2 (The Basic Tags)",
                                                "Lesson 3 (Formatting Tags)", "Lesson 4 (Anchors)",
@@ -255,11 +255,11 @@ void MDIform1::createMenus()
     reference->setData(QStringLiteral("https://www.w3.org/TR/xhtml1/"));
     connect(reference, &QAction::triggered, this, [this] { mnuOnlineRefItem_Click(0); });
     mnuOnlineRefItem << reference;
-    connect(addItem(mnuHelp, "&Did you know?"), &QAction::triggered, this, &MDIform1::mnuDidYouKnow_Click);
+    connect(addItem(mnuHelp, "&Did you know?"), &QAction::triggered, this, &MainWindow::mnuDidYouKnow_Click);
     mnuBugReportItem = addItem(mnuHelp, "Send Us a Comment Or Bug Report");
-    connect(mnuBugReportItem, &QAction::triggered, this, &MDIform1::mnuBugReportItem_Click);
+    connect(mnuBugReportItem, &QAction::triggered, this, &MainWindow::mnuBugReportItem_Click);
     mnuHelp->addSeparator();
-    connect(addItem(mnuHelp, "&About..."), &QAction::triggered, this, &MDIform1::mnuAboutItem_Click);
+    connect(addItem(mnuHelp, "&About..."), &QAction::triggered, this, &MainWindow::mnuAboutItem_Click);
 
     // ---- hidden popups: the editor's context menu and the file list's menu
     mnuPop = new QMenu(QStringLiteral("Pop"), this);
@@ -277,7 +277,7 @@ void MDIform1::createMenus()
     addItems(mnuWebsite, {"&Rename File...", "&Delete File", "&Properties..."});
 }
 
-void MDIform1::mnuVisualItem_Click()
+void MainWindow::mnuVisualItem_Click()
 {
     VisualEditorWindow::openOn(ActiveForm(), VisualEditorWindow::Opener::ToolsMenu);
 }

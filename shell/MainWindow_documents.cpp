@@ -1,6 +1,6 @@
 // Document creation and opening: every road that brings a document into the
 // main window ends in NewForm.
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include "dialogs/ImageDialog.h"
 #include "dialogs/SoundDialog.h"
@@ -38,17 +38,17 @@ public:
 
 } // namespace
 
-void MDIform1::connectDocumentCommands()
+void MainWindow::connectDocumentCommands()
 {
     setAcceptDrops(true);
-    connect(mnuOpenItem, &QAction::triggered, this, &MDIform1::mnuOpenItem_Click);
+    connect(mnuOpenItem, &QAction::triggered, this, &MainWindow::mnuOpenItem_Click);
 }
 
 // The current sub-window, not the active one: while the main window itself is
 // not the active window (a modal dialog is up, or no window system at all)
 // Qt reports no active sub-window, yet the dialogs still write into the
 // document the user was working on.
-DocumentWindow* MDIform1::ActiveForm() const
+DocumentWindow* MainWindow::ActiveForm() const
 {
     if (!MDIArea)
         return nullptr;
@@ -63,13 +63,13 @@ DocumentWindow* MDIform1::ActiveForm() const
     return sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr;
 }
 
-bool MDIform1::activeDocumentIsEmpty() const
+bool MainWindow::activeDocumentIsEmpty() const
 {
     DocumentWindow* form = ActiveForm();
     return form && form->sourceEditor->length() == 0;
 }
 
-bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
+bool MainWindow::NewForm(const QString& strPath, const QString& strPage)
 {
     WaitCursor wait;
     EditorWindow* form = nullptr;
@@ -129,7 +129,7 @@ bool MDIform1::NewForm(const QString& strPath, const QString& strPage)
     return true;
 }
 
-void MDIform1::mnuOpenItem_Click()
+void MainWindow::mnuOpenItem_Click()
 {
     platform::FileDialogOptions options;
     options.title = QStringLiteral("Open");
@@ -142,7 +142,7 @@ void MDIform1::mnuOpenItem_Click()
             return;
 }
 
-void MDIform1::onFileListDoubleClicked(const QString& name)
+void MainWindow::onFileListDoubleClicked(const QString& name)
 {
     const QString path = platform::joinPath(fileList.Path, name);
     const qint64 open = qint64(vb::Val(documentCounterEdit->text()));
@@ -178,7 +178,7 @@ void MDIform1::onFileListDoubleClicked(const QString& name)
     }
 }
 
-void MDIform1::MDIForm_OLEDragDrop(const QMimeData* data)
+void MainWindow::MDIForm_OLEDragDrop(const QMimeData* data)
 {
     if (!data || !data->hasUrls())
         return;
@@ -199,13 +199,13 @@ void MDIform1::MDIForm_OLEDragDrop(const QMimeData* data)
     }
 }
 
-void MDIform1::dragEnterEvent(QDragEnterEvent* e)
+void MainWindow::dragEnterEvent(QDragEnterEvent* e)
 {
     if (e->mimeData()->hasUrls())
         e->acceptProposedAction();
 }
 
-void MDIform1::dropEvent(QDropEvent* e)
+void MainWindow::dropEvent(QDropEvent* e)
 {
     MDIForm_OLEDragDrop(e->mimeData());
     e->acceptProposedAction();

@@ -1,7 +1,7 @@
 // File > Close, Close All and Exit, and the way out of the program: every
 // document window asked about its changes, then the layout, folders and
 // recent files stored and the colour cache pruned.
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include "document/DocumentWindow.h"
 #include "document/PreviewCopy.h"
@@ -64,7 +64,7 @@ bool hasUnsavedWork(const QMdiArea& area)
 }
 
 // The state the next start reads back: the layout as it stands.
-Shutdown::State currentState(const MDIform1& w)
+Shutdown::State currentState(const MainWindow& w)
 {
     using platform::pixelsToTwips;
     const shell::PanelLayout& l = w.Layout;
@@ -103,7 +103,7 @@ Shutdown::State currentState(const MDIform1& w)
 // stops the whole quit.
 class QuitRoute : public QObject {
 public:
-    explicit QuitRoute(MDIform1* main) : QObject(main), main_(main) {}
+    explicit QuitRoute(MainWindow* main) : QObject(main), main_(main) {}
 
     bool eventFilter(QObject* watched, QEvent* e) override
     {
@@ -116,16 +116,16 @@ public:
     }
 
 private:
-    MDIform1* main_;
+    MainWindow* main_;
 };
 
 } // namespace
 
-void MDIform1::routeApplicationQuit() { qApp->installEventFilter(new QuitRoute(this)); }
+void MainWindow::routeApplicationQuit() { qApp->installEventFilter(new QuitRoute(this)); }
 
-void MDIform1::setProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
+void MainWindow::setProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
 
-void MDIform1::mnuClose_Click()
+void MainWindow::mnuClose_Click()
 {
     if (documentCounterEdit->text() == QLatin1String("0"))
         return;
@@ -133,7 +133,7 @@ void MDIform1::mnuClose_Click()
         sub->close();
 }
 
-bool MDIform1::mnuCloseAll_Click()
+bool MainWindow::mnuCloseAll_Click()
 {
     Canceler = false;
     // The real windows, not the counter: a counter out of step must neither
@@ -148,9 +148,9 @@ bool MDIform1::mnuCloseAll_Click()
     return true;
 }
 
-void MDIform1::mnuExitItem_Click() { close(); }
+void MainWindow::mnuExitItem_Click() { close(); }
 
-void MDIform1::MDIForm_QueryUnload(bool& Cancel)
+void MainWindow::MDIForm_QueryUnload(bool& Cancel)
 {
     // The visual editor first: Yes puts its page into a document, which the
     // document prompts below then ask about.
@@ -166,7 +166,7 @@ void MDIform1::MDIForm_QueryUnload(bool& Cancel)
     hide();
 }
 
-void MDIform1::storeState()
+void MainWindow::storeState()
 {
     const Shutdown::State state = currentState(*this);
     // The keys reach each file in one write when the scope ends.
@@ -186,7 +186,7 @@ void MDIform1::storeState()
     Shutdown::runEach(steps);
 }
 
-void MDIform1::MDIForm_Unload()
+void MainWindow::MDIForm_Unload()
 {
     unloaded_ = true;
     PreviewCopy::removeAll();
@@ -194,7 +194,7 @@ void MDIform1::MDIForm_Unload()
         programEnd()();
 }
 
-bool MDIform1::SessionEnding(bool mayAsk)
+bool MainWindow::SessionEnding(bool mayAsk)
 {
     if (unloaded_)
         return true;
@@ -209,7 +209,7 @@ bool MDIform1::SessionEnding(bool mayAsk)
     return true;
 }
 
-void MDIform1::closeEvent(QCloseEvent* e)
+void MainWindow::closeEvent(QCloseEvent* e)
 {
     if (unloaded_) {
         e->accept();

@@ -1,5 +1,5 @@
 // File > Save, Save As and Print on the active document window.
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
@@ -32,12 +32,12 @@ std::optional<platform::TextEncoding> encodingFor(const DocumentWindow& doc)
 
 } // namespace
 
-void MDIform1::connectFileCommands()
+void MainWindow::connectFileCommands()
 {
     connect(mnuSaveregItem, &QAction::triggered, this, [this] { mnuSaveregItem_Click(); });
     connect(mnuSaveItem, &QAction::triggered, this, [this] { mnuSaveItem_Click(); });
-    connect(mnuPrintItem, &QAction::triggered, this, &MDIform1::mnuPrintItem_Click);
-    connect(mnuClose, &QAction::triggered, this, &MDIform1::mnuClose_Click);
+    connect(mnuPrintItem, &QAction::triggered, this, &MainWindow::mnuPrintItem_Click);
+    connect(mnuClose, &QAction::triggered, this, &MainWindow::mnuClose_Click);
     connect(mnuCloseAll, &QAction::triggered, this, [this] { mnuCloseAll_Click(); });
     // The end of the desktop session asks about unsaved documents as Quit does.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -48,7 +48,7 @@ void MDIform1::connectFileCommands()
     routeApplicationQuit();
 }
 
-bool MDIform1::writeActiveDocument(const QString& path)
+bool MainWindow::writeActiveDocument(const QString& path)
 {
     DocumentWindow* doc = ActiveForm();
     if (!doc || !doc->sourceEditor)
@@ -65,7 +65,7 @@ bool MDIform1::writeActiveDocument(const QString& path)
     return true;
 }
 
-bool MDIform1::mnuSaveregItem_Click()
+bool MainWindow::mnuSaveregItem_Click()
 {
     DocumentWindow* doc = ActiveForm();
     if (!doc)
@@ -82,7 +82,7 @@ bool MDIform1::mnuSaveregItem_Click()
     return true;
 }
 
-bool MDIform1::mnuSaveItem_Click()
+bool MainWindow::mnuSaveItem_Click()
 {
     DocumentWindow* doc = ActiveForm();
     if (!doc)
@@ -104,7 +104,7 @@ bool MDIform1::mnuSaveItem_Click()
     return true;
 }
 
-void MDIform1::mnuPrintItem_Click()
+void MainWindow::mnuPrintItem_Click()
 {
     DocumentWindow* doc = ActiveForm();
     if (!doc || !doc->sourceEditor)

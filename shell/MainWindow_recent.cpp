@@ -1,5 +1,5 @@
 // The four recent files and their File menu items.
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include "platform/Dialogs.h"
 
@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
-void MDIform1::AddRecentFile(const QString& TheFile)
+void MainWindow::AddRecentFile(const QString& TheFile)
 {
     // A path already listed keeps its place; the comparison is exact, so a
     // path differing only in letter case is another file here.
@@ -18,7 +18,7 @@ void MDIform1::AddRecentFile(const QString& TheFile)
     ShowRecentFiles();
 }
 
-void MDIform1::ShowRecentFiles()
+void MainWindow::ShowRecentFiles()
 {
     mnuRecentFile->menuAction()->setEnabled(false);
     for (int i = 0; i < mnuRecents.size(); ++i) {
@@ -31,7 +31,7 @@ void MDIform1::ShowRecentFiles()
     }
 }
 
-void MDIform1::mnuRecents_Click(int Index)
+void MainWindow::mnuRecents_Click(int Index)
 {
     if (Index < 0 || Index >= RecentFiles.size())
         return;

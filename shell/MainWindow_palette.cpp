@@ -1,7 +1,7 @@
 // The tag palette on toolbar 0: nine tabs, each dropping its category's popup.
 // What an item does comes from TagPalette's table; this file only makes the
 // tabs and menus and routes clicks to the insertion service or a window.
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include "dialogs/TagPalette.h"
 #include "builders/StyleSheetEditorDialog.h"
@@ -138,23 +138,23 @@ void openPaletteWindow(TagPalette::Window window)
 
 } // namespace
 
-void MDIform1::createTagPalette()
+void MainWindow::createTagPalette()
 {
-    using Handler = void (MDIform1::*)(int);
+    using Handler = void (MainWindow::*)(int);
     struct Popup {
         QMenu** menu;
         Handler click;
     };
     const Popup popups[TagPalette::TabCount] = {
-        {&popNonCodingTools, &MDIform1::popNonCodingToolsItem_Click},
-        {&popFont, &MDIform1::popFontItem_Click},
-        {&popForms, &MDIform1::popFormsItem_Click},
-        {&popFrames, &MDIform1::popFramesItem_Click},
-        {&popGraphicsSound, &MDIform1::popGraphicsSoundItem_Click},
-        {&popLists, &MDIform1::popListsItem_Click},
-        {&popTables, &MDIform1::popTablesItem_Click},
-        {&popScripting, &MDIform1::popScriptingTools_Click},
-        {&popStyle, &MDIform1::popStyleItem_Click},
+        {&popNonCodingTools, &MainWindow::popNonCodingToolsItem_Click},
+        {&popFont, &MainWindow::popFontItem_Click},
+        {&popForms, &MainWindow::popFormsItem_Click},
+        {&popFrames, &MainWindow::popFramesItem_Click},
+        {&popGraphicsSound, &MainWindow::popGraphicsSoundItem_Click},
+        {&popLists, &MainWindow::popListsItem_Click},
+        {&popTables, &MainWindow::popTablesItem_Click},
+        {&popScripting, &MainWindow::popScriptingTools_Click},
+        {&popStyle, &MainWindow::popStyleItem_Click},
     };
 
     popToolBar = new QMenu(QStringLiteral("popToolBar"), this);
@@ -191,7 +191,7 @@ void MDIform1::createTagPalette()
     strip->addStretch(1);
 }
 
-void MDIform1::onTagPaletteTabClicked(int index)
+void MainWindow::onTagPaletteTabClicked(int index)
 {
     if (index >= 1 && index <= tagPaletteTabs.size()) {
         for (int t = 0; t < tagPaletteTabs.size(); ++t)
@@ -208,7 +208,7 @@ void MDIform1::onTagPaletteTabClicked(int index)
         tab->setChecked(false);
 }
 
-void MDIform1::runPaletteItem(int tab, int Index)
+void MainWindow::runPaletteItem(int tab, int Index)
 {
     const TagPalette::Item* item = TagPalette::item(tab, Index);
     if (!item)
@@ -226,12 +226,12 @@ void MDIform1::runPaletteItem(int tab, int Index)
     }
 }
 
-void MDIform1::popNonCodingToolsItem_Click(int Index) { runPaletteItem(1, Index); }
-void MDIform1::popFontItem_Click(int Index) { runPaletteItem(2, Index); }
-void MDIform1::popFormsItem_Click(int Index) { runPaletteItem(3, Index); }
-void MDIform1::popFramesItem_Click(int Index) { runPaletteItem(4, Index); }
-void MDIform1::popGraphicsSoundItem_Click(int Index) { runPaletteItem(5, Index); }
-void MDIform1::popListsItem_Click(int Index) { runPaletteItem(6, Index); }
-void MDIform1::popTablesItem_Click(int Index) { runPaletteItem(7, Index); }
-void MDIform1::popScriptingTools_Click(int Index) { runPaletteItem(8, Index); }
-void MDIform1::popStyleItem_Click(int Index) { runPaletteItem(9, Index); }
+void MainWindow::popNonCodingToolsItem_Click(int Index) { runPaletteItem(1, Index); }
+void MainWindow::popFontItem_Click(int Index) { runPaletteItem(2, Index); }
+void MainWindow::popFormsItem_Click(int Index) { runPaletteItem(3, Index); }
+void MainWindow::popFramesItem_Click(int Index) { runPaletteItem(4, Index); }
+void MainWindow::popGraphicsSoundItem_Click(int Index) { runPaletteItem(5, Index); }
+void MainWindow::popListsItem_Click(int Index) { runPaletteItem(6, Index); }
+void MainWindow::popTablesItem_Click(int Index) { runPaletteItem(7, Index); }
+void MainWindow::popScriptingTools_Click(int Index) { runPaletteItem(8, Index); }
+void MainWindow::popStyleItem_Click(int Index) { runPaletteItem(9, Index); }

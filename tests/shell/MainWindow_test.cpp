@@ -1,5 +1,5 @@
 #include <QDir>
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 #include "shell/CommandLine.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
@@ -27,10 +27,10 @@ namespace {
 
 // A fresh start of the main window: an empty or prepared store, no command
 // line unless given, the scripted dialogs of the test program.
-std::unique_ptr<MDIform1> startMainWindow(const QString& commandLine = QString())
+std::unique_ptr<MainWindow> startMainWindow(const QString& commandLine = QString())
 {
     shell::setCommandLine(commandLine);
-    auto w = std::make_unique<MDIform1>();
+    auto w = std::make_unique<MainWindow>();
     w->MDIForm_Load();
     return w;
 }
@@ -43,7 +43,7 @@ QStringList captions(const QList<QAction*>& actions)
     return out;
 }
 
-QStringList menuBarCaptions(MDIform1& w) { return captions(w.menuBar()->actions()); }
+QStringList menuBarCaptions(MainWindow& w) { return captions(w.menuBar()->actions()); }
 
 // Points the program folder somewhere else for one test.
 class ProgramFolder {
@@ -80,7 +80,7 @@ void storeEverywhere(const QString& value)
 
 } // namespace
 
-TEST(MDIform1, FirstStartShowsNewOneMenusAndStatusBar)
+TEST(MainWindow, FirstStartShowsNewOneMenusAndStatusBar)
 {
     testsupport::clearSettings();
     auto w = startMainWindow();
@@ -121,7 +121,7 @@ TEST(MDIform1, FirstStartShowsNewOneMenusAndStatusBar)
     EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("1"));
 }
 
-TEST(MDIform1, EmptyStoreGivesEveryDefault)
+TEST(MainWindow, EmptyStoreGivesEveryDefault)
 {
     testsupport::clearSettings();
     auto w = startMainWindow();
@@ -149,7 +149,7 @@ TEST(MDIform1, EmptyStoreGivesEveryDefault)
     EXPECT_FALSE(w->screenFontList.isEmpty());
 }
 
-TEST(MDIform1, StoredValuesAreRestored)
+TEST(MainWindow, StoredValuesAreRestored)
 {
     testsupport::clearSettings();
     using namespace settings;
@@ -189,7 +189,7 @@ TEST(MDIform1, StoredValuesAreRestored)
     EXPECT_EQ(w->fileList.Path, site);
 }
 
-TEST(MDIform1, GarbageInEveryKeyStartsWithDefaults)
+TEST(MainWindow, GarbageInEveryKeyStartsWithDefaults)
 {
     for (const char* garbage : {"garbage", "-1", "99999999999", "1e308", "", "\t"}) {
         testsupport::clearSettings();
@@ -208,7 +208,7 @@ TEST(MDIform1, GarbageInEveryKeyStartsWithDefaults)
     }
 }
 
-TEST(MDIform1, SitesListWithBadLinesKeepsTheGoodOnes)
+TEST(MainWindow, SitesListWithBadLinesKeepsTheGoodOnes)
 {
     testsupport::clearSettings();
     const QString folder = testsupport::makeTempFolder();
@@ -220,7 +220,7 @@ TEST(MDIform1, SitesListWithBadLinesKeepsTheGoodOnes)
     EXPECT_EQ(w->mnuOnlineRefItem[1]->data().toString(), QStringLiteral("http://two"));
 }
 
-TEST(MDIform1, SecondStartRestoresThePlacementTheFirstStored)
+TEST(MainWindow, SecondStartRestoresThePlacementTheFirstStored)
 {
     testsupport::clearSettings();
     {
@@ -245,7 +245,7 @@ TEST(MDIform1, SecondStartRestoresThePlacementTheFirstStored)
     EXPECT_TRUE(startMainWindow()->isMaximized());
 }
 
-TEST(MDIform1, StoredPlacementFitsIntoTheScreen)
+TEST(MainWindow, StoredPlacementFitsIntoTheScreen)
 {
     // Stored on another screen, started on this one: the title bar, the
     // panel and the status bar stay within reach.
@@ -288,7 +288,7 @@ TEST(MDIform1, StoredPlacementFitsIntoTheScreen)
     }
 }
 
-TEST(MDIform1, CommandLineOpensTheFileWholeAndAMissingOneOpensNothing)
+TEST(MainWindow, CommandLineOpensTheFileWholeAndAMissingOneOpensNothing)
 {
     testsupport::clearSettings();
     const QString path = testsupport::makeTempFolder() + QStringLiteral("/my page.htm");
@@ -307,7 +307,7 @@ TEST(MDIform1, CommandLineOpensTheFileWholeAndAMissingOneOpensNothing)
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST(MDIform1, RecentFilesKeepListedPathsAndDropTheOldest)
+TEST(MainWindow, RecentFilesKeepListedPathsAndDropTheOldest)
 {
     testsupport::clearSettings();
     auto w = startMainWindow();
@@ -330,7 +330,7 @@ TEST(MDIform1, RecentFilesKeepListedPathsAndDropTheOldest)
     EXPECT_EQ(w->MDIArea->subWindowList().last()->windowTitle(), real);
 }
 
-TEST(MDIform1, DocTypesExchange)
+TEST(MainWindow, DocTypesExchange)
 {
     testsupport::clearSettings();
     auto w = startMainWindow();

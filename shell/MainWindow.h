@@ -2,7 +2,7 @@
 // The main window: the multiple-document frame that every part of the program
 // meets in. It holds the live preferences as public variables, offers the
 // text, colouring, completion, document and reference-tree services, and owns
-// the controls other parts read. One instance per run: MDIform1::instance().
+// the controls other parts read. One instance per run: MainWindow::instance().
 //
 // The folders below shell/ reach it only through MainWindowServices, which it
 // implements. Most services are defined in shell/; the colouring, the colour
@@ -46,14 +46,14 @@ class DirListBox;
 class FileListBox;
 }
 
-class MDIform1 : public QMainWindow, public MainWindowServices {
+class MainWindow : public QMainWindow, public MainWindowServices {
     Q_OBJECT
 public:
-    explicit MDIform1(QWidget* parent = nullptr);
-    ~MDIform1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The one main window of the run (nullptr before it is made).
-    static MDIform1* instance();
+    static MainWindow* instance();
 
     // ---- what the windows below reach through MainWindowServices
     QWidget* mainWidget() override;
@@ -172,7 +172,7 @@ public:
     QList<QAction*> mnuLessonItem;        // 0..5
     QList<QAction*> mnuOnlineRefItem;     // the address is the action's data()
     QList<QAction*> mnuPopItem;           // 0..15, separators included
-    // Edit menu (shell/MDIform1_edit.cpp)
+    // Edit menu (shell/MainWindow_edit.cpp)
     QAction* mnuUndoItem = nullptr;
     QAction* mnuRedoItem = nullptr;
     QAction* mnuCutItem = nullptr;
@@ -187,7 +187,7 @@ public:
     QAction* mnuCaseLowerItem = nullptr;
     QAction* mnuLineItem = nullptr;
 
-    // ---- the tag palette (shell/MDIform1_palette.cpp). Tabs 1 to 9 at 0 to 8;
+    // ---- the tag palette (shell/MainWindow_palette.cpp). Tabs 1 to 9 at 0 to 8;
     // a tab is checked only while its popup is down. The nine popups are the
     // submenus of the hidden popToolBar.
     QList<QToolButton*> tagPaletteTabs;
@@ -259,7 +259,7 @@ public:
     // View > "Settings...": the settings dialog, modal (shell/frmSettings.cpp).
     void mnuSettingsItem_Click();
     // Tools > "Visual &QV...": the visual editor on the active document,
-    // modeless (shell/MDIform1_menus.cpp).
+    // modeless (shell/MainWindow_menus.cpp).
     void mnuVisualItem_Click();
     void onDocumentCounterChanged();
 
@@ -292,7 +292,7 @@ public:
     void ColorBarSetup();          // paints the colour bar
     void onWebsitePanelResized();  // the website manager panel's own layout
 
-    // ---- edit commands on the active document (shell/MDIform1_edit.cpp)
+    // ---- edit commands on the active document (shell/MainWindow_edit.cpp)
     void mnuUndoItem_Click();
     void mnuRedoItem_Click();
     void mnuCutItem_Click() override;
@@ -350,7 +350,7 @@ public:
     void showSiteFolder(const QString& folder);
     // Puts customTabCaptions on the custom snippet bar's tabs 2 to 7.
     void showTabStrip2Captions();
-    // ---- main toolbar, custom snippet bar and launchers (shell/MDIform1_toolbar.cpp)
+    // ---- main toolbar, custom snippet bar and launchers (shell/MainWindow_toolbar.cpp)
     QList<QAction*> mainToolBarButtons;  // button Index at Index - 1; 8 is the separator
     void onMainToolBarButtonClicked(int Index);
     void mnuNewItem_Click();              // File > "&New...": the new-document launcher
@@ -358,7 +358,7 @@ public:
     void mnuQVSL_Click();                 // Tools > "QVSL...  ": one command-language line
     void mnuMSAppsItem_Click(int Index);  // 0 calculator, 1 character map, 2 clipboard viewer
     void onCustomBarTabClicked(int index);      // 1-based tab index
-    // ---- imports and opening from an address (shell/MDIform1_imports.cpp)
+    // ---- imports and opening from an address (shell/MainWindow_imports.cpp)
     void onImportNewPageTriggered();        // text or rich text as a new page
     void onImportAtCaretTriggered();        // text or rich text at the caret
     void onImportDelimitedTriggered();        // delimited text to the table importer
@@ -423,5 +423,5 @@ private:
     QStringList DocTypeList;
     bool unloaded_ = false;
     bool settingsWarningShown_ = false;   // "settings will not be kept", once per run
-    static MDIform1* s_instance;
+    static MainWindow* s_instance;
 };

@@ -1,6 +1,6 @@
 // The main toolbar, the custom snippet bar and the launchers that only open
 // a window, start an outside program or run the command language.
-#include "shell/MDIform1.h"
+#include "shell/MainWindow.h"
 
 #include "dialogs/CommandLanguage.h"
 #include "document/DocumentWindow.h"
@@ -68,7 +68,7 @@ QString runMessage(const char* text) { return QString::fromUtf8(text); }
 
 } // namespace
 
-void MDIform1::connectToolbarCommands()
+void MainWindow::connectToolbarCommands()
 {
     // Fifteen buttons share the width the floating toolbar was laid out for;
     // with the style's padding the last ones would fall into the overflow menu.
@@ -96,19 +96,19 @@ void MDIform1::connectToolbarCommands()
     if (!customBarTabs.isEmpty())
         customBarTabs[0]->setToolTip(QStringLiteral("Opens the Lorvane Settings Dialog Box"));
     if (clrbutton)
-        connect(clrbutton, &QToolButton::clicked, this, &MDIform1::clrbutton_Click);
+        connect(clrbutton, &QToolButton::clicked, this, &MainWindow::clrbutton_Click);
 
-    connect(mnuNewItem, &QAction::triggered, this, &MDIform1::mnuNewItem_Click);
+    connect(mnuNewItem, &QAction::triggered, this, &MainWindow::mnuNewItem_Click);
     if (QAction* find = itemCaptioned(mnuFile, QLatin1String("Find File...")))
-        connect(find, &QAction::triggered, this, &MDIform1::mnuFindFileItem_Click);
+        connect(find, &QAction::triggered, this, &MainWindow::mnuFindFileItem_Click);
     if (QAction* qvsl = itemCaptioned(mnuTools, QLatin1String("QVSL...  ")))
-        connect(qvsl, &QAction::triggered, this, &MDIform1::mnuQVSL_Click);
+        connect(qvsl, &QAction::triggered, this, &MainWindow::mnuQVSL_Click);
     const QList<QAction*> apps = mnuMSApps->actions();
     for (int i = 0; i < apps.size(); ++i)
         connect(apps[i], &QAction::triggered, this, [this, i] { mnuMSAppsItem_Click(i); });
 }
 
-void MDIform1::onMainToolBarButtonClicked(int Index)
+void MainWindow::onMainToolBarButtonClicked(int Index)
 {
     switch (Index) {
     case 1: mnuNewItem_Click(); return;
@@ -130,7 +130,7 @@ void MDIform1::onMainToolBarButtonClicked(int Index)
     }
 }
 
-void MDIform1::browserPreview(int n)
+void MainWindow::browserPreview(int n)
 {
     using namespace settings;
     const Key keys[] = {prefs::Browser1, prefs::Browser2, prefs::Browser3};
@@ -161,9 +161,9 @@ void MDIform1::browserPreview(int n)
         MsgBox(runMessage("Unable to start browser."));
 }
 
-void MDIform1::mnuNewItem_Click() { NewDocumentDialog::showModalAndUnload(); }
+void MainWindow::mnuNewItem_Click() { NewDocumentDialog::showModalAndUnload(); }
 
-void MDIform1::mnuFindFileItem_Click()
+void MainWindow::mnuFindFileItem_Click()
 {
     const QString drive = driveList ? driveList->Drive() : QString();
     platform::Shell& shell = platform::Shell::current();
@@ -179,14 +179,14 @@ void MDIform1::mnuFindFileItem_Click()
     shell.open(drive);
 }
 
-void MDIform1::mnuQVSL_Click()
+void MainWindow::mnuQVSL_Click()
 {
     QString line = platform::Dialogs::current().input(QStringLiteral("Enter an QVSL Command"),
                                                       QStringLiteral("Lorvane Scripting Language"));
     CommandLanguage::RunCommandLine(line);
 }
 
-void MDIform1::mnuMSAppsItem_Click(int Index)
+void MainWindow::mnuMSAppsItem_Click(int Index)
 {
     platform::Shell& shell = platform::Shell::current();
     for (const QString& name : toolbar::systemToolPrograms(Index)) {
@@ -197,7 +197,7 @@ void MDIform1::mnuMSAppsItem_Click(int Index)
     MsgBox(runMessage("This Windows Application is not installed on your computer"));
 }
 
-void MDIform1::onCustomBarTabClicked(int index)
+void MainWindow::onCustomBarTabClicked(int index)
 {
     if (index >= 2 && index <= 7) {
         const QString text = GetSetting(settings::PreferencesApp, settings::CustomSection,
