@@ -115,7 +115,7 @@ public:
     QWidget* TreeArea = nullptr;
     platform::DriveListBox* driveList = nullptr;
     platform::DirListBox* folderList = nullptr;
-    QWidget* panelResizeBar = nullptr;  // the panel's resize bar
+    QWidget* panelResizeBar = nullptr;         // the panel's resize bar
     QWidget* picSlide = nullptr;        // the splitter between the panel's lists
 
     // ---- main bar and its four floating toolbars (0 tag palette, 1 colour
@@ -256,7 +256,7 @@ public:
     void mnuManualItem_Click();
     void mnuLessonItem_Click(int Index);  // 0 to 5: lessons 1 to 6
     void mnuBugReportItem_Click();
-    // View > "Settings...": the settings dialog, modal (shell/frmSettings.cpp).
+    // View > "Settings...": the settings dialog, modal (shell/SettingsDialog.cpp).
     void mnuSettingsItem_Click();
     // Tools > "Visual &QV...": the visual editor on the active document,
     // modeless (shell/MainWindow_menus.cpp).
@@ -351,7 +351,7 @@ public:
     // Puts customTabCaptions on the custom snippet bar's tabs 2 to 7.
     void showTabStrip2Captions();
     // ---- main toolbar, custom snippet bar and launchers (shell/MainWindow_toolbar.cpp)
-    QList<QAction*> mainToolBarButtons;  // button Index at Index - 1; 8 is the separator
+    QList<QAction*> mainToolBarButtons;   // button Index at Index - 1; 8 is the separator
     void onMainToolBarButtonClicked(int Index);
     void mnuNewItem_Click();              // File > "&New...": the new-document launcher
     void mnuFindFileItem_Click();

@@ -2,7 +2,7 @@
 // bar's "Other!" tab, acting on the active document.
 #include "document/DocumentWindow.h"
 #include "document/EditCommands.h"
-#include "document/frmSearch.h"
+#include "document/FindDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "platform/Universal.h"
@@ -173,9 +173,9 @@ void MainWindow::mnuSelectItem_Click()
         editor->select(0, editor->length());
 }
 
-void MainWindow::mnuFindItem_Click() { frmSearch::showFind(); }
+void MainWindow::mnuFindItem_Click() { FindDialog::showFind(); }
 
-void MainWindow::mnuReplaceItem_Click() { frmSearch::showReplace(); }
+void MainWindow::mnuReplaceItem_Click() { FindDialog::showReplace(); }
 
 void MainWindow::mnuCaseUpperItem_Click() { changeAllTagCase(*this, QStringLiteral("UCase")); }
 

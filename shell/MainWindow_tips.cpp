@@ -2,10 +2,10 @@
 #include "shell/MainWindow.h"
 
 #include "dialogs/DialogShow.h"
-#include "shell/Didyouknow.h"
+#include "shell/TipsDialog.h"
 #include "platform/SettingsKeys.h"
 #include "shell/Tips.h"
-#include "shell/frmAbout.h"
+#include "shell/AboutDialog.h"
 
 #include <QCheckBox>
 
@@ -13,17 +13,17 @@ void MainWindow::startup()
 {
     if (!tips::showsAtStartup(settings::read(settings::prefs::ShowStart)))
         return;
-    Didyouknow dialog(this);
+    TipsDialog dialog(this);
     dialogs::showModal(dialog);
 }
 
 void MainWindow::mnuDidYouKnow_Click()
 {
     const QString stored = settings::read(settings::prefs::ShowStart);
-    Didyouknow dialog(this);
+    TipsDialog dialog(this);
     if (!tips::checkBoxTicked(stored))
-        dialog.Check1->setChecked(false);
+        dialog.showAtStartupCheck->setChecked(false);
     dialogs::showModal(dialog);
 }
 
-void MainWindow::mnuAboutItem_Click() { frmAbout::showModalAndUnload(this); }
+void MainWindow::mnuAboutItem_Click() { AboutDialog::showModalAndUnload(this); }

@@ -14,8 +14,8 @@ namespace settingsdialog {
 // The dialog's values, one member per control, grouped by page.
 struct SettingsValues {
     // Editor Settings
-    QString fontSize;               // Combo1: text as shown or typed
-    QString fontName;               // Combo2
+    QString fontSize;               // fontSizeCombo: text as shown or typed
+    QString fontName;               // fontNameCombo
     quint32 foreColor = 0;          // lblForeColor
     quint32 backColor = 16777215;   // lblBackColor
     bool wordWrap = false;          // chkWrap
@@ -29,13 +29,13 @@ struct SettingsValues {
     bool colorCodingOff = false;    // chkOnOff
 
     // File Types
-    QStringList imageTypes;         // List1
+    QStringList imageTypes;         // imageTypesList
     QStringList documentTypes;      // lstDocuments
 
     // Customizations: row r is custom button r + 1.
     std::array<QString, 6> captions;
     std::array<QString, 6> texts;
-    QStringList customList;         // List2
+    QStringList customList;         // customItemsList
 
     // FTP
     QString ftpUrl, ftpUserName, ftpPassword;

@@ -4,7 +4,7 @@
 #include "shell/AboutTexts.h"
 #include "shell/MainWindow.h"
 #include "shell/SystemDescription.h"
-#include "shell/frmAbout.h"
+#include "shell/AboutDialog.h"
 
 #include <QAction>
 #include <QLabel>
@@ -159,29 +159,29 @@ TEST(About, BoxShowsItsTextsAndOpensTheHomePage)
 {
     platform::RecordingShell shell;
     platform::ScriptedDialogs dialogs;
-    frmAbout box;
+    AboutDialog box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About..."));
-    EXPECT_EQ(box.Label1->text(), QStringLiteral("Lorvane"));
-    EXPECT_EQ(box.Label3->text(), QStringLiteral("Version XI"));
-    EXPECT_EQ(box.Label4->text(), QStringLiteral("ActiveX and VBScript are trademarks of Microsoft"));
-    EXPECT_EQ(box.Command1->text(), QStringLiteral("&OK"));
-    const QStringList system = box.Text2->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(box.programNameLabel->text(), QStringLiteral("Lorvane"));
+    EXPECT_EQ(box.editionLabel->text(), QStringLiteral("Version XI"));
+    EXPECT_EQ(box.trademarkLabel->text(), QStringLiteral("ActiveX and VBScript are trademarks of Microsoft"));
+    EXPECT_EQ(box.okButton->text(), QStringLiteral("&OK"));
+    const QStringList system = box.systemInfoEdit->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(system.size(), 10);
     EXPECT_EQ(system[0], QStringLiteral("--About Your System--"));
     EXPECT_TRUE(system[9].endsWith(QStringLiteral(" Hours")));
     EXPECT_TRUE(box.disclaimerEdit->toPlainText().startsWith(QStringLiteral("THIS SOFTWARE IS PROVIDED")));
-    EXPECT_TRUE(box.Text3->toPlainText().contains(QStringLiteral("Copyrights and Credits For Included DTDs")));
+    EXPECT_TRUE(box.creditsEdit->toPlainText().contains(QStringLiteral("Copyrights and Credits For Included DTDs")));
 
     // A home page that will not open is no error to the user.
     shell.succeed = false;
-    emit box.Label5->linkActivated(about::homePage());
+    emit box.homePageLabel->linkActivated(about::homePage());
     ASSERT_EQ(shell.calls.size(), 1);
     EXPECT_EQ(shell.calls[0].program, QString());
     EXPECT_EQ(shell.calls[0].arguments, QStringList{about::homePage()});
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
     box.show();
-    box.Command1->click();
+    box.okButton->click();
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Accepted);
 }
@@ -192,7 +192,7 @@ TEST(About, HelpMenuShowsTheBoxModally)
     QStringList shown;
     const dialogs::ShowHook previous = dialogs::setShowHook([&](QDialog& d) {
         shown << d.windowTitle();
-        EXPECT_NE(qobject_cast<frmAbout*>(&d), nullptr);
+        EXPECT_NE(qobject_cast<AboutDialog*>(&d), nullptr);
     });
     QAction* item = nullptr;
     for (QAction* a : main.mnuHelp->actions())

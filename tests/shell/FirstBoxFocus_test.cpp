@@ -14,7 +14,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
-#include "shell/frmSettings.h"
+#include "shell/SettingsDialog.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 #include "tools/MultiFileReplaceDialog.h"
@@ -111,7 +111,7 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
          member(&TableOfContentsDialog::headerTextEdit), true},
         {"resume wizard", [](MainWindow&) { ResumeDialog::showModalAndUnload(); }, member(&ResumeDialog::nameEdit), true},
         {"settings under its tab strip", [](MainWindow& w) { w.mnuSettingsItem->trigger(); },
-         member(&frmSettings::Combo1), true},
+         member(&SettingsDialog::fontSizeCombo), true},
     };
 
     for (const Case& c : cases) {

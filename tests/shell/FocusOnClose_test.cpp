@@ -2,12 +2,12 @@
 // person types next lands in the active document.
 #include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
-#include "document/frmSearch.h"
+#include "document/FindDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
-#include "shell/frmSettings.h"
+#include "shell/SettingsDialog.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 
@@ -47,14 +47,14 @@ struct Session {
 
 // Settings opened from its menu item, really shown and active as a person
 // meets it, then closed by `close`.
-void settingsClosedBy(Session& s, const std::function<void(frmSettings&)>& close)
+void settingsClosedBy(Session& s, const std::function<void(SettingsDialog&)>& close)
 {
     dialogs::setShowHook([close](QDialog& d) {
         d.show();
         QApplication::setActiveWindow(&d);
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow(), &d);
-        close(static_cast<frmSettings&>(d));
+        close(static_cast<SettingsDialog&>(d));
     });
     s.w->mnuSettingsItem->trigger();
 }
@@ -72,29 +72,29 @@ TEST(FocusOnClose, TypingAfterTheWindowClosesGoesIntoTheDocument)
         {"Find: Done",
          [](Session& s) {
              s.w->mnuFindItem->trigger();
-             frmSearch& find = frmSearch::instance();
+             FindDialog& find = FindDialog::instance();
              QApplication::setActiveWindow(&find);
              find.searchTextEdit->setFocus();
              QApplication::processEvents();
              EXPECT_EQ(QApplication::focusWidget(), find.searchTextEdit);
-             find.Command3->click();
+             find.doneButton->click();
          },
          "page!"},
         {"Settings: Cancel",
-         [](Session& s) { settingsClosedBy(s, [](frmSettings& d) { d.Command3->click(); }); }, "page!"},
+         [](Session& s) { settingsClosedBy(s, [](SettingsDialog& d) { d.cancelButton->click(); }); }, "page!"},
         {"Settings: Cancel, opened from the website manager's file list",
          [](Session& s) {
              s.w->fileList.List->setFocus();
              QApplication::processEvents();
              ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(s.w->fileList.List));
-             settingsClosedBy(s, [](frmSettings& d) { d.Command3->click(); });
+             settingsClosedBy(s, [](SettingsDialog& d) { d.cancelButton->click(); });
          },
          "page!"},
         {"Settings: OK with Purge Settings",
          [](Session& s) {
-             settingsClosedBy(s, [](frmSettings& d) {
-                 d.Check1->setChecked(true);
-                 d.Command2->click();
+             settingsClosedBy(s, [](SettingsDialog& d) {
+                 d.purgeSettingsCheck->setChecked(true);
+                 d.okButton->click();
              });
          },
          "!page"},  // the purge puts the caret at the start

@@ -5,7 +5,7 @@
 #include "platform/TreeView.h"
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
-#include "shell/frmSettings.h"
+#include "shell/SettingsDialog.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -28,7 +28,7 @@ namespace {
 // the settings dialog loaded over it.
 struct Session {
     std::unique_ptr<MainWindow> w;
-    std::unique_ptr<frmSettings> dlg;
+    std::unique_ptr<SettingsDialog> dlg;
     platform::ScriptedDialogs answers;
 
     explicit Session(bool useIE = false)
@@ -47,7 +47,7 @@ struct Session {
     }
     void open()
     {
-        dlg = std::make_unique<frmSettings>(w.get());
+        dlg = std::make_unique<SettingsDialog>(w.get());
         dlg->Form_Load();
     }
     // The OK-only messages, without the colour and file dialogs.
@@ -77,17 +77,17 @@ TEST(SettingsDialog, OpensWithTheMainWindowsLiveState)
 {
     Session s;
     EXPECT_EQ(s.dlg->windowTitle(), "Settings");
-    EXPECT_EQ(s.dlg->List1->count(), s.w->imageFileTypes.size());
+    EXPECT_EQ(s.dlg->imageTypesList->count(), s.w->imageFileTypes.size());
     EXPECT_EQ(s.dlg->lstDocuments->count(), s.w->getDocTypes().split('\t').size());
-    EXPECT_EQ(s.dlg->Grid1->item(1, 1)->text(), "Custom1");
-    EXPECT_EQ(s.dlg->Grid1->item(0, 2)->text(), "Text Inserted");
+    EXPECT_EQ(s.dlg->customButtonsGrid->item(1, 1)->text(), "Custom1");
+    EXPECT_EQ(s.dlg->customButtonsGrid->item(0, 2)->text(), "Text Inserted");
     EXPECT_EQ(s.dlg->txtRate->text(), "7");
-    EXPECT_EQ(s.dlg->Combo1->currentText(), "8.5");
+    EXPECT_EQ(s.dlg->fontSizeCombo->currentText(), "8.5");
     EXPECT_TRUE(s.dlg->chkSmil->isChecked());
     EXPECT_FALSE(s.dlg->TreeChanged);
     // Only the first page shows until another tab is chosen.
     EXPECT_FALSE(s.dlg->picOption[3]->isHidden() == s.dlg->picOption[0]->isHidden());
-    s.dlg->TabStrip1_Click(4);
+    s.dlg->onPageTabClicked(4);
     EXPECT_TRUE(s.dlg->picOption[0]->isHidden());
     EXPECT_FALSE(s.dlg->picOption[3]->isHidden());
 }
@@ -99,13 +99,13 @@ TEST(SettingsDialog, OkPushesLiveValuesWithoutRebuildingAnUntouchedTree)
     s.w->TreeView1->Nodes()(2).setBold(true);
     s.answers.colors = {quint32(0x0000FF)};
     s.dlg->cmdColor_Click(0);                 // tables
-    s.dlg->Grid1_Click(3, 1);                 // caption of button 3
-    s.dlg->Text3->setText("Mine");
+    s.dlg->onCustomButtonsGridClicked(3, 1);                 // caption of button 3
+    s.dlg->customCellEdit->setText("Mine");
     s.dlg->chkXMLQuotes->setChecked(true);
     s.dlg->txtRate->setText("12.5");
-    s.dlg->Combo1->setCurrentText("12");
-    s.dlg->Combo2->setCurrentText("Liberation Mono");
-    s.dlg->Command2_Click();
+    s.dlg->fontSizeCombo->setCurrentText("12");
+    s.dlg->fontNameCombo->setCurrentText("Liberation Mono");
+    s.dlg->onOkClicked();
 
     EXPECT_EQ(s.dlg->result(), QDialog::Accepted);
     EXPECT_TRUE(s.messages().isEmpty());
@@ -130,11 +130,11 @@ TEST(SettingsDialog, OkPushesLiveValuesWithoutRebuildingAnUntouchedTree)
 TEST(SettingsDialog, CustomListEntryRebuildsTheTree)
 {
     Session s;
-    s.dlg->Text4->setText(" my snippet ");
-    s.dlg->Command11_Click();
+    s.dlg->customItemEdit->setText(" my snippet ");
+    s.dlg->onAddCustomItemClicked();
     EXPECT_TRUE(s.dlg->TreeChanged);
-    EXPECT_EQ(s.dlg->Text4->text(), "");
-    s.dlg->Command2_Click();
+    EXPECT_EQ(s.dlg->customItemEdit->text(), "");
+    s.dlg->onOkClicked();
     EXPECT_EQ(s.customListNode(), QStringList{" my snippet "});
 
     // A document-type click alone rebuilds too: Strict has fewer elements.
@@ -142,7 +142,7 @@ TEST(SettingsDialog, CustomListEntryRebuildsTheTree)
     s.open();
     s.dlg->optXHTML[1]->click();
     EXPECT_TRUE(s.dlg->TreeChanged);
-    s.dlg->Command2_Click();
+    s.dlg->onOkClicked();
     EXPECT_EQ(settings::read(settings::prefs::Xhtml), "1");
     EXPECT_LT(s.w->TreeView1->Nodes().Count(), transitionalNodes);
     EXPECT_EQ(s.customListNode(), QStringList{" my snippet "});
@@ -158,7 +158,7 @@ TEST(SettingsDialog, RefusalKeepsTheDialogOpenAndStoresNothing)
         Session s;
         s.dlg->txtRate->setText(c.rate);
         s.dlg->txtPercent->setText(c.percent);
-        s.dlg->Command2_Click();
+        s.dlg->onOkClicked();
         EXPECT_EQ(s.messages(), QStringList{c.message});
         EXPECT_EQ(s.dlg->result(), 0);
         EXPECT_FALSE(platform::SettingsStore::hasKey(settings::PreferencesApp, settings::SettingsSection,
@@ -176,10 +176,10 @@ TEST(SettingsDialog, PurgeSkipsTheChecksAndChangesNoLiveValue)
     s.editor()->select(0, s.editor()->length());
     s.editor()->setSelFontSize(14);
     s.dlg->txtRate->setText("abc");
-    s.dlg->Grid1_Click(1, 1);
-    s.dlg->Text3->setText("Ignored");
-    s.dlg->Check1->setChecked(true);
-    s.dlg->Command2_Click();
+    s.dlg->onCustomButtonsGridClicked(1, 1);
+    s.dlg->customCellEdit->setText("Ignored");
+    s.dlg->purgeSettingsCheck->setChecked(true);
+    s.dlg->onOkClicked();
 
     EXPECT_EQ(s.messages(), QStringList{"Please Restart Program"});
     EXPECT_EQ(s.dlg->result(), QDialog::Accepted);
@@ -195,19 +195,19 @@ TEST(SettingsDialog, GridEditorEditsTheCellItWasGiven)
 {
     Session s;
     // Before any click the current cell is the last the load filled.
-    s.dlg->Text3->setText("typed first");
-    EXPECT_EQ(s.dlg->Grid1->item(6, 2)->text(), "typed first");
+    s.dlg->customCellEdit->setText("typed first");
+    EXPECT_EQ(s.dlg->customButtonsGrid->item(6, 2)->text(), "typed first");
     // A heading is never edited.
-    s.dlg->Grid1_Click(0, 1);
-    s.dlg->Grid1_Click(2, 0);
-    s.dlg->Text3->setText("still button 6");
-    EXPECT_EQ(s.dlg->Grid1->item(0, 1)->text(), "Caption");
-    EXPECT_EQ(s.dlg->Grid1->item(2, 0)->text(), "Button2");
-    EXPECT_EQ(s.dlg->Grid1->item(6, 2)->text(), "still button 6");
-    s.dlg->Grid1_Click(2, 2);
-    EXPECT_EQ(s.dlg->Text3->text(), "");
-    s.dlg->Text3->setText("<b>");
-    s.dlg->Command2_Click();
+    s.dlg->onCustomButtonsGridClicked(0, 1);
+    s.dlg->onCustomButtonsGridClicked(2, 0);
+    s.dlg->customCellEdit->setText("still button 6");
+    EXPECT_EQ(s.dlg->customButtonsGrid->item(0, 1)->text(), "Caption");
+    EXPECT_EQ(s.dlg->customButtonsGrid->item(2, 0)->text(), "Button2");
+    EXPECT_EQ(s.dlg->customButtonsGrid->item(6, 2)->text(), "still button 6");
+    s.dlg->onCustomButtonsGridClicked(2, 2);
+    EXPECT_EQ(s.dlg->customCellEdit->text(), "");
+    s.dlg->customCellEdit->setText("<b>");
+    s.dlg->onOkClicked();
     EXPECT_EQ(GetSetting(settings::PreferencesApp, settings::CustomSection, "11", ""), "<b>");
     EXPECT_EQ(GetSetting(settings::PreferencesApp, settings::CustomSection, "15", ""), "still button 6");
 }
@@ -228,16 +228,16 @@ TEST(SettingsDialog, FileTypesAddAndRemove)
     EXPECT_EQ(s.dlg->lstDocuments->item(0)->text(), ".htm");
     EXPECT_EQ(s.dlg->lstDocuments->item(1)->text(), ".gif");
 
-    const int images = s.dlg->List1->count();
-    s.dlg->List1->clearSelection();
-    s.dlg->Command10_Click();  // nothing selected
-    EXPECT_EQ(s.dlg->List1->count(), images);
+    const int images = s.dlg->imageTypesList->count();
+    s.dlg->imageTypesList->clearSelection();
+    s.dlg->onRemoveImageTypeClicked();  // nothing selected
+    EXPECT_EQ(s.dlg->imageTypesList->count(), images);
 
     s.dlg->lstDocuments->setCurrentRow(0);
     s.dlg->lstDocsRemove_Click();
     s.dlg->lstDocuments->setCurrentRow(0);
     s.dlg->lstDocsRemove_Click();
-    s.dlg->Command2_Click();
+    s.dlg->onOkClicked();
     EXPECT_EQ(settings::read({settings::PreferencesApp, settings::DocTypesSection, QLatin1String("Count"),
                               QLatin1String("-1")}),
               "0");
@@ -248,7 +248,7 @@ TEST(SettingsDialog, DisablingColourCodingLeavesTheDocumentInOneColour)
 {
     Session s;
     s.dlg->chkOnOff->setChecked(true);
-    s.dlg->Command2_Click();
+    s.dlg->onOkClicked();
     const platform::ColorRuns runs = s.editor()->colorRuns();
     ASSERT_FALSE(runs.isEmpty());
     for (const platform::ColorRun& r : runs)
@@ -261,7 +261,7 @@ TEST(SettingsDialog, EmbeddedPreviewTimerTakesTheNewRate)
     auto* form = qobject_cast<PreviewDocumentWindow*>(s.w->ActiveForm());
     ASSERT_NE(form, nullptr);
     s.dlg->txtRate->setText("12");
-    s.dlg->Command2_Click();
+    s.dlg->onOkClicked();
     EXPECT_EQ(form->previewDelayTimer->interval(), 12000);
 }
 
@@ -273,7 +273,7 @@ TEST(SettingsDialog, BrowserPathAndColourDialogsCancelledChangeNothing)
     s.answers.openResults = {{"/opt/my browser/run"}};
     s.dlg->cmbBrowser_Click(1);
     s.dlg->cmbBrowser_Click(2);  // cancelled
-    s.dlg->Command2_Click();
+    s.dlg->onOkClicked();
     EXPECT_EQ(settings::read(settings::prefs::ForeColor), "0");
     EXPECT_EQ(settings::read(settings::prefs::Browser2), "/opt/my browser/run");
     EXPECT_EQ(settings::read(settings::prefs::Browser3), "");

@@ -1,7 +1,7 @@
 #include "dialogs/DialogShow.h"
 #include "platform/Dialogs.h"
 #include "shell/CommandLine.h"
-#include "shell/Didyouknow.h"
+#include "shell/TipsDialog.h"
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "shell/Tips.h"
@@ -76,7 +76,7 @@ QAction* helpItem(MainWindow& w, const QString& caption)
 bool anyTipsDialogVisible()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<Didyouknow*>(w) && w->isVisible())
+        if (qobject_cast<TipsDialog*>(w) && w->isVisible())
             return true;
     return false;
 }
@@ -149,10 +149,10 @@ TEST(Tips, MenuTicksTheBoxUnlessStoredNo)
         bool ticked = !c.ticked;
         QString tip;
         person.act = [&](QDialog& d) {
-            auto* tipsDialog = qobject_cast<Didyouknow*>(&d);
+            auto* tipsDialog = qobject_cast<TipsDialog*>(&d);
             ASSERT_NE(tipsDialog, nullptr);
-            ticked = tipsDialog->Check1->isChecked();
-            tip = tipsDialog->Label2->text();
+            ticked = tipsDialog->showAtStartupCheck->isChecked();
+            tip = tipsDialog->tipLabel->text();
         };
         QAction* item = helpItem(main, QStringLiteral("&Did you know?"));
         ASSERT_NE(item, nullptr);
@@ -172,19 +172,19 @@ TEST(Tips, MenuTicksTheBoxUnlessStoredNo)
 TEST(Tips, CheckBoxStoresItsChoiceAtOnce)
 {
     storeFlag(nullptr);
-    Didyouknow dialog;
+    TipsDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Did You Know?"));
-    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Did You Know..."));
-    EXPECT_EQ(dialog.Check1->text(), QStringLiteral("Show me at startup"));
-    EXPECT_TRUE(dialog.Check1->isChecked());
+    EXPECT_EQ(dialog.headingLabel->text(), QStringLiteral("Did You Know..."));
+    EXPECT_EQ(dialog.showAtStartupCheck->text(), QStringLiteral("Show me at startup"));
+    EXPECT_TRUE(dialog.showAtStartupCheck->isChecked());
     dialog.show();
 
-    dialog.Check1->click();
+    dialog.showAtStartupCheck->click();
     EXPECT_EQ(settings::read(settings::prefs::ShowStart), QStringLiteral("no"));
     EXPECT_TRUE(dialog.isVisible());
-    dialog.Check1->click();
+    dialog.showAtStartupCheck->click();
     EXPECT_EQ(settings::read(settings::prefs::ShowStart), QStringLiteral("yes"));
-    dialog.Check1->click();
+    dialog.showAtStartupCheck->click();
     dialog.reject();
 
     // The next start-up shows no tips.
@@ -195,13 +195,13 @@ TEST(Tips, CheckBoxStoresItsChoiceAtOnce)
 
 TEST(Tips, NextTipAlwaysShowsATip)
 {
-    Didyouknow dialog;
-    EXPECT_EQ(dialog.Command2->text(), QStringLiteral("&Next Tip"));
+    TipsDialog dialog;
+    EXPECT_EQ(dialog.nextTipButton->text(), QStringLiteral("&Next Tip"));
     QSet<QString> seen;
     for (int i = 0; i < 200; ++i) {
-        dialog.Command2->click();
-        ASSERT_TRUE(tips::allTips().contains(dialog.Label2->text())) << dialog.Label2->text().toStdString();
-        seen.insert(dialog.Label2->text());
+        dialog.nextTipButton->click();
+        ASSERT_TRUE(tips::allTips().contains(dialog.tipLabel->text())) << dialog.tipLabel->text().toStdString();
+        seen.insert(dialog.tipLabel->text());
     }
     EXPECT_GT(seen.size(), 1);
 }
@@ -213,9 +213,9 @@ TEST(Tips, CreateANewDocumentClosesTheTipsFirst)
     Person person;
     bool tipsVisibleUnderLauncher = true;
     person.act = [&](QDialog& d) {
-        if (auto* tipsDialog = qobject_cast<Didyouknow*>(&d)) {
-            EXPECT_EQ(tipsDialog->Command3->text(), QStringLiteral("&Create A New Document"));
-            tipsDialog->Command3->click();
+        if (auto* tipsDialog = qobject_cast<TipsDialog*>(&d)) {
+            EXPECT_EQ(tipsDialog->createNewDocumentButton->text(), QStringLiteral("&Create A New Document"));
+            tipsDialog->createNewDocumentButton->click();
         } else if (auto* launcher = qobject_cast<NewDocumentDialog*>(&d)) {
             tipsVisibleUnderLauncher = anyTipsDialogVisible();
             // Cancelling the launcher.
@@ -243,13 +243,13 @@ TEST(Tips, OpenAnExistingWebpageClosesTheTipsAndOpens)
     dialogs.openResults << QStringList{page};
     bool tipsVisibleAtOpen = true;
     person.act = [&](QDialog& d) {
-        auto* tipsDialog = qobject_cast<Didyouknow*>(&d);
+        auto* tipsDialog = qobject_cast<TipsDialog*>(&d);
         ASSERT_NE(tipsDialog, nullptr);
-        EXPECT_EQ(tipsDialog->Command5->text(), QStringLiteral("&Open an Existing Webpage"));
+        EXPECT_EQ(tipsDialog->openExistingWebpageButton->text(), QStringLiteral("&Open an Existing Webpage"));
         // What the file dialog sees: answered from the script, asked after
         // the tips have gone.
         QObject::connect(tipsDialog, &QDialog::finished, [&] { tipsVisibleAtOpen = anyTipsDialogVisible(); });
-        tipsDialog->Command5->click();
+        tipsDialog->openExistingWebpageButton->click();
     };
     w->mnuDidYouKnow_Click();
     ASSERT_EQ(dialogs.fileRequests.size(), 1);

@@ -2,7 +2,7 @@
 #include "platform/DriveListBox.h"
 #include "platform/Shell.h"
 #include "platform/SettingsKeys.h"
-#include "shell/frmSettings.h"
+#include "shell/SettingsDialog.h"
 #include "tests/dialogs/DialogSession.h"
 #include "wizards/NewDocumentDialog.h"
 
@@ -227,7 +227,7 @@ TEST(CustomBar, CustomizeOpensTheSettingsDialog)
     Session s;
     EXPECT_EQ(s.w->customBarTabs[0]->text(), QStringLiteral("Customize"));
     EXPECT_EQ(s.w->customBarTabs[0]->toolTip(), QStringLiteral("Opens the Lorvane Settings Dialog Box"));
-    s.onShow<frmSettings>([](frmSettings&) {});
+    s.onShow<SettingsDialog>([](SettingsDialog&) {});
     s.w->customBarTabs[0]->click();
     EXPECT_TRUE(s.shown);
     for (QToolButton* tab : s.w->customBarTabs)

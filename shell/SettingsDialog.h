@@ -22,11 +22,11 @@ class QTabBar;
 class QTableWidget;
 class QToolButton;
 
-class frmSettings : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSettings(QWidget* parent = nullptr);
-    ~frmSettings() override;
+    explicit SettingsDialog(QWidget* parent = nullptr);
+    ~SettingsDialog() override;
 
     // Fills every page from the store and the main window (MainWindow::instance()).
     void Form_Load();
@@ -35,14 +35,14 @@ public:
     settingsdialog::SettingsValues values() const;
 
     // ---- controls, named as the pages call them
-    QTabBar* TabStrip1 = nullptr;            // tabs 1 to 8 at 0 to 7
+    QTabBar* pageTabBar = nullptr;           // tabs 1 to 8 at 0 to 7
     QList<QWidget*> picOption;               // pages 0 to 7
-    QCheckBox* Check1 = nullptr;             // "Purge Settings"
-    QPushButton* Command2 = nullptr;         // OK
-    QPushButton* Command3 = nullptr;         // Cancel
+    QCheckBox* purgeSettingsCheck = nullptr;  // "Purge Settings"
+    QPushButton* okButton = nullptr;         // OK
+    QPushButton* cancelButton = nullptr;     // Cancel
 
-    QComboBox* Combo1 = nullptr;             // font size, free entry
-    QComboBox* Combo2 = nullptr;             // font name, screen fonts only
+    QComboBox* fontSizeCombo = nullptr;      // font size, free entry
+    QComboBox* fontNameCombo = nullptr;      // font name, screen fonts only
     QToolButton* lblForeColor = nullptr;
     QToolButton* lblBackColor = nullptr;
     QCheckBox* chkWrap = nullptr;
@@ -54,19 +54,19 @@ public:
     QCheckBox* chkASPBold = nullptr;
     QCheckBox* chkOnOff = nullptr;
 
-    QListWidget* List1 = nullptr;            // image types
-    QLineEdit* Text2 = nullptr;
+    QListWidget* imageTypesList = nullptr;   // image types
+    QLineEdit* imageTypeEdit = nullptr;
     QListWidget* lstDocuments = nullptr;
     QLineEdit* txtDocuments = nullptr;
 
-    QTableWidget* Grid1 = nullptr;           // row 0 and column 0 are the headings
-    QLineEdit* Text3 = nullptr;              // edits the grid's current cell
-    QListWidget* List2 = nullptr;            // custom list
-    QLineEdit* Text4 = nullptr;
+    QTableWidget* customButtonsGrid = nullptr;  // row 0 and column 0 are the headings
+    QLineEdit* customCellEdit = nullptr;        // edits the grid's current cell
+    QListWidget* customItemsList = nullptr;     // custom list
+    QLineEdit* customItemEdit = nullptr;
 
-    QLineEdit* uploadUrlEdit = nullptr;  // FTP address
-    QLineEdit* Text6 = nullptr;          // user name
-    QLineEdit* Text7 = nullptr;          // password
+    QLineEdit* uploadUrlEdit = nullptr;      // FTP address
+    QLineEdit* ftpUserNameEdit = nullptr;    // user name
+    QLineEdit* ftpPasswordEdit = nullptr;    // password
 
     QCheckBox* chkXMLSlash = nullptr;
     QCheckBox* chkXMLQuotes = nullptr;
@@ -94,21 +94,21 @@ public:
     bool TreeChanged = false;
 
     // ---- handlers
-    void TabStrip1_Click(int index);         // 1-based tab index
-    void Command9_Click();
-    void Command10_Click();
+    void onPageTabClicked(int index);        // 1-based tab index
+    void onAddImageTypeClicked();
+    void onRemoveImageTypeClicked();
     void cmdAddDocument_Click();
     void lstDocsRemove_Click();
-    void Command11_Click();
-    void Command12_Click();
-    void Grid1_Click(int row, int col);
-    void Text3_Change();
+    void onAddCustomItemClicked();
+    void onDeleteCustomItemClicked();
+    void onCustomButtonsGridClicked(int row, int col);
+    void onCustomCellEditChanged();
     void cmdColor_Click(int index);
     void lblForeColor_Click();
     void lblBackColor_Click();
     void cmbBrowser_Click(int index);
-    void Command2_Click();                   // OK
-    void Command3_Click();                   // Cancel
+    void onOkClicked();                      // OK
+    void onCancelClicked();                  // Cancel
 
 private:
     void buildPages();

@@ -1,4 +1,4 @@
-#include "shell/frmSettings.h"
+#include "shell/SettingsDialog.h"
 
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
@@ -109,23 +109,23 @@ QToolButton* makeSwatch()
 
 } // namespace
 
-frmSettings::frmSettings(QWidget* parent) : QDialog(parent)
+SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Settings"));
     setModal(true);
     buildPages();
 }
 
-frmSettings::~frmSettings() = default;
+SettingsDialog::~SettingsDialog() = default;
 
-void frmSettings::buildPages()
+void SettingsDialog::buildPages()
 {
     auto* outer = new QVBoxLayout(this);
-    TabStrip1 = new QTabBar(this);
+    pageTabBar = new QTabBar(this);
     for (const char* caption : {"Editor Settings", "SmartColor", "File Types", "Customizations", "FTP",
                                 "XML Helpers", "Document Type Definitions", "Preview Settings"})
-        TabStrip1->addTab(QString::fromUtf8(caption));
-    outer->addWidget(TabStrip1);
+        pageTabBar->addTab(QString::fromUtf8(caption));
+    outer->addWidget(pageTabBar);
     auto* pages = new QWidget(this);
     auto* pagesLayout = new QVBoxLayout(pages);
     pagesLayout->setContentsMargins(0, 0, 0, 0);
@@ -140,12 +140,12 @@ void frmSettings::buildPages()
     // ---- 1 Editor Settings
     {
         auto* form = new QFormLayout(picOption[0]);
-        Combo1 = new QComboBox;
-        Combo1->setEditable(true);
-        Combo1->addItems({"6", "8", "10", "12", "14", "16"});
-        form->addRow(QStringLiteral("Editor Font Size"), Combo1);
-        Combo2 = new QComboBox;
-        form->addRow(QStringLiteral("Editor Font Name"), Combo2);
+        fontSizeCombo = new QComboBox;
+        fontSizeCombo->setEditable(true);
+        fontSizeCombo->addItems({"6", "8", "10", "12", "14", "16"});
+        form->addRow(QStringLiteral("Editor Font Size"), fontSizeCombo);
+        fontNameCombo = new QComboBox;
+        form->addRow(QStringLiteral("Editor Font Name"), fontNameCombo);
         lblForeColor = makeSwatch();
         form->addRow(QStringLiteral("Editor Forecolor"), lblForeColor);
         lblBackColor = makeSwatch();
@@ -156,8 +156,8 @@ void frmSettings::buildPages()
         form->addRow(chkWrap);
         form->addRow(chkAutoTab);
         form->addRow(chkPop);
-        connect(lblForeColor, &QToolButton::clicked, this, &frmSettings::lblForeColor_Click);
-        connect(lblBackColor, &QToolButton::clicked, this, &frmSettings::lblBackColor_Click);
+        connect(lblForeColor, &QToolButton::clicked, this, &SettingsDialog::lblForeColor_Click);
+        connect(lblBackColor, &QToolButton::clicked, this, &SettingsDialog::lblBackColor_Click);
     }
 
     // ---- 2 SmartColor
@@ -194,13 +194,13 @@ void frmSettings::buildPages()
             v->addWidget(remove);
             row->addWidget(box);
         };
-        QPushButton *command9 = nullptr, *command10 = nullptr, *addDocument = nullptr, *docsRemove = nullptr;
-        column("Image Types", List1, Text2, command9, command10);
+        QPushButton *addImageType = nullptr, *removeImageType = nullptr, *addDocument = nullptr, *docsRemove = nullptr;
+        column("Image Types", imageTypesList, imageTypeEdit, addImageType, removeImageType);
         column("Document Types", lstDocuments, txtDocuments, addDocument, docsRemove);
-        connect(command9, &QPushButton::clicked, this, &frmSettings::Command9_Click);
-        connect(command10, &QPushButton::clicked, this, &frmSettings::Command10_Click);
-        connect(addDocument, &QPushButton::clicked, this, &frmSettings::cmdAddDocument_Click);
-        connect(docsRemove, &QPushButton::clicked, this, &frmSettings::lstDocsRemove_Click);
+        connect(addImageType, &QPushButton::clicked, this, &SettingsDialog::onAddImageTypeClicked);
+        connect(removeImageType, &QPushButton::clicked, this, &SettingsDialog::onRemoveImageTypeClicked);
+        connect(addDocument, &QPushButton::clicked, this, &SettingsDialog::cmdAddDocument_Click);
+        connect(docsRemove, &QPushButton::clicked, this, &SettingsDialog::lstDocsRemove_Click);
     }
 
     // ---- 4 Customizations
@@ -208,61 +208,61 @@ void frmSettings::buildPages()
         auto* v = new QVBoxLayout(picOption[3]);
         // Row 0 and column 0 are real cells holding the headings, so data row
         // r of the custom buttons is grid row r + 1.
-        Grid1 = new QTableWidget(7, 3);
-        Grid1->horizontalHeader()->hide();
-        Grid1->verticalHeader()->hide();
-        Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
+        customButtonsGrid = new QTableWidget(7, 3);
+        customButtonsGrid->horizontalHeader()->hide();
+        customButtonsGrid->verticalHeader()->hide();
+        customButtonsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        customButtonsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
         auto heading = [](const QString& text) {
             auto* item = new QTableWidgetItem(text);
             item->setFlags(Qt::ItemIsEnabled);
             return item;
         };
-        Grid1->setItem(0, 0, heading(QString()));
-        Grid1->setItem(0, 1, heading(QStringLiteral("Caption")));
-        Grid1->setItem(0, 2, heading(QStringLiteral("Text Inserted")));
+        customButtonsGrid->setItem(0, 0, heading(QString()));
+        customButtonsGrid->setItem(0, 1, heading(QStringLiteral("Caption")));
+        customButtonsGrid->setItem(0, 2, heading(QStringLiteral("Text Inserted")));
         for (int r = 1; r <= 6; ++r) {
-            Grid1->setItem(r, 0, heading(QStringLiteral("Button%1").arg(r)));
-            Grid1->setItem(r, 1, new QTableWidgetItem);
-            Grid1->setItem(r, 2, new QTableWidgetItem);
+            customButtonsGrid->setItem(r, 0, heading(QStringLiteral("Button%1").arg(r)));
+            customButtonsGrid->setItem(r, 1, new QTableWidgetItem);
+            customButtonsGrid->setItem(r, 2, new QTableWidgetItem);
         }
-        Grid1->setColumnWidth(1, platform::twipsToPixels(1000));
-        Grid1->setColumnWidth(2, platform::twipsToPixels(2615));
+        customButtonsGrid->setColumnWidth(1, platform::twipsToPixels(1000));
+        customButtonsGrid->setColumnWidth(2, platform::twipsToPixels(2615));
         // All seven rows in view, headings included.
-        Grid1->setMinimumHeight(7 * Grid1->verticalHeader()->defaultSectionSize() + 2 * Grid1->frameWidth());
-        Text3 = new QLineEdit;
-        v->addWidget(Grid1);
-        v->addWidget(Text3);
-        connect(Grid1, &QTableWidget::cellClicked, this, &frmSettings::Grid1_Click);
-        connect(Text3, &QLineEdit::textChanged, this, &frmSettings::Text3_Change);
+        customButtonsGrid->setMinimumHeight(7 * customButtonsGrid->verticalHeader()->defaultSectionSize() + 2 * customButtonsGrid->frameWidth());
+        customCellEdit = new QLineEdit;
+        v->addWidget(customButtonsGrid);
+        v->addWidget(customCellEdit);
+        connect(customButtonsGrid, &QTableWidget::cellClicked, this, &SettingsDialog::onCustomButtonsGridClicked);
+        connect(customCellEdit, &QLineEdit::textChanged, this, &SettingsDialog::onCustomCellEditChanged);
 
         auto* box = new QGroupBox(QStringLiteral("Custom List"));
         auto* bv = new QVBoxLayout(box);
-        List2 = new QListWidget;
-        Text4 = new QLineEdit;
-        auto* command11 = new QPushButton(QStringLiteral("Add"));
-        auto* command12 = new QPushButton(QStringLiteral("Delete"));
-        bv->addWidget(List2);
-        bv->addWidget(Text4);
+        customItemsList = new QListWidget;
+        customItemEdit = new QLineEdit;
+        auto* addCustomItem = new QPushButton(QStringLiteral("Add"));
+        auto* deleteCustomItem = new QPushButton(QStringLiteral("Delete"));
+        bv->addWidget(customItemsList);
+        bv->addWidget(customItemEdit);
         auto* buttons = new QHBoxLayout;
-        buttons->addWidget(command11);
-        buttons->addWidget(command12);
+        buttons->addWidget(addCustomItem);
+        buttons->addWidget(deleteCustomItem);
         bv->addLayout(buttons);
         v->addWidget(box);
-        connect(command11, &QPushButton::clicked, this, &frmSettings::Command11_Click);
-        connect(command12, &QPushButton::clicked, this, &frmSettings::Command12_Click);
+        connect(addCustomItem, &QPushButton::clicked, this, &SettingsDialog::onAddCustomItemClicked);
+        connect(deleteCustomItem, &QPushButton::clicked, this, &SettingsDialog::onDeleteCustomItemClicked);
     }
 
     // ---- 5 FTP
     {
         auto* form = new QFormLayout(picOption[4]);
         uploadUrlEdit = new QLineEdit;
-        Text6 = new QLineEdit;
-        Text7 = new QLineEdit;
-        Text7->setEchoMode(QLineEdit::Password);
+        ftpUserNameEdit = new QLineEdit;
+        ftpPasswordEdit = new QLineEdit;
+        ftpPasswordEdit->setEchoMode(QLineEdit::Password);
         form->addRow(QStringLiteral("Upload URL"), uploadUrlEdit);
-        form->addRow(QStringLiteral("FTP Username"), Text6);
-        form->addRow(QStringLiteral("FTP Password"), Text7);
+        form->addRow(QStringLiteral("FTP Username"), ftpUserNameEdit);
+        form->addRow(QStringLiteral("FTP Password"), ftpPasswordEdit);
     }
 
     // ---- 6 XML Helpers
@@ -329,22 +329,22 @@ void frmSettings::buildPages()
 
     // ---- purge, OK, Cancel
     auto* bottom = new QHBoxLayout;
-    Check1 = new QCheckBox(QStringLiteral("Purge Settings"));
-    Command2 = new QPushButton(QStringLiteral("&OK"));
-    Command3 = new QPushButton(QStringLiteral("&Cancel"));
-    bottom->addWidget(Check1);
+    purgeSettingsCheck = new QCheckBox(QStringLiteral("Purge Settings"));
+    okButton = new QPushButton(QStringLiteral("&OK"));
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"));
+    bottom->addWidget(purgeSettingsCheck);
     bottom->addStretch(1);
-    bottom->addWidget(Command2);
-    bottom->addWidget(Command3);
+    bottom->addWidget(okButton);
+    bottom->addWidget(cancelButton);
     outer->addLayout(bottom);
 
-    setMinimumWidth(TabStrip1->sizeHint().width() + 24);
-    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int i) { TabStrip1_Click(i + 1); });
-    connect(Command2, &QPushButton::clicked, this, &frmSettings::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmSettings::Command3_Click);
+    setMinimumWidth(pageTabBar->sizeHint().width() + 24);
+    connect(pageTabBar, &QTabBar::currentChanged, this, [this](int i) { onPageTabClicked(i + 1); });
+    connect(okButton, &QPushButton::clicked, this, &SettingsDialog::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &SettingsDialog::onCancelClicked);
 }
 
-void frmSettings::Form_Load()
+void SettingsDialog::Form_Load()
 {
     MainWindow* main = MainWindow::instance();
     LiveState state;
@@ -357,20 +357,20 @@ void frmSettings::Form_Load()
         state.selectionFontName = editor->SelFontName();
     }
 
-    Combo2->clear();
-    Combo2->addItems(state.screenFonts);
+    fontNameCombo->clear();
+    fontNameCombo->addItems(state.screenFonts);
     showValues(settingsdialog::loadSettings(state));
     TreeChanged = false;
 }
 
-void frmSettings::showValues(const SettingsValues& v)
+void SettingsDialog::showValues(const SettingsValues& v)
 {
-    Combo1->setCurrentText(v.fontSize);
+    fontSizeCombo->setCurrentText(v.fontSize);
     // The list holds only screen fonts; a name the system lacks (the default
     // "Courier New" on many hosts) is kept rather than silently replaced.
-    if (Combo2->findText(v.fontName) < 0)
-        Combo2->insertItem(0, v.fontName);
-    Combo2->setCurrentIndex(Combo2->findText(v.fontName));
+    if (fontNameCombo->findText(v.fontName) < 0)
+        fontNameCombo->insertItem(0, v.fontName);
+    fontNameCombo->setCurrentIndex(fontNameCombo->findText(v.fontName));
     setSwatch(lblForeColor, v.foreColor);
     setSwatch(lblBackColor, v.backColor);
     chkWrap->setChecked(v.wordWrap);
@@ -382,23 +382,23 @@ void frmSettings::showValues(const SettingsValues& v)
     chkASPBold->setChecked(v.aspBold);
     chkOnOff->setChecked(v.colorCodingOff);
 
-    List1->clear();
-    List1->addItems(v.imageTypes);
+    imageTypesList->clear();
+    imageTypesList->addItems(v.imageTypes);
     lstDocuments->clear();
     lstDocuments->addItems(v.documentTypes);
 
     for (int r = 0; r < 6; ++r) {
-        Grid1->item(r + 1, 1)->setText(v.captions[size_t(r)]);
-        Grid1->item(r + 1, 2)->setText(v.texts[size_t(r)]);
+        customButtonsGrid->item(r + 1, 1)->setText(v.captions[size_t(r)]);
+        customButtonsGrid->item(r + 1, 2)->setText(v.texts[size_t(r)]);
     }
     // The load fills the text of button 6 last; that cell stays current.
-    Grid1->setCurrentCell(6, 2);
-    List2->clear();
-    List2->addItems(v.customList);
+    customButtonsGrid->setCurrentCell(6, 2);
+    customItemsList->clear();
+    customItemsList->addItems(v.customList);
 
     uploadUrlEdit->setText(v.ftpUrl);
-    Text6->setText(v.ftpUserName);
-    Text7->setText(v.ftpPassword);
+    ftpUserNameEdit->setText(v.ftpUserName);
+    ftpPasswordEdit->setText(v.ftpPassword);
 
     chkXMLQuotes->setChecked(v.xmlQuotes);
     chkXMLSlash->setChecked(v.xmlSlash);
@@ -422,11 +422,11 @@ void frmSettings::showValues(const SettingsValues& v)
     txtPercent->setText(v.editPercent);
 }
 
-SettingsValues frmSettings::values() const
+SettingsValues SettingsDialog::values() const
 {
     SettingsValues v;
-    v.fontSize = Combo1->currentText();
-    v.fontName = Combo2->currentText();
+    v.fontSize = fontSizeCombo->currentText();
+    v.fontName = fontNameCombo->currentText();
     v.foreColor = lblForeColor->property(ColorProperty).toUInt();
     v.backColor = lblBackColor->property(ColorProperty).toUInt();
     v.wordWrap = chkWrap->isChecked();
@@ -436,16 +436,16 @@ SettingsValues frmSettings::values() const
         v.colors[size_t(i)] = picColor[i]->property(ColorProperty).toUInt();
     v.aspBold = chkASPBold->isChecked();
     v.colorCodingOff = chkOnOff->isChecked();
-    v.imageTypes = itemsOf(List1);
+    v.imageTypes = itemsOf(imageTypesList);
     v.documentTypes = itemsOf(lstDocuments);
     for (int r = 0; r < 6; ++r) {
-        v.captions[size_t(r)] = Grid1->item(r + 1, 1)->text();
-        v.texts[size_t(r)] = Grid1->item(r + 1, 2)->text();
+        v.captions[size_t(r)] = customButtonsGrid->item(r + 1, 1)->text();
+        v.texts[size_t(r)] = customButtonsGrid->item(r + 1, 2)->text();
     }
-    v.customList = itemsOf(List2);
+    v.customList = itemsOf(customItemsList);
     v.ftpUrl = uploadUrlEdit->text();
-    v.ftpUserName = Text6->text();
-    v.ftpPassword = Text7->text();
+    v.ftpUserName = ftpUserNameEdit->text();
+    v.ftpPassword = ftpPasswordEdit->text();
     v.xmlQuotes = chkXMLQuotes->isChecked();
     v.xmlSlash = chkXMLSlash->isChecked();
     v.xmlCase = chkXMLCase->isChecked();
@@ -470,14 +470,14 @@ SettingsValues frmSettings::values() const
     return v;
 }
 
-void frmSettings::setSwatch(QToolButton* swatch, quint32 color)
+void SettingsDialog::setSwatch(QToolButton* swatch, quint32 color)
 {
     swatch->setProperty(ColorProperty, color);
     swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;")
                               .arg(platform::valueToColor(color).name()));
 }
 
-void frmSettings::TabStrip1_Click(int index)
+void SettingsDialog::onPageTabClicked(int index)
 {
     for (QWidget* page : picOption)
         page->hide();
@@ -485,16 +485,16 @@ void frmSettings::TabStrip1_Click(int index)
         picOption[index - 1]->show();
 }
 
-void frmSettings::Command9_Click()
+void SettingsDialog::onAddImageTypeClicked()
 {
-    const QString entry = settingsdialog::listedExtension(Text2->text());
+    const QString entry = settingsdialog::listedExtension(imageTypeEdit->text());
     if (entry.isEmpty())
         return;
-    List1->addItem(entry);
-    Text2->clear();
+    imageTypesList->addItem(entry);
+    imageTypeEdit->clear();
 }
 
-void frmSettings::cmdAddDocument_Click()
+void SettingsDialog::cmdAddDocument_Click()
 {
     const QString entry = settingsdialog::listedExtension(txtDocuments->text());
     if (entry.isEmpty())
@@ -503,71 +503,71 @@ void frmSettings::cmdAddDocument_Click()
     txtDocuments->clear();
 }
 
-void frmSettings::Command10_Click()
+void SettingsDialog::onRemoveImageTypeClicked()
 {
-    if (List1->currentRow() >= 0 && List1->currentItem()->isSelected())
-        delete List1->takeItem(List1->currentRow());
+    if (imageTypesList->currentRow() >= 0 && imageTypesList->currentItem()->isSelected())
+        delete imageTypesList->takeItem(imageTypesList->currentRow());
 }
 
-void frmSettings::lstDocsRemove_Click()
+void SettingsDialog::lstDocsRemove_Click()
 {
     if (lstDocuments->currentRow() >= 0 && lstDocuments->currentItem()->isSelected())
         delete lstDocuments->takeItem(lstDocuments->currentRow());
 }
 
-void frmSettings::Command11_Click()
+void SettingsDialog::onAddCustomItemClicked()
 {
-    if (Text4->text().isEmpty())
+    if (customItemEdit->text().isEmpty())
         return;
     TreeChanged = true;
-    List2->addItem(Text4->text());
-    Text4->clear();
+    customItemsList->addItem(customItemEdit->text());
+    customItemEdit->clear();
 }
 
-void frmSettings::Command12_Click()
+void SettingsDialog::onDeleteCustomItemClicked()
 {
-    if (List2->currentRow() < 0 || !List2->currentItem()->isSelected())
+    if (customItemsList->currentRow() < 0 || !customItemsList->currentItem()->isSelected())
         return;
     TreeChanged = true;
-    delete List2->takeItem(List2->currentRow());
+    delete customItemsList->takeItem(customItemsList->currentRow());
 }
 
-void frmSettings::Grid1_Click(int row, int col)
+void SettingsDialog::onCustomButtonsGridClicked(int row, int col)
 {
     // The headings cannot become the current cell.
     if (row < 1 || col < 1)
         return;
-    Grid1->setCurrentCell(row, col);
-    Text3->setText(Grid1->item(row, col)->text());
-    Text3->setFocus();
-    Text3->selectAll();
+    customButtonsGrid->setCurrentCell(row, col);
+    customCellEdit->setText(customButtonsGrid->item(row, col)->text());
+    customCellEdit->setFocus();
+    customCellEdit->selectAll();
 }
 
-void frmSettings::Text3_Change()
+void SettingsDialog::onCustomCellEditChanged()
 {
-    const int row = Grid1->currentRow();
-    const int col = Grid1->currentColumn();
+    const int row = customButtonsGrid->currentRow();
+    const int col = customButtonsGrid->currentColumn();
     if (row >= 1 && col >= 1)
-        Grid1->item(row, col)->setText(Text3->text());
+        customButtonsGrid->item(row, col)->setText(customCellEdit->text());
 }
 
-void frmSettings::chooseSwatchColor(QToolButton* swatch)
+void SettingsDialog::chooseSwatchColor(QToolButton* swatch)
 {
     const auto chosen = platform::Dialogs::current().chooseColor(swatch->property(ColorProperty).toUInt());
     if (chosen)
         setSwatch(swatch, *chosen);
 }
 
-void frmSettings::cmdColor_Click(int index)
+void SettingsDialog::cmdColor_Click(int index)
 {
     if (index >= 0 && index < picColor.size())
         chooseSwatchColor(picColor[index]);
 }
 
-void frmSettings::lblForeColor_Click() { chooseSwatchColor(lblForeColor); }
-void frmSettings::lblBackColor_Click() { chooseSwatchColor(lblBackColor); }
+void SettingsDialog::lblForeColor_Click() { chooseSwatchColor(lblForeColor); }
+void SettingsDialog::lblBackColor_Click() { chooseSwatchColor(lblBackColor); }
 
-void frmSettings::cmbBrowser_Click(int index)
+void SettingsDialog::cmbBrowser_Click(int index)
 {
     if (index < 0 || index >= txtBrowser.size())
         return;
@@ -579,10 +579,10 @@ void frmSettings::cmbBrowser_Click(int index)
         txtBrowser[index]->setText(chosen.first());
 }
 
-void frmSettings::Command2_Click()
+void SettingsDialog::onOkClicked()
 {
     MainWindow* main = MainWindow::instance();
-    if (Check1->isChecked()) {
+    if (purgeSettingsCheck->isChecked()) {
         purge(main);
         return;
     }
@@ -596,7 +596,7 @@ void frmSettings::Command2_Click()
     leave();
 }
 
-void frmSettings::purge(MainWindow* main)
+void SettingsDialog::purge(MainWindow* main)
 {
     settingsdialog::purgeSettings();
     if (platform::RichEditor* editor = activeEditor(main)) {
@@ -608,7 +608,7 @@ void frmSettings::purge(MainWindow* main)
     leave();
 }
 
-void frmSettings::apply(MainWindow* main, const SettingsValues& v)
+void SettingsDialog::apply(MainWindow* main, const SettingsValues& v)
 {
     if (!main)
         return;
@@ -647,7 +647,7 @@ void frmSettings::apply(MainWindow* main, const SettingsValues& v)
 }
 
 // The keyboard goes back to the document, wherever it was before.
-void frmSettings::leave()
+void SettingsDialog::leave()
 {
     accept();
     if (MainWindow* main = MainWindow::instance())
@@ -655,7 +655,7 @@ void frmSettings::leave()
     dialogs::focusActiveEditor();
 }
 
-void frmSettings::Command3_Click()
+void SettingsDialog::onCancelClicked()
 {
     reject();
     if (MainWindow* main = MainWindow::instance())
@@ -665,7 +665,7 @@ void frmSettings::Command3_Click()
 
 void MainWindow::mnuSettingsItem_Click()
 {
-    frmSettings dialog(this);
+    SettingsDialog dialog(this);
     dialog.Form_Load();
     dialogs::showModal(dialog);
 }

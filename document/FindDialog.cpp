@@ -1,4 +1,4 @@
-#include "document/frmSearch.h"
+#include "document/FindDialog.h"
 
 #include "document/DocumentWindow.h"
 #include "document/SearchReplace.h"
@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-QPointer<frmSearch> frmSearch::s_instance;
+QPointer<FindDialog> FindDialog::s_instance;
 
 namespace {
 
@@ -33,96 +33,96 @@ platform::RichEditor* openEditor(const QString& noDocuments)
 
 } // namespace
 
-frmSearch::frmSearch(QWidget* owner) : QDialog(owner)
+FindDialog::FindDialog(QWidget* owner) : QDialog(owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowTitle(QStringLiteral("Find"));
 
-    Label2 = new QLabel(QStringLiteral("Text To Find:"), this);
+    textToFindLabel = new QLabel(QStringLiteral("Text To Find:"), this);
     searchTextEdit = new QLineEdit(this);
-    Check1 = new QCheckBox(QStringLiteral("Match Case"), this);
-    Check2 = new QCheckBox(QStringLiteral("Replace With:"), this);
-    Text2 = new QLineEdit(this);
-    Text2->setAutoFillBackground(true);
-    Command2 = new QPushButton(QStringLiteral("&Find Next"), this);
-    cmdReplace = new QPushButton(QStringLiteral("Replace"), this);
-    cmdReplace->setToolTip(QStringLiteral("Replaces the text currently selected in the editor."));
-    Command1 = new QPushButton(QStringLiteral("&Replace All"), this);
-    Command3 = new QPushButton(QStringLiteral("&Done"), this);
-    Line1 = new QFrame(this);
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Sunken);
-    Command2->setDefault(true);
+    matchCaseCheck = new QCheckBox(QStringLiteral("Match Case"), this);
+    replaceWithCheck = new QCheckBox(QStringLiteral("Replace With:"), this);
+    replacementEdit = new QLineEdit(this);
+    replacementEdit->setAutoFillBackground(true);
+    findNextButton = new QPushButton(QStringLiteral("&Find Next"), this);
+    replaceButton = new QPushButton(QStringLiteral("Replace"), this);
+    replaceButton->setToolTip(QStringLiteral("Replaces the text currently selected in the editor."));
+    replaceAllButton = new QPushButton(QStringLiteral("&Replace All"), this);
+    doneButton = new QPushButton(QStringLiteral("&Done"), this);
+    separatorLine = new QFrame(this);
+    separatorLine->setFrameShape(QFrame::HLine);
+    separatorLine->setFrameShadow(QFrame::Sunken);
+    findNextButton->setDefault(true);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label2, 0, 0);
+    grid->addWidget(textToFindLabel, 0, 0);
     grid->addWidget(searchTextEdit, 0, 1);
-    grid->addWidget(Command2, 0, 2);
-    grid->addWidget(Check1, 1, 1);
-    grid->addWidget(cmdReplace, 1, 2);
-    grid->addWidget(Line1, 2, 0, 1, 2);
-    grid->addWidget(Command1, 2, 2);
-    grid->addWidget(Check2, 3, 0);
-    grid->addWidget(Text2, 3, 1);
-    grid->addWidget(Command3, 3, 2);
+    grid->addWidget(findNextButton, 0, 2);
+    grid->addWidget(matchCaseCheck, 1, 1);
+    grid->addWidget(replaceButton, 1, 2);
+    grid->addWidget(separatorLine, 2, 0, 1, 2);
+    grid->addWidget(replaceAllButton, 2, 2);
+    grid->addWidget(replaceWithCheck, 3, 0);
+    grid->addWidget(replacementEdit, 3, 1);
+    grid->addWidget(doneButton, 3, 2);
 
-    connect(Check2, &QCheckBox::toggled, this, &frmSearch::Check2_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmSearch::Command2_Click);
-    connect(cmdReplace, &QPushButton::clicked, this, &frmSearch::cmdReplace_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmSearch::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmSearch::Command3_Click);
+    connect(replaceWithCheck, &QCheckBox::toggled, this, &FindDialog::onReplaceWithClicked);
+    connect(findNextButton, &QPushButton::clicked, this, &FindDialog::onFindNextClicked);
+    connect(replaceButton, &QPushButton::clicked, this, &FindDialog::onReplaceClicked);
+    connect(replaceAllButton, &QPushButton::clicked, this, &FindDialog::onReplaceAllClicked);
+    connect(doneButton, &QPushButton::clicked, this, &FindDialog::onDoneClicked);
 
     setReplaceControls(false);
 }
 
-frmSearch& frmSearch::instance()
+FindDialog& FindDialog::instance()
 {
     if (!s_instance)
-        s_instance = new frmSearch(MainWindowServices::ownerWidget());
+        s_instance = new FindDialog(MainWindowServices::ownerWidget());
     return *s_instance;
 }
 
-frmSearch* frmSearch::existing() { return s_instance; }
+FindDialog* FindDialog::existing() { return s_instance; }
 
-void frmSearch::showFind()
+void FindDialog::showFind()
 {
-    frmSearch& dialog = instance();
+    FindDialog& dialog = instance();
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
 }
 
-void frmSearch::showReplace()
+void FindDialog::showReplace()
 {
     showFind();
-    frmSearch& dialog = instance();
-    dialog.Check2->setChecked(true);
+    FindDialog& dialog = instance();
+    dialog.replaceWithCheck->setChecked(true);
     dialog.setReplaceControls(true);
 }
 
-void frmSearch::setReplaceControls(bool on)
+void FindDialog::setReplaceControls(bool on)
 {
-    QPalette palette = Text2->palette();
+    QPalette palette = replacementEdit->palette();
     const QColor back = on ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, back);
-    Text2->setPalette(palette);
-    Text2->setEnabled(on);
-    Command1->setEnabled(on);
-    cmdReplace->setEnabled(on);
+    replacementEdit->setPalette(palette);
+    replacementEdit->setEnabled(on);
+    replaceAllButton->setEnabled(on);
+    replaceButton->setEnabled(on);
 }
 
-void frmSearch::Check2_Click() { setReplaceControls(Check2->isChecked()); }
+void FindDialog::onReplaceWithClicked() { setReplaceControls(replaceWithCheck->isChecked()); }
 
-void frmSearch::Command2_Click()
+void FindDialog::onFindNextClicked()
 {
     platform::RichEditor* editor = openEditor(QStringLiteral("No Documents Open"));
     const QString needle = searchTextEdit->text();
     if (!editor || needle.isEmpty())
         return;
     const qsizetype at =
-        SearchReplace::findNext(editor->Text(), needle, editor->SelStart(), Check1->isChecked());
+        SearchReplace::findNext(editor->Text(), needle, editor->SelStart(), matchCaseCheck->isChecked());
     if (at < 0) {
         MsgBox(QStringLiteral("Text Not Found"));
         return;
@@ -130,31 +130,31 @@ void frmSearch::Command2_Click()
     editor->select(at, needle.size());
 }
 
-void frmSearch::cmdReplace_Click()
+void FindDialog::onReplaceClicked()
 {
     platform::RichEditor* editor = openEditor(QStringLiteral("No Documents Open."));
     if (!editor)
         return;
     const QString needle = searchTextEdit->text();
-    const bool matchCase = Check1->isChecked();
+    const bool matchCase = matchCaseCheck->isChecked();
     if (!SearchReplace::selectionIsMatch(editor->SelText(), needle, matchCase))
-        Command2_Click();
+        onFindNextClicked();
     // Only a match is replaced: when the search found nothing, the user's
     // selection is not the text asked for and stays as it is.
     if (SearchReplace::selectionIsMatch(editor->SelText(), needle, matchCase))
-        MainWindowServices::instance()->PortableColor(Text2->text());
+        MainWindowServices::instance()->PortableColor(replacementEdit->text());
 }
 
-void frmSearch::Command1_Click()
+void FindDialog::onReplaceAllClicked()
 {
     platform::RichEditor* editor = openEditor(QStringLiteral("No Documents Open"));
     if (!editor)
         return;
     MainWindowServices* main = MainWindowServices::instance();
     DocumentWindow* form = main->ActiveForm();
-    const bool matchCase = Check1->isChecked();
+    const bool matchCase = matchCaseCheck->isChecked();
     const QString needle = searchTextEdit->text();
-    const QString replacement = Text2->text();
+    const QString replacement = replacementEdit->text();
 
     form->usingKeys = false;
     form->ProcessUndo();
@@ -182,7 +182,7 @@ void frmSearch::Command1_Click()
         editor->setSelStart(caret);
 }
 
-void frmSearch::Command3_Click()
+void FindDialog::onDoneClicked()
 {
     // The keyboard goes back to the document: focusing the main window itself
     // left what the person typed next going nowhere.
@@ -194,14 +194,14 @@ void frmSearch::Command3_Click()
     close();
 }
 
-void frmSearch::Form_Unload()
+void FindDialog::onClosed()
 {
     if (MainWindowServices* main = MainWindowServices::instance())
         main->mainWidget()->setEnabled(true);
 }
 
-void frmSearch::closeEvent(QCloseEvent* e)
+void FindDialog::closeEvent(QCloseEvent* e)
 {
-    Form_Unload();
+    onClosed();
     QDialog::closeEvent(e);
 }

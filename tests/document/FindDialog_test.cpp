@@ -1,4 +1,4 @@
-#include "document/frmSearch.h"
+#include "document/FindDialog.h"
 #include "platform/Dialogs.h"
 #include "tests/document/DocumentFixture.h"
 
@@ -11,18 +11,18 @@ namespace {
 class SearchDialog : public DocumentFixture {
 protected:
     // A document open and counted, and the dialog shown as Edit > "&Find..." does.
-    frmSearch& openWithDialog(const QString& text)
+    FindDialog& openWithDialog(const QString& text)
     {
         open(text);
         main->documentCounterEdit->setText(QStringLiteral("1"));
-        frmSearch::showFind();
-        return frmSearch::instance();
+        FindDialog::showFind();
+        return FindDialog::instance();
     }
-    frmSearch& dialog() { return frmSearch::instance(); }
+    FindDialog& dialog() { return FindDialog::instance(); }
     void search(const QString& needle, bool matchCase = false)
     {
         dialog().searchTextEdit->setText(needle);
-        dialog().Check1->setChecked(matchCase);
+        dialog().matchCaseCheck->setChecked(matchCase);
     }
 
     platform::ScriptedDialogs boxes;
@@ -34,39 +34,39 @@ TEST_F(SearchDialog, ReplaceControlsFollowTheReplaceTick)
 {
     openWithDialog(QStringLiteral("x"));
     EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Find"));
-    EXPECT_FALSE(dialog().Check2->isChecked());
-    EXPECT_FALSE(dialog().Text2->isEnabled());
-    EXPECT_FALSE(dialog().cmdReplace->isEnabled());
-    EXPECT_FALSE(dialog().Command1->isEnabled());
-    EXPECT_EQ(dialog().Text2->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_FALSE(dialog().replaceWithCheck->isChecked());
+    EXPECT_FALSE(dialog().replacementEdit->isEnabled());
+    EXPECT_FALSE(dialog().replaceButton->isEnabled());
+    EXPECT_FALSE(dialog().replaceAllButton->isEnabled());
+    EXPECT_EQ(dialog().replacementEdit->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
 
-    dialog().Check2->setChecked(true);
-    EXPECT_TRUE(dialog().Text2->isEnabled());
-    EXPECT_TRUE(dialog().cmdReplace->isEnabled());
-    EXPECT_TRUE(dialog().Command1->isEnabled());
-    EXPECT_EQ(dialog().Text2->palette().color(QPalette::Base), QColor(Qt::white));
+    dialog().replaceWithCheck->setChecked(true);
+    EXPECT_TRUE(dialog().replacementEdit->isEnabled());
+    EXPECT_TRUE(dialog().replaceButton->isEnabled());
+    EXPECT_TRUE(dialog().replaceAllButton->isEnabled());
+    EXPECT_EQ(dialog().replacementEdit->palette().color(QPalette::Base), QColor(Qt::white));
 
-    dialog().Check2->setChecked(false);
-    EXPECT_FALSE(dialog().Command1->isEnabled());
+    dialog().replaceWithCheck->setChecked(false);
+    EXPECT_FALSE(dialog().replaceAllButton->isEnabled());
 }
 
 TEST_F(SearchDialog, FindAndReplaceShowOneDialogThatKeepsItsTexts)
 {
     openWithDialog(QStringLiteral("x"));
-    frmSearch* first = &dialog();
+    FindDialog* first = &dialog();
     search(QStringLiteral("abc"), true);
     main->mnuReplaceItem->trigger();
     EXPECT_EQ(&dialog(), first);
-    EXPECT_TRUE(dialog().Check2->isChecked());
-    EXPECT_TRUE(dialog().Command1->isEnabled());
+    EXPECT_TRUE(dialog().replaceWithCheck->isChecked());
+    EXPECT_TRUE(dialog().replaceAllButton->isEnabled());
     main->mnuFindItem->trigger();
     EXPECT_EQ(dialog().searchTextEdit->text(), QStringLiteral("abc"));
-    EXPECT_TRUE(dialog().Check1->isChecked());
-    EXPECT_TRUE(dialog().Check2->isChecked());
+    EXPECT_TRUE(dialog().matchCaseCheck->isChecked());
+    EXPECT_TRUE(dialog().replaceWithCheck->isChecked());
 
-    dialog().Command3_Click();
+    dialog().onDoneClicked();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(frmSearch::existing(), nullptr);
+    EXPECT_EQ(FindDialog::existing(), nullptr);
     EXPECT_TRUE(main->isEnabled());
 }
 
@@ -74,27 +74,27 @@ TEST_F(SearchDialog, FindNextSelectsTheNextMatchAndWraps)
 {
     openWithDialog(QStringLiteral("<p>one</p>\r\n<P>two</P>"));
     search(QStringLiteral("<p>"));
-    dialog().Command2_Click();
+    dialog().onFindNextClicked();
     EXPECT_EQ(ed().SelStart(), 12);
     EXPECT_EQ(ed().SelText(), QStringLiteral("<P>"));
-    dialog().Command2_Click();
+    dialog().onFindNextClicked();
     EXPECT_EQ(ed().SelStart(), 0);
     EXPECT_EQ(ed().SelLength(), 3);
 
     search(QStringLiteral("two"));
-    dialog().Command2_Click();
-    dialog().Command2_Click();
+    dialog().onFindNextClicked();
+    dialog().onFindNextClicked();
     EXPECT_EQ(ed().SelStart(), 15);
     EXPECT_TRUE(boxes.messages().isEmpty());
 
     search(QStringLiteral("TWO"), true);
-    dialog().Command2_Click();
+    dialog().onFindNextClicked();
     EXPECT_EQ(boxes.messages(), QStringList{QStringLiteral("Text Not Found")});
     EXPECT_EQ(ed().SelStart(), 15);
 
     // An empty search text does nothing at all.
     search(QString());
-    dialog().Command2_Click();
+    dialog().onFindNextClicked();
     EXPECT_EQ(boxes.messages().size(), 1);
 }
 
@@ -124,9 +124,9 @@ TEST_F(SearchDialog, ReplaceOverwritesOnlyAMatch)
         openWithDialog(text);
         boxes.shown.clear();
         search(c.needle, c.matchCase);
-        dialog().Text2->setText(QStringLiteral("X"));
+        dialog().replacementEdit->setText(QStringLiteral("X"));
         ed().select(c.selStart, c.selLength);
-        dialog().cmdReplace_Click();
+        dialog().onReplaceClicked();
         EXPECT_EQ(ed().Text(), c.expected);
         EXPECT_EQ(boxes.messages(), c.messages);
         EXPECT_EQ(form->Saver, c.expected == text);
@@ -138,9 +138,9 @@ TEST_F(SearchDialog, ReplaceMovesOnToTheNextMatchAfterEachReplacement)
 {
     openWithDialog(QStringLiteral("<b>a</b> <b>b</b>"));
     search(QStringLiteral("<b>"));
-    dialog().Text2->setText(QStringLiteral("<strong>"));
-    dialog().cmdReplace_Click();
-    dialog().cmdReplace_Click();
+    dialog().replacementEdit->setText(QStringLiteral("<strong>"));
+    dialog().onReplaceClicked();
+    dialog().onReplaceClicked();
     EXPECT_EQ(ed().Text(), QStringLiteral("<strong>a</b> <strong>b</b>"));
     // The search starts one past the caret, so the match at the very start
     // came second. Each replacement is its own step.
@@ -168,9 +168,9 @@ TEST_F(SearchDialog, ReplaceAllInTheSelectionOrTheWholeDocumentIsOneStep)
         openWithDialog(text);
         main->mnuReplaceItem->trigger();
         search(QStringLiteral("font"), c.matchCase);
-        dialog().Text2->setText(QStringLiteral("span"));
+        dialog().replacementEdit->setText(QStringLiteral("span"));
         ed().select(c.selStart, c.selLength);
-        dialog().Command1_Click();
+        dialog().onReplaceAllClicked();
         EXPECT_EQ(ed().Text(), c.expected);
         EXPECT_EQ(ed().SelStart(), c.selStart);
         EXPECT_FALSE(form->Saver);
@@ -186,8 +186,8 @@ TEST_F(SearchDialog, ReplaceAllWithAnEmptySearchTextStillTakesItsStep)
 {
     openWithDialog(QStringLiteral("<p>a</p>"));
     search(QString());
-    dialog().Text2->setText(QStringLiteral("x"));
-    dialog().Command1_Click();
+    dialog().replacementEdit->setText(QStringLiteral("x"));
+    dialog().onReplaceAllClicked();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>a</p>"));
     EXPECT_FALSE(form->Saver);
     ed().setText(QStringLiteral("changed"));
@@ -200,10 +200,10 @@ TEST_F(SearchDialog, WithNoDocumentOpenEachButtonOnlySaysSo)
     openWithDialog(QStringLiteral("cat"));
     main->documentCounterEdit->setText(QStringLiteral("0"));
     search(QStringLiteral("cat"));
-    dialog().Text2->setText(QStringLiteral("dog"));
-    dialog().Command2_Click();
-    dialog().cmdReplace_Click();
-    dialog().Command1_Click();
+    dialog().replacementEdit->setText(QStringLiteral("dog"));
+    dialog().onFindNextClicked();
+    dialog().onReplaceClicked();
+    dialog().onReplaceAllClicked();
     EXPECT_EQ(boxes.messages(), (QStringList{QStringLiteral("No Documents Open"), QStringLiteral("No Documents Open."),
                                              QStringLiteral("No Documents Open")}));
     EXPECT_EQ(ed().Text(), QStringLiteral("cat"));
