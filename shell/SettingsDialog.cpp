@@ -344,7 +344,7 @@ void SettingsDialog::buildPages()
     connect(cancelButton, &QPushButton::clicked, this, &SettingsDialog::onCancelClicked);
 }
 
-void SettingsDialog::Form_Load()
+void SettingsDialog::loadInitialState()
 {
     MainWindow* main = MainWindow::instance();
     LiveState state;
@@ -666,6 +666,6 @@ void SettingsDialog::onCancelClicked()
 void MainWindow::mnuSettingsItem_Click()
 {
     SettingsDialog dialog(this);
-    dialog.Form_Load();
+    dialog.loadInitialState();
     dialogs::showModal(dialog);
 }

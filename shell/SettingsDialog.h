@@ -29,7 +29,7 @@ public:
     ~SettingsDialog() override;
 
     // Fills every page from the store and the main window (MainWindow::instance()).
-    void Form_Load();
+    void loadInitialState();
 
     // The values the pages hold now.
     settingsdialog::SettingsValues values() const;

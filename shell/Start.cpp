@@ -60,9 +60,9 @@ Start::Start(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
     lblX->installEventFilter(this);
 
     timAnimation.setInterval(50);
-    Timer2.setInterval(100);
+    handOverTimer.setInterval(100);
     connect(&timAnimation, &QTimer::timeout, this, &Start::timAnimation_Timer);
-    connect(&Timer2, &QTimer::timeout, this, &Start::Timer2_Timer);
+    connect(&handOverTimer, &QTimer::timeout, this, &Start::onHandOverTimeout);
 }
 
 Start::~Start()
@@ -116,7 +116,7 @@ void Start::RegisterShellEdit()
     }
     // At tick 0 the animation timer is already running; after an early click
     // it stays stopped, so only the hand-over timer is started.
-    Timer2.start();
+    handOverTimer.start();
 }
 
 void Start::endAnimation()
@@ -125,20 +125,20 @@ void Start::endAnimation()
     // A click before the first tick stops the animation before tick 0 could
     // start the hand-over timer: register and start it here instead, or the
     // run would stay on the start screen for ever.
-    if (!Timer2.isActive() && !handedOver_)
+    if (!handOverTimer.isActive() && !handedOver_)
         RegisterShellEdit();
 }
 
 void Start::lblmessage_Click() { endAnimation(); }
 void Start::lblX_Click() { endAnimation(); }
 
-void Start::Timer2_Timer()
+void Start::onHandOverTimeout()
 {
     if (timAnimation.isActive() || handedOver_)
         return;
     handedOver_ = true;
     hide();
-    Timer2.stop();
+    handOverTimer.stop();
     const bool useIE = firstrun::settlePreviewChoice();
     mainWindow_ = new MainWindow;
     mainWindow_->setAttribute(Qt::WA_DeleteOnClose);

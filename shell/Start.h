@@ -22,7 +22,7 @@ public:
     void timAnimation_Timer();
     void lblmessage_Click();
     void lblX_Click();
-    void Timer2_Timer();
+    void onHandOverTimeout();
     void RegisterShellEdit();
 
     // The main window this screen handed over to; nullptr before.
@@ -33,7 +33,7 @@ public:
     QLabel* lblX = nullptr;
     QLabel* lblX2 = nullptr;
     QTimer timAnimation;  // 50 ms, the title animation
-    QTimer Timer2;        // 100 ms, waits for the animation's end, then hands over
+    QTimer handOverTimer;  // 100 ms, waits for the animation's end, then hands over
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -48,7 +48,7 @@ struct Session {
     void open()
     {
         dlg = std::make_unique<SettingsDialog>(w.get());
-        dlg->Form_Load();
+        dlg->loadInitialState();
     }
     // The OK-only messages, without the colour and file dialogs.
     QStringList messages() const

@@ -24,8 +24,8 @@ MainWindow* runStartScreen(Start& start, int maxTicks = 60)
     for (int i = 0; i < maxTicks && !start.mainWindow(); ++i) {
         if (start.timAnimation.isActive())
             start.timAnimation_Timer();
-        if (start.Timer2.isActive())
-            start.Timer2_Timer();
+        if (start.handOverTimer.isActive())
+            start.onHandOverTimeout();
     }
     return start.mainWindow();
 }
@@ -141,7 +141,7 @@ TEST(Start, AnimationEndsAfterTwentyNineTicksWithTheShadowBackInPlace)
     EXPECT_EQ(*raised, shadow + QPoint(5, -5));
     EXPECT_EQ(start->lblX2->pos(), shadow);
     // Tick 0 registered the entry and started the hand-over.
-    EXPECT_TRUE(start->Timer2.isActive());
+    EXPECT_TRUE(start->handOverTimer.isActive());
     EXPECT_EQ(settings::read(settings::state::RegAdded), QStringLiteral("True"));
     delete start;
 }
@@ -154,7 +154,7 @@ TEST(Start, ClickBeforeTheFirstTickStillHandsOver)
     start->Form_Load();
     start->lblmessage_Click();
     EXPECT_FALSE(start->timAnimation.isActive());
-    EXPECT_TRUE(start->Timer2.isActive());
+    EXPECT_TRUE(start->handOverTimer.isActive());
 
     MainWindow* main = runStartScreen(*start);
     ASSERT_NE(main, nullptr);
@@ -174,7 +174,7 @@ TEST(Start, FirstStartAsksAfterTheAnimationAndLoadsTheMainWindow)
     start->Form_Load();
     // While the animation runs the hand-over waits.
     start->timAnimation_Timer();
-    start->Timer2_Timer();
+    start->onHandOverTimeout();
     EXPECT_EQ(start->mainWindow(), nullptr);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
