@@ -97,12 +97,12 @@ public:
     DocumentWindow* ActiveForm() const override;
 
     // ---- controls other parts read
-    QMdiArea* MDIArea = nullptr;               // the document windows' area
+    QMdiArea* MDIArea = nullptr;          // the document windows' area
     QLineEdit* documentCounterEdit = nullptr;  // hidden open-document counter, decimal text
-    QStringList screenFontList;                // screen fonts
-    QStringList imageFileTypes;                // image file extensions
-    QStringList RecentFiles;                   // four entries, 0 the newest, "" an empty slot
-    QStringList customTabCaptions;             // captions of the custom bar's tabs 2 to 7
+    QStringList screenFontList;           // screen fonts
+    QStringList imageFileTypes;           // image file extensions
+    QStringList RecentFiles;              // four entries, 0 the newest, "" an empty slot
+    QStringList customTabCaptions;        // captions of the custom bar's tabs 2 to 7
     struct FileList {
         QString Path;                     // the website manager's folder, start of every file picker
         platform::FileListBox* List = nullptr;  // the list a person sees
@@ -115,19 +115,19 @@ public:
     QWidget* TreeArea = nullptr;
     platform::DriveListBox* driveList = nullptr;
     platform::DirListBox* folderList = nullptr;
-    QWidget* panelResizeBar = nullptr;         // the panel's resize bar
-    QWidget* picSlide = nullptr;        // the splitter between the panel's lists
+    QWidget* panelResizeBar = nullptr;    // the panel's resize bar
+    QWidget* picSlide = nullptr;          // the splitter between the panel's lists
 
     // ---- main bar and its four floating toolbars (0 tag palette, 1 colour
     // bar, 2 custom snippet bar, 3 main toolbar); picSlider i is toolbar i's grip
-    QToolBar* mainBarToolBar = nullptr;  // holds the main bar along the top edge
+    QToolBar* mainBarToolBar = nullptr;   // holds the main bar along the top edge
     QWidget* mainBarPanel = nullptr;
     QList<QWidget*> picTools;
     QList<QWidget*> picSlider;
     QWidget* tagPaletteTabStrip = nullptr;  // the tag palette's tabs go here
     QWidget* customBarTabStrip = nullptr;
-    QList<QToolButton*> customBarTabs;  // tab 1 "Customize" at 0, custom tabs 2 to 7 at 1 to 6
-    QToolButton* clrbutton = nullptr;   // "Other!"
+    QList<QToolButton*> customBarTabs;    // tab 1 "Customize" at 0, custom tabs 2 to 7 at 1 to 6
+    QToolButton* clrbutton = nullptr;     // "Other!"
     QToolBar* mainToolBar = nullptr;
 
     // Every layout number in twips: list and panel sizes, toolbar places,
@@ -286,10 +286,10 @@ public:
     bool SessionEnding(bool mayAsk);
     // What ending the program does; main() makes it leave the event loop.
     static void setProgramEnd(std::function<void()> end);
-    void startup();                // the tips at start-up
-    void mnuDidYouKnow_Click();    // Help > "&Did you know?": the tips on demand
-    void mnuAboutItem_Click();     // Help > "&About...": the about box, modal
-    void ColorBarSetup();          // paints the colour bar
+    void startup();           // the tips at start-up
+    void mnuDidYouKnow_Click(); // Help > "&Did you know?": the tips on demand
+    void mnuAboutItem_Click();  // Help > "&About...": the about box, modal
+    void ColorBarSetup();     // paints the colour bar
     void onWebsitePanelResized();  // the website manager panel's own layout
 
     // ---- edit commands on the active document (shell/MainWindow_edit.cpp)

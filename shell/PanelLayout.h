@@ -106,9 +106,9 @@ public:
 
     // ---- operations, named after the handlers that run them
     void restore(const StoredLayout& stored);
-    void frameLayout();    // MDIForm_Resize (the colour bar paint is the window's)
-    void panelLayout();    // onWebsitePanelResized
-    void resizeMainBar();  // ResizeMainBar
+    void frameLayout();       // MDIForm_Resize (the colour bar paint is the window's)
+    void panelLayout();       // onWebsitePanelResized
+    void resizeMainBar();     // ResizeMainBar
 
     void resizeBarDown(int button, double x, double y);
     void resizeBarMove(int button, double x, double y);
