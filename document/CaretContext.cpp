@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace CaretContext {
 namespace {
 
@@ -154,15 +158,45 @@ private:
 
     // The last i <= from with d[i] == '<' and d[i + 1] one of the second
     // characters (for a caseless needle also anything that folds to it).
+    // Eight characters at a time where the processor allows: most of the
+    // window holds no such pair at all.
     static qsizetype lastPairAtOrBefore(const char16_t* d, qsizetype from, char16_t second, char16_t secondUpper,
                                         bool caseless)
     {
-        for (qsizetype i = from; i >= 0; --i) {
+        const auto isPair = [&](qsizetype i) {
             if (d[i] != u'<')
-                continue;
+                return false;
             const char16_t next = d[i + 1];
-            if (next == second || next == secondUpper
-                || (caseless && next > 0x7F && QChar::toCaseFolded(next) == second))
+            return next == second || next == secondUpper
+                   || (caseless && next > 0x7F && QChar::toCaseFolded(next) == second);
+        };
+        qsizetype i = from;
+#if defined(__SSE2__)
+        const __m128i lt = _mm_set1_epi16(short(u'<'));
+        const __m128i a = _mm_set1_epi16(short(second));
+        const __m128i b = _mm_set1_epi16(short(secondUpper));
+        // Characters above 0x7F as signed 16-bit lanes: 0x80..0x7FFF compare
+        // greater than 0x7F, 0x8000..0xFFFF are negative.
+        const __m128i ascii = _mm_set1_epi16(0x7F);
+        const __m128i zero = _mm_setzero_si128();
+        while (i >= 7) {
+            // Lanes i - 7 .. i and the characters after them.
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i - 7));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i - 6));
+            __m128i wanted = _mm_or_si128(_mm_cmpeq_epi16(next, a), _mm_cmpeq_epi16(next, b));
+            if (caseless)
+                wanted = _mm_or_si128(wanted, _mm_or_si128(_mm_cmpgt_epi16(next, ascii), _mm_cmplt_epi16(next, zero)));
+            if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(here, lt), wanted)) != 0) {
+                for (qsizetype k = i; k >= i - 7; --k) {
+                    if (isPair(k))
+                        return k;
+                }
+            }
+            i -= 8;
+        }
+#endif
+        for (; i >= 0; --i) {
+            if (isPair(i))
                 return i;
         }
         return -1;
