@@ -3,7 +3,7 @@
 #include "bench/BenchSupport.h"
 #include "platform/RichBuffer.h"
 #include "shell/DocumentFile.h"
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

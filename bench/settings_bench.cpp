@@ -8,7 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "shell/MDIform1.h"
 #include "shell/SettingsDialogLogic.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "shell/StartupSettings.h"
 #include "tools/OrganizerDialog.h"
 #include "tools/Organizer.h"

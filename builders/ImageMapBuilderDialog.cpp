@@ -5,7 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -167,8 +167,8 @@ void ImageMapBuilderDialog::onOpenImageTriggered()
 {
     platform::FileDialogOptions options;
     options.filter = QStringLiteral("Picture Files (*.BMP;*.GIF;*.JPG)|*.BMP;*.GIF;*.JPG| Bitmap Files (*.BMP)|*.BMP");
-    if (MDIform1* main = MDIform1::instance())
-        options.folder = main->File2.Path;
+    if (MainWindowServices* main = MainWindowServices::instance())
+        options.folder = main->managerFolder();
     const QStringList chosen = platform::Dialogs::current().openFiles(options);
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;

@@ -4,7 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "builders/ListMarkup.h"
 
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/SettingsStore.h"
 #include "platform/Vb.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/PopupMenu.h"
 #include "platform/Registry.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -82,7 +82,7 @@ void ObjectTagBuilderDialog::showBuilder()
         open->activateWindow();
         return;
     }
-    auto* builder = new ObjectTagBuilderDialog(MDIform1::instance());
+    auto* builder = new ObjectTagBuilderDialog(MainWindowServices::ownerWidget());
     shared() = builder;
     builder->readRegisteredControls();
     builder->show();
@@ -109,7 +109,7 @@ QString ObjectTagBuilderDialog::BuildObjTag(int ctlIndex) const
 bool ObjectTagBuilderDialog::CopyIt(bool fCopyCLSID)
 {
     Q_UNUSED(fCopyCLSID);  // the options decide the class identifier form
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     // The builder outlives documents: with none open the tags would have
     // nowhere to go, so the builder stays for when one is.
     if (!main || !main->ActiveForm())

@@ -3,7 +3,7 @@
 #include "builders/ObjectTagBuilderDialog.h"
 #include "dialogs/DialogShow.h"
 #include "platform/Vb.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -236,7 +236,7 @@ ObjectTagOptionsDialog& ObjectTagOptionsDialog::instance()
     if (!shared()) {
         QWidget* owner = ObjectTagBuilderDialog::loaded();
         if (!owner)
-            owner = MDIform1::instance();
+            owner = MainWindowServices::ownerWidget();
         shared() = new ObjectTagOptionsDialog(owner);
     }
     return *shared();

@@ -8,7 +8,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "reference/Editor.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,7 +35,7 @@ constexpr int RowsPerColumn = 10;
 
 DocumentWindow* activeDocument()
 {
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     DocumentWindow* form = main ? main->ActiveForm() : nullptr;
     return form && form->Text1 ? form : nullptr;
 }
@@ -181,10 +181,10 @@ void StyleSheetEditorDialog::loadInitialState()
 {
     categoryCombo->setCurrentIndex(0);
     onCategoryChanged();
-    if (MDIform1* main = MDIform1::instance()) {
+    if (MainWindowServices* main = MainWindowServices::instance()) {
         QComboBox* fonts = propertyCombos[0];
         const QSignalBlocker quiet(fonts);
-        fonts->addItems(main->List6);
+        fonts->addItems(main->screenFonts());
         fonts->setCurrentIndex(-1);
     }
     elementsList->setCurrentRow(0);

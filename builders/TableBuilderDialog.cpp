@@ -7,8 +7,8 @@
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
 #include "platform/Vb.h"
-#include "shell/MDIform1.h"
-#include "shell/Universal.h"
+#include "document/MainWindowServices.h"
+#include "platform/Universal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -441,8 +441,8 @@ void TableBuilderDialog::onImageClicked()
 {
     platform::FileDialogOptions options;
     options.filter = QStringLiteral("Image Files (*.GIF;*.JPG;*.BMP)|*.GIF;*.JPG;*.BMP");
-    if (MDIform1* main = MDIform1::instance())
-        options.folder = main->File2.Path;
+    if (MainWindowServices* main = MainWindowServices::instance())
+        options.folder = main->managerFolder();
     const QStringList chosen = platform::Dialogs::current().openFiles(options);
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;

@@ -1,7 +1,7 @@
 #include "builders/TableMarkup.h"
 
 #include "document/TextImport.h"
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 #include <cmath>
 

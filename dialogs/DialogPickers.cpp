@@ -1,8 +1,8 @@
 #include "dialogs/DialogPickers.h"
 
 #include "platform/Dialogs.h"
-#include "shell/MDIform1.h"
-#include "shell/Universal.h"
+#include "document/MainWindowServices.h"
+#include "platform/Universal.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -27,8 +27,8 @@ std::optional<QString> pickFile(const QString& filter)
     platform::FileDialogOptions options;
     options.title = QStringLiteral("Open");
     options.filter = filter;
-    if (MDIform1* main = MDIform1::instance())
-        options.folder = main->File2.Path;
+    if (MainWindowServices* main = MainWindowServices::instance())
+        options.folder = main->managerFolder();
     const QStringList chosen = platform::Dialogs::current().openFiles(options);
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return std::nullopt;

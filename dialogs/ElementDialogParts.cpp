@@ -2,7 +2,7 @@
 
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -17,7 +17,7 @@ namespace {
 
 platform::RichEditor* activeEditor()
 {
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     DocumentWindow* form = main ? main->ActiveForm() : nullptr;
     return form ? form->Text1 : nullptr;
 }
@@ -38,7 +38,7 @@ void focusActiveEditor()
 
 void insertIntoActiveDocument(const QString& text)
 {
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     if (main && main->ActiveForm())
         main->PortableColor(text);
 }
@@ -68,14 +68,14 @@ void rejectAndFocusEditor(QDialog* dialog)
 
 void enableMainWindow()
 {
-    if (MDIform1* main = MDIform1::instance())
-        main->setEnabled(true);
+    if (MainWindowServices* main = MainWindowServices::instance())
+        main->mainWidget()->setEnabled(true);
 }
 
 QStringList screenFonts()
 {
-    MDIform1* main = MDIform1::instance();
-    return main ? main->List6 : QStringList();
+    MainWindowServices* main = MainWindowServices::instance();
+    return main ? main->screenFonts() : QStringList();
 }
 
 QStringList numberItems(int from, int to, int step, const QString& suffix)

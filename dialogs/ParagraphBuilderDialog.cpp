@@ -11,7 +11,7 @@
 #include "platform/Twips.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,8 +143,8 @@ void ParagraphBuilderDialog::loadFontLists()
     fontSizeCombo->addItems(paragraphFontSizes());
     fontSizeCombo->setCurrentIndex(-1);
     bulletsButton->setText(QString(platform::charFromCp1252(149)));
-    if (MDIform1* main = MDIform1::instance())
-        fontNameCombo->addItems(main->List6);
+    if (MainWindowServices* main = MainWindowServices::instance())
+        fontNameCombo->addItems(main->screenFonts());
     fontNameCombo->setCurrentIndex(-1);
 }
 

@@ -1,7 +1,7 @@
 #include "dialogs/SpecialEffectsMarkup.h"
 
 #include "platform/Vb.h"
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 #include <algorithm>
 #include <cmath>

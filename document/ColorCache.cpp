@@ -272,15 +272,29 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
     }
     std::optional<ColorCache::Entry> cached;
     bool editorHasIt = false;
+    // The copy's colours as the editor holds them, made beside the reading
+    // for the text the editor takes meanwhile.
+    platform::ColorSnapshot prepared;
     if (!likely.isNull()) {
-        std::future<std::optional<ColorCache::Entry>> reading;
+        struct Read {
+            std::optional<ColorCache::Entry> entry;
+            platform::ColorSnapshot colours;
+        };
+        std::future<Read> reading;
         try {
-            reading = std::async(std::launch::async,
-                                 [strFile, text = file.text] { return ColorCache::read(strFile, text); });
+            reading = std::async(std::launch::async, [strFile, text = file.text, likely,
+                                                      fore = doc->Text1->defaultForeColor()] {
+                Read r{ColorCache::read(strFile, text), {}};
+                if (r.entry && r.entry->text.size() == likely.size())
+                    r.colours = platform::TextDocumentBox::colorsFor(likely, r.entry->runs, fore);
+                return r;
+            });
         } catch (const std::system_error&) {
         }
         doc->Text1->setText(likely);
-        cached = reading.valid() ? reading.get() : ColorCache::read(strFile, file.text);
+        Read read = reading.valid() ? reading.get() : Read{ColorCache::read(strFile, file.text), {}};
+        cached = std::move(read.entry);
+        prepared = read.colours;
         // A fresh copy of that length holds that very text.
         editorHasIt = cached && cached->text.size() == likely.size();
     } else {
@@ -289,7 +303,10 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
     if (cached) {
         if (!editorHasIt)
             doc->Text1->setText(cached->text);
-        doc->Text1->applyColorRuns(cached->runs);
+        if (editorHasIt && !prepared.isNull())
+            doc->Text1->restoreColors(prepared);
+        else
+            doc->Text1->applyColorRuns(cached->runs);
         // The stamp holds only for the text the colours were computed on;
         // the editor keeps a few characters in another form.
         if (cached->stamp == ColorCache::coloursStamp(settings, cached->text.size())
@@ -315,6 +332,7 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
     const quint32 fore = doc->Text1->defaultForeColor();
     struct Early {
         platform::ColorRuns runs;
+        platform::ColorSnapshot colours;  // the runs as the editor holds them
         bool cached = false;
     };
     std::future<Early> early;
@@ -328,6 +346,7 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
                 present.append(platform::ColorRun{0, text.size(), fore, false});
             Early out;
             out.runs = ColorEngine::computeColors(text, settings, present).runs;
+            out.colours = platform::TextDocumentBox::colorsFor(text, out.runs, fore);
             if (cacheAsOpened)
                 out.cached = ColorCache::write(strFile, text, out.runs, fontName, fontSize,
                                                ColorCache::coloursStamp(settings, text.size()));
@@ -350,7 +369,9 @@ bool MDIform1::openThroughColorCache(const QString& strFile, OpenedColours& colo
             return ColorEngine::computeColors(editor->Text(), settings, editor->colorRuns()).runs;
         if (computed.cached)
             colours = OpenedColours::CurrentAndCached;
-        return computed.runs;
+        // Given whole here: no run is left to lay over them.
+        editor->restoreColors(computed.colours);
+        return platform::ColorRuns();
     });
     return true;
 }

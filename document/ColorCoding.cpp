@@ -6,8 +6,8 @@
 #include "platform/RichEditor.h"
 #include "platform/Vb.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
+#include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 
 #include <QApplication>
 

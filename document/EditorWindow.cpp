@@ -10,9 +10,9 @@
 #include "platform/Twips.h"
 #include "platform/Vb.h"
 #include "reference/Editor.h"
-#include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
+#include "document/MainWindowServices.h"
+#include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,7 +33,7 @@ constexpr double PopupHeight = 1335;
 
 void setPanel(int panel, const QString& text)
 {
-    if (MDIform1* main = MDIform1::instance())
+    if (MainWindowServices* main = MainWindowServices::instance())
         main->StatusBar1->setPanelText(panel, text);
 }
 
@@ -125,31 +125,31 @@ QSize EditorWindow::sizeHint() const
 
 void EditorWindow::Form_Load()
 {
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     WordWrapper = vb::Val(settings::read(settings::prefs::WordWrap)) == 1;
     if (main)
-        main->mnuWrapItem->setChecked(WordWrapper);
+        main->setWordWrapChecked(WordWrapper);
     ResetRedo();
     picAttr->move(twipsToPixels(2000), picAttr->y());
     Text1->setSelStart(0);
     if (main) {
-        const double size = vb::Val(main->Fonter);
-        QFont font(main->FonterName);
+        const double size = vb::Val(main->editorFontSize());
+        QFont font(main->editorFontName());
         font.setStyleHint(QFont::Monospace);
         if (size > 0) {
             font.setPointSizeF(size);
             Text1->setSelFontSize(size);
         }
         Text1->setFont(font);
-        Text1->setSelFontName(main->FonterName);
+        Text1->setSelFontName(main->editorFontName());
     }
     Saver = true;
 }
 
 void EditorWindow::Form_Activate()
 {
-    if (MDIform1* main = MDIform1::instance())
-        main->mnuWrapItem->setChecked(WordWrapper);
+    if (MainWindowServices* main = MainWindowServices::instance())
+        main->setWordWrapChecked(WordWrapper);
 }
 
 void EditorWindow::applyRightMargin(double twips) { Text1->setRightMargin(int(twips)); }
@@ -170,8 +170,8 @@ void EditorWindow::Text1_SelChange()
 void EditorWindow::Text1_MouseDown(Qt::MouseButton button, const QPoint& globalPos)
 {
     if (button == Qt::RightButton) {
-        if (MDIform1* main = MDIform1::instance())
-            main->mnuPop->popup(globalPos);
+        if (MainWindowServices* main = MainWindowServices::instance())
+            main->showEditorMenu(globalPos);
     } else if (button == Qt::LeftButton) {
         usingKeys = false;
         KeyPass = -3;
@@ -180,7 +180,7 @@ void EditorWindow::Text1_MouseDown(Qt::MouseButton button, const QPoint& globalP
 
 void EditorWindow::Text1_MouseUp(Qt::MouseButton button)
 {
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     if (button != Qt::LeftButton || !main || main->isScript())
         return;
     PositionAttr();
@@ -256,7 +256,7 @@ void EditorWindow::cmbattr_DblClick()
     if (entry.isEmpty())
         return;
     usingKeys = false;
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     if (entry.contains(QLatin1Char('=')) && main)
         main->InsertAttr(entry + QStringLiteral("\"\""));
     if (entry.contains(QLatin1Char('&'))) {
@@ -280,21 +280,26 @@ void EditorWindow::cmbTags_DblClick()
     const QString entry = item && cmbTags->currentRow() >= 0 ? item->text() : QString();
     if (entry.isEmpty())
         return;
-    if (MDIform1* main = MDIform1::instance())
+    if (MainWindowServices* main = MainWindowServices::instance())
         main->InsertAttr(entry);
     Text1->setFocus();
     picAttr->hide();
 }
 
-void EditorWindow::setCounted(MDIform1* main) { countedBy_ = main; }
+void EditorWindow::setCounted(MainWindowServices* main)
+{
+    countedBy_ = main;
+    countedByWidget_ = main ? main->mainWidget() : nullptr;
+}
 
 void EditorWindow::lowerCounter()
 {
-    MDIform1* main = countedBy_;
+    MainWindowServices* main = countedByWidget_ ? countedBy_ : nullptr;
     countedBy_ = nullptr;
+    countedByWidget_ = nullptr;
     // A main window on its way out (or replaced) keeps no count.
-    if (main && main == MDIform1::instance())
-        main->Text5->setText(QString::number(qint64(vb::Val(main->Text5->text())) - 1));
+    if (main && main == MainWindowServices::instance())
+        main->lowerDocumentCount();
 }
 
 bool EditorWindow::saveAndClose(const QString& path)
@@ -306,12 +311,12 @@ bool EditorWindow::saveAndClose(const QString& path)
         : platform::TextEncoding::Utf8;
     if (!platform::TextFile::write(path, Text1->Text(), encoding, FileLineEnds)) {
         MsgBox(QStringLiteral("Cannot save file.  It may be locked or read-only."));
-        if (MDIform1* main = MDIform1::instance())
-            main->Canceler = true;
+        if (MainWindowServices* main = MainWindowServices::instance())
+            main->cancelClosing();
         return false;
     }
     platform::FileListBox::showWritten(path);
-    if (MDIform1* main = MDIform1::instance()) {
+    if (MainWindowServices* main = MainWindowServices::instance()) {
         main->AddRecentFile(path);
         main->PushColorCache(path);
     }
@@ -320,7 +325,7 @@ bool EditorWindow::saveAndClose(const QString& path)
 
 bool EditorWindow::Form_QueryUnload()
 {
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     const QString title = caption();
     if (Saver || (Text1->length() == 0 && isUntitled(title))) {
         lowerCounter();
@@ -333,13 +338,13 @@ bool EditorWindow::Form_QueryUnload()
         if (isUntitled(title)) {
             platform::FileDialogOptions options;
             options.filter = QStringLiteral("HTML Files (*.htm)|*.htm");
-            options.folder = main ? main->File2.Path : QString();
+            options.folder = main ? main->managerFolder() : QString();
             path = platform::chooseSaveFile(options);
             // A cancelled Save As keeps the document: closing here would
             // throw away text the user just asked to keep.
             if (path.isEmpty()) {
                 if (main)
-                    main->Canceler = true;
+                    main->cancelClosing();
                 return false;
             }
         }
@@ -355,7 +360,7 @@ bool EditorWindow::Form_QueryUnload()
         return true;
     }
     if (main)
-        main->Canceler = true;
+        main->cancelClosing();
     return false;
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 class QCloseEvent;
-class MDIform1;
+class MainWindowServices;
 class QMdiSubWindow;
 namespace platform { class KeyAdapter; }
 
@@ -53,7 +53,7 @@ public:
 
     // NewForm counted this window in the open-document counter; closing it,
     // or destroying it any other way, takes it off again (once).
-    void setCounted(MDIform1* main);
+    void setCounted(MainWindowServices* main);
 
 protected:
     // Form16 switches its automatic-preview timer on.
@@ -70,6 +70,7 @@ private:
     void lowerCounter();
 
     std::unique_ptr<platform::KeyAdapter> keys_;
-    QPointer<MDIform1> countedBy_;
+    MainWindowServices* countedBy_ = nullptr;
+    QPointer<QWidget> countedByWidget_;  // the same main window, watched for its end
     QString lastContext_;  // the caret context Text1_MouseUp computed last
 };

@@ -7,11 +7,9 @@
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
 #include "platform/Vb.h"
-#include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
-#include "tools/MultiResolutionPreviewDialog.h"
-#include "tools/VisualEditorWindow.h"
+#include "document/MainWindowServices.h"
+#include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -116,8 +114,8 @@ void Form16::Form_Load()
     const QString vertical = settings::read(settings::prefs::VerticalMain);
     Vertical = vertical == QLatin1String("True");
     int rate = 7;
-    if (MDIform1* main = MDIform1::instance())
-        rate = main->RefreshRate;
+    if (MainWindowServices* main = MainWindowServices::instance())
+        rate = main->refreshRate();
     // The interval was a 16-bit product of the rate: keep it within that.
     Timer2->setInterval(std::clamp(rate * 1000, 1000, 32767));
     Percentage = editPercent();
@@ -183,7 +181,7 @@ void Form16::Form_Resize()
 
 void Form16::Form_MouseMove(double x, double y)
 {
-    if (MDIform1* main = MDIform1::instance())
+    if (MainWindowServices* main = MainWindowServices::instance())
         main->StatusBar1->setPanelText(4, QString());
     DocumentLayout::Panes p = panes();
     if (DocumentLayout::showSlider(p, Vertical, x, y, outerHeight()))
@@ -192,10 +190,8 @@ void Form16::Form_MouseMove(double x, double y)
 
 void Form16::picSlider_MouseDown(double x, double y)
 {
-    if (MDIform1* main = MDIform1::instance()) {
-        main->lngToolBarX = std::round(x);
-        main->lngToolBarY = std::round(y);
-    }
+    if (MainWindowServices* main = MainWindowServices::instance())
+        main->setDragGrab(QPointF(std::round(x), std::round(y)));
 }
 
 void Form16::picSlider_MouseMove(Qt::MouseButtons buttons, double x, double y)
@@ -203,9 +199,9 @@ void Form16::picSlider_MouseMove(Qt::MouseButtons buttons, double x, double y)
     // Exactly the left button, as a drag with two buttons held is no drag.
     if (buttons != Qt::LeftButton)
         return;
-    MDIform1* main = MDIform1::instance();
-    const double grabX = main ? main->lngToolBarX : 0;
-    const double grabY = main ? main->lngToolBarY : 0;
+    MainWindowServices* main = MainWindowServices::instance();
+    const double grabX = main ? main->dragGrab().x() : 0;
+    const double grabY = main ? main->dragGrab().y() : 0;
     DocumentLayout::Panes p = panes();
     double margin = 0;
     double share = Percentage;
@@ -246,10 +242,12 @@ void Form16::TabStrip1_Click(int index)
         break;
     case 2:
         if (Text1->length() > 0)
-            MultiResolutionPreviewDialog::showFor(this);
+            if (MainWindowServices* main = MainWindowServices::instance())
+                main->showMultiResolutionPreview(this);
         break;
     case 3:
-        VisualEditorWindow::openOn(this, VisualEditorWindow::Opener::PreviewTab);
+        if (MainWindowServices* main = MainWindowServices::instance())
+            main->openVisualEditorFromPreview(this);
         break;
     case 4:
         Vertical = !Vertical;
@@ -263,8 +261,8 @@ void Form16::TabStrip1_Click(int index)
 void Form16::Timer1_Timer()
 {
     Timer1->stop();
-    MDIform1* main = MDIform1::instance();
-    const QString page = main ? main->InitNav : QString();
+    MainWindowServices* main = MainWindowServices::instance();
+    const QString page = main ? main->startPage() : QString();
     if (!page.isEmpty())
         WebBrowser1->navigate(page);
     WebBrowser1->show();
@@ -277,8 +275,8 @@ qint64 Form16::previewOffset() const
 
 QString Form16::websiteFolder() const
 {
-    MDIform1* main = MDIform1::instance();
-    return main ? main->File2.Path : QString();
+    MainWindowServices* main = MainWindowServices::instance();
+    return main ? main->managerFolder() : QString();
 }
 
 void Form16::previewNow()
@@ -324,7 +322,7 @@ void Form16::focusEditor()
 {
     // Only the document being worked on takes the focus: a page finishing in
     // a window behind must not pull that window to the front.
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     if (main && main->ActiveForm() != this)
         return;
     Text1->setFocus();

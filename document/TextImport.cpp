@@ -1,10 +1,10 @@
 #include "document/TextImport.h"
 
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 #include "platform/RichText.h"
 #include "platform/Vb.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <algorithm>
 
@@ -147,7 +147,7 @@ QString ChangeTagCase(const QString& text, bool upper, const QString& serverLang
 
 QString ChangeTagCase(const QString& text, bool upper)
 {
-    const MDIform1* main = MDIform1::instance();
+    const MainWindowServices* main = MainWindowServices::instance();
     return ChangeTagCase(text, upper, main ? main->ServerLanguage : QStringLiteral("ASP"));
 }
 

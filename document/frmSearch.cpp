@@ -4,7 +4,7 @@
 #include "document/SearchReplace.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,8 +22,8 @@ namespace {
 // `noDocuments` and gives nullptr.
 platform::RichEditor* openEditor(const QString& noDocuments)
 {
-    MDIform1* main = MDIform1::instance();
-    if (!main || main->Text5->text() == QLatin1String("0")) {
+    MainWindowServices* main = MainWindowServices::instance();
+    if (!main || main->openDocumentCount() == 0) {
         MsgBox(noDocuments);
         return nullptr;
     }
@@ -79,7 +79,7 @@ frmSearch::frmSearch(QWidget* owner) : QDialog(owner)
 frmSearch& frmSearch::instance()
 {
     if (!s_instance)
-        s_instance = new frmSearch(MDIform1::instance());
+        s_instance = new frmSearch(MainWindowServices::ownerWidget());
     return *s_instance;
 }
 
@@ -142,7 +142,7 @@ void frmSearch::cmdReplace_Click()
     // Only a match is replaced: when the search found nothing, the user's
     // selection is not the text asked for and stays as it is.
     if (SearchReplace::selectionIsMatch(editor->SelText(), needle, matchCase))
-        MDIform1::instance()->PortableColor(Text2->text());
+        MainWindowServices::instance()->PortableColor(Text2->text());
 }
 
 void frmSearch::Command1_Click()
@@ -150,7 +150,7 @@ void frmSearch::Command1_Click()
     platform::RichEditor* editor = openEditor(QStringLiteral("No Documents Open"));
     if (!editor)
         return;
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     DocumentWindow* form = main->ActiveForm();
     const bool matchCase = Check1->isChecked();
     const QString needle = Text1->text();
@@ -186,8 +186,8 @@ void frmSearch::Command3_Click()
 {
     // The keyboard goes back to the document: focusing the main window itself
     // left what the person typed next going nowhere.
-    if (MDIform1* main = MDIform1::instance()) {
-        main->activateWindow();
+    if (MainWindowServices* main = MainWindowServices::instance()) {
+        main->mainWidget()->activateWindow();
         if (DocumentWindow* form = main->ActiveForm(); form && form->Text1)
             form->Text1->setFocus();
     }
@@ -196,8 +196,8 @@ void frmSearch::Command3_Click()
 
 void frmSearch::Form_Unload()
 {
-    if (MDIform1* main = MDIform1::instance())
-        main->setEnabled(true);
+    if (MainWindowServices* main = MainWindowServices::instance())
+        main->mainWidget()->setEnabled(true);
 }
 
 void frmSearch::closeEvent(QCloseEvent* e)

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
+#include <future>
+#include <system_error>
 
 namespace platform {
 
@@ -40,41 +43,24 @@ bool showsAs(QStringView box, QStringView shown)
     return true;
 }
 
-// Text as the document takes it: every line end one '\n', the reserved
-// characters as their stand-ins. Copied in stretches, not character by
-// character: a page is megabytes.
+// Text as the document takes it: the reserved characters as their
+// stand-ins. Line ends stay as they are: the document's own insertion takes
+// CR LF, CR and LF each as one block break, so that a page needs no copy
+// made only to change them.
 QString toDocumentText(const QString& text)
 {
     const QChar* s = text.constData();
     const qsizetype n = text.size();
     qsizetype i = 0;
-    while (i < n && s[i] != u'\r' && !isReserved(s[i].unicode()))
+    while (i < n && !isReserved(s[i].unicode()))
         ++i;
     if (i == n)
         return text;  // shared, not copied
-    QString out(n, Qt::Uninitialized);
+    QString out = text;
     QChar* o = out.data();
-    std::copy(s, s + i, o);
-    qsizetype w = i;
-    while (i < n) {
-        const char16_t c = s[i].unicode();
-        if (c == u'\r') {
-            if (i + 1 < n && s[i + 1] == u'\n')
-                ++i;
-            o[w++] = u'\n';
-            ++i;
-        } else if (isReserved(c)) {
-            o[w++] = QChar(standIn(c));
-            ++i;
-        } else {
-            const qsizetype from = i;
-            while (i < n && s[i] != u'\r' && !isReserved(s[i].unicode()))
-                ++i;
-            std::copy(s + from, s + i, o + w);
-            w += i - from;
-        }
-    }
-    out.truncate(w);
+    for (; i < n; ++i)
+        if (isReserved(o[i].unicode()))
+            o[i] = QChar(standIn(o[i].unicode()));
     return out;
 }
 
@@ -425,14 +411,68 @@ void TextDocumentBox::replaceText(qsizetype start, qsizetype removed, const QStr
     m_gapLength -= inserted.size();
 }
 
+namespace {
+
+// Characters per piece of the shared text: small enough that the edit after
+// an undo step copies little, large enough that a step copies few pointers.
+constexpr qsizetype PieceSize = 32 * 1024;
+
+void appendPieces(std::vector<QString>& out, QStringView text)
+{
+    for (qsizetype at = 0; at < text.size(); at += PieceSize)
+        out.push_back(text.mid(at, PieceSize).toString());
+}
+
+std::vector<QString> piecesOf(QStringView text)
+{
+    std::vector<QString> pieces;
+    pieces.reserve(size_t(text.size() / PieceSize + 1));
+    appendPieces(pieces, text);
+    if (pieces.empty())
+        pieces.emplace_back();
+    return pieces;
+}
+
+// Characters from which the box's own copies of a new text are made on
+// another thread while the document takes the text: on a 5 MB page they cost
+// about 10 ms, against 150 ms for the document. Below it a thread costs more
+// than it saves.
+constexpr qsizetype ParallelSetTextFrom = 256 * 1024;
+
+} // namespace
+
 void TextDocumentBox::setText(const QString& text)
 {
+    struct Prepared {
+        QString text;
+        std::vector<QString> pieces;
+        ColorModel colors;
+    };
+    // Made from `text` alone: the box itself stays as it was until the
+    // document has the text, as anyone told of the change meanwhile expects.
+    const auto prepare = [text] {
+        Prepared p;
+        p.text = toBoxText(text);
+        p.pieces = piecesOf(p.text);
+        p.colors.reset(p.text);
+        return p;
+    };
+    std::future<Prepared> preparing;
+    if (text.size() >= ParallelSetTextFrom) {
+        try {
+            preparing = std::async(std::launch::async, prepare);
+        } catch (const std::system_error&) {
+            // No thread to be had: made after the document's part.
+        }
+    }
     ++m_formatOnly;
     m_doc->setPlainText(toDocumentText(text));
     --m_formatOnly;
-    setBoxText(toBoxText(text));
-    rebuildPieces();
-    resetColors();
+    Prepared prepared = preparing.valid() ? preparing.get() : prepare();
+    setBoxText(prepared.text);
+    m_pieces.m_pieces = std::move(prepared.pieces);
+    m_colors = std::move(prepared.colors);
+    colorsChanged();
     QTextCursor c(m_doc);
     c.setPosition(0);
     setBoxCursor(c);
@@ -449,29 +489,11 @@ void TextDocumentBox::caretMoved()
     m_pending = QTextCharFormat();
 }
 
-namespace {
-
-// Characters per piece of the shared text: small enough that the edit after
-// an undo step copies little, large enough that a step copies few pointers.
-constexpr qsizetype PieceSize = 32 * 1024;
-
-void appendPieces(std::vector<QString>& out, QStringView text)
-{
-    for (qsizetype at = 0; at < text.size(); at += PieceSize)
-        out.push_back(text.mid(at, PieceSize).toString());
-}
-
-} // namespace
 
 void TextDocumentBox::rebuildPieces()
 {
-    std::vector<QString>& pieces = m_pieces.m_pieces;
-    pieces.clear();
     closeGap();
-    pieces.reserve(size_t(m_text.size() / PieceSize + 1));
-    appendPieces(pieces, m_text);
-    if (pieces.empty())
-        pieces.emplace_back();
+    m_pieces.m_pieces = piecesOf(m_text);
 }
 
 // The pieces holding [start, start + removed) become one piece (or a few, if
@@ -895,12 +917,11 @@ void TextDocumentBox::restoreColors(const ColorSnapshot& snapshot)
         return;
     }
     // The model holds for this text only if its lines are the text's lines.
-    bool fits = model->lineCount() == m_doc->blockCount();
-    qsizetype i = 0;
-    for (QTextBlock b = m_doc->begin(); fits && b.isValid(); b = b.next(), ++i) {
-        const bool lastLine = !b.next().isValid();
-        fits = model->line(i).length == b.length() - 1 + (lastLine ? 0 : 2);
-    }
+    // The box's own model has those, and is read faster than the document's
+    // blocks (a page's first colours come this way).
+    bool fits = model->lineCount() == m_colors.lineCount();
+    for (qsizetype i = 0; fits && i < model->lineCount(); ++i)
+        fits = model->line(i).length == m_colors.line(i).length;
     if (!fits) {
         const ColorRuns runs = model->runs(m_defaultFore);
         resetColors();
@@ -913,12 +934,17 @@ void TextDocumentBox::restoreColors(const ColorSnapshot& snapshot)
     colorsChanged();
 }
 
-// Lays the runs over the model line by line, touching only the lines they
-// cover. Runs out of order or overlapping apply one after the other.
-void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool setBold,
-                                    bool onlyDiffering)
+namespace {
+
+// Lays the runs over `model`, the colours of a text of `n` characters read
+// through charAt, line by line, touching only the lines they cover. Runs out
+// of order or overlapping apply one after the other. lineOf(pos) gives the
+// line holding pos and the position it starts at. Returns whether a line
+// changed.
+template <class CharAt, class LineOf>
+bool layRuns(ColorModel& model, qsizetype n, CharAt charAt, LineOf lineOf, const ColorRuns& runs,
+             bool setColor, bool setBold, bool onlyDiffering, quint32 defaultFore)
 {
-    const qsizetype n = length();
     // A line end takes one format: a stretch that starts or ends between its
     // CR and LF is taken from the CR.
     auto snap = [&](qsizetype pos) {
@@ -932,7 +958,7 @@ void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool s
     auto flush = [&] {
         if (changes.empty())
             return;
-        changed = m_colors.overlay(line, changes, m_defaultFore, onlyDiffering) || changed;
+        changed = model.overlay(line, changes, defaultFore, onlyDiffering) || changed;
         changes.clear();
     };
     for (const ColorRun& r : runs) {
@@ -942,18 +968,17 @@ void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool s
             continue;
         if (line < 0 || pos < lineBegin) {
             flush();
-            line = GetLineFromChar(pos);
-            lineBegin = lineStart(line);
+            std::tie(line, lineBegin) = lineOf(pos);
         } else if (!changes.empty() && pos < lineBegin + changes.back().offset + changes.back().length) {
             flush();  // overlaps what this line already takes
         }
         while (pos < end) {
-            while (pos >= lineBegin + m_colors.line(line).length && line + 1 < m_colors.lineCount()) {
+            while (pos >= lineBegin + model.line(line).length && line + 1 < model.lineCount()) {
                 flush();
-                lineBegin += m_colors.line(line).length;
+                lineBegin += model.line(line).length;
                 ++line;
             }
-            const qsizetype to = std::min(end, lineBegin + m_colors.line(line).length);
+            const qsizetype to = std::min(end, lineBegin + model.line(line).length);
             if (to <= pos)
                 break;
             changes.push_back(ColorModel::Change{pos - lineBegin, to - pos, {r.color, r.bold}, setColor, setBold});
@@ -961,8 +986,48 @@ void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool s
         }
     }
     flush();
-    if (changed)
+    return changed;
+}
+
+} // namespace
+
+void TextDocumentBox::overlayColors(const ColorRuns& runs, bool setColor, bool setBold,
+                                    bool onlyDiffering)
+{
+    const auto charAt = [this](qsizetype i) { return this->charAt(i); };
+    const auto lineOf = [this](qsizetype pos) {
+        const qsizetype line = GetLineFromChar(pos);
+        return std::pair<qsizetype, qsizetype>(line, lineStart(line));
+    };
+    if (layRuns(m_colors, length(), charAt, lineOf, runs, setColor, setBold, onlyDiffering, m_defaultFore))
         colorsChanged();
+}
+
+ColorSnapshot TextDocumentBox::colorsFor(const QString& text, const ColorRuns& runs, quint32 defaultFore)
+{
+    const QString boxText = toBoxText(text);
+    auto model = std::make_shared<ColorModel>();
+    model->reset(boxText);
+    std::vector<qsizetype> starts;  // of each line, made when first asked
+    const auto charAt = [&boxText](qsizetype i) { return boxText.at(i); };
+    const auto lineOf = [&](qsizetype pos) {
+        if (starts.empty()) {
+            starts.reserve(size_t(model->lineCount()));
+            qsizetype at = 0;
+            for (qsizetype i = 0; i < model->lineCount(); ++i) {
+                starts.push_back(at);
+                at += model->line(i).length;
+            }
+        }
+        // The last line starting at or before pos; an empty last line shares
+        // its start with the end of the text.
+        const qsizetype line = qsizetype(std::upper_bound(starts.begin(), starts.end(), pos) - starts.begin()) - 1;
+        return std::pair<qsizetype, qsizetype>(line, starts[size_t(line)]);
+    };
+    layRuns(*model, boxText.size(), charAt, lineOf, runs, true, true, true, defaultFore);
+    ColorSnapshot s;
+    s.m_data = std::move(model);
+    return s;
 }
 
 bool TextDocumentBox::drawColors(const QTextBlock& block)

@@ -76,6 +76,11 @@ public:
     void applyColorRuns(const ColorRuns& runs) override;
     TextSnapshot textSnapshot() const override { return m_pieces; }
     ColorSnapshot colorSnapshot() const override;
+    // The colours applyColorRuns(runs) gives a box fresh from setText(text)
+    // whose default colour is `defaultFore`, made without a box: another
+    // thread makes them while the box takes the text, and restoreColors
+    // then gives them to it.
+    static ColorSnapshot colorsFor(const QString& text, const ColorRuns& runs, quint32 defaultFore);
     void restoreColors(const ColorSnapshot& snapshot) override;
     void setDefaultFormat(const QString& fontName, double sizePt, quint32 foreColor,
                           quint32 backColor) override;

@@ -10,9 +10,9 @@
 #include "platform/RichEditor.h"
 #include "platform/TreeView.h"
 #include "platform/Vb.h"
-#include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
+#include "document/MainWindowServices.h"
+#include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 
 #include <QList>
 #include <QListWidget>
@@ -28,7 +28,7 @@ const QString CrLf = QStringLiteral("\r\n");
 const QString CharacterSets = QStringLiteral("Character Sets");
 
 struct Active {
-    MDIform1* main = nullptr;
+    MainWindowServices* main = nullptr;
     DocumentWindow* form = nullptr;
     platform::RichEditor* ed = nullptr;
     explicit operator bool() const { return ed != nullptr; }
@@ -37,7 +37,7 @@ struct Active {
 Active active()
 {
     Active a;
-    a.main = MDIform1::instance();
+    a.main = MainWindowServices::instance();
     a.form = a.main ? a.main->ActiveForm() : nullptr;
     a.ed = a.form ? a.form->Text1 : nullptr;
     return a;
@@ -250,7 +250,7 @@ void newLineWithIndent(platform::RichEditor& ed)
 int completeTag(const Active& a, const QString& code, qsizetype start, QChar marker)
 {
     platform::RichEditor& ed = *a.ed;
-    MDIform1& main = *a.main;
+    MainWindowServices& main = *a.main;
     const qsizetype caret = ed.SelStart();
     const int numericCode = int(vb::Val(code));
     if (start == -1 || caret < 2 || numericCode == 0 || numericCode == 3 || start < 1 || start - 1 > caret) {
@@ -377,7 +377,7 @@ int EditorKeyPress(int KeyAscii)
     const Active a = active();
     if (!a)
         return KeyAscii;
-    MDIform1& main = *a.main;
+    MainWindowServices& main = *a.main;
     DocumentWindow& form = *a.form;
     platform::RichEditor& ed = *a.ed;
 
@@ -540,7 +540,7 @@ void EditorKeyUp(int KeyCode, int)
     const Active a = active();
     if (!a || a.main->isScript() || KeyCode == 16)
         return;
-    MDIform1& main = *a.main;
+    MainWindowServices& main = *a.main;
     DocumentWindow& form = *a.form;
     platform::RichEditor& ed = *a.ed;
 
@@ -640,7 +640,7 @@ bool IsEmptyElement(const QString& name)
     // be closed like an element ("<!DOCTYPE … />").
     if (name.startsWith(QLatin1Char('!')))
         return false;
-    const MDIform1* main = MDIform1::instance();
+    const MainWindowServices* main = MainWindowServices::instance();
     const platform::TreeNode dtd = currentDocumentType(main ? main->TreeView1 : nullptr);
     if (!dtd || dtd.Children() == 0)
         return false;

@@ -8,9 +8,7 @@
 #include "platform/TextFile.h"
 #include "reference/DtdTree.h"
 #include "reference/ReferenceTreeCommands.h"
-#include "shell/MDIform1.h"
 
-#include <QLayout>
 #include <QTreeView>
 
 #include <vector>
@@ -271,16 +269,3 @@ void buildReferenceTree(TreeView& tree, const ReferenceSettings& s, const QStrin
 }
 
 } // namespace reference
-
-void MDIform1::AddTags()
-{
-    if (!TreeView1) {
-        TreeView1 = new platform::TreeView(this);
-        // The tree is shown in the website manager panel under the file lists.
-        if (TreeArea && TreeArea->layout())
-            TreeArea->layout()->addWidget(TreeView1->view(TreeArea));
-    }
-    reference::connectTreeCommands(*this);
-    reference::buildReferenceTree(*TreeView1, reference::ReferenceSettings::read(),
-                                  platform::programFolder(), ServerLanguage);
-}

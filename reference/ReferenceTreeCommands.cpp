@@ -1,15 +1,8 @@
-// The reference tree's double-click, expand, hint and right-click commands.
+// What the reference tree's double-click, expand and right-click commands decide.
 #include "reference/ReferenceTreeCommands.h"
 
-#include "document/DocumentWindow.h"
-#include "platform/RichEditor.h"
 #include "platform/TreeView.h"
 #include "reference/DtdParser.h"
-#include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
-
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -181,107 +174,4 @@ void markDocumentType(platform::TreeView& tree, int root)
     }
 }
 
-void connectTreeCommands(MDIform1& main)
-{
-    platform::TreeView* tree = main.TreeView1;
-    if (!tree)
-        return;
-    QObject::connect(tree, &platform::TreeView::DblClick, &main, &MDIform1::TreeView1_DblClick,
-                     Qt::UniqueConnection);
-    QObject::connect(tree, &platform::TreeView::Expand, &main, &MDIform1::TreeView1_Expand,
-                     Qt::UniqueConnection);
-    QObject::connect(tree, &platform::TreeView::MouseMove, &main, &MDIform1::TreeView1_MouseMove,
-                     Qt::UniqueConnection);
-    QObject::connect(tree, &platform::TreeView::MouseUp, &main, &MDIform1::TreeView1_MouseUp,
-                     Qt::UniqueConnection);
-}
-
 } // namespace reference
-
-void MDIform1::TreeView1_DblClick()
-{
-    if (!TreeView1 || !Text5 || Text5->text() == QLatin1String("0"))
-        return;
-    platform::TreeNode node = TreeView1->SelectedItem();
-    const reference::DblClickPlan plan = reference::planDblClick(*TreeView1, node.Index());
-    if (plan.expand)
-        node.setExpanded(true);
-
-    using Kind = reference::DblClickPlan::Kind;
-    DocumentWindow* form = ActiveForm();
-    if (plan.kind == Kind::Nothing || !form || !form->Text1)
-        return;
-    platform::RichEditor* editor = form->Text1;
-    switch (plan.kind) {
-    case Kind::Nothing:
-        return;
-    case Kind::Insert:
-        PortableColor(plan.text);
-        break;
-    case Kind::Enclose:
-        PortableColor(plan.text + editor->SelText() + plan.closing);
-        break;
-    case Kind::Attribute:
-        form->usingKeys = false;
-        InsertAttr(plan.text);
-        break;
-    }
-    if (plan.caretBack)
-        editor->setSelStart(std::max<qsizetype>(0, editor->SelStart() + editor->SelLength() - 1));
-    if (plan.focusEditor)
-        editor->setFocus();
-}
-
-void MDIform1::TreeView1_Expand(const platform::TreeNode& Node)
-{
-    if (Node.Text() != QLatin1String("Date/Time") || !TreeView1)
-        return;
-    const QStringList stamps = reference::dateTimeStamps(reference::clockNow(), QLocale());
-    for (int i = 0; i < stamps.size(); ++i) {
-        // The stamps are the nodes right after their branch; a node past the
-        // end of a shorter branch belongs to someone else and keeps its text.
-        platform::TreeNode stamp = TreeView1->Nodes()(Node.Index() + 1 + i);
-        if (stamp.Parent().Index() == Node.Index())
-            stamp.setText(stamps[i]);
-    }
-}
-
-void MDIform1::TreeView1_MouseMove(int Button, int Shift, int x, int y)
-{
-    Q_UNUSED(Button);
-    Q_UNUSED(Shift);
-    Q_UNUSED(x);
-    Q_UNUSED(y);
-    if (StatusBar1)
-        StatusBar1->setPanelText(4, QStringLiteral("Allows access to XHTML language and other references."));
-}
-
-void MDIform1::TreeView1_MouseUp(int Button, int Shift, int x, int y)
-{
-    Q_UNUSED(Shift);
-    if (Button != 2 || !TreeView1)
-        return;
-    // The node under the pointer, not the selected one: whenever the selection
-    // lies elsewhere, acting on it would switch a language or document type
-    // the user never pointed at.
-    const platform::TreeNode node = TreeView1->HitTest(x, y);
-    if (!node)
-        return;
-    const reference::RightClickPlan plan = reference::planRightClick(*TreeView1, node.Index());
-    using Kind = reference::RightClickPlan::Kind;
-    switch (plan.kind) {
-    case Kind::Nothing:
-        break;
-    case Kind::ServerLanguage:
-        reference::markServerRoot(*TreeView1, node.Index());
-        ServerLanguage = plan.language;
-        settings::write(settings::prefs::ServerLanguage, plan.language);
-        break;
-    case Kind::ManualPage:
-        LoadPage(plan.address);
-        break;
-    case Kind::DocumentType:
-        reference::markDocumentType(*TreeView1, node.Index());
-        break;
-    }
-}

@@ -3,7 +3,7 @@
 // the date and time stamps that fill "Date/Time" when it opens, and what a
 // right-click makes current (server language, document type) or shows (a PHP
 // function's manual page). The decisions are plain functions over the tree's
-// nodes; MDIform1's TreeView1_* handlers apply them to the active document.
+// nodes; the main window's tree handlers apply them to the active document.
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -11,7 +11,6 @@
 
 #include <functional>
 
-class MDIform1;
 namespace platform {
 class TreeView;
 }
@@ -76,9 +75,5 @@ QString phpManualAddress(const QString& functionNodeText);
 void markServerRoot(platform::TreeView& tree, int root);
 // Makes `root` the only bold DTD root among the top-level nodes.
 void markDocumentType(platform::TreeView& tree, int root);
-
-// Connects the tree's events to the main window's handlers, once however often
-// it is called.
-void connectTreeCommands(MDIform1& main);
 
 } // namespace reference

@@ -1,7 +1,7 @@
 #include "shell/Didyouknow.h"
 
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "shell/Tips.h"
 #include "wizards/NewDocumentDialog.h"
 

@@ -1,7 +1,7 @@
 #include "shell/FirstRun.h"
 
 #include "platform/Dialogs.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,11 +5,11 @@
 #include "platform/Twips.h"
 #include "platform/Vb.h"
 #include "shell/CommandLine.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "shell/SettingsWarning.h"
 #include "shell/Start.h"
 #include "shell/StartupSettings.h"
-#include "shell/StatusBar.h"
+#include "platform/StatusBar.h"
 #include "shell/Toolbar.h"
 
 #include <QAction>

@@ -4,8 +4,10 @@
 // text, colouring, completion, document and reference-tree services, and owns
 // the controls other parts read. One instance per run: MDIform1::instance().
 //
-// The services are defined in the files of the subsystem they belong to
-// (shell/, document/, reference/); this header is their one declaration.
+// The folders below shell/ reach it only through MainWindowServices, which it
+// implements. Most services are defined in shell/; the colouring, the colour
+// cache and the completion popup are still defined beside their logic in
+// document/ and reference/.
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "document/MainWindowServices.h"
 #include "platform/RichText.h"
 #include "shell/PanelLayout.h"
 
@@ -43,7 +46,7 @@ class DirListBox;
 class FileListBox;
 }
 
-class MDIform1 : public QMainWindow {
+class MDIform1 : public QMainWindow, public MainWindowServices {
     Q_OBJECT
 public:
     explicit MDIform1(QWidget* parent = nullptr);
@@ -52,45 +55,49 @@ public:
     // The one main window of the run (nullptr before it is made).
     static MDIform1* instance();
 
+    // ---- what the windows below reach through MainWindowServices
+    QWidget* mainWidget() override;
+    void activateDocument(DocumentWindow* form) override;
+    qint64 openDocumentCount() const override;
+    void lowerDocumentCount() override;
+    void cancelClosing() override;
+    QString editorFontSize() const override;
+    QString editorFontName() const override;
+    void showEditorMenu(const QPoint& globalPos) override;
+    void setWordWrapChecked(bool checked) override;
+    QStringList screenFonts() const override;
+    int refreshRate() const override;
+    QString startPage() const override;
+    QPointF dragGrab() const override;
+    void setDragGrab(const QPointF& grab) override;
+    void showMultiResolutionPreview(DocumentWindow* form) override;
+    void openVisualEditorFromPreview(DocumentWindow* form) override;
+    QString managerFolder() const override;
+    QString managerDrive() const override;
+    QString managerListFolder() const override;
+    std::optional<QString> managerSelectedFile() const override;
+    void refreshManagerFiles() override;
+
     // ---- live preferences (loaded by MDIForm_Load, replaced by the settings dialog)
-    quint32 Color1 = 8388736;   // table tags
-    quint32 Color2 = 192;       // frame tags
-    quint32 Color3 = 8388608;   // link tags
-    quint32 Color4 = 8421504;   // comments, script and style bodies
-    quint32 Color5 = 32768;     // all other tags
-    quint32 Color6 = 6776628;   // server-script blocks
+    // (the colours, the XHTML rules and the server language are
+    // MainWindowServices' members, since the editor reads them as it types)
     QString Fonter = QStringLiteral("8.5");
     QString FonterName = QStringLiteral("Courier New");
-    int16_t XMLQuotes = 0;
-    int16_t XMLEmptySlash = 1;
-    int16_t XMLCase = 1;
-    int16_t XMLEndTags = 1;
-    int16_t XMLEndTags_Highlight = 1;
-    int16_t XMLEndTags_WhiteSpace = 1;
     bool UseIE = true;
     int16_t RefreshRate = 7;
     QString InitNav;
 
-    // ---- colouring range: (start from 0, length); length 0 = whole document
-    qsizetype TextStart = 0;
-    qsizetype TextLength = 0;
-
     // ---- bookkeeping
     int NewNum = 0;
     bool Canceler = false;
-    QString ServerLanguage = QStringLiteral("ASP");
     double lngToolBarX = 0;
     double lngToolBarY = 0;
 
-    // ---- the reference tree (made by AddTags when the panel has not made it)
-    platform::TreeView* TreeView1 = nullptr;
-
     // ---- the active document window (nullptr when none is open)
-    DocumentWindow* ActiveForm() const;
+    DocumentWindow* ActiveForm() const override;
 
     // ---- controls other parts read
     QMdiArea* MDIArea = nullptr;          // the document windows' area
-    StatusBar* StatusBar1 = nullptr;      // panels 1..6: 2 size, 4 hints, 6 line
     QLineEdit* Text5 = nullptr;           // hidden open-document counter, decimal text
     QStringList List6;                    // screen fonts
     QStringList List4;                    // image file extensions
@@ -165,7 +172,7 @@ public:
     QList<QAction*> mnuLessonItem;        // 0..5
     QList<QAction*> mnuOnlineRefItem;     // the address is the action's data()
     QList<QAction*> mnuPopItem;           // 0..15, separators included
-    // Edit menu (document/EditCommands.cpp)
+    // Edit menu (shell/MDIform1_edit.cpp)
     QAction* mnuUndoItem = nullptr;
     QAction* mnuRedoItem = nullptr;
     QAction* mnuCutItem = nullptr;
@@ -208,19 +215,20 @@ public:
     // ---- services (Overview's list; each defined where its subsystem lives)
     void MDIForm_Load();
     // False when the file could not be loaded; no window stays open then.
-    bool NewForm(const QString& strPath = QStringLiteral("New"), const QString& strPage = QStringLiteral("Manual"));
+    bool NewForm(const QString& strPath = QStringLiteral("New"),
+                 const QString& strPage = QStringLiteral("Manual")) override;
     // Returns the text as inserted (with the caret line's indentation added).
-    QString PortableColor(const QString& Stringer);
+    QString PortableColor(const QString& Stringer) override;
     void Addstuff(const QString& FirstTag, const QString& LastTag);
     // Moder "UCase" or "LCase"; Maintext is converted in place and returned.
     QString ChangeCase(const QString& Moder, QString& Maintext);
-    void Smartcolor();
-    QString GetPosInfo(const QString& Mainstring, qsizetype intPosition);
-    QString GetStrAtt(qsizetype TagStart);
-    bool isScript();
-    void ShowAttr(qsizetype TagStart);
-    void InsertAttr(const QString& attrText);
-    void HideAttr();
+    void Smartcolor() override;
+    QString GetPosInfo(const QString& Mainstring, qsizetype intPosition) override;
+    QString GetStrAtt(qsizetype TagStart) override;
+    bool isScript() override;
+    void ShowAttr(qsizetype TagStart) override;
+    void InsertAttr(const QString& attrText) override;
+    void HideAttr() override;
     void LoadPage(const QString& Controller);
     void AddTags();
     // The reference tree's events (mouse positions in pixels of the tree view).
@@ -228,14 +236,14 @@ public:
     void TreeView1_Expand(const platform::TreeNode& Node);
     void TreeView1_MouseMove(int Button, int Shift, int x, int y);
     void TreeView1_MouseUp(int Button, int Shift, int x, int y);
-    void AddRecentFile(const QString& TheFile);
-    void PushColorCache(const QString& strFile);
+    void AddRecentFile(const QString& TheFile) override;
+    void PushColorCache(const QString& strFile) override;
     // Loads the file into the active document's Text1 (from its colour cache
     // when valid) and records the file's encoding and line ends on the
     // window. False when neither could be read; the document is then as it was.
     bool PopColorCache(const QString& strFile);
     void RefreshColorCache();
-    QString getDocTypes() const;
+    QString getDocTypes() const override;
     void setDocTypes(const QString& strTypes);
     void ShowRecentFiles();
     void mnuRecents_Click(int Index);
@@ -251,7 +259,7 @@ public:
     // View > "Settings...": the settings dialog, modal (shell/frmSettings.cpp).
     void mnuSettingsItem_Click();
     // Tools > "Visual &QV...": the visual editor on the active document,
-    // modeless (tools/VisualEditorWindow.cpp).
+    // modeless (shell/MDIform1_menus.cpp).
     void mnuVisualItem_Click();
     void Text5_Change();
 
@@ -284,12 +292,12 @@ public:
     void ColorBarSetup();     // paints the colour bar
     void Picture11_Resize();  // the website manager panel's own layout
 
-    // ---- edit commands on the active document (document/EditCommands.cpp)
+    // ---- edit commands on the active document (shell/MDIform1_edit.cpp)
     void mnuUndoItem_Click();
     void mnuRedoItem_Click();
-    void mnuCutItem_Click();
-    void mnuCopyItem_Click();
-    void mnuItemPaste_Click();
+    void mnuCutItem_Click() override;
+    void mnuCopyItem_Click() override;
+    void mnuItemPaste_Click() override;
     void mnuDeleteItem_Click();
     void mnuSelectItem_Click();
     void mnuFindItem_Click();
@@ -321,7 +329,7 @@ public:
     void picSlide_MouseUp(int Button, int Shift, double X, double Y);
     void Drive1_Change();
     void Dir1_Change();
-    // ---- website manager popups and file commands (tools/WebsiteManager.cpp)
+    // ---- website manager popups and file commands (shell/WebsiteManager.cpp)
     QMenu* popDirectory = nullptr;        // the folder list's menu
     QAction* popDirectoryItems = nullptr; // "&Create Directory"
     QAction* popDirectoryRefresh = nullptr;

@@ -2,15 +2,15 @@
 // main window ends in NewForm.
 #include "shell/MDIform1.h"
 
-#include "dialogs/frmGraphics.h"
-#include "dialogs/frmSound.h"
+#include "dialogs/ImageDialog.h"
+#include "dialogs/SoundDialog.h"
 #include "document/Form16.h"
 #include "document/Form26.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
 #include "platform/Vb.h"
-#include "shell/DocumentRouting.h"
+#include "platform/DocumentRouting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,23 +148,23 @@ void MDIform1::File2_DblClick(const QString& name)
     const qint64 open = qint64(vb::Val(Text5->text()));
     switch (DocumentRouting::websiteFile(name, open, List4, DocTypeList)) {
     case DocumentRouting::Route::Image: {
-        frmGraphics& dialog = frmGraphics::instance();
-        dialog.Text1->setText(name);
+        ImageDialog& dialog = ImageDialog::instance();
+        dialog.urlEdit->setText(name);
         if (DocumentRouting::measuresImage(name)) {
             QImageReader reader(path);
             const QImage picture = reader.read();
             if (!picture.isNull()) {
-                dialog.imgTest->setPixmap(QPixmap::fromImage(picture));
-                dialog.Text3->setText(QString::number(picture.width()));
-                dialog.Text2->setText(QString::number(picture.height()));
+                dialog.pictureLabel->setPixmap(QPixmap::fromImage(picture));
+                dialog.widthEdit->setText(QString::number(picture.width()));
+                dialog.heightEdit->setText(QString::number(picture.height()));
             }
         }
-        frmGraphics::showModalAndUnload();
+        ImageDialog::showModalAndUnload();
         break;
     }
     case DocumentRouting::Route::Sound:
-        frmSound::instance().Text1->setText(name);
-        frmSound::showModalAndUnload();
+        SoundDialog::instance().sourceEdit->setText(name);
+        SoundDialog::showModalAndUnload();
         break;
     case DocumentRouting::Route::CachingRefused:
         MsgBox(QStringLiteral("Cannot Load Caching File."));

@@ -6,8 +6,8 @@
 #include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
 #include "shell/DocumentFile.h"
-#include "shell/DocumentRouting.h"
-#include "shell/Universal.h"
+#include "platform/DocumentRouting.h"
+#include "platform/Universal.h"
 
 #include <QAction>
 #include <QGuiApplication>

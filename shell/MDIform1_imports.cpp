@@ -7,7 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/Imports.h"
-#include "shell/StatusBar.h"
+#include "platform/StatusBar.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,9 +12,9 @@
 #include "platform/Twips.h"
 #include "shell/ColorBar.h"
 #include "shell/MouseSurface.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
-#include "shell/Universal.h"
+#include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
+#include "platform/Universal.h"
 #include "shell/WindowArrange.h"
 
 #include <QAction>

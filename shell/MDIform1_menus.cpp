@@ -6,25 +6,26 @@
 #include "tools/OrganizerDialog.h"
 #include "tools/FtpUploadDialog.h"
 #include "tools/MultiFileReplaceDialog.h"
+#include "tools/VisualEditorWindow.h"
 
-#include "dialogs/frmAnchors.h"
-#include "dialogs/frmGraphics.h"
+#include "dialogs/LinkDialog.h"
+#include "dialogs/ImageDialog.h"
 #include "dialogs/ParagraphBuilderDialog.h"
-#include "dialogs/frmSound.h"
-#include "dialogs/CStuff.h"
-#include "dialogs/HRule.h"
-#include "dialogs/frmApplet.h"
-#include "dialogs/frmFonts.h"
-#include "dialogs/frmIFrame.h"
-#include "dialogs/frmInsertScript.h"
-#include "dialogs/frmMarquees.h"
-#include "dialogs/frmParam.h"
+#include "dialogs/SoundDialog.h"
+#include "dialogs/SpecialEffectsDialog.h"
+#include "dialogs/HorizontalRuleDialog.h"
+#include "dialogs/AppletDialog.h"
+#include "dialogs/FontDialog.h"
+#include "dialogs/FloatingFrameDialog.h"
+#include "dialogs/ScriptElementDialog.h"
+#include "dialogs/MarqueeDialog.h"
+#include "dialogs/ParameterDialog.h"
 
 #include "builders/StyleSheetEditorDialog.h"
 #include "builders/FormBuilderDialog.h"
 #include "builders/FormFieldBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
-#include "dialogs/frmSearchEngines.h"
+#include "dialogs/SearchEngineDialog.h"
 #include "wizards/AutoFormDialog.h"
 #include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
@@ -161,11 +162,11 @@ void MDIform1::createMenus()
                     "&Frame Builder...", "Font &Wizard...", "Form Wizard...", "Form Input...",
                     "&Horizontal Rule...", "&Image, Animation...", "Image Map Builder...",
                     "Inline Style Sheet...", "In-tag Script...", "In-tag Style...", "&Java Applet..."});
-    connect(itemCaptioned(aToJ, "&Anchor..."), &QAction::triggered, this, [] { frmAnchors::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "&Anchor..."), &QAction::triggered, this, [] { LinkDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Image, Animation..."), &QAction::triggered, this,
-            [] { frmGraphics::showModalAndUnload(); });
+            [] { ImageDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Background Sound..."), &QAction::triggered, this,
-            [] { frmSound::showModalAndUnload(); });
+            [] { SoundDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Inline Style Sheet..."), &QAction::triggered, this,
             [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Inline); });
     connect(itemCaptioned(aToJ, "In-tag Style..."), &QAction::triggered, this,
@@ -179,12 +180,13 @@ void MDIform1::createMenus()
     connect(itemCaptioned(aToJ, "&Frame Builder..."), &QAction::triggered, this,
             [] { FrameBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Floating Frame..."), &QAction::triggered, this,
-            [] { frmIFrame::showModalAndUnload(); });
-    connect(itemCaptioned(aToJ, "Font &Wizard..."), &QAction::triggered, this, [] { frmFonts::showModalAndUnload(); });
+            [] { FloatingFrameDialog::showModalAndUnload(); });
+    connect(itemCaptioned(aToJ, "Font &Wizard..."), &QAction::triggered, this,
+            [] { FontDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Horizontal Rule..."), &QAction::triggered, this,
-            [] { HRule::showModalAndUnload(); });
+            [] { HorizontalRuleDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "&Java Applet..."), &QAction::triggered, this,
-            [] { frmApplet::showModalAndUnload(); });
+            [] { AppletDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "Image Map Builder..."), &QAction::triggered, this,
             [] { ImageMapBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "A&SP..."), &QAction::triggered, this, [] { ServerSnippetDialog::showModalAndUnload(); });
@@ -202,15 +204,16 @@ void MDIform1::createMenus()
             connect(item, &QAction::triggered, this,
                     [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Full); });
     connect(itemCaptioned(lToZ, "Search Engines..."), &QAction::triggered, this,
-            [] { frmSearchEngines::showModalAndUnload(); });
+            [] { SearchEngineDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&List Builder..."), &QAction::triggered, this,
             [] { ListBuilderDialog::showModalAndUnload(); });
-    connect(itemCaptioned(lToZ, "&Marquee..."), &QAction::triggered, this, [] { frmMarquees::showModalAndUnload(); });
-    connect(itemCaptioned(lToZ, "Parameters..."), &QAction::triggered, this, [] { frmParam::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "&Marquee..."), &QAction::triggered, this, [] { MarqueeDialog::showModalAndUnload(); });
+    connect(itemCaptioned(lToZ, "Parameters..."), &QAction::triggered, this,
+            [] { ParameterDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Script Tags..."), &QAction::triggered, this,
-            [] { frmInsertScript::showModalAndUnload(); });
+            [] { ScriptElementDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Special Effects..."), &QAction::triggered, this,
-            [] { CStuff::showModalAndUnload(); });
+            [] { SpecialEffectsDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Paragraph Builder..."), &QAction::triggered, this,
             [] { ParagraphBuilderDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "Scripting Tools..."), &QAction::triggered, this,
@@ -272,4 +275,9 @@ void MDIform1::createMenus()
     mnuWebsite = new QMenu(QStringLiteral("Website"), this);
     mnuWebsiteLinkItem = addItem(mnuWebsite, "&Create a Link To File...");
     addItems(mnuWebsite, {"&Rename File...", "&Delete File", "&Properties..."});
+}
+
+void MDIform1::mnuVisualItem_Click()
+{
+    VisualEditorWindow::openOn(ActiveForm(), VisualEditorWindow::Opener::ToolsMenu);
 }

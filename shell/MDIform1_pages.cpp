@@ -9,7 +9,7 @@
 #include "platform/Paths.h"
 #include "shell/Documentation.h"
 #include "shell/PageDisplay.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 
 #include <QLineEdit>
 

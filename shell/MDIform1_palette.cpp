@@ -9,21 +9,21 @@
 #include "builders/FormFieldBuilderDialog.h"
 #include "builders/ListBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
-#include "dialogs/frmSearchEngines.h"
+#include "dialogs/SearchEngineDialog.h"
 #include "wizards/AutoFormDialog.h"
 #include "builders/ImageMapBuilderDialog.h"
 #include "builders/ObjectTagBuilderDialog.h"
-#include "dialogs/frmAnchors.h"
-#include "dialogs/frmGraphics.h"
+#include "dialogs/LinkDialog.h"
+#include "dialogs/ImageDialog.h"
 #include "dialogs/ParagraphBuilderDialog.h"
-#include "dialogs/frmSound.h"
-#include "dialogs/CStuff.h"
-#include "dialogs/frmApplet.h"
-#include "dialogs/frmFonts.h"
-#include "dialogs/frmIFrame.h"
-#include "dialogs/frmInsertScript.h"
-#include "dialogs/frmMarquees.h"
-#include "dialogs/frmParam.h"
+#include "dialogs/SoundDialog.h"
+#include "dialogs/SpecialEffectsDialog.h"
+#include "dialogs/AppletDialog.h"
+#include "dialogs/FontDialog.h"
+#include "dialogs/FloatingFrameDialog.h"
+#include "dialogs/ScriptElementDialog.h"
+#include "dialogs/MarqueeDialog.h"
+#include "dialogs/ParameterDialog.h"
 #include "platform/PopupMenu.h"
 #include "wizards/FrameBuilderDialog.h"
 #include "wizards/ServerSnippetDialog.h"
@@ -48,13 +48,13 @@ void openPaletteWindow(TagPalette::Window window)
     using W = TagPalette::Window;
     switch (window) {
     case W::ImageDialog:
-        frmGraphics::showModalAndUnload();
+        ImageDialog::showModalAndUnload();
         break;
     case W::SoundDialog:
-        frmSound::showModalAndUnload();
+        SoundDialog::showModalAndUnload();
         break;
     case W::LinkDialog:
-        frmAnchors::showModalAndUnload();
+        LinkDialog::showModalAndUnload();
         break;
     case W::TableBuilder:
         TableBuilderDialog::showTableBuilder();
@@ -78,7 +78,7 @@ void openPaletteWindow(TagPalette::Window window)
         AutoFormDialog::showModalAndUnload();
         break;
     case W::SearchBoxes:
-        frmSearchEngines::showModalAndUnload();
+        SearchEngineDialog::showModalAndUnload();
         break;
     case W::FrameBuilder:
         FrameBuilderDialog::showModalAndUnload();
@@ -87,25 +87,25 @@ void openPaletteWindow(TagPalette::Window window)
         ListBuilderDialog::showModalAndUnload();
         break;
     case W::FontDialog:
-        frmFonts::showModalAndUnload();
+        FontDialog::showModalAndUnload();
         break;
     case W::FloatingFrameDialog:
-        frmIFrame::showModalAndUnload();
+        FloatingFrameDialog::showModalAndUnload();
         break;
     case W::AppletDialog:
-        frmApplet::showModalAndUnload();
+        AppletDialog::showModalAndUnload();
         break;
     case W::ParameterDialog:
-        frmParam::showModalAndUnload();
+        ParameterDialog::showModalAndUnload();
         break;
     case W::ScriptElementDialog:
-        frmInsertScript::showModalAndUnload();
+        ScriptElementDialog::showModalAndUnload();
         break;
     case W::MarqueeDialog:
-        frmMarquees::showModalAndUnload();
+        MarqueeDialog::showModalAndUnload();
         break;
     case W::SpecialEffects:
-        CStuff::showModalAndUnload();
+        SpecialEffectsDialog::showModalAndUnload();
         break;
     case W::ImageMapBuilder:
         ImageMapBuilderDialog::showModalAndUnload();

@@ -7,7 +7,7 @@
 #include "document/PreviewCopy.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "shell/ShutdownState.h"
 #include "tools/VisualEditorWindow.h"
 

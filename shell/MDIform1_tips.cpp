@@ -3,7 +3,7 @@
 
 #include "dialogs/DialogShow.h"
 #include "shell/Didyouknow.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "shell/Tips.h"
 #include "shell/frmAbout.h"
 

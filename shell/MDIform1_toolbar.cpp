@@ -2,14 +2,14 @@
 // a window, start an outside program or run the command language.
 #include "shell/MDIform1.h"
 
-#include "dialogs/QVSL.h"
+#include "dialogs/CommandLanguage.h"
 #include "document/DocumentWindow.h"
 #include "document/PreviewCopy.h"
 #include "platform/Dialogs.h"
 #include "platform/DriveListBox.h"
 #include "platform/RichEditor.h"
 #include "platform/Shell.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "shell/Toolbar.h"
 #include "tools/FileRetrieverDialog.h"
 #include "tools/FontBrowserDialog.h"
@@ -183,7 +183,7 @@ void MDIform1::mnuQVSL_Click()
 {
     QString line = platform::Dialogs::current().input(QStringLiteral("Enter an QVSL Command"),
                                                       QStringLiteral("Lorvane Scripting Language"));
-    QVSL::RunCommandLine(line);
+    CommandLanguage::RunCommandLine(line);
 }
 
 void MDIform1::mnuMSAppsItem_Click(int Index)

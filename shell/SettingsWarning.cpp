@@ -2,7 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 
 #include <QDir>
 

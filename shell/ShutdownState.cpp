@@ -1,6 +1,6 @@
 #include "shell/ShutdownState.h"
 
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 
 #include <algorithm>
 #include <cmath>

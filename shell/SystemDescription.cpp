@@ -1,7 +1,7 @@
 #include "shell/SystemDescription.h"
 
 #include "platform/Paths.h"
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 #include <QFile>
 #include <QList>

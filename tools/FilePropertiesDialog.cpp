@@ -5,7 +5,7 @@
 #include "platform/FileListBox.h"
 #include "platform/Shell.h"
 #include "platform/Twips.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -103,10 +103,11 @@ void FilePropertiesDialog::showModalAndUnload()
 
 void FilePropertiesDialog::readSelectedFile()
 {
-    MDIform1* main = MDIform1::instance();
-    if (!main || !main->File2.List)
+    MainWindowServices* main = MainWindowServices::instance();
+    const std::optional<QString> selected = main ? main->managerSelectedFile() : std::nullopt;
+    if (!selected)
         return;
-    props_ = fileprops::readFileProperties(main->File2.Path, main->File2.List->FileName());
+    props_ = fileprops::readFileProperties(main->managerFolder(), *selected);
 
     nameLabel->setText(props_.name);
     sizeLabel->setText(props_.size);

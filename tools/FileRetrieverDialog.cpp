@@ -7,7 +7,7 @@
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 #include "tools/FileRetriever.h"
 #include "tools/ManagerFolders.h"
 
@@ -66,10 +66,10 @@ FileRetrieverDialog::FileRetrieverDialog(QWidget* parent) : QDialog(parent)
 
 void FileRetrieverDialog::showSiteFolders()
 {
-    const MDIform1* main = MDIform1::instance();
+    const MainWindowServices* main = MainWindowServices::instance();
     if (!main)
         return;
-    const QString site = main->File2.Path;
+    const QString site = main->managerFolder();
     tools::followManagerFolders(*main, *sourceDriveList, *sourceFolderList);
     sourceFileList->showFolder(site);
     siteFileList->showFolder(site);
@@ -103,8 +103,8 @@ void FileRetrieverDialog::onCopyClicked()
     switch (outcome) {
     case retriever::CopyOutcome::Copied:
         siteFileList->Refresh();
-        if (MDIform1* main = MDIform1::instance())
-            main->File2.Refresh();
+        if (MainWindowServices* main = MainWindowServices::instance())
+            main->refreshManagerFiles();
         MsgBox(QStringLiteral("File Copied!"));
         return;
     case retriever::CopyOutcome::Declined: return;
@@ -117,8 +117,8 @@ void FileRetrieverDialog::onSourceFileListDoubleClicked() { onCopyClicked(); }
 void FileRetrieverDialog::onDoneClicked()
 {
     accept();
-    const MDIform1* main = MDIform1::instance();
-    if (!main || !main->Text5 || main->Text5->text().toInt() <= 0)
+    const MainWindowServices* main = MainWindowServices::instance();
+    if (!main || main->openDocumentCount() <= 0)
         return;
     if (DocumentWindow* form = main->ActiveForm(); form && form->Text1)
         form->Text1->setFocus();

@@ -6,7 +6,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "platform/Vb.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -46,8 +46,8 @@ FontBrowserDialog::FontBrowserDialog(QWidget* parent) : QDialog(parent)
 
 void FontBrowserDialog::showScreenFonts()
 {
-    MDIform1* main = MDIform1::instance();
-    const QStringList fonts = main ? main->List6 : QStringList();
+    MainWindowServices* main = MainWindowServices::instance();
+    const QStringList fonts = main ? main->screenFonts() : QStringList();
     const int rows = int(fonts.size()) + 1;
     fontGrid->setRows(rows);
     fontGrid->setColWidth(0, ColumnTwips);
@@ -63,8 +63,8 @@ void FontBrowserDialog::showScreenFonts()
 
 void FontBrowserDialog::onFontGridDoubleClicked()
 {
-    MDIform1* main = MDIform1::instance();
-    if (!main || vb::Val(main->Text5->text()) <= 0)
+    MainWindowServices* main = MainWindowServices::instance();
+    if (!main || main->openDocumentCount() <= 0)
         return;
     DocumentWindow* form = main->ActiveForm();
     if (!form || !form->Text1)

@@ -5,8 +5,8 @@
 #include "platform/FileListBox.h"
 #include "platform/FtpTransfer.h"
 #include "platform/Paths.h"
-#include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "document/MainWindowServices.h"
+#include "platform/SettingsKeys.h"
 #include "tools/UploadPlan.h"
 
 #include <QDir>
@@ -72,8 +72,8 @@ FtpUploadDialog::~FtpUploadDialog() = default;
 
 void FtpUploadDialog::loadInitialState()
 {
-    if (const MDIform1* main = MDIform1::instance())
-        filesList->showFolder(main->File2.Path);
+    if (const MainWindowServices* main = MainWindowServices::instance())
+        filesList->showFolder(main->managerFolder());
     UploadFileIndex = -1;
 }
 

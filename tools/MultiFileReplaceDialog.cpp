@@ -5,7 +5,7 @@
 #include "platform/DirListBox.h"
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 #include "tools/FileRetriever.h"
 #include "tools/ManagerFolders.h"
 #include "tools/PowerReplace.h"
@@ -66,11 +66,11 @@ MultiFileReplaceDialog::MultiFileReplaceDialog(QWidget* parent) : QDialog(parent
 void MultiFileReplaceDialog::showSiteDocuments()
 {
     selectedFilesRadio->setChecked(true);
-    const MDIform1* main = MDIform1::instance();
+    const MainWindowServices* main = MainWindowServices::instance();
     if (!main)
         return;
     fileList->setPattern(powerreplace::filePattern(main->getDocTypes()));
-    const QString site = main->File2.Path;
+    const QString site = main->managerFolder();
     tools::followManagerFolders(*main, *driveList, *folderList);
     fileList->showFolder(site);
 }

@@ -9,7 +9,7 @@
 #include "platform/RichBuffer.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,7 +129,7 @@ void MultiResolutionPreviewDialog::onPageDelayTimeout()
     if (!form)
         return;
     // The preview copy's name: never the document's own file.
-    const QString path = PreviewCopy::copyPath(form->caption(), MDIform1::instance() ? MDIform1::instance()->File2.Path
+    const QString path = PreviewCopy::copyPath(form->caption(), MainWindowServices::instance() ? MainWindowServices::instance()->managerFolder()
                                                                                      : QString());
     QString text = form->Text1->Text();
     if (auto* f16 = qobject_cast<Form16*>(form)) {

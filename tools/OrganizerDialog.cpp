@@ -5,8 +5,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "platform/Vb.h"
-#include "shell/MDIform1.h"
-#include "shell/Universal.h"
+#include "document/MainWindowServices.h"
+#include "platform/Universal.h"
 #include "tools/AgendaPrint.h"
 
 #include <QComboBox>
@@ -210,8 +210,8 @@ void OrganizerDialog::loadInitialState()
     phoneList->addItems(organizer::sortedEntries(data.phones));
     bookmarksList->addItems(organizer::sortedEntries(data.urls));
 
-    const MDIform1* main = MDIform1::instance();
-    importIntoHtmlButton->setEnabled(main && main->Text5 && vb::Val(main->Text5->text()) > 0);
+    const MainWindowServices* main = MainWindowServices::instance();
+    importIntoHtmlButton->setEnabled(main && main->openDocumentCount() > 0);
     Loading = false;
 }
 
@@ -346,7 +346,7 @@ void OrganizerDialog::onImportIntoHtmlClicked()
 {
     const QString text = TextImport::TextToXHTML(boxToAgenda(agendaEdit->toPlainText()));
     accept();
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     // The button is only enabled with a document open; one closed since (by
     // another window) leaves nothing to insert into.
     if (main && main->ActiveForm())

@@ -2,11 +2,11 @@
 
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
-#include "dialogs/frmGraphics.h"
+#include "dialogs/ImageDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -93,8 +93,8 @@ ThumbnailBrowserDialog::ThumbnailBrowserDialog(QWidget* parent) : QDialog(parent
 
 void ThumbnailBrowserDialog::showSitePictures()
 {
-    MDIform1* main = MDIform1::instance();
-    pictureFiles.Path = main ? main->File2.Path : QString();
+    MainWindowServices* main = MainWindowServices::instance();
+    pictureFiles.Path = main ? main->managerFolder() : QString();
     pictureFiles.names = thumbnails::pictureFiles(pictureFiles.Path);
 
     const int count = int(pictureFiles.names.size());
@@ -164,8 +164,8 @@ void ThumbnailBrowserDialog::finishThumbnails()
 
 void ThumbnailBrowserDialog::onInsertImageClicked()
 {
-    MDIform1* main = MDIform1::instance();
-    if (!main || vb::Val(main->Text5->text()) == 0) {
+    MainWindowServices* main = MainWindowServices::instance();
+    if (!main || main->openDocumentCount() == 0) {
         MsgBox(QStringLiteral("No Document Open"));
         return;
     }
@@ -202,6 +202,6 @@ void ThumbnailBrowserDialog::launch()
     // inserts into the document that is active then.
     if (!handOn)
         return;
-    frmGraphics::instance().Text1->setText(name);
-    frmGraphics::showModalAndUnload();
+    ImageDialog::instance().urlEdit->setText(name);
+    ImageDialog::showModalAndUnload();
 }

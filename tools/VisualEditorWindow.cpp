@@ -8,14 +8,13 @@
 #include "platform/HtmlEditSurface.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "shell/MDIform1.h"
-#include "shell/Universal.h"
+#include "document/MainWindowServices.h"
+#include "platform/Universal.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -97,8 +96,8 @@ constexpr int kSaveWaitMs = 15000;
 
 QString websiteFolder()
 {
-    MDIform1* main = MDIform1::instance();
-    return main ? main->File2.Path : QString();
+    MainWindowServices* main = MainWindowServices::instance();
+    return main ? main->managerFolder() : QString();
 }
 
 // With a byte-order mark the engine reads the page as UTF-8 whatever its
@@ -248,8 +247,8 @@ VisualEditorWindow::~VisualEditorWindow() = default;
 
 void VisualEditorWindow::fillFontNames()
 {
-    if (MDIform1* main = MDIform1::instance())
-        fontNameCombo->addItems(main->List6);
+    if (MainWindowServices* main = MainWindowServices::instance())
+        fontNameCombo->addItems(main->screenFonts());
     fontNameCombo->setCurrentIndex(-1);
     fontSizeCombo->setCurrentIndex(-1);
 }
@@ -407,7 +406,7 @@ void VisualEditorWindow::keepPage()
 
 void VisualEditorWindow::takeBackPage()
 {
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     if (!main)
         return;
     DocumentWindow* form = target_;
@@ -420,12 +419,11 @@ void VisualEditorWindow::takeBackPage()
         form = main->ActiveForm();
         if (!form)
             return;
-    } else if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
+    } else {
         // The page goes back into the document it came from, which becomes
         // the active one so that colouring reaches it; the user may have
         // moved to another document meanwhile.
-        if (main->MDIArea)
-            main->MDIArea->setActiveSubWindow(sub);
+        main->activateDocument(form);
     }
     form->usingKeys = false;
     if (!fresh) {
@@ -444,9 +442,4 @@ void VisualEditorWindow::takeBackPage()
     main->TextLength = 0;
     if (main->ActiveForm() == form)
         main->Smartcolor();
-}
-
-void MDIform1::mnuVisualItem_Click()
-{
-    VisualEditorWindow::openOn(ActiveForm(), VisualEditorWindow::Opener::ToolsMenu);
 }

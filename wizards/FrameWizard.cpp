@@ -7,7 +7,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 #include "wizards/ColumnsFirstFrameWizard.h"
 #include "wizards/RowsFirstFrameWizard.h"
 
@@ -32,8 +32,8 @@ constexpr int GridShortPx = 60;
 
 void setMainEnabled(bool enabled)
 {
-    if (MDIform1* main = MDIform1::instance())
-        main->setEnabled(enabled);
+    if (MainWindowServices* main = MainWindowServices::instance())
+        main->mainWidget()->setEnabled(enabled);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 #include "wizards/InTagScript.h"
 
 #include <QComboBox>
@@ -51,7 +51,7 @@ void InTagScriptDialog::onOkClicked()
     accept();
     // Without a document there is nothing to write into; the Tools menu is
     // off then, so only a caller that ignores it gets here.
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     DocumentWindow* form = main ? main->ActiveForm() : nullptr;
     if (!form || !form->Text1)
         return;

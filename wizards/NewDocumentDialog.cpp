@@ -2,10 +2,10 @@
 
 #include "builders/StyleSheetEditorDialog.h"
 #include "dialogs/DialogShow.h"
-#include "dialogs/TOC.h"
+#include "dialogs/TableOfContentsDialog.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
-#include "shell/MDIform1.h"
+#include "document/MainWindowServices.h"
 #include "wizards/FrameBuilderDialog.h"
 #include "wizards/HtmlApplicationDialog.h"
 #include "wizards/NewSkeletons.h"
@@ -144,7 +144,7 @@ void NewDocumentDialog::showModalAndUnload()
 {
     Item item = Item::None;
     {
-        NewDocumentDialog launcher(MDIform1::instance());
+        NewDocumentDialog launcher(MainWindowServices::ownerWidget());
         dialogs::showModal(launcher);
         item = launcher.chosen();
     }
@@ -156,7 +156,7 @@ void NewDocumentDialog::startItem(Item item)
 {
     if (item == Item::None)
         return;
-    MDIform1* main = MDIform1::instance();
+    MainWindowServices* main = MainWindowServices::instance();
     if (!main)
         return;
     const QString frameset = item == Item::FrameBuilder ? framesetSkeleton() : QString();
@@ -190,7 +190,7 @@ void NewDocumentDialog::startItem(Item item)
         break;
     }
     case Item::TableOfContents:
-        TOC::showModalAndUnload();
+        TableOfContentsDialog::showModalAndUnload();
         break;
     case Item::Resume:
         ResumeDialog::showModalAndUnload();

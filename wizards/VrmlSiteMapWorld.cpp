@@ -2,7 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 #include <QDir>
 #include <cmath>

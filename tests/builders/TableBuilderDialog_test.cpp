@@ -307,6 +307,6 @@ TEST_F(TableBuilder, ToolsMenuShowsTheBuilder)
                     entry = a;
     ASSERT_NE(entry, nullptr);
     entry->trigger();
-    dialogs::setShowHook({});
+    dialogs::setShowHook([](QDialog&) {});  // back to the test run's own: no modal loop
     EXPECT_EQ(shown, t);
 }

@@ -1,6 +1,6 @@
 // The marquee and special effects dialogs driven through their controls.
-#include "dialogs/CStuff.h"
-#include "dialogs/frmMarquees.h"
+#include "dialogs/SpecialEffectsDialog.h"
+#include "dialogs/MarqueeDialog.h"
 #include "platform/Dialogs.h"
 #include "tests/dialogs/DialogSession.h"
 #include "tests/reference/QtPrinters.h"
@@ -37,21 +37,21 @@ int visiblePages(const QList<QWidget*>& pages, QWidget* dialog)
 
 } // namespace
 
-TEST(frmMarquees, SelectionBecomesTheMessageAndIsReplaced)
+TEST(MarqueeDialog, SelectionBecomesTheMessageAndIsReplaced)
 {
     Session s;
     s.document(QStringLiteral("a Hello b"), QStringLiteral("Hello"));
     s.w->List6 = {QStringLiteral("Alpha")};
-    s.onShow<frmMarquees>([](frmMarquees& d) {
-        EXPECT_EQ(d.Text1->text(), QStringLiteral("Hello"));
-        EXPECT_EQ(d.cboFontFace->count(), 1);
-        EXPECT_EQ(visiblePages(d.Pictures, &d), 1);
-        EXPECT_TRUE(d.Pictures[0]->isVisibleTo(&d));
-        d.TabStrip1->setCurrentIndex(2);
-        EXPECT_TRUE(d.Pictures[2]->isVisibleTo(&d));
-        EXPECT_EQ(visiblePages(d.Pictures, &d), 1);
-        d.Combo9->setEditText(QStringLiteral("14"));
-        d.Command1_Click();
+    s.onShow<MarqueeDialog>([](MarqueeDialog& d) {
+        EXPECT_EQ(d.messageEdit->text(), QStringLiteral("Hello"));
+        EXPECT_EQ(d.fontFaceCombo->count(), 1);
+        EXPECT_EQ(visiblePages(d.pages, &d), 1);
+        EXPECT_TRUE(d.pages[0]->isVisibleTo(&d));
+        d.pageTabBar->setCurrentIndex(2);
+        EXPECT_TRUE(d.pages[2]->isVisibleTo(&d));
+        EXPECT_EQ(visiblePages(d.pages, &d), 1);
+        d.fontSizeCombo->setEditText(QStringLiteral("14"));
+        d.onOkClicked();
     });
     s.toolsItem(QStringLiteral("&Marquee..."))->trigger();
     ASSERT_TRUE(s.shown);
@@ -60,35 +60,35 @@ TEST(frmMarquees, SelectionBecomesTheMessageAndIsReplaced)
                                        "<!--End Marquee--> b"));
 }
 
-TEST(frmMarquees, BothSetColorButtonsShareTheLastColour)
+TEST(MarqueeDialog, BothSetColorButtonsShareTheLastColour)
 {
     Session s;
     s.document(QStringLiteral("keep"));
     ColorAnswers answers;
     answers.colors << std::optional<quint32>(0x0000FF) << std::nullopt << std::optional<quint32>(0x00FF00);
-    s.onShow<frmMarquees>([](frmMarquees& d) {
-        d.Command3_Click();
-        EXPECT_EQ(d.Combo3->currentText(), QStringLiteral("#FF0000"));
-        d.Command4_Click();  // cancelled: the font colour box stays empty
-        EXPECT_EQ(d.Combo8->currentText(), QString());
-        d.Command4_Click();
-        EXPECT_EQ(d.Combo8->currentText(), QStringLiteral("#00FF00"));
-        d.Command2_Click();
+    s.onShow<MarqueeDialog>([](MarqueeDialog& d) {
+        d.onSetBackgroundColorClicked();
+        EXPECT_EQ(d.backgroundColorCombo->currentText(), QStringLiteral("#FF0000"));
+        d.onSetFontColorClicked();  // cancelled: the font colour box stays empty
+        EXPECT_EQ(d.fontColorCombo->currentText(), QString());
+        d.onSetFontColorClicked();
+        EXPECT_EQ(d.fontColorCombo->currentText(), QStringLiteral("#00FF00"));
+        d.onCancelClicked();
     });
-    frmMarquees::showModalAndUnload();
+    MarqueeDialog::showModalAndUnload();
     EXPECT_EQ(answers.startedOn, (QList<quint32>{0, 0x0000FF, 0x0000FF}));
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
 }
 
-TEST(CStuff, FreshOkBuildsThe3DText)
+TEST(SpecialEffectsDialog, FreshOkBuildsThe3DText)
 {
     Session s;
     s.document(QString());
-    s.onShow<CStuff>([](CStuff& d) {
-        EXPECT_TRUE(d.Picture4->isVisibleTo(&d));
-        EXPECT_FALSE(d.Picture1->isVisibleTo(&d));
-        EXPECT_EQ(d.TabStrip1->tabToolTip(2), QStringLiteral("Creates a horizontal gradient divider"));
-        d.Command1_Click();
+    s.onShow<SpecialEffectsDialog>([](SpecialEffectsDialog& d) {
+        EXPECT_TRUE(d.text3DPage->isVisibleTo(&d));
+        EXPECT_FALSE(d.slopedTextPage->isVisibleTo(&d));
+        EXPECT_EQ(d.pageTabBar->tabToolTip(2), QStringLiteral("Creates a horizontal gradient divider"));
+        d.onOkClicked();
     });
     s.toolsItem(QStringLiteral("Special Effects..."))->trigger();
     ASSERT_TRUE(s.shown);
@@ -98,77 +98,77 @@ TEST(CStuff, FreshOkBuildsThe3DText)
     EXPECT_EQ(s.text(), expect);
 }
 
-TEST(CStuff, RefusalKeepsTheDialogAndItsFields)
+TEST(SpecialEffectsDialog, RefusalKeepsTheDialogAndItsFields)
 {
     Session s;
     s.document(QStringLiteral("Sloped"), QStringLiteral("Sloped"));
     platform::ScriptedDialogs answers;
-    s.onShow<CStuff>([&](CStuff& d) {
+    s.onShow<SpecialEffectsDialog>([&](SpecialEffectsDialog& d) {
         d.show();
-        d.TabStrip1->setCurrentIndex(1);
-        EXPECT_EQ(d.Text1->text(), QStringLiteral("Sloped"));
-        d.Command1_Click();
+        d.pageTabBar->setCurrentIndex(1);
+        EXPECT_EQ(d.slopedTextEdit->text(), QStringLiteral("Sloped"));
+        d.onOkClicked();
         EXPECT_EQ(answers.messages(), QStringList{"Large font must be larger than small font."});
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.Text1->text(), QStringLiteral("Sloped"));
-        d.Combo2->setEditText(QStringLiteral("2"));
-        d.Command1_Click();
+        EXPECT_EQ(d.slopedTextEdit->text(), QStringLiteral("Sloped"));
+        d.largestFontCombo->setEditText(QStringLiteral("2"));
+        d.onOkClicked();
         EXPECT_FALSE(d.isVisible());
     });
-    CStuff::showModalAndUnload();
+    SpecialEffectsDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("<font size=\"2\">S</font><font size=\"1\">l</font><font size=\"2\">o</font>"
                                        "<font size=\"1\">p</font><font size=\"2\">e</font><font size=\"1\">d</font>"));
 }
 
-TEST(CStuff, StepsBoxNeverHoldsZero)
+TEST(SpecialEffectsDialog, StepsBoxNeverHoldsZero)
 {
     Session s;
     s.document(QString());
-    s.onShow<CStuff>([](CStuff& d) {
+    s.onShow<SpecialEffectsDialog>([](SpecialEffectsDialog& d) {
         struct Case {
             const char* typed;
             const char* kept;
         };
         const Case cases[] = {{"0", "1"}, {"", "1"}, {"abc", "1"}, {"-3", "-3"}, {"4", "4"}, {"0.0", "1"}};
         for (const Case& c : cases) {
-            d.Text3->setText(QString::fromUtf8(c.typed));
-            EXPECT_EQ(d.Text3->text(), QString::fromUtf8(c.kept)) << c.typed;
+            d.dividerStepsEdit->setText(QString::fromUtf8(c.typed));
+            EXPECT_EQ(d.dividerStepsEdit->text(), QString::fromUtf8(c.kept)) << c.typed;
         }
-        d.Text3->setText(QString());
-        EXPECT_EQ(d.Text3->selectedText(), QStringLiteral("1")) << "the next keystroke replaces it";
-        d.Command2_Click();
+        d.dividerStepsEdit->setText(QString());
+        EXPECT_EQ(d.dividerStepsEdit->selectedText(), QStringLiteral("1")) << "the next keystroke replaces it";
+        d.onCancelClicked();
     });
-    CStuff::showModalAndUnload();
+    SpecialEffectsDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QString());
 }
 
-TEST(CStuff, SwatchClickSetsItsColourAndCancelKeepsIt)
+TEST(SpecialEffectsDialog, SwatchClickSetsItsColourAndCancelKeepsIt)
 {
     Session s;
     s.document(QString());
     platform::ScriptedDialogs answers;
     answers.colors << std::optional<quint32>(0x0000FF) << std::nullopt;
-    s.onShow<CStuff>([](CStuff& d) {
+    s.onShow<SpecialEffectsDialog>([](SpecialEffectsDialog& d) {
         d.show();
-        d.TabStrip1->setCurrentIndex(3);
-        d.Text16->setText(QStringLiteral("ab"));
-        QTest::mouseClick(d.lblGradient2, Qt::LeftButton);
-        EXPECT_EQ(CStuff::swatchColor(d.lblGradient2), 0x0000FFu);
-        QTest::mouseClick(d.lblGradient1, Qt::LeftButton);  // cancelled
-        EXPECT_EQ(CStuff::swatchColor(d.lblGradient1), 0u);
-        d.Command1_Click();
+        d.pageTabBar->setCurrentIndex(3);
+        d.gradientTextEdit->setText(QStringLiteral("ab"));
+        QTest::mouseClick(d.gradientColor2Label, Qt::LeftButton);
+        EXPECT_EQ(SpecialEffectsDialog::swatchColor(d.gradientColor2Label), 0x0000FFu);
+        QTest::mouseClick(d.gradientColor1Label, Qt::LeftButton);  // cancelled
+        EXPECT_EQ(SpecialEffectsDialog::swatchColor(d.gradientColor1Label), 0u);
+        d.onOkClicked();
     });
-    CStuff::showModalAndUnload();
+    SpecialEffectsDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("<!-- Begin Gradient Text -->\r\n<span style=\"font-size: 12pt\">\r\n"
                                        "<span style=\"color: #000000\">a</span><span style=\"color: #FF0000\">b</span>"
                                        "</span>\r\n<!-- End Gradient Text -->"));
 }
 
-TEST(frmMarquees, MultiLineSelectionKeepsItsLineEnds)
+TEST(MarqueeDialog, MultiLineSelectionKeepsItsLineEnds)
 {
     Session s;
     s.document(QStringLiteral("one\r\ntwo"), QStringLiteral("one\r\ntwo"));
-    s.onShow<frmMarquees>([](frmMarquees& d) { d.Command1_Click(); });
-    frmMarquees::showModalAndUnload();
+    s.onShow<MarqueeDialog>([](MarqueeDialog& d) { d.onOkClicked(); });
+    MarqueeDialog::showModalAndUnload();
     EXPECT_TRUE(s.text().contains(QStringLiteral(">one\r\ntwo</marquee>"))) << s.text().toStdString();
 }

@@ -1,12 +1,12 @@
 // The font, floating frame, applet, parameter, script and rule dialogs
 // driven through their controls on a main window with one document.
-#include "dialogs/HRule.h"
+#include "dialogs/HorizontalRuleDialog.h"
 #include "dialogs/TagPalette.h"
-#include "dialogs/frmApplet.h"
-#include "dialogs/frmFonts.h"
-#include "dialogs/frmIFrame.h"
-#include "dialogs/frmInsertScript.h"
-#include "dialogs/frmParam.h"
+#include "dialogs/AppletDialog.h"
+#include "dialogs/FontDialog.h"
+#include "dialogs/FloatingFrameDialog.h"
+#include "dialogs/ScriptElementDialog.h"
+#include "dialogs/ParameterDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "tests/dialogs/DialogSession.h"
@@ -35,22 +35,22 @@ struct ColorAnswers : platform::ScriptedDialogs {
 
 } // namespace
 
-TEST(frmFonts, WrapsTheSelectionFromTheToolsMenu)
+TEST(FontDialog, WrapsTheSelectionFromTheToolsMenu)
 {
     Session s;
     s.document(QStringLiteral("say Hi there"), QStringLiteral("Hi"));
     s.w->List6 = {QStringLiteral("Alpha"), QStringLiteral("Beta")};
     QStringList faces;
-    s.onShow<frmFonts>([&](frmFonts& d) {
-        for (int i = 0; i < d.Combo2->count(); ++i)
-            faces << d.Combo2->itemText(i);
-        EXPECT_EQ(d.Combo2->currentText(), QString());
-        EXPECT_EQ(d.Combo1->currentText(), QString());
-        EXPECT_FALSE(d.Combo1->isEditable());
-        d.Combo1->setCurrentText(QStringLiteral("3"));
-        d.Combo3->setEditText(QStringLiteral("RED"));
-        d.Combo4->setEditText(QStringLiteral("Beta"));
-        d.Command2_Click();
+    s.onShow<FontDialog>([&](FontDialog& d) {
+        for (int i = 0; i < d.primaryFontCombo->count(); ++i)
+            faces << d.primaryFontCombo->itemText(i);
+        EXPECT_EQ(d.primaryFontCombo->currentText(), QString());
+        EXPECT_EQ(d.fontSizeCombo->currentText(), QString());
+        EXPECT_FALSE(d.fontSizeCombo->isEditable());
+        d.fontSizeCombo->setCurrentText(QStringLiteral("3"));
+        d.fontColorCombo->setEditText(QStringLiteral("RED"));
+        d.secondaryFontCombo->setEditText(QStringLiteral("Beta"));
+        d.onOkClicked();
     });
     s.toolsItem(QStringLiteral("Font &Wizard..."))->trigger();
     ASSERT_TRUE(s.shown);
@@ -59,35 +59,35 @@ TEST(frmFonts, WrapsTheSelectionFromTheToolsMenu)
     EXPECT_FALSE(s.w->ActiveForm()->Saver);
 }
 
-TEST(frmFonts, ChooseStartsFromTheLastColourAndCancelKeepsTheBox)
+TEST(FontDialog, ChooseStartsFromTheLastColourAndCancelKeepsTheBox)
 {
     Session s;
     s.document(QStringLiteral("x"));
     ColorAnswers answers;
     answers.colors << std::optional<quint32>(0x0000FF) << std::nullopt;
-    s.onShow<frmFonts>([](frmFonts& d) {
-        d.Command1_Click();
-        EXPECT_EQ(d.Combo3->currentText(), QStringLiteral("#FF0000"));
-        d.Command1_Click();  // cancelled
-        EXPECT_EQ(d.Combo3->currentText(), QStringLiteral("#FF0000"));
-        d.Command3_Click();
+    s.onShow<FontDialog>([](FontDialog& d) {
+        d.onChooseClicked();
+        EXPECT_EQ(d.fontColorCombo->currentText(), QStringLiteral("#FF0000"));
+        d.onChooseClicked();  // cancelled
+        EXPECT_EQ(d.fontColorCombo->currentText(), QStringLiteral("#FF0000"));
+        d.onCancelClicked();
     });
-    frmFonts::showModalAndUnload();
+    FontDialog::showModalAndUnload();
     EXPECT_EQ(answers.startedOn, (QList<quint32>{0, 0x0000FF}));
     EXPECT_EQ(s.text(), QStringLiteral("x")) << "Cancel inserts nothing";
 }
 
-TEST(frmIFrame, FindTakesTheBareFileNameAndEveryExitEnablesTheMainWindow)
+TEST(FloatingFrameDialog, FindTakesTheBareFileNameAndEveryExitEnablesTheMainWindow)
 {
     Session s;
     s.document(QString());
     platform::ScriptedDialogs answers;
     answers.openResults << QStringList{s.site + QStringLiteral("/sub/page.htm")};
     s.w->setEnabled(false);
-    s.onShow<frmIFrame>([](frmIFrame& d) {
-        d.Command3_Click();
-        d.Check2->setChecked(true);
-        d.Command2_Click();
+    s.onShow<FloatingFrameDialog>([](FloatingFrameDialog& d) {
+        d.onFindClicked();
+        d.scrollBarsCheck->setChecked(true);
+        d.onOkClicked();
     });
     s.toolsItem(QStringLiteral("Floating Frame..."))->trigger();
     ASSERT_EQ(answers.fileRequests.size(), 1);
@@ -97,72 +97,72 @@ TEST(frmIFrame, FindTakesTheBareFileNameAndEveryExitEnablesTheMainWindow)
     EXPECT_TRUE(s.w->isEnabled());
 
     s.w->setEnabled(false);
-    s.onShow<frmIFrame>([](frmIFrame& d) {
-        EXPECT_EQ(d.Text2->text(), QString()) << "a closed dialog starts afresh";
-        d.Command1_Click();
+    s.onShow<FloatingFrameDialog>([](FloatingFrameDialog& d) {
+        EXPECT_EQ(d.htmlFileEdit->text(), QString()) << "a closed dialog starts afresh";
+        d.onCancelClicked();
     });
-    frmIFrame::showModalAndUnload();
+    FloatingFrameDialog::showModalAndUnload();
     EXPECT_TRUE(s.w->isEnabled());
     EXPECT_EQ(s.text().count(QStringLiteral("<iframe")), 1);
 }
 
-TEST(frmApplet, ToolsEntryInsertsTheElement)
+TEST(AppletDialog, ToolsEntryInsertsTheElement)
 {
     Session s;
     s.document(QString());
-    s.onShow<frmApplet>([](frmApplet& d) {
-        d.Text3->setText(QStringLiteral("clock"));
-        d.Text1->setText(QStringLiteral("Clock.class"));
-        d.Combo1->setEditText(QStringLiteral("CENTER"));
-        d.Combo4->setEditText(QString());
-        d.Command1_Click();
+    s.onShow<AppletDialog>([](AppletDialog& d) {
+        d.htmlNameEdit->setText(QStringLiteral("clock"));
+        d.fileNameEdit->setText(QStringLiteral("Clock.class"));
+        d.alignmentCombo->setEditText(QStringLiteral("CENTER"));
+        d.hspaceCombo->setEditText(QString());
+        d.onOkClicked();
     });
     s.toolsItem(QStringLiteral("&Java Applet..."))->trigger();
     EXPECT_EQ(s.text(), QStringLiteral("<applet name=\"clock\" align=\"CENTER\" codebase=\"\" code=\"Clock.class\" "
                                        "width=\"100\" height=\"100\" vspace=\"100\"></applet>"));
 }
 
-TEST(frmParam, GridRowsThroughTheEditBox)
+TEST(ParameterDialog, GridRowsThroughTheEditBox)
 {
     Session s;
     s.document(QString());
-    s.onShow<frmParam>([](frmParam& d) {
-        platform::FlexGrid& g = *d.Grid1;
+    s.onShow<ParameterDialog>([](ParameterDialog& d) {
+        platform::FlexGrid& g = *d.parametersGrid;
         EXPECT_EQ(g.Rows(), 1);
         EXPECT_EQ(g.Cols(), 2);
         EXPECT_EQ(g.ColWidth(0), 3000);
         EXPECT_EQ(g.ColWidth(1), 1750);
 
         // Typing before any click fills the first name.
-        d.Text1->setText(QStringLiteral("a"));
+        d.cellEdit->setText(QStringLiteral("a"));
         EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("a"));
 
-        d.cmdMinus_Click();
+        d.onRemoveRowClicked();
         EXPECT_EQ(g.Rows(), 1) << "the last row stays";
 
-        d.cmdPlus_Click();
-        d.cmdPlus_Click();
+        d.onAddRowClicked();
+        d.onAddRowClicked();
         const char* cells[][2] = {{"a", "1"}, {"b", "2"}, {"c", "3"}};
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 2; ++c) {
                 g.setRow(r);
                 g.setCol(c);
-                d.Grid1_Click();
-                d.Text1->setText(QString::fromUtf8(cells[r][c]));
+                d.onParametersGridClicked();
+                d.cellEdit->setText(QString::fromUtf8(cells[r][c]));
             }
 
         // "+" then "-" gives back the rows as they were.
-        d.cmdPlus_Click();
-        d.cmdMinus_Click();
+        d.onAddRowClicked();
+        d.onRemoveRowClicked();
         EXPECT_EQ(g.Rows(), 3);
 
         // A click loads the cell, all selected, so typing replaces it.
         g.setRow(1);
         g.setCol(0);
-        d.Grid1_Click();
-        EXPECT_EQ(d.Text1->text(), QStringLiteral("b"));
-        EXPECT_EQ(d.Text1->selectedText(), QStringLiteral("b"));
-        d.Command2_Click();
+        d.onParametersGridClicked();
+        EXPECT_EQ(d.cellEdit->text(), QStringLiteral("b"));
+        EXPECT_EQ(d.cellEdit->selectedText(), QStringLiteral("b"));
+        d.onOkClicked();
     });
     s.toolsItem(QStringLiteral("Parameters..."))->trigger();
     ASSERT_TRUE(s.shown);
@@ -170,48 +170,48 @@ TEST(frmParam, GridRowsThroughTheEditBox)
                                        "<param name=\"c\" value=\"3\" />"));
 }
 
-TEST(frmParam, CancelInsertsNothingAndEnablesTheMainWindow)
+TEST(ParameterDialog, CancelInsertsNothingAndEnablesTheMainWindow)
 {
     Session s;
     s.document(QStringLiteral("keep"));
     s.w->setEnabled(false);
-    s.onShow<frmParam>([](frmParam& d) {
-        d.Text1->setText(QStringLiteral("a"));
-        d.Command1_Click();
+    s.onShow<ParameterDialog>([](ParameterDialog& d) {
+        d.cellEdit->setText(QStringLiteral("a"));
+        d.onCancelClicked();
     });
-    frmParam::showModalAndUnload();
+    ParameterDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
     EXPECT_TRUE(s.w->isEnabled());
 }
 
-TEST(frmInsertScript, OkAtOnceInsertsTheJavaScriptBody)
+TEST(ScriptElementDialog, OkAtOnceInsertsTheJavaScriptBody)
 {
     Session s;
     s.document(QString());
-    s.onShow<frmInsertScript>([](frmInsertScript& d) { d.Command1_Click(); });
+    s.onShow<ScriptElementDialog>([](ScriptElementDialog& d) { d.onOkClicked(); });
     s.toolsItem(QStringLiteral("&Script Tags..."))->trigger();
     EXPECT_EQ(s.text(), QStringLiteral("<script language=\"Javascript\">\r\n<!--\r\n// <![CDATA[\r\n\r\n\r\n// ]]>\r\n"
                                        "// -->\r\n</script>"));
 
     s.document(QStringLiteral("keep"));
-    s.onShow<frmInsertScript>([](frmInsertScript& d) {
-        d.cboScript->setEditText(QStringLiteral("VBS"));
-        d.Command2_Click();
+    s.onShow<ScriptElementDialog>([](ScriptElementDialog& d) {
+        d.languageCombo->setEditText(QStringLiteral("VBS"));
+        d.onCancelClicked();
     });
-    frmInsertScript::showModalAndUnload();
+    ScriptElementDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
 }
 
-TEST(HRule, SetColorWritesTheHexForm)
+TEST(HorizontalRuleDialog, SetColorWritesTheHexForm)
 {
     Session s;
     s.document(QString());
     platform::ScriptedDialogs answers;
     answers.colors << std::optional<quint32>(0xC0C0C0);
-    s.onShow<HRule>([](HRule& d) {
-        d.Command2_Click();
-        d.chkNoshade->setChecked(true);
-        d.cmdOK_Click();
+    s.onShow<HorizontalRuleDialog>([](HorizontalRuleDialog& d) {
+        d.onSetColorClicked();
+        d.noShadeCheck->setChecked(true);
+        d.onOkClicked();
     });
     s.toolsItem(QStringLiteral("&Horizontal Rule..."))->trigger();
     EXPECT_EQ(s.text(), QStringLiteral("<hr color=\"#C0C0C0\" size=\"4\" width=\"100%\" noshade=\"noshade\" />"));

@@ -1,5 +1,5 @@
 #include "dialogs/SearchEngineSnippets.h"
-#include "dialogs/frmSearchEngines.h"
+#include "dialogs/SearchEngineDialog.h"
 #include "tests/dialogs/DialogSession.h"
 
 #include <QFile>
@@ -48,19 +48,19 @@ TEST(SearchEngineSnippets, EveryLineEndsAndOnlyExactNamesMatch)
         EXPECT_EQ(generateSearchEngine({QString::fromUtf8(other)}), QString()) << other;
 }
 
-TEST(frmSearchEngines, DoubleClickInsertsTheEntrysLines)
+TEST(SearchEngineDialog, DoubleClickInsertsTheEntrysLines)
 {
     Session s;
     s.document(QStringLiteral("[]"), QString());
     s.editor().select(1, 0);
-    s.onShow<frmSearchEngines>([](frmSearchEngines& d) {
+    s.onShow<SearchEngineDialog>([](SearchEngineDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Insert Internet Searches"));
-        ASSERT_EQ(d.List1->count(), 7);
-        EXPECT_TRUE(d.List1->selectedItems().isEmpty());
-        QListWidgetItem* yahoo = d.List1->findItems(QStringLiteral("Yahoo"), Qt::MatchExactly).value(0);
+        ASSERT_EQ(d.searchesList->count(), 7);
+        EXPECT_TRUE(d.searchesList->selectedItems().isEmpty());
+        QListWidgetItem* yahoo = d.searchesList->findItems(QStringLiteral("Yahoo"), Qt::MatchExactly).value(0);
         ASSERT_NE(yahoo, nullptr);
         yahoo->setSelected(true);
-        emit d.List1->itemDoubleClicked(yahoo);
+        emit d.searchesList->itemDoubleClicked(yahoo);
         EXPECT_FALSE(d.isVisible());
     });
     s.toolsItem(QStringLiteral("Search Engines..."))->trigger();
@@ -69,11 +69,11 @@ TEST(frmSearchEngines, DoubleClickInsertsTheEntrysLines)
     EXPECT_EQ(s.text().count(QStringLiteral("\r\n")), 3);
 }
 
-TEST(frmSearchEngines, OkWithoutAChoiceInsertsNothingButTakesAnUndoStep)
+TEST(SearchEngineDialog, OkWithoutAChoiceInsertsNothingButTakesAnUndoStep)
 {
     Session s;
     s.document(QStringLiteral("one two"), QStringLiteral("two"));
-    s.onShow<frmSearchEngines>([](frmSearchEngines& d) { d.Command2->click(); });
+    s.onShow<SearchEngineDialog>([](SearchEngineDialog& d) { d.okButton->click(); });
     s.w->popFormsItem_Click(3);
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("one "));
@@ -82,15 +82,15 @@ TEST(frmSearchEngines, OkWithoutAChoiceInsertsNothingButTakesAnUndoStep)
     EXPECT_EQ(s.text(), QStringLiteral("one two"));
 }
 
-TEST(frmSearchEngines, CancelLeavesTheDocumentAlone)
+TEST(SearchEngineDialog, CancelLeavesTheDocumentAlone)
 {
     Session s;
     s.document(QStringLiteral("one two"), QStringLiteral("two"));
-    s.onShow<frmSearchEngines>([](frmSearchEngines& d) {
-        d.List1->item(2)->setSelected(true);
-        d.Command1->click();
+    s.onShow<SearchEngineDialog>([](SearchEngineDialog& d) {
+        d.searchesList->item(2)->setSelected(true);
+        d.cancelButton->click();
     });
-    frmSearchEngines::showModalAndUnload();
+    SearchEngineDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("one two"));
     EXPECT_TRUE(s.w->ActiveForm()->Saver);
 }

@@ -1,5 +1,5 @@
 #include "tests/document/DocumentFixture.h"
-#include "shell/StatusBar.h"
+#include "platform/StatusBar.h"
 
 #include <QSignalSpy>
 

@@ -4,7 +4,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "tests/support/ColorRuns.h"
 #include "tests/support/TestSupport.h"
 

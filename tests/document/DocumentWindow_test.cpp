@@ -4,8 +4,8 @@
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
+#include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "platform/FileListBox.h"
 #include "platform/FtpTransfer.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "tests/ftp/FtpServers.h"
 #include "tests/support/TestSupport.h"
 #include "tools/UploadPlan.h"

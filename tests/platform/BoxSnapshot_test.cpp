@@ -112,3 +112,52 @@ TEST(BoxSnapshotTest, ColoursOfOtherTextAreLaidOverAsRuns)
         EXPECT_EQ(b.colorRuns(), c.expected) << c.name;
     }
 }
+
+// Colours made for a text before a box holds it, then given to the box that
+// takes the text, read back as the same runs laid over that box: line ends
+// of every kind, stretches that start or end inside a CR LF, runs out of
+// order, and runs of the default colour, which stay without a colour of
+// their own and follow it when it changes.
+TEST(BoxSnapshotTest, ColoursMadeAheadReadBackAsTheRunsLaidOver)
+{
+    constexpr quint32 Fore = 0x112233;
+    const QString page = largeText().repeated(3);  // large enough to be taken in parallel
+    struct Case {
+        const char* name;
+        QString text;
+        ColorRuns runs;
+    };
+    const Case cases[] = {
+        {"empty text", QString(), {{0, 3, Red, true}}},
+        {"crlf lines", QStringLiteral("<p>\r\nx\r\n\r\n</p>"), {{0, 3, Blue, false}, {3, 4, Red, true}, {9, 4, Fore, false}}},
+        {"inside a line end", QStringLiteral("ab\r\ncd\r\n"), {{3, 2, Red, false}, {1, 3, Blue, true}, {7, 1, Red, true}}},
+        {"lone cr and lf", QStringLiteral("a\rb\nc\r\n"), {{0, 9, Red, false}, {2, 3, Fore, true}}},
+        {"reserved characters", QString::fromUtf16(u"a\u2029b\r\n\uFDD0c\uFDD1"), {{0, 2, Blue, false}, {4, 4, Red, true}}},
+        {"past the end", QStringLiteral("abc"), {{1, 40, Red, false}, {-5, 6, Blue, false}}},
+        {"large page", page, {{0, 5000, Red, false}, {4990, 30, Fore, true}, {200000, 150000, Blue, true}, {100, 20, Blue, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichBuffer laid;
+        laid.setDefaultFormat("Courier New", 10, Fore, 0xFFFFFF);
+        laid.setText(c.text);
+        laid.applyColorRuns(c.runs);
+        RichBuffer given;
+        given.setDefaultFormat("Courier New", 10, Fore, 0xFFFFFF);
+        given.setText(c.text);
+        given.restoreColors(TextDocumentBox::colorsFor(c.text, c.runs, Fore));
+        EXPECT_EQ(given.Text(), laid.Text());
+        EXPECT_EQ(given.textSnapshot().toString(), laid.Text());
+        EXPECT_EQ(given.colorRuns(), laid.colorRuns());
+        laid.setDefaultFormat("Courier New", 10, Red, 0xFFFFFF);
+        given.setDefaultFormat("Courier New", 10, Red, 0xFFFFFF);
+        EXPECT_EQ(given.colorRuns(), laid.colorRuns());
+    }
+    // A page large enough to be taken in parallel keeps its characters and
+    // holds every kind of line end as one CR LF.
+    RichBuffer big;
+    big.setText(QString::fromUtf16(u"a\rb\nc\u2029\r\n").repeated(40000));
+    EXPECT_EQ(big.Text(), QString::fromUtf16(u"a\r\nb\r\nc\u2029\r\n").repeated(40000));
+    EXPECT_EQ(big.lineCount(), 120001);
+    EXPECT_EQ(big.Find(QStringLiteral("c\u2029\r\na"), 0), 6);
+}

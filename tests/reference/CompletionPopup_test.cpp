@@ -8,7 +8,7 @@
 #include "reference/DtdTree.h"
 #include "reference/ReferenceTree.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ListItems.h"

@@ -5,8 +5,8 @@
 #include "platform/RichEditor.h"
 #include "platform/TreeView.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
+#include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 #include "tests/support/ColorRuns.h"
 #include "tests/support/TestSupport.h"
 

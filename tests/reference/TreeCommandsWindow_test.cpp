@@ -10,8 +10,8 @@
 #include "reference/CompletionPopup.h"
 #include "reference/ReferenceTreeCommands.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
+#include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 

@@ -5,7 +5,7 @@
 #include "shell/ColorBar.h"
 #include "shell/CommandLine.h"
 #include "shell/MDIform1.h"
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 

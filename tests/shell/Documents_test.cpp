@@ -1,14 +1,14 @@
 #include "dialogs/DialogShow.h"
-#include "dialogs/frmGraphics.h"
-#include "dialogs/frmSound.h"
+#include "dialogs/ImageDialog.h"
+#include "dialogs/SoundDialog.h"
 #include "document/EditorWindow.h"
 #include "document/Form16.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/CommandLine.h"
-#include "shell/DocumentRouting.h"
+#include "platform/DocumentRouting.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -94,10 +94,10 @@ public:
     DialogRecorder()
     {
         previous_ = dialogs::setShowHook([this](QDialog& d) {
-            if (auto* g = qobject_cast<frmGraphics*>(&d))
-                shown.push_back({"graphics", g->Text1->text(), g->Text2->text(), g->Text3->text()});
-            else if (auto* s = qobject_cast<frmSound*>(&d))
-                shown.push_back({"sound", s->Text1->text(), {}, {}});
+            if (auto* g = qobject_cast<ImageDialog*>(&d))
+                shown.push_back({"graphics", g->urlEdit->text(), g->heightEdit->text(), g->widthEdit->text()});
+            else if (auto* s = qobject_cast<SoundDialog*>(&d))
+                shown.push_back({"sound", s->sourceEdit->text(), {}, {}});
         });
     }
     ~DialogRecorder() { dialogs::setShowHook(previous_); }

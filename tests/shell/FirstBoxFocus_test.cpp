@@ -3,12 +3,12 @@
 #include "builders/FormBuilderDialog.h"
 #include "builders/FormFieldBuilderDialog.h"
 #include "builders/TableBuilderDialog.h"
-#include "dialogs/CStuff.h"
+#include "dialogs/SpecialEffectsDialog.h"
 #include "dialogs/DialogShow.h"
-#include "dialogs/TOC.h"
-#include "dialogs/frmAnchors.h"
-#include "dialogs/frmGraphics.h"
-#include "dialogs/frmIFrame.h"
+#include "dialogs/TableOfContentsDialog.h"
+#include "dialogs/LinkDialog.h"
+#include "dialogs/ImageDialog.h"
+#include "dialogs/FloatingFrameDialog.h"
 #include "dialogs/ParagraphBuilderDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
@@ -92,10 +92,12 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
         };
     };
     const Case cases[] = {
-        {"link dialog under its tab strip", menu("&Anchor..."), member(&frmAnchors::Text1), true},
-        {"special effects under its tab strip", menu("Special Effects..."), member(&CStuff::Text17), true},
-        {"floating frame: an editable list first", menu("Floating Frame..."), member(&frmIFrame::Combo1), true},
-        {"image dialog", menu("&Image, Animation..."), member(&frmGraphics::Combo2), true},
+        {"link dialog under its tab strip", menu("&Anchor..."), member(&LinkDialog::urlEdit), true},
+        {"special effects under its tab strip", menu("Special Effects..."),
+         member(&SpecialEffectsDialog::text3DEdit), true},
+        {"floating frame: an editable list first", menu("Floating Frame..."),
+         member(&FloatingFrameDialog::alignmentCombo), true},
+        {"image dialog", menu("&Image, Animation..."), member(&ImageDialog::mediaTypeCombo), true},
         {"paragraph builder: its box, past the toolbar", menu("&Paragraph Builder..."),
          member(&ParagraphBuilderDialog::paragraphEdit), true},
         {"form builder", menu("Form Wizard..."), member(&FormBuilderDialog::nameEdit), true},
@@ -105,7 +107,8 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
         {"new page wizard", menu("&Quickstart..."), member(&QuickStartDialog::documentTypeCombo), true},
         {"VRML site map", menu("&VRML Zivorev..."), member(&VrmlSiteMapDialog::captionEdit), true},
         {"multi-file replace", menu("&Multi-File Replace..."), member(&MultiFileReplaceDialog::findEdit), true},
-        {"table of contents wizard", [](MDIform1&) { TOC::showModalAndUnload(); }, member(&TOC::txtHeader), true},
+        {"table of contents wizard", [](MDIform1&) { TableOfContentsDialog::showModalAndUnload(); },
+         member(&TableOfContentsDialog::headerTextEdit), true},
         {"resume wizard", [](MDIform1&) { ResumeDialog::showModalAndUnload(); }, member(&ResumeDialog::nameEdit), true},
         {"settings under its tab strip", [](MDIform1& w) { w.mnuSettingsItem->trigger(); },
          member(&frmSettings::Combo1), true},

@@ -5,7 +5,7 @@
 #include "platform/RichEditor.h"
 #include "shell/Imports.h"
 #include "shell/MDIform1.h"
-#include "shell/StatusBar.h"
+#include "platform/StatusBar.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -345,7 +345,7 @@ TEST(ImportTable, HandsTheChosenFileToTheImporter)
     });
     s.dialogs.openResults = {{fixture("table.txt")}};
     s.w->mnuImport3_Click();
-    dialogs::setShowHook({});
+    dialogs::setShowHook([](QDialog&) {});  // back to the test run's own: no modal loop
     EXPECT_EQ(caption, QStringLiteral("Delimited Text Table Importer"));
     EXPECT_EQ(filename, fixture("table.txt"));
     EXPECT_EQ(separator, QStringLiteral("Tab"));

@@ -7,7 +7,7 @@
 #include "platform/FileSystemLists.h"
 #include "shell/CommandLine.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "shell/WindowArrange.h"
 #include "tests/support/TestSupport.h"
 

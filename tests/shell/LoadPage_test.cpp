@@ -8,7 +8,7 @@
 #include "platform/Shell.h"
 #include "shell/Documentation.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include <QDir>
 #include "shell/MDIform1.h"
 #include "shell/CommandLine.h"
-#include "shell/SettingsKeys.h"
-#include "shell/StatusBar.h"
+#include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 #include "platform/Dialogs.h"
 #include "tests/support/TestSupport.h"
 

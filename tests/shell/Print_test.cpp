@@ -2,7 +2,7 @@
 #include "platform/RichBuffer.h"
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPrinter>

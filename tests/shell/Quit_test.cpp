@@ -4,7 +4,7 @@
 #include "platform/RichEditor.h"
 #include "platform/SettingsStore.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "shell/ShutdownState.h"
 #include "tests/support/TestSupport.h"
 

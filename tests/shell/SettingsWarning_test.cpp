@@ -2,7 +2,7 @@
 #include "platform/SettingsStore.h"
 #include "shell/CommandLine.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

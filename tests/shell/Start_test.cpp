@@ -1,6 +1,6 @@
 #include "shell/FirstRun.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "shell/Start.h"
 #include "platform/Dialogs.h"
 #include "tests/support/TestSupport.h"

@@ -1,14 +1,14 @@
 // The tag palette on the main window: tabs dropping their popups, items
 // writing through the insertion service, windows opened, tabs cleared.
 #include "dialogs/DialogShow.h"
-#include "dialogs/frmGraphics.h"
-#include "dialogs/frmSound.h"
+#include "dialogs/ImageDialog.h"
+#include "dialogs/SoundDialog.h"
 #include "dialogs/TagPalette.h"
 #include "document/DocumentWindow.h"
 #include "platform/PopupMenu.h"
 #include "platform/RichEditor.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 
@@ -39,7 +39,7 @@ protected:
     void TearDown() override
     {
         platform::setPopupHook({});
-        dialogs::setShowHook({});
+        dialogs::setShowHook([](QDialog&) {});  // back to the test run's own: no modal loop
         w.reset();
         testsupport::clearSettings();
     }

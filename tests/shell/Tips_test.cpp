@@ -3,7 +3,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Didyouknow.h"
 #include "shell/MDIform1.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "shell/Tips.h"
 #include "tests/support/TestSupport.h"
 #include "wizards/NewDocumentDialog.h"

@@ -1,7 +1,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DriveListBox.h"
 #include "platform/Shell.h"
-#include "shell/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "shell/frmSettings.h"
 #include "tests/dialogs/DialogSession.h"
 #include "wizards/NewDocumentDialog.h"

@@ -1,4 +1,4 @@
-#include "shell/Universal.h"
+#include "platform/Universal.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The thumbnail browser over a real site folder: its columns, the pictures
 // arriving from the event loop, and handing a picked file to the image dialog.
-#include "dialogs/frmGraphics.h"
+#include "dialogs/ImageDialog.h"
 #include "platform/FlexGrid.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/ThumbnailBrowserDialog.h"
@@ -36,15 +36,15 @@ protected:
 
     // Runs the toolbar's button; `steps` act on whichever window is shown.
     void runButton(std::function<void(ThumbnailBrowserDialog&)> onBrowser,
-                   std::function<void(frmGraphics&)> onGraphics = {})
+                   std::function<void(ImageDialog&)> onGraphics = {})
     {
         onModal = [&](QDialog& d) {
             if (auto* b = qobject_cast<ThumbnailBrowserDialog*>(&d)) {
                 ++browserShows;
                 onBrowser(*b);
-            } else if (auto* g = qobject_cast<frmGraphics*>(&d)) {
+            } else if (auto* g = qobject_cast<ImageDialog*>(&d)) {
                 ++graphicsShows;
-                graphicsText = g->Text1->text();
+                graphicsText = g->urlEdit->text();
                 if (onGraphics)
                     onGraphics(*g);
             }
@@ -150,7 +150,7 @@ TEST_F(ThumbnailBrowser, InsertHandsTheNameAloneToTheImageDialog)
                 d.thumbnailGrid->setCol(0);
                 byDoubleClick ? d.onThumbnailGridDoubleClicked() : d.onInsertImageClicked();
             },
-            [](frmGraphics& g) { g.Command1_Click(); });
+            [](ImageDialog& g) { g.onOkClicked(); });
         EXPECT_EQ(graphicsShows, 1) << byDoubleClick;
         EXPECT_EQ(graphicsText, QStringLiteral("a.jpg")) << byDoubleClick;
     }

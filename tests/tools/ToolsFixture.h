@@ -40,7 +40,7 @@ protected:
         dialogs.answers.clear();
         delete VisualEditorWindow::instance();
         flushDeletes();
-        dialogs::setShowHook({});
+        dialogs::setShowHook([](QDialog&) {});  // back to the test run's own: no modal loop
         main.reset();
         testsupport::clearSettings();
     }

@@ -1,10 +1,10 @@
-#include "dialogs/frmAnchors.h"
+#include "dialogs/LinkDialog.h"
 #include "platform/DirListBox.h"
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"
 #include "platform/PopupMenu.h"
 #include "platform/Shell.h"
-#include "shell/StatusBar.h"
+#include "platform/StatusBar.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/FilePropertiesDialog.h"
@@ -198,9 +198,9 @@ TEST_F(WebsiteManager, CreateALinkFillsTheLinkDialog)
     select(QStringLiteral("b.htm"));
     QString url;
     onModal = [&](QDialog& d) {
-        if (auto* anchors = qobject_cast<frmAnchors*>(&d)) {
-            url = anchors->Text1->text();
-            anchors->Command1_Click();
+        if (auto* anchors = qobject_cast<LinkDialog*>(&d)) {
+            url = anchors->urlEdit->text();
+            anchors->onOkClicked();
         }
     };
     main->mnuWebsiteLinkItem->trigger();

@@ -1,5 +1,5 @@
 #include "builders/StyleSheetEditorDialog.h"
-#include "dialogs/TOC.h"
+#include "dialogs/TableOfContentsDialog.h"
 #include "tests/dialogs/DialogSession.h"
 #include "wizards/ColumnsFirstFrameWizard.h"
 #include "wizards/FrameBuilderDialog.h"
@@ -155,7 +155,7 @@ TEST(NewDocumentDialog, EachWizardOpensOnItsOwnNewDocument)
         const char* window;
     } cases[] = {
         {"Quickstart Wizard", [](NewDocumentDialog& d) { return d.quickstartWizardCaptionLabel; }, "QuickStartDialog"},
-        {"Table of Contents", [](NewDocumentDialog& d) { return d.tableOfContentsIconLabel; }, "TOC"},
+        {"Table of Contents", [](NewDocumentDialog& d) { return d.tableOfContentsIconLabel; }, "TableOfContentsDialog"},
         {"Resume Wizard", [](NewDocumentDialog& d) { return d.resumeWizardCaptionLabel; }, "ResumeDialog"},
         {"Slide Show Wizard", [](NewDocumentDialog& d) { return d.slideShowWizardIconLabel; }, "SlideShowDialog"},
         {"HTML Application", [](NewDocumentDialog& d) { return d.htmlApplicationCaptionLabel; }, "HtmlApplicationDialog"},

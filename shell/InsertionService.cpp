@@ -1,0 +1,119 @@
+// The insertion service every dialog, palette item and command writes
+// through: one undo step, the caret line's indentation, and the colour of
+// the place the text lands in.
+#include "document/DocumentWindow.h"
+#include "document/TextImport.h"
+#include "platform/RichEditor.h"
+#include "platform/Vb.h"
+#include "shell/MDIform1.h"
+#include "platform/SettingsKeys.h"
+
+#include <QListWidget>
+
+namespace {
+
+// The Tabs that open the caret's line, counted up to the caret only.
+qsizetype leadingTabs(const QString& text, qsizetype caret)
+{
+    qsizetype i = caret > 0 ? text.lastIndexOf(u'\n', caret - 1) + 1 : 0;
+    qsizetype tabs = 0;
+    while (i < caret && i < text.size() && text[i] == u'\t') {
+        ++tabs;
+        ++i;
+    }
+    return tabs;
+}
+
+} // namespace
+
+QString MDIform1::PortableColor(const QString& Stringer)
+{
+    using namespace settings;
+    QString inserted = Stringer;
+    DocumentWindow* form = ActiveForm();
+    if (!form || !form->Text1)
+        return inserted;
+    platform::RichEditor* editor = form->Text1;
+
+    form->ProcessUndo();
+    form->ResetRedo();
+    form->Saver = false;
+
+    // The inserted lines continue the caret line's indentation; the first
+    // one continues the caret line itself.
+    const qsizetype caret = editor->SelStart();
+    if (vb::Val(read(prefs::AutoTab)) == 1 && caret != 0) {
+        const qsizetype tabs = leadingTabs(editor->Text(), caret);
+        if (tabs > 0)
+            inserted.replace(QLatin1String("\r\n"), QLatin1String("\r\n") + QString(tabs, u'\t'));
+    }
+
+    // A dialog that disabled the main window never leaves it disabled.
+    setEnabled(true);
+
+    form->TagType.clear();
+    const QString code = GetPosInfo(editor->Text(), caret + 1).section(u'\t', 0, 0);
+    const quint32 foreColor = quint32(std::clamp<double>(vb::Val(read(prefs::ForeColor)), 0, 0xFFFFFF));
+    const bool coloringOff = vb::CBoolText(read(prefs::OnOff));
+
+    form->usingKeys = false;
+    // The completion popup refills its list on its next showing.
+    if (form->cmbattr)
+        form->cmbattr->setProperty("Tag", QString());
+
+    bool colourAfter = false;
+    if (code == QLatin1String("0")) {
+        TextLength = inserted.size();
+        TextStart = caret;
+        editor->setSelColor(foreColor);
+        editor->setSelBold(false);
+        colourAfter = true;
+    } else if (code == QLatin1String("1")) {
+        // Text typed into a tag takes the tag's colour, read from its "<".
+        const std::optional<quint32> now = editor->SelColor();
+        if (now && *now != Color1 && *now != Color2 && *now != Color3 && *now != Color5) {
+            const qsizetype tagStart =
+                GetPosInfo(editor->Text(), caret + 1).section(u'\t', 1, 1).toLongLong();
+            const qsizetype selLength = editor->SelLength();
+            const bool painting = editor->updatesEnabled();
+            editor->setUpdatesEnabled(false);
+            editor->setSelStart(tagStart);
+            const std::optional<quint32> tagColor = editor->SelColor();
+            editor->select(caret, selLength);
+            if (tagColor)
+                editor->setSelColor(*tagColor);
+            editor->setUpdatesEnabled(painting);
+        }
+    } else if (code == QLatin1String("2") || code == QLatin1String("3")) {
+        if (!coloringOff)
+            editor->setSelColor(Color4);
+    } else if (code == QLatin1String("4")) {
+        if (!coloringOff)
+            editor->setSelColor(Color6);
+    }
+
+    editor->setSelText(inserted);
+    editor->setFocus();
+    if (colourAfter)
+        Smartcolor();
+    return inserted;
+}
+
+void MDIform1::Addstuff(const QString& FirstTag, const QString& LastTag)
+{
+    const DocumentWindow* form = ActiveForm();
+    if (!form || !form->Text1)
+        return;
+    PortableColor(LastTag.isEmpty() ? FirstTag : FirstTag + form->Text1->SelText() + LastTag);
+}
+
+// Server blocks, script and style bodies, comments and quoted values keep
+// their case: the server code and the scripts are case-sensitive programs.
+QString MDIform1::ChangeCase(const QString& Moder, QString& Maintext)
+{
+    if (Moder == QLatin1String("UCase"))
+        Maintext = TextImport::ChangeTagCase(Maintext, true, ServerLanguage);
+    else if (Moder == QLatin1String("LCase"))
+        Maintext = TextImport::ChangeTagCase(Maintext, false, ServerLanguage);
+    return Maintext;
+}
