@@ -1,5 +1,13 @@
 #include "document/CaretContext.h"
 
+#include <QList>
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace CaretContext {
 namespace {
 
@@ -30,32 +38,6 @@ qsizetype findWithin(QStringView t, QStringView needle, qsizetype from, qsizetyp
 bool pairAt(QStringView t, qsizetype pos, QChar a, QChar b)
 {
     return pos >= 1 && pos + 1 <= t.size() && t[pos - 1] == a && t[pos] == b;
-}
-
-// The script and style tests differ only in their element name.
-qsizetype bodyStart(QStringView t, qsizetype p, QChar sym, QStringView open, QStringView close)
-{
-    qsizetype s = lastWithin(t, open, p, Qt::CaseInsensitive);
-    while (s && isInServer(t, s, sym))
-        s = lastWithin(t, open, s - 1, Qt::CaseInsensitive);
-    if (!s)
-        return 0;
-    qsizetype g = t.indexOf(u'>', s) + 1;
-    while (g && isInServer(t, g, sym))
-        g = t.indexOf(u'>', g) + 1;
-    if (!g)
-        return 0;
-    // A start tag closed by "/>" has no body: without this the rest of the
-    // document would count as script after <script src="x" />.
-    if (g >= 2 && t[g - 2] == u'/')
-        return 0;
-    const QString closer = close.toString();
-    qsizetype e = findWithin(t, closer, g, p - 1, Qt::CaseInsensitive);
-    while (e && isInServer(t, e, sym, g))
-        e = findWithin(t, closer, e + 1, p - 1, Qt::CaseInsensitive);
-    if (g > 1 && g < p && !e)
-        return g;
-    return 0;
 }
 
 } // namespace
@@ -99,6 +81,192 @@ QString GetPosInfo(QStringView Mainstring, qsizetype intPosition, const QString&
                               intPosition, serverLanguage);
 }
 
+namespace {
+
+// The searches of one caret-context query over one window. The scans that
+// may run the whole window long (a page without style sheets or server
+// blocks has nothing to stop them) look for the two characters every needle
+// starts with before comparing the rest, and the server blocks are listed
+// once: the keystroke that asks is typed in a page of tens of thousands of
+// characters, and a plain search per needle cost ~0.1 ms per key.
+// Positions 1-based, 0 meaning "none", as above.
+class WindowScan {
+public:
+    WindowScan(QStringView t, QChar sym) : m_t(t), m_sym(sym.unicode()) {}
+
+    // lastWithin for a needle that starts with "<" and is ASCII; letters
+    // compared as Qt's case-insensitive search does.
+    qsizetype lastTagLike(QLatin1StringView needle, qsizetype n, bool caseless) const
+    {
+        n = qMin(n, m_t.size());
+        if (n < needle.size())
+            return 0;
+        const char16_t* d = m_t.utf16();
+        const char16_t second = char16_t(needle[1].unicode());
+        const char16_t secondUpper = caseless ? QChar::toUpper(second) : second;
+        for (qsizetype i = n - needle.size(); i >= 0; --i) {
+            i = lastPairAtOrBefore(d, i, second, secondUpper, caseless);
+            if (i < 0)
+                return 0;
+            if (matchesAt(d + i, needle, caseless))
+                return i + 1;
+        }
+        return 0;
+    }
+
+    // isInServer on this window, from the listed server openers and closers.
+    bool inServer(qsizetype pos, qsizetype start = 0) const
+    {
+        listServerMarks();
+        const qsizetype shift = start >= 1 ? 1 : 0;
+        const qsizetype low = qMax<qsizetype>(start, 1);
+        const qsizetype o = lastIn(m_openers, low, pos - 1 - shift);
+        if (!o)
+            return false;
+        return firstIn(m_closers, o, pos - 2 - shift) == 0;
+    }
+
+    // The last server opener lying wholly within the first n characters.
+    qsizetype lastOpener(qsizetype n) const
+    {
+        listServerMarks();
+        return lastIn(m_openers, 1, qMin(n, m_t.size()) - 1);
+    }
+    // The first server closer starting at or after `from` and lying wholly
+    // within the first n characters.
+    qsizetype firstCloser(qsizetype from, qsizetype n) const
+    {
+        listServerMarks();
+        return firstIn(m_closers, qMax<qsizetype>(from, 1), qMin(n, m_t.size()) - 1);
+    }
+
+private:
+    static bool matchesAt(const char16_t* at, QLatin1StringView needle, bool caseless)
+    {
+        for (qsizetype k = 0; k < needle.size(); ++k) {
+            const char16_t want = char16_t(needle[k].unicode());
+            const char16_t have = at[k];
+            if (have == want)
+                continue;
+            // Qt folds both sides; the needles are lower-case ASCII, so one
+            // fold of the text's character decides (the long s folds to "s").
+            if (!caseless || QChar::toCaseFolded(have) != want)
+                return false;
+        }
+        return true;
+    }
+
+    // The last i <= from with d[i] == '<' and d[i + 1] one of the second
+    // characters (for a caseless needle also anything that folds to it).
+    // Eight characters at a time where the processor allows: most of the
+    // window holds no such pair at all.
+    static qsizetype lastPairAtOrBefore(const char16_t* d, qsizetype from, char16_t second, char16_t secondUpper,
+                                        bool caseless)
+    {
+        const auto isPair = [&](qsizetype i) {
+            if (d[i] != u'<')
+                return false;
+            const char16_t next = d[i + 1];
+            return next == second || next == secondUpper
+                   || (caseless && next > 0x7F && QChar::toCaseFolded(next) == second);
+        };
+        qsizetype i = from;
+#if defined(__SSE2__)
+        const __m128i lt = _mm_set1_epi16(short(u'<'));
+        const __m128i a = _mm_set1_epi16(short(second));
+        const __m128i b = _mm_set1_epi16(short(secondUpper));
+        // Characters above 0x7F as signed 16-bit lanes: 0x80..0x7FFF compare
+        // greater than 0x7F, 0x8000..0xFFFF are negative.
+        const __m128i ascii = _mm_set1_epi16(0x7F);
+        const __m128i zero = _mm_setzero_si128();
+        while (i >= 7) {
+            // Lanes i - 7 .. i and the characters after them.
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i - 7));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i - 6));
+            __m128i wanted = _mm_or_si128(_mm_cmpeq_epi16(next, a), _mm_cmpeq_epi16(next, b));
+            if (caseless)
+                wanted = _mm_or_si128(wanted, _mm_or_si128(_mm_cmpgt_epi16(next, ascii), _mm_cmplt_epi16(next, zero)));
+            if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(here, lt), wanted)) != 0) {
+                for (qsizetype k = i; k >= i - 7; --k) {
+                    if (isPair(k))
+                        return k;
+                }
+            }
+            i -= 8;
+        }
+#endif
+        for (; i >= 0; --i) {
+            if (isPair(i))
+                return i;
+        }
+        return -1;
+    }
+
+    void listServerMarks() const
+    {
+        if (m_listed)
+            return;
+        m_listed = true;
+        for (qsizetype i = m_t.indexOf(QChar(m_sym)); i >= 0; i = m_t.indexOf(QChar(m_sym), i + 1)) {
+            if (i >= 1 && m_t[i - 1] == u'<')
+                m_openers.append(i);  // 1-based position of the "<"
+            if (i + 1 < m_t.size() && m_t[i + 1] == u'>')
+                m_closers.append(i + 1);  // 1-based position of the symbol
+        }
+    }
+
+    // The last listed position in [low, high], or 0.
+    static qsizetype lastIn(const QList<qsizetype>& list, qsizetype low, qsizetype high)
+    {
+        const auto it = std::upper_bound(list.begin(), list.end(), high);
+        if (it == list.begin() || *(it - 1) < low)
+            return 0;
+        return *(it - 1);
+    }
+    // The first listed position in [low, high], or 0.
+    static qsizetype firstIn(const QList<qsizetype>& list, qsizetype low, qsizetype high)
+    {
+        const auto it = std::lower_bound(list.begin(), list.end(), low);
+        if (it == list.end() || *it > high)
+            return 0;
+        return *it;
+    }
+
+    QStringView m_t;
+    char16_t m_sym;
+    mutable bool m_listed = false;
+    mutable QList<qsizetype> m_openers;
+    mutable QList<qsizetype> m_closers;
+};
+
+// The script and style tests differ only in their element name.
+qsizetype bodyStartIn(const WindowScan& scan, QStringView t, qsizetype p, QLatin1StringView open,
+                      QStringView close)
+{
+    qsizetype s = scan.lastTagLike(open, p, true);
+    while (s && scan.inServer(s))
+        s = scan.lastTagLike(open, s - 1, true);
+    if (!s)
+        return 0;
+    qsizetype g = t.indexOf(u'>', s) + 1;
+    while (g && scan.inServer(g))
+        g = t.indexOf(u'>', g) + 1;
+    if (!g)
+        return 0;
+    // A start tag closed by "/>" has no body: without this the rest of the
+    // document would count as script after <script src="x" />.
+    if (g >= 2 && t[g - 2] == u'/')
+        return 0;
+    qsizetype e = findWithin(t, close, g, p - 1, Qt::CaseInsensitive);
+    while (e && scan.inServer(e, g))
+        e = findWithin(t, close, e + 1, p - 1, Qt::CaseInsensitive);
+    if (g > 1 && g < p && !e)
+        return g;
+    return 0;
+}
+
+} // namespace
+
 QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
                            const QString& serverLanguage)
 {
@@ -109,48 +277,44 @@ QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype 
 
     const qsizetype offset = windowStart;
     const qsizetype p = intPosition - windowStart;
-    QString t = window.toString();
-    // A position one past the end of the text then still lies inside it.
-    t += u' ';
-    const QStringView tv = t;
+    // A position one past the end of the text lies inside it: no needle
+    // ends in a blank, so the window is searched as it is.
+    const QStringView tv = window;
+    const WindowScan scan(tv, sym);
     const auto at = [offset](char code, qsizetype pos) {
         return QString(QLatin1Char(code)) + u'\t' + QString::number(pos + offset);
     };
 
-    const QChar opener[2] = {u'<', sym};
-    const QChar closer[2] = {sym, u'>'};
-    const QStringView openerV(opener, 2), closerV(closer, 2);
-
-    if (const qsizetype q = lastWithin(tv, openerV, p)) {
-        if (!findWithin(tv, closerV, q + 2, p))
+    if (const qsizetype q = scan.lastOpener(p)) {
+        if (!scan.firstCloser(q + 2, p))
             return at('4', q);
     }
 
-    qsizetype c = lastWithin(tv, u"<!--", p);
-    while (c && isInServer(tv, c, sym))
-        c = lastWithin(tv, u"<!--", c - 1);
+    qsizetype c = scan.lastTagLike(QLatin1StringView("<!--"), p, false);
+    while (c && scan.inServer(c))
+        c = scan.lastTagLike(QLatin1StringView("<!--"), c - 1, false);
     if (c) {
         qsizetype e = findWithin(tv, u"-->", c, p - 1);
-        while (e && isInServer(tv, e, sym, c))
+        while (e && scan.inServer(e, c))
             e = findWithin(tv, u"-->", e + 1, p - 1);
         if (!e)
             return at('2', c);
     }
 
-    if (const qsizetype s = bodyStart(tv, p, sym, u"<script", u"</script"))
+    if (const qsizetype s = bodyStartIn(scan, tv, p, QLatin1StringView("<script"), u"</script"))
         return at('3', s);
-    if (const qsizetype s = bodyStart(tv, p, sym, u"<style", u"</style"))
+    if (const qsizetype s = bodyStartIn(scan, tv, p, QLatin1StringView("<style"), u"</style"))
         return at('3', s);
 
     if (p < 2)
         return plain;
     qsizetype t0 = lastWithin(tv, u"<", p - 1);
-    while (t0 && (pairAt(tv, t0, u'<', sym) || isInServer(tv, t0, sym)))
+    while (t0 && (pairAt(tv, t0, u'<', sym) || scan.inServer(t0)))
         t0 = t0 == 1 ? 0 : lastWithin(tv, u"<", t0 - 1);
     if (t0) {
         qsizetype g = findWithin(tv, u">", t0, p - 1);
         // The ">" of a "%>" closes the server block, not the tag around it.
-        while (g && (pairAt(tv, g - 1, sym, u'>') || isInServer(tv, g, sym, t0)))
+        while (g && (pairAt(tv, g - 1, sym, u'>') || scan.inServer(g, t0)))
             g = findWithin(tv, u">", g + 1, p - 1);
         if (!g)
             return at('1', t0) + u'\t' + QString::number(offset);

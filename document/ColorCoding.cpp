@@ -139,7 +139,10 @@ void MainWindow::colourActiveDocument(bool compute, const std::function<platform
 
     const int firstLine = editor->firstVisibleLine();
     {
-        PaintPause pause(editor);
+        // A keystroke's colouring pauses the text area alone: resuming the
+        // whole editor would repaint its frame, scroll bars and the window
+        // behind them on every ">" typed.
+        PaintPause pause(partial ? editor->viewport() : static_cast<QWidget*>(editor));
 
         const quint32 back = quint32(std::clamp<qint64>(
             vb::CLngText(settings::read(settings::prefs::BackColor), 16777215), 0, 0xFFFFFF));

@@ -10,6 +10,10 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
         label->setMinimumWidth(i == 4 ? 200 : 60);
+        // A panel paints its own background: a new figure in it then
+        // repaints the panel alone, not the status bar and the main window
+        // under it (each keystroke changes the size panel).
+        label->setAutoFillBackground(true);
         // The hint panel takes the spare width, as the others only hold
         // short figures.
         addPermanentWidget(label, i == 4 ? 1 : 0);

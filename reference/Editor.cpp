@@ -56,10 +56,14 @@ quint32 colorSetting(const settings::Key& key)
 
 bool differs(const std::optional<quint32>& now, quint32 colour) { return !now || *now != colour; }
 
-// Pauses painting where the editor's selection wanders for a moment; hiding
-// the focused editor would move the focus.
+// Pauses painting of the text where the editor's selection wanders for a
+// moment; hiding the focused editor would move the focus. Only the text area
+// pauses: painting resumed on the whole editor repaints its frame, its
+// scroll bars and the document window behind them, which tripled the cost
+// of a ">" that completes a tag.
 class PaintPause {
 public:
+    explicit PaintPause(platform::RichEditor* editor) : PaintPause(editor->viewport()) {}
     explicit PaintPause(QWidget* w) : m_w(w), m_was(w->updatesEnabled()) { m_w->setUpdatesEnabled(false); }
     ~PaintPause() { m_w->setUpdatesEnabled(m_was); }
     PaintPause(const PaintPause&) = delete;

@@ -2,10 +2,169 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 using CaretContext::GetPosInfo;
 using CaretContext::isInServer;
 
 namespace {
+
+// The caret context as first written: every search a plain QStringView
+// search over the whole window. The fast scan must give the same answers.
+namespace plainscan {
+
+bool plainIsInServer(QStringView Mainstring, qsizetype intPosition, QChar Symbol, qsizetype intStart = 0);
+
+// The last occurrence lying wholly within the first n characters.
+qsizetype lastWithin(QStringView t, QStringView needle, qsizetype n,
+                     Qt::CaseSensitivity cs = Qt::CaseSensitive)
+{
+    n = qMin(n, t.size());
+    if (n < needle.size())
+        return 0;
+    return t.first(n).lastIndexOf(needle, n - needle.size(), cs) + 1;
+}
+
+// The first occurrence starting at or after `from` and lying wholly within the
+// first n characters.
+qsizetype findWithin(QStringView t, QStringView needle, qsizetype from, qsizetype n,
+                     Qt::CaseSensitivity cs = Qt::CaseSensitive)
+{
+    n = qMin(n, t.size());
+    from = qMax<qsizetype>(from, 1);
+    if (from - 1 + needle.size() > n)
+        return 0;
+    return t.first(n).indexOf(needle, from - 1, cs) + 1;
+}
+
+bool pairAt(QStringView t, qsizetype pos, QChar a, QChar b)
+{
+    return pos >= 1 && pos + 1 <= t.size() && t[pos - 1] == a && t[pos] == b;
+}
+
+// The script and style tests differ only in their element name.
+qsizetype bodyStart(QStringView t, qsizetype p, QChar sym, QStringView open, QStringView close)
+{
+    qsizetype s = lastWithin(t, open, p, Qt::CaseInsensitive);
+    while (s && plainIsInServer(t, s, sym))
+        s = lastWithin(t, open, s - 1, Qt::CaseInsensitive);
+    if (!s)
+        return 0;
+    qsizetype g = t.indexOf(u'>', s) + 1;
+    while (g && plainIsInServer(t, g, sym))
+        g = t.indexOf(u'>', g) + 1;
+    if (!g)
+        return 0;
+    // A start tag closed by "/>" has no body: without this the rest of the
+    // document would count as script after <script src="x" />.
+    if (g >= 2 && t[g - 2] == u'/')
+        return 0;
+    const QString closer = close.toString();
+    qsizetype e = findWithin(t, closer, g, p - 1, Qt::CaseInsensitive);
+    while (e && plainIsInServer(t, e, sym, g))
+        e = findWithin(t, closer, e + 1, p - 1, Qt::CaseInsensitive);
+    if (g > 1 && g < p && !e)
+        return g;
+    return 0;
+}
+
+bool plainIsInServer(QStringView Mainstring, qsizetype intPosition, QChar Symbol, qsizetype intStart)
+{
+    QStringView s = Mainstring;
+    qsizetype p = intPosition;
+    if (intStart >= 1) {
+        s = intStart - 1 < Mainstring.size() ? Mainstring.sliced(intStart - 1) : QStringView();
+        p = intPosition - intStart;
+    }
+    const QChar opener[2] = {u'<', Symbol};
+    const QChar closer[2] = {Symbol, u'>'};
+    const qsizetype o = lastWithin(s, QStringView(opener, 2), p);
+    if (!o)
+        return false;
+    return findWithin(s, QStringView(closer, 2), o, p - 1) == 0;
+}
+
+QString plainPosInfo(QStringView window, qsizetype windowStart, qsizetype intPosition, QChar sym)
+{
+    static const QString plain = QStringLiteral("0\t-1");
+    if (intPosition < 1)
+        return plain;
+
+    const qsizetype offset = windowStart;
+    const qsizetype p = intPosition - windowStart;
+    QString t = window.toString();
+    // A position one past the end of the text then still lies inside it.
+    t += u' ';
+    const QStringView tv = t;
+    const auto at = [offset](char code, qsizetype pos) {
+        return QString(QLatin1Char(code)) + u'\t' + QString::number(pos + offset);
+    };
+
+    const QChar opener[2] = {u'<', sym};
+    const QChar closer[2] = {sym, u'>'};
+    const QStringView openerV(opener, 2), closerV(closer, 2);
+
+    if (const qsizetype q = lastWithin(tv, openerV, p)) {
+        if (!findWithin(tv, closerV, q + 2, p))
+            return at('4', q);
+    }
+
+    qsizetype c = lastWithin(tv, u"<!--", p);
+    while (c && plainIsInServer(tv, c, sym))
+        c = lastWithin(tv, u"<!--", c - 1);
+    if (c) {
+        qsizetype e = findWithin(tv, u"-->", c, p - 1);
+        while (e && plainIsInServer(tv, e, sym, c))
+            e = findWithin(tv, u"-->", e + 1, p - 1);
+        if (!e)
+            return at('2', c);
+    }
+
+    if (const qsizetype s = bodyStart(tv, p, sym, u"<script", u"</script"))
+        return at('3', s);
+    if (const qsizetype s = bodyStart(tv, p, sym, u"<style", u"</style"))
+        return at('3', s);
+
+    if (p < 2)
+        return plain;
+    qsizetype t0 = lastWithin(tv, u"<", p - 1);
+    while (t0 && (pairAt(tv, t0, u'<', sym) || plainIsInServer(tv, t0, sym)))
+        t0 = t0 == 1 ? 0 : lastWithin(tv, u"<", t0 - 1);
+    if (t0) {
+        qsizetype g = findWithin(tv, u">", t0, p - 1);
+        // The ">" of a "%>" closes the server block, not the tag around it.
+        while (g && (pairAt(tv, g - 1, sym, u'>') || plainIsInServer(tv, g, sym, t0)))
+            g = findWithin(tv, u">", g + 1, p - 1);
+        if (!g)
+            return at('1', t0) + u'\t' + QString::number(offset);
+    }
+    return plain;
+}
+
+
+} // namespace plainscan
+
+// A page stitched from the pieces that decide a caret context, in both
+// cases, with unclosed and overlapping forms ("<%>", "<!-->", a long s that
+// folds to "s") and stretches of filler that push the pieces apart.
+QString stitchedPage(quint32 seed, qsizetype pieces)
+{
+    static const char16_t* const parts[] = {
+        u"<p>", u"</p>", u"<b title=\"x\">", u"<a href=\"<%=u%>\">", u"<% x = 1 %>", u"<%", u"%>", u"<%>",
+        u"<? echo 1 ?>", u"<?", u"?>", u"<!-- note -->", u"<!--", u"-->", u"<!-->", u"<script>", u"</script>",
+        u"<SCRIPT type=\"a\">", u"</Script>", u"<script src=\"a.js\" />", u"<style>", u"</STYLE>",
+        u"<StYlE />", u"<\u017Fcript>", u"</\u017Ftyle>", u"<", u">", u"/>", u"\r\n", u"\t", u"\"", u"a < b",
+        u"1 > 0", u"-", u"%", u"?", u"text ", u"words here ",
+    };
+    QRandomGenerator rng(seed);
+    QString out;
+    for (qsizetype i = 0; i < pieces; ++i) {
+        if (rng.bounded(40) == 0)
+            out += QString(int(rng.bounded(3000)), u'y');
+        out += QString::fromUtf16(parts[rng.bounded(int(std::size(parts)))]);
+    }
+    return out;
+}
 
 // `|` marks the caret in the text; the position passed is the character after it.
 QString contextAt(const char* marked, const char* language = "ASP")
@@ -107,4 +266,27 @@ TEST(CaretContext, IsScriptCaption)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CaretContext::isScriptCaption(QString::fromUtf8(c.caption)), c.script) << c.caption;
+}
+
+TEST(CaretContext, AnswersAsAPlainSearchOfTheWindowDoes)
+{
+    // Short pages at every position, long ones (past the window) at a
+    // sample of positions, both server languages.
+    const struct { quint32 seed; qsizetype pieces; qsizetype step; } pages[] = {
+        {1, 60, 1}, {2, 60, 1}, {3, 200, 1}, {4, 200, 1}, {5, 400, 1}, {6, 3000, 97}, {7, 8000, 211},
+        {8, 8000, 59}, {9, 20000, 401},
+    };
+    for (const auto& page : pages) {
+        const QString text = stitchedPage(page.seed, page.pieces);
+        for (const char* language : {"ASP", "PHP"}) {
+            const QString lang = QString::fromUtf8(language);
+            const QChar sym = CaretContext::serverSymbol(lang);
+            for (qsizetype pos = 0; pos <= text.size() + 2; pos += page.step) {
+                const CaretContext::Window w = CaretContext::posInfoWindow(text.size(), pos);
+                const QStringView window = w.length > 0 ? QStringView(text).sliced(w.start, w.length) : QStringView();
+                ASSERT_EQ(GetPosInfo(text, pos, lang), plainscan::plainPosInfo(window, w.start, pos, sym))
+                    << "seed " << page.seed << ", " << language << ", position " << pos;
+            }
+        }
+    }
 }
