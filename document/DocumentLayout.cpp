@@ -21,7 +21,7 @@ double rightMargin(bool wordWrapper, double text1Width)
 }
 
 bool layoutPreviewWindow(Panes& p, double W, double H, double P, bool vertical, bool minimized,
-                  bool wordWrapper, double& margin)
+                         bool wordWrapper, double& margin)
 {
     p.sliderVisible = false;
     if (minimized)

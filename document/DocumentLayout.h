@@ -36,14 +36,14 @@ constexpr double NoWrapMargin = 1000000;
 // when word wrap is on and the editor is wider than 600 twips.
 double rightMargin(bool wordWrapper, double text1Width);
 
-// arrangePanes of the window with the preview pane: W and H are the window's
+// Pane layout of the window with the preview pane: W and H are the window's
 // outer size, P the editor's share. False when nothing was laid out (or a
 // step was dropped before the right margin was reached); the margin to set is
 // written to `margin` only when true.
 bool layoutPreviewWindow(Panes& panes, double W, double H, double P, bool vertical, bool minimized,
-                  bool wordWrapper, double& margin);
+                         bool wordWrapper, double& margin);
 
-// arrangePanes of the editor-only window.
+// Pane layout of the editor-only window.
 bool layoutPlainWindow(Box& text1, double W, double H, bool minimized, bool wordWrapper, double& margin);
 
 // The splitter appears over the gap between the panes when the mouse (x, y in

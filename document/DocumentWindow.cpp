@@ -10,7 +10,7 @@ UndoHistory& DocumentWindow::history()
 {
     if (!m_history)
         m_history = std::make_unique<UndoHistory>(hasPreviewPane() ? UndoHistory::Window::WithPreview
-                                                              : UndoHistory::Window::Plain);
+                                                                   : UndoHistory::Window::Plain);
     return *m_history;
 }
 

@@ -170,7 +170,7 @@ void PreviewDocumentWindow::arrangePanes()
     DocumentLayout::Panes p = panes();
     double margin = 0;
     const bool done = DocumentLayout::layoutPreviewWindow(p, outerWidth(), outerHeight(), Percentage, Vertical,
-                                                   minimized(), WordWrapper, margin);
+                                                          minimized(), WordWrapper, margin);
     arrangeTabs(Vertical);
     splitterBar->setCursor(Vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
     apply(p);
