@@ -25,7 +25,7 @@ void PlainDocumentWindow::arrangePanes()
     double margin = 0;
     if (DocumentLayout::layoutPlainWindow(box, outerWidth(), outerHeight(), minimized, WordWrapper, margin)) {
         sourceEditor->setGeometry(twipsToPixels(box.left), twipsToPixels(box.top), twipsToPixels(box.width),
-                           twipsToPixels(box.height));
+                                  twipsToPixels(box.height));
         applyRightMargin(margin);
     }
     sourceEditor->setSelStart(caret);

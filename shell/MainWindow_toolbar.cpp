@@ -76,7 +76,7 @@ void MainWindow::connectToolbarCommands()
     mainToolBar->layout()->setContentsMargins(0, 0, 0, 0);
     mainToolBar->layout()->setSpacing(0);
     mainToolBar->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"
-                                           "QToolButton { padding: 0px; margin: 0px; }"));
+                                              "QToolButton { padding: 0px; margin: 0px; }"));
     for (const toolbar::Button& b : toolbar::buttons()) {
         if (b.index == toolbar::SeparatorIndex) {
             mainToolBarButtons << mainToolBar->addSeparator();
