@@ -4,7 +4,6 @@
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "platform/TreeView.h"
-#include "shell/MainWindow.h"
 
 #include <QListWidget>
 
@@ -213,25 +212,10 @@ void setListTag(QListWidget* list, const QString& tag)
         list->setProperty("Tag", tag);
 }
 
-} // namespace CompletionPopup
-
-using namespace CompletionPopup;
-
-namespace {
-
-bool hasPopup(const DocumentWindow* form)
-{
-    return form && form->sourceEditor && form->completionPopup && form->tagsList && form->attributesList;
-}
-
-} // namespace
-
-namespace {
-
 // decide() on the stretch of the box's text it reads: from the tag's "<" to
 // the character after the caret and on to the end of the tag's name. The
 // whole text is never read per keystroke.
-CompletionPopup::Decision decideAt(const platform::RichTextBox& box, qsizetype tagStart)
+Decision decideAt(const platform::RichTextBox& box, qsizetype tagStart)
 {
     const qsizetype n = box.length();
     const qsizetype caret = box.SelStart();
@@ -249,121 +233,7 @@ CompletionPopup::Decision decideAt(const platform::RichTextBox& box, qsizetype t
         to = std::min(n, to + step);
         stretch += box.textRange(scanned, to - scanned);
     }
-    return CompletionPopup::decide(stretch, caret - from, 1);
+    return decide(stretch, caret - from, 1);
 }
 
-} // namespace
-
-QString MainWindow::GetStrAtt(qsizetype TagStart)
-{
-    const DocumentWindow* form = ActiveForm();
-    if (!form || !form->sourceEditor)
-        return {};
-    // The word lies between the tag's "<" and the caret: only that stretch
-    // is read.
-    const platform::RichEditor& ed = *form->sourceEditor;
-    const qsizetype caret = ed.SelStart();
-    const qsizetype from = std::max<qsizetype>(TagStart, 1) - 1;
-    return partialWord(ed.textRange(from, std::min(caret, ed.length()) - from), caret - from, TagStart - from);
-}
-
-void MainWindow::ShowAttr(qsizetype TagStart)
-{
-    DocumentWindow* form = ActiveForm();
-    if (!hasPopup(form) || !TreeView1)
-        return;
-    const Decision d = decideAt(*form->sourceEditor, TagStart);
-    switch (d.action) {
-    case Action::NoChange:
-        return;
-    case Action::Hide:
-        HideAttr();
-        return;
-    case Action::TagList: {
-        const int docType = currentDocType(*TreeView1);
-        if (docType == 0)
-            return;
-        const QString key = TreeView1->Nodes()(docType).Text();
-        if (listTag(form->tagsList) != key) {
-            form->tagsList->clear();
-            form->tagsList->addItems(tagList(*TreeView1, docType));
-        }
-        form->PositionAttr();
-        form->attributesList->hide();
-        form->tagsList->setCurrentRow(-1);
-        form->tagsList->clearSelection();
-        form->tagsList->scrollToTop();
-        form->completionPopup->show();
-        form->completionPopup->raise();
-        setListTag(form->tagsList, key);
-        form->tagsList->show();
-        return;
-    }
-    case Action::AttributeList: {
-        const int docType = currentDocType(*TreeView1);
-        if (docType == 0)
-            return;
-        const platform::TreeNode root = TreeView1->Nodes()(docType);
-        if (root.Children() == 0)
-            return;
-        const int element = findElement(*TreeView1, docType, d.searchKey);
-        if (element == 0) {
-            HideAttr();
-            return;
-        }
-        const QString key = attributeListKey(root.Text(), TreeView1->Nodes()(element).Text());
-        if (listTag(form->attributesList) != key) {
-            form->attributesList->clear();
-            form->attributesList->addItems(attributeList(*TreeView1, element));
-            setListTag(form->attributesList, key);
-        }
-        if (form->attributesList->count() >= 1) {
-            form->PositionAttr();
-            form->attributesList->show();
-            form->tagsList->hide();
-            form->completionPopup->show();
-            form->completionPopup->raise();
-        }
-        return;
-    }
-    }
-}
-
-void MainWindow::InsertAttr(const QString& attrText)
-{
-    DocumentWindow* form = ActiveForm();
-    if (!hasPopup(form))
-        return;
-    platform::RichEditor* editor = form->sourceEditor;
-    // The tag list is in use only while the popup shows it: after an element
-    // was inserted the list keeps its own flag, and an attribute double-clicked
-    // in the reference tree must not be taken for a tag-list entry then.
-    const bool tagListInUse = shown(form->completionPopup) && shown(form->tagsList);
-    const Insertion plan = planInsertion(editor->Text(), editor->SelStart(), editor->SelLength(), form->strAtt,
-                                         shown(form->completionPopup), tagListInUse, attrText);
-    editor->select(plan.start, plan.length);
-    if (plan.throughInsertionService) {
-        PortableColor(plan.text);
-        if (plan.caretBack > 0)
-            editor->setSelStart(std::max<qsizetype>(0, editor->SelStart() - plan.caretBack));
-    } else {
-        editor->setSelText(plan.text);
-        editor->setSelStart(plan.start + plan.text.size() - plan.caretBack);
-        // Written past the insertion service, the attribute must still count
-        // as a change, or closing the window would drop it unasked.
-        form->Saver = false;
-    }
-    form->completionPopup->hide();
-}
-
-void MainWindow::HideAttr()
-{
-    DocumentWindow* form = ActiveForm();
-    if (!hasPopup(form))
-        return;
-    form->attributesList->clear();
-    form->completionPopup->hide();
-    form->attributesList->hide();
-    form->tagsList->hide();
-    setListTag(form->attributesList, QString());
-}
+} // namespace CompletionPopup

@@ -17,7 +17,7 @@
 
 class QWidget;
 class QListWidget;
-namespace platform { class TreeView; }
+namespace platform { class RichTextBox; class TreeView; }
 
 namespace CompletionPopup {
 
@@ -75,6 +75,10 @@ struct Insertion {
 // entry (an attribute arrives with its two double quotes appended).
 Insertion planInsertion(QStringView text, qsizetype selStart, qsizetype selLength, const QString& strAtt,
                         bool popupShown, bool tagListInUse, const QString& attrText);
+
+// decide() on the stretch of the box's text it needs: from the tag's "<"
+// past the caret to the end of the tag's name, never the whole text.
+Decision decideAt(const platform::RichTextBox& box, qsizetype tagStart);
 
 // Helpers for the popup controls' conventions above.
 bool shown(const QWidget* w);

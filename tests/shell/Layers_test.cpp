@@ -30,31 +30,6 @@ const QHash<QString, int>& folderLayers()
     return layers;
 }
 
-// Upward includes still waiting to be taken down: (file, included header).
-// The list only shrinks: an entry that no longer occurs fails too, so it is
-// struck off as soon as its include is gone.
-const QSet<std::pair<QString, QString>>& knownUpwardIncludes()
-{
-    static const QSet<std::pair<QString, QString>> known = {
-        {QStringLiteral("document/ColorCache.cpp"), QStringLiteral("shell/MainWindow.h")},
-        {QStringLiteral("document/ColorCoding.cpp"), QStringLiteral("shell/MainWindow.h")},
-        {QStringLiteral("reference/CompletionPopup.cpp"), QStringLiteral("shell/MainWindow.h")},
-    };
-    return known;
-}
-
-// Files below shell/ that still name the main window's class (most define
-// its members in the folder of the service); shrinks like the list above.
-const QSet<QString>& knownMainWindowUsers()
-{
-    static const QSet<QString> known = {
-        QStringLiteral("document/ColorCache.cpp"),
-        QStringLiteral("document/ColorCoding.cpp"),
-        QStringLiteral("reference/CompletionPopup.cpp"),
-    };
-    return known;
-}
-
 struct SourceFile {
     QString path;             // relative to the source root, "document/PreviewDocumentWindow.cpp"
     QString folder;           // "document"
@@ -124,36 +99,19 @@ TEST(Layers, TheSourceTreeIsFound)
 
 TEST(Layers, NoFolderIncludesAHigherOne)
 {
-    QSet<std::pair<QString, QString>> seen;
     for (const SourceFile& file : sourceFiles()) {
         for (const QString& included : file.includes) {
-            if (!includesUpward(file, included))
-                continue;
-            const std::pair<QString, QString> edge{file.path, included};
-            seen.insert(edge);
-            EXPECT_TRUE(knownUpwardIncludes().contains(edge))
+            EXPECT_FALSE(includesUpward(file, included))
                 << file.path.toStdString() << " includes " << included.toStdString() << " of a higher layer";
         }
-    }
-    for (const auto& edge : knownUpwardIncludes()) {
-        EXPECT_TRUE(seen.contains(edge)) << edge.first.toStdString() << " no longer includes "
-                                         << edge.second.toStdString() << ": strike it off the known list";
     }
 }
 
 TEST(Layers, OnlyTheShellKnowsTheMainWindow)
 {
-    QSet<QString> seen;
     for (const SourceFile& file : sourceFiles()) {
-        if (file.folder == QStringLiteral("shell") || !file.namesMainWindow)
-            continue;
-        seen.insert(file.path);
-        EXPECT_TRUE(knownMainWindowUsers().contains(file.path))
+        EXPECT_FALSE(file.folder != QStringLiteral("shell") && file.namesMainWindow)
             << file.path.toStdString() << " names MainWindow; reach it through MainWindowServices";
-    }
-    for (const QString& path : knownMainWindowUsers()) {
-        EXPECT_TRUE(seen.contains(path)) << path.toStdString()
-                                         << " no longer names MainWindow: strike it off the known list";
     }
 }
 
@@ -161,15 +119,12 @@ TEST(Layers, NoIncludeCircleSpansFolders)
 {
     // Strongly connected components of the include graph (Tarjan) over
     // units, a header with its source file, since a circle through a .cpp
-    // ties the folders as hard as one through headers. The known upward
-    // includes are left out, so once they are gone every edge counts.
+    // ties the folders as hard as one through headers.
     const auto unit = [](const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('.'))); };
     QHash<QString, QStringList> edges;
     for (const SourceFile& file : sourceFiles()) {
-        for (const QString& included : file.includes) {
-            if (!knownUpwardIncludes().contains({file.path, included}))
-                edges[unit(file.path)] << unit(included);
-        }
+        for (const QString& included : file.includes)
+            edges[unit(file.path)] << unit(included);
     }
     QHash<QString, int> index, low;
     QStringList stack;

@@ -1,0 +1,169 @@
+// The main window's services over the colour cache: a document's colours
+// kept at save and taken back at open.
+#include "document/ColorCache.h"
+#include "document/ColorEngine.h"
+#include "document/DocumentWindow.h"
+#include "platform/RichEditor.h"
+#include "platform/TextFile.h"
+#include "platform/Vb.h"
+#include "shell/MainWindow.h"
+
+#include <future>
+#include <optional>
+#include <system_error>
+
+void MainWindow::PushColorCache(const QString& strFile) { pushColorCache(strFile, OpenedColours::Unknown); }
+
+void MainWindow::pushColorCache(const QString& strFile, OpenedColours colours, const platform::ColorRuns* runs)
+{
+    const DocumentWindow* doc = ActiveForm();
+    if (!doc || !doc->sourceEditor)
+        return;
+    // Rewriting 9 MB of the same bytes only to date the file cost more than
+    // the open saved by it.
+    if (colours == OpenedColours::CurrentAndCached && ColorCache::touch(strFile))
+        return;
+    const QString text = doc->sourceEditor->Text();
+    const QByteArray stamp =
+        colours == OpenedColours::Unknown ? QByteArray() : ColorCache::coloursStamp(colorSettings(), text.size());
+    ColorCache::write(strFile, text, runs ? *runs : doc->sourceEditor->colorRuns(), FonterName, vb::Val(Fonter), stamp);
+}
+
+bool MainWindow::PopColorCache(const QString& strFile)
+{
+    OpenedColours colours = OpenedColours::Unknown;
+    return openThroughColorCache(strFile, colours, false);
+}
+
+bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& colours, bool cacheAsOpened)
+{
+    colours = OpenedColours::Unknown;
+    DocumentWindow* doc = ActiveForm();
+    if (!doc || !doc->sourceEditor)
+        return false;
+    const platform::TextFileContent file = platform::TextFile::read(strFile);
+    if (!file.ok)
+        return false;
+    doc->FileEncoding = file.encoding;
+    doc->FileLineEnds = file.lineEnds;
+    const ColorEngine::ColorSettings settings = colorSettings();
+
+    // A copy stamped for a text of the file's length, or of its length
+    // without the line end a save adds, tells the text the editor will get
+    // from it: the editor takes that text while the copy is read.
+    QString likely;
+    const QByteArray peeked = ColorCache::peekStamp(strFile);
+    if (!peeked.isEmpty()) {
+        if (peeked == ColorCache::coloursStamp(settings, file.text.size()))
+            likely = file.text;
+        else if (file.text.endsWith(QLatin1String("\r\n"))
+                 && peeked == ColorCache::coloursStamp(settings, file.text.size() - 2))
+            likely = file.text.first(file.text.size() - 2);
+    }
+    std::optional<ColorCache::Entry> cached;
+    bool editorHasIt = false;
+    // The copy's colours as the editor holds them, made beside the reading
+    // for the text the editor takes meanwhile.
+    platform::ColorSnapshot prepared;
+    if (!likely.isNull()) {
+        struct Read {
+            std::optional<ColorCache::Entry> entry;
+            platform::ColorSnapshot colours;
+        };
+        std::future<Read> reading;
+        try {
+            reading = std::async(std::launch::async, [strFile, text = file.text, likely,
+                                                      fore = doc->sourceEditor->defaultForeColor()] {
+                Read r{ColorCache::read(strFile, text), {}};
+                if (r.entry && r.entry->text.size() == likely.size())
+                    r.colours = platform::TextDocumentBox::colorsFor(likely, r.entry->runs, fore);
+                return r;
+            });
+        } catch (const std::system_error&) {
+        }
+        doc->sourceEditor->setText(likely);
+        Read read = reading.valid() ? reading.get() : Read{ColorCache::read(strFile, file.text), {}};
+        cached = std::move(read.entry);
+        prepared = read.colours;
+        // A fresh copy of that length holds that very text.
+        editorHasIt = cached && cached->text.size() == likely.size();
+    } else {
+        cached = ColorCache::read(strFile, file.text);
+    }
+    if (cached) {
+        if (!editorHasIt)
+            doc->sourceEditor->setText(cached->text);
+        if (editorHasIt && !prepared.isNull())
+            doc->sourceEditor->restoreColors(prepared);
+        else
+            doc->sourceEditor->applyColorRuns(cached->runs);
+        // The stamp holds only for the text the colours were computed on;
+        // the editor keeps a few characters in another form.
+        if (cached->stamp == ColorCache::coloursStamp(settings, cached->text.size())
+            && doc->sourceEditor->Text() == cached->text) {
+            const bool sameFont = cached->fontName == FonterName
+                && qRound64(cached->fontSize * 20) == qRound64(vb::Val(Fonter) * 20);
+            colours = sameFont ? OpenedColours::CurrentAndCached : OpenedColours::Current;
+        }
+        return true;
+    }
+    // Smartcolor leaves a script document as it is; anything else it
+    // colours whole under the present settings. The colours are computed
+    // from the file's text while the editor takes it: on a 5 MB page that
+    // hides a tenth of the open.
+    if (isScript()) {
+        doc->sourceEditor->setText(file.text);
+        TextStart = 0;
+        TextLength = 0;
+        Smartcolor();
+        return true;
+    }
+    // A new text has the editor's default colour throughout, not bold.
+    const quint32 fore = doc->sourceEditor->defaultForeColor();
+    struct Early {
+        platform::ColorRuns runs;
+        platform::ColorSnapshot colours;  // the runs as the editor holds them
+        bool cached = false;
+    };
+    std::future<Early> early;
+    try {
+        // The copy NewForm caches next is this text in these colours, so it
+        // is written here too, off the editor's time.
+        early = std::async(std::launch::async, [text = file.text, settings, fore, strFile, cacheAsOpened,
+                                                fontName = FonterName, fontSize = vb::Val(Fonter)] {
+            platform::ColorRuns present;
+            if (!text.isEmpty())
+                present.append(platform::ColorRun{0, text.size(), fore, false});
+            Early out;
+            out.runs = ColorEngine::computeColors(text, settings, present).runs;
+            out.colours = platform::TextDocumentBox::colorsFor(text, out.runs, fore);
+            if (cacheAsOpened)
+                out.cached = ColorCache::write(strFile, text, out.runs, fontName, fontSize,
+                                               ColorCache::coloursStamp(settings, text.size()));
+            return out;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the colours are computed after loading.
+    }
+    doc->sourceEditor->setText(file.text);
+    TextStart = 0;
+    TextLength = 0;
+    platform::RichEditor* editor = doc->sourceEditor;
+    colourActiveDocument(true, [&] {
+        colours = OpenedColours::Current;
+        const bool computedEarly = early.valid();
+        Early computed = computedEarly ? early.get() : Early();
+        // The editor keeps a few characters in another form; its text then
+        // is not the file's and is coloured as it is.
+        if (!computedEarly || editor->Text() != file.text || editor->defaultForeColor() != fore)
+            return ColorEngine::computeColors(editor->Text(), settings, editor->colorRuns()).runs;
+        if (computed.cached)
+            colours = OpenedColours::CurrentAndCached;
+        // Given whole here: no run is left to lay over them.
+        editor->restoreColors(computed.colours);
+        return platform::ColorRuns();
+    });
+    return true;
+}
+
+void MainWindow::RefreshColorCache() { ColorCache::pruneFilesOlderThan15Days(); }
