@@ -123,7 +123,7 @@ void BM_QuitWithLargeValue(benchmark::State& state)
     MainWindow main;
     for (auto _ : state) {
         bool cancel = false;
-        main.MDIForm_QueryUnload(cancel);
+        main.beforeUnload(cancel);
     }
     platform::BrowserView::setFactory({});
 }

@@ -19,10 +19,10 @@ TableImportDialog::TableImportDialog(QWidget* parent) : QDialog(parent)
     lblFilename = new QLabel(this);
     lblFilename->setTextInteractionFlags(Qt::TextSelectableByMouse);
     separatorCaptionLabel = new QLabel(QStringLiteral("Cell Separator"), this);
-    cboDelimiter = new QComboBox(this);
-    cboDelimiter->setEditable(false);
-    cboDelimiter->addItems({QStringLiteral("Tab"), QStringLiteral("Semicolon"),
-                            QStringLiteral("Comma"), QStringLiteral("Space")});
+    delimiterCombo = new QComboBox(this);
+    delimiterCombo->setEditable(false);
+    delimiterCombo->addItems({QStringLiteral("Tab"), QStringLiteral("Semicolon"),
+                              QStringLiteral("Comma"), QStringLiteral("Space")});
     okButton = new QPushButton(QStringLiteral("&OK"), this);
     cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
     okButton->setDefault(true);
@@ -31,7 +31,7 @@ TableImportDialog::TableImportDialog(QWidget* parent) : QDialog(parent)
     grid->addWidget(fileNameCaptionLabel, 0, 0);
     grid->addWidget(lblFilename, 0, 1);
     grid->addWidget(separatorCaptionLabel, 1, 0);
-    grid->addWidget(cboDelimiter, 1, 1);
+    grid->addWidget(delimiterCombo, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(okButton);
@@ -45,7 +45,7 @@ TableImportDialog::TableImportDialog(QWidget* parent) : QDialog(parent)
 
 void TableImportDialog::loadInitialState()
 {
-    cboDelimiter->setCurrentIndex(0);
+    delimiterCombo->setCurrentIndex(0);
 }
 
 void TableImportDialog::onCancelClicked()
@@ -56,7 +56,7 @@ void TableImportDialog::onCancelClicked()
 void TableImportDialog::onOkClicked()
 {
     const QString path = lblFilename->text();
-    const QChar separator = separatorFor(cboDelimiter->currentText());
+    const QChar separator = separatorFor(delimiterCombo->currentText());
     const platform::TextFileContent file = platform::TextFile::read(path);
     accept();
     // A file deleted or locked since it was chosen leaves the builder as it was.

@@ -16,14 +16,14 @@ class TableImportDialog : public QDialog, public dialogs::SharedDialog<TableImpo
     Q_OBJECT
     friend class dialogs::SharedDialog<TableImportDialog>;
 public:
-    // The character a separator item of cboDelimiter splits cells at; a
+    // The character a separator item of delimiterCombo splits cells at; a
     // null QChar for an unknown item.
     static QChar separatorFor(const QString& item);
 
     QLabel* fileNameCaptionLabel = nullptr;
     QLabel* lblFilename = nullptr;        // the file to import
     QLabel* separatorCaptionLabel = nullptr;
-    QComboBox* cboDelimiter = nullptr;    // "Tab", "Semicolon", "Comma", "Space"
+    QComboBox* delimiterCombo = nullptr;  // "Tab", "Semicolon", "Comma", "Space"
     QPushButton* okButton = nullptr;      // "&OK"
     QPushButton* cancelButton = nullptr;  // "&Cancel"
 

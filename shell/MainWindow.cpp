@@ -107,7 +107,7 @@ MainWindow::~MainWindow()
 
 MainWindow* MainWindow::instance() { return s_instance; }
 
-void MainWindow::MDIForm_Load()
+void MainWindow::loadInitialState()
 {
     using namespace settings;
     mainStatusBar->setPanelText(4, QStringLiteral("Getting Data From Computer"));
@@ -222,43 +222,43 @@ void MainWindow::fillOnlineReferences()
     // With no usable line the design item stays.
     if (refs.isEmpty())
         return;
-    while (mnuOnlineRefItem.size() > refs.size())
-        delete mnuOnlineRefItem.takeLast();
+    while (onlineReferenceActions.size() > refs.size())
+        delete onlineReferenceActions.takeLast();
     for (int i = 0; i < refs.size(); ++i) {
-        if (i >= mnuOnlineRefItem.size()) {
-            QAction* item = mnuOnlineRef->addAction(QString());
-            connect(item, &QAction::triggered, this, [this, i] { mnuOnlineRefItem_Click(i); });
-            mnuOnlineRefItem.push_back(item);
+        if (i >= onlineReferenceActions.size()) {
+            QAction* item = onlineReferencesMenu->addAction(QString());
+            connect(item, &QAction::triggered, this, [this, i] { onOnlineReferenceTriggered(i); });
+            onlineReferenceActions.push_back(item);
         }
-        mnuOnlineRefItem[i]->setText(refs[i].caption);
-        mnuOnlineRefItem[i]->setData(refs[i].address);
+        onlineReferenceActions[i]->setText(refs[i].caption);
+        onlineReferenceActions[i]->setData(refs[i].address);
     }
 }
 
-void MainWindow::mnuOnlineRefItem_Click(int Index)
+void MainWindow::onOnlineReferenceTriggered(int Index)
 {
-    if (Index >= 0 && Index < mnuOnlineRefItem.size())
-        LoadPage(mnuOnlineRefItem[Index]->data().toString());
+    if (Index >= 0 && Index < onlineReferenceActions.size())
+        LoadPage(onlineReferenceActions[Index]->data().toString());
 }
 
 void MainWindow::onDocumentCounterChanged()
 {
     const bool enabled = documentCounterEdit->text() != QLatin1String("0");
-    mnuEdit->menuAction()->setEnabled(enabled);
-    mnuHTMLbasic->menuAction()->setEnabled(enabled);
-    mnuPrintItem->setEnabled(enabled);
-    mnuSaveregItem->setEnabled(enabled);
-    mnuSaveItem->setEnabled(enabled);
-    mnuWebsiteLinkItem->setEnabled(enabled);
+    editMenu->menuAction()->setEnabled(enabled);
+    xhtmlMenu->menuAction()->setEnabled(enabled);
+    printAction->setEnabled(enabled);
+    saveAction->setEnabled(enabled);
+    saveAsAction->setEnabled(enabled);
+    createLinkAction->setEnabled(enabled);
     importAtCaretAction->setEnabled(enabled);
     importDelimitedAction->setEnabled(enabled);
-    mnuSettingsItem->setEnabled(enabled);
-    mnuTools->menuAction()->setEnabled(enabled);
+    settingsAction->setEnabled(enabled);
+    toolsMenu->menuAction()->setEnabled(enabled);
     tagPaletteTabStrip->setEnabled(enabled);
-    mnuClose->setEnabled(enabled);
-    mnuCloseAll->setEnabled(enabled);
-    mnuTutorialItem->menuAction()->setEnabled(enabled);
-    mnuBugReportItem->setEnabled(enabled);
+    closeAction->setEnabled(enabled);
+    closeAllAction->setEnabled(enabled);
+    tutorialMenu->menuAction()->setEnabled(enabled);
+    bugReportAction->setEnabled(enabled);
     customBarTabStrip->setEnabled(enabled);
     for (const toolbar::Button& b : toolbar::buttons())
         if (b.needsDocument && b.index <= mainToolBarButtons.size())

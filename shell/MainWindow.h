@@ -78,7 +78,7 @@ public:
     std::optional<QString> managerSelectedFile() const override;
     void refreshManagerFiles() override;
 
-    // ---- live preferences (loaded by MDIForm_Load, replaced by the settings dialog)
+    // ---- live preferences (loaded by loadInitialState, replaced by the settings dialog)
     // (the colours, the XHTML rules and the server language are
     // MainWindowServices' members, since the editor reads them as it types)
     QString Fonter = QStringLiteral("8.5");
@@ -116,14 +116,14 @@ public:
     platform::DriveListBox* driveList = nullptr;
     platform::DirListBox* folderList = nullptr;
     QWidget* panelResizeBar = nullptr;    // the panel's resize bar
-    QWidget* picSlide = nullptr;          // the splitter between the panel's lists
+    QWidget* panelSplitter = nullptr;     // the splitter between the panel's lists
 
     // ---- main bar and its four floating toolbars (0 tag palette, 1 colour
-    // bar, 2 custom snippet bar, 3 main toolbar); picSlider i is toolbar i's grip
+    // bar, 2 custom snippet bar, 3 main toolbar); toolBarGrips i is toolbar i's grip
     QToolBar* mainBarToolBar = nullptr;   // holds the main bar along the top edge
     QWidget* mainBarPanel = nullptr;
     QList<QWidget*> picTools;
-    QList<QWidget*> picSlider;
+    QList<QWidget*> toolBarGrips;
     QWidget* tagPaletteTabStrip = nullptr;  // the tag palette's tabs go here
     QWidget* customBarTabStrip = nullptr;
     QList<QToolButton*> customBarTabs;    // tab 1 "Customize" at 0, custom tabs 2 to 7 at 1 to 6
@@ -135,57 +135,57 @@ public:
     shell::PanelLayout Layout;
 
     // ---- menus
-    QMenu* mnuFile = nullptr;
-    QMenu* mnuEdit = nullptr;
-    QMenu* mnuView = nullptr;
-    QMenu* mnuHTMLbasic = nullptr;
-    QMenu* mnuTools = nullptr;
-    QMenu* mnuMSApps = nullptr;
-    QMenu* mnuWindow = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QMenu* mnuRecentFile = nullptr;
-    QMenu* mnuImport = nullptr;
-    QMenu* mnuTutorialItem = nullptr;
-    QMenu* mnuOnlineRef = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* xhtmlMenu = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QMenu* msAppsMenu = nullptr;
+    QMenu* windowMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QMenu* recentFileMenu = nullptr;
+    QMenu* importMenu = nullptr;
+    QMenu* tutorialMenu = nullptr;
+    QMenu* onlineReferencesMenu = nullptr;
     QMenu* mnuPop = nullptr;              // the editor's context menu
-    QMenu* mnuWebsite = nullptr;          // the website manager's file-list menu
-    QAction* mnuNewItem = nullptr;
-    QAction* mnuOpenItem = nullptr;
-    QAction* mnuClose = nullptr;
-    QAction* mnuCloseAll = nullptr;
-    QAction* mnuSaveregItem = nullptr;    // "&Save"
-    QAction* mnuSaveItem = nullptr;       // "Save &As..."
-    QAction* mnuPrintItem = nullptr;
+    QMenu* fileListMenu = nullptr;        // the website manager's file-list menu
+    QAction* newAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* closeAction = nullptr;
+    QAction* closeAllAction = nullptr;
+    QAction* saveAction = nullptr;        // "&Save"
+    QAction* saveAsAction = nullptr;      // "Save &As..."
+    QAction* printAction = nullptr;
     QAction* importNewPageAction = nullptr;
     QAction* importAtCaretAction = nullptr;
     QAction* importDelimitedAction = nullptr;
-    QAction* mnuInternetItem = nullptr;
-    QAction* mnuExitItem = nullptr;
+    QAction* openFromInternetAction = nullptr;
+    QAction* exitAction = nullptr;
     QAction* mnuWrapItem = nullptr;
-    QAction* mnuSettingsItem = nullptr;
-    QAction* mnuManualItem = nullptr;     // "&Online Manual"
-    QAction* mnuBugReportItem = nullptr;
-    QAction* mnuWebsiteLinkItem = nullptr;
-    QList<QAction*> mnuRecents;           // 0..3
-    QList<QAction*> mnuViewItem;          // 0..6
-    QList<QAction*> mnuWindowItem;        // 0..3
-    QList<QAction*> mnuLessonItem;        // 0..5
-    QList<QAction*> mnuOnlineRefItem;     // the address is the action's data()
-    QList<QAction*> mnuPopItem;           // 0..15, separators included
+    QAction* settingsAction = nullptr;
+    QAction* onlineManualAction = nullptr;  // "&Online Manual"
+    QAction* bugReportAction = nullptr;
+    QAction* createLinkAction = nullptr;
+    QList<QAction*> recentFileActions;    // 0..3
+    QList<QAction*> viewActions;          // 0..6
+    QList<QAction*> windowActions;        // 0..3
+    QList<QAction*> lessonActions;        // 0..5
+    QList<QAction*> onlineReferenceActions;  // the address is the action's data()
+    QList<QAction*> contextMenuActions;   // 0..15, separators included
     // Edit menu (shell/MainWindow_edit.cpp)
-    QAction* mnuUndoItem = nullptr;
-    QAction* mnuRedoItem = nullptr;
-    QAction* mnuCutItem = nullptr;
-    QAction* mnuCopyItem = nullptr;
-    QAction* mnuItemPaste = nullptr;
-    QAction* mnuDeleteItem = nullptr;
-    QAction* mnuSelectItem = nullptr;
-    QAction* mnuFindItem = nullptr;
-    QAction* mnuReplaceItem = nullptr;
-    QAction* mnuFileReplaceItem = nullptr;
-    QAction* mnuCaseUpperItem = nullptr;
-    QAction* mnuCaseLowerItem = nullptr;
-    QAction* mnuLineItem = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
+    QAction* cutAction = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* pasteAction = nullptr;
+    QAction* deleteAction = nullptr;
+    QAction* selectAllAction = nullptr;
+    QAction* findAction = nullptr;
+    QAction* replaceAction = nullptr;
+    QAction* multiFileReplaceAction = nullptr;
+    QAction* upperCaseTagsAction = nullptr;
+    QAction* lowerCaseTagsAction = nullptr;
+    QAction* gotoLineAction = nullptr;
 
     // ---- the tag palette (shell/MainWindow_palette.cpp). Tabs 1 to 9 at 0 to 8;
     // a tab is checked only while its popup is down. The nine popups are the
@@ -202,18 +202,18 @@ public:
     QMenu* popScripting = nullptr;
     QMenu* popStyle = nullptr;
     void onTagPaletteTabClicked(int index);  // 1-based tab index
-    void popNonCodingToolsItem_Click(int Index);
-    void popFontItem_Click(int Index);
-    void popFormsItem_Click(int Index);
-    void popFramesItem_Click(int Index);
-    void popGraphicsSoundItem_Click(int Index);
-    void popListsItem_Click(int Index);
-    void popTablesItem_Click(int Index);
-    void popScriptingTools_Click(int Index);
-    void popStyleItem_Click(int Index);
+    void onNonCodingToolsMenuItemTriggered(int Index);
+    void onFontMenuItemTriggered(int Index);
+    void onFormsMenuItemTriggered(int Index);
+    void onFramesMenuItemTriggered(int Index);
+    void onGraphicsSoundMenuItemTriggered(int Index);
+    void onListsMenuItemTriggered(int Index);
+    void onTablesMenuItemTriggered(int Index);
+    void onScriptingMenuItemTriggered(int Index);
+    void onStyleMenuItemTriggered(int Index);
 
     // ---- services (Overview's list; each defined where its subsystem lives)
-    void MDIForm_Load();
+    void loadInitialState();
     // False when the file could not be loaded; no window stays open then.
     bool NewForm(const QString& strPath = QStringLiteral("New"),
                  const QString& strPage = QStringLiteral("Manual")) override;
@@ -246,40 +246,40 @@ public:
     QString getDocTypes() const override;
     void setDocTypes(const QString& strTypes);
     void ShowRecentFiles();
-    void mnuRecents_Click(int Index);
+    void onRecentFileTriggered(int Index);
     void mnuOpenItem_Click();
     // A double click (or Enter) on `name` in the website manager's file list.
     void onFileListDoubleClicked(const QString& name);
     // Files dropped on the main window; data without local files is ignored.
-    void MDIForm_OLEDragDrop(const QMimeData* data);
-    void mnuOnlineRefItem_Click(int Index);
-    void mnuManualItem_Click();
-    void mnuLessonItem_Click(int Index);  // 0 to 5: lessons 1 to 6
-    void mnuBugReportItem_Click();
+    void onFilesDropped(const QMimeData* data);
+    void onOnlineReferenceTriggered(int Index);
+    void onOnlineManualTriggered();
+    void onLessonTriggered(int Index);    // 0 to 5: lessons 1 to 6
+    void onBugReportTriggered();
     // View > "Settings...": the settings dialog, modal (shell/SettingsDialog.cpp).
-    void mnuSettingsItem_Click();
+    void onSettingsTriggered();
     // Tools > "Visual &QV...": the visual editor on the active document,
     // modeless (shell/MainWindow_menus.cpp).
     void mnuVisualItem_Click();
     void onDocumentCounterChanged();
 
     // ---- saving and printing (true when the document was written)
-    bool mnuSaveregItem_Click();   // File > Save
-    bool mnuSaveItem_Click();      // File > Save As
-    void mnuPrintItem_Click();     // the default printer; no printer is reported
+    bool onSaveTriggered();               // File > Save
+    bool onSaveAsTriggered();             // File > Save As
+    void onPrintTriggered();              // the default printer; no printer is reported
 
     // ---- closing and quitting
-    void mnuClose_Click();
+    void onCloseTriggered();
     // True when every document window closed; false when one refused.
-    bool mnuCloseAll_Click();
-    void mnuExitItem_Click();
+    bool onCloseAllTriggered();
+    void onExitTriggered();
     // Closes the visual editor (asking about its page, with Cancel) and then
     // every document window (each asks about unsaved changes); when one is
     // kept open Cancel is set and nothing is stored, else the layout,
     // folders and recent files are stored, the colour cache pruned and the
     // window hidden.
-    void MDIForm_QueryUnload(bool& Cancel);
-    void MDIForm_Unload();
+    void beforeUnload(bool& Cancel);
+    void onClosed();
     // The desktop session is ending: asks like Quit when it may ask; when it
     // may not, unsaved documents keep the session from ending. True when the
     // program has stored its state and may end.
@@ -287,65 +287,65 @@ public:
     // What ending the program does; main() makes it leave the event loop.
     static void setProgramEnd(std::function<void()> end);
     void startup();           // the tips at start-up
-    void mnuDidYouKnow_Click(); // Help > "&Did you know?": the tips on demand
-    void mnuAboutItem_Click();  // Help > "&About...": the about box, modal
+    void onDidYouKnowTriggered();  // Help > "&Did you know?": the tips on demand
+    void onAboutTriggered();  // Help > "&About...": the about box, modal
     void ColorBarSetup();     // paints the colour bar
     void onWebsitePanelResized();  // the website manager panel's own layout
 
     // ---- edit commands on the active document (shell/MainWindow_edit.cpp)
-    void mnuUndoItem_Click();
-    void mnuRedoItem_Click();
+    void onUndoTriggered();
+    void onRedoTriggered();
     void mnuCutItem_Click() override;
     void mnuCopyItem_Click() override;
     void mnuItemPaste_Click() override;
-    void mnuDeleteItem_Click();
-    void mnuSelectItem_Click();
-    void mnuFindItem_Click();
-    void mnuReplaceItem_Click();
-    void mnuCaseUpperItem_Click();
-    void mnuCaseLowerItem_Click();
-    void mnuWrapItem_Click();
-    void mnuLineItem_Click();
-    void mnuPopItem_Click(int Index);
+    void onDeleteTriggered();
+    void onSelectAllTriggered();
+    void onFindTriggered();
+    void onReplaceTriggered();
+    void onUpperCaseTagsTriggered();
+    void onLowerCaseTagsTriggered();
+    void onWordWrapTriggered();
+    void onGotoLineTriggered();
+    void onContextMenuItemTriggered(int Index);
     // The colour bar's "Other!" tab: a chosen colour as "#RRGGBB" at the caret.
     void clrbutton_Click();
 
     // ---- layout (Button: 1 left, 2 right, 4 middle; X and Y in twips
     // relative to the pressed control)
-    void MDIForm_Resize();
+    void arrangePanels();
     void ResizeMainBar();
-    void mnuViewItem_Click(int Index);
-    void mnuWindowItem_Click(int Index);
+    void onViewItemTriggered(int Index);
+    void onWindowItemTriggered(int Index);
     void picTools_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void picSlider_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void picSlider_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void picSlider_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void onToolBarGripMouseDown(int Index, int Button, int Shift, double X, double Y);
+    void onToolBarGripMouseMove(int Index, int Button, int Shift, double X, double Y);
+    void onToolBarGripMouseUp(int Index, int Button, int Shift, double X, double Y);
     void onPanelResizeBarMouseDown(int Button, int Shift, double X, double Y);
     void onPanelResizeBarMouseMove(int Button, int Shift, double X, double Y);
     void onPanelResizeBarMouseUp(int Button, int Shift, double X, double Y);
     void onWebsitePanelMouseMove(int Button, int Shift, double X, double Y);
-    void picSlide_MouseDown(int Button, int Shift, double X, double Y);
-    void picSlide_MouseMove(int Button, int Shift, double X, double Y);
-    void picSlide_MouseUp(int Button, int Shift, double X, double Y);
+    void onPanelSplitterMouseDown(int Button, int Shift, double X, double Y);
+    void onPanelSplitterMouseMove(int Button, int Shift, double X, double Y);
+    void onPanelSplitterMouseUp(int Button, int Shift, double X, double Y);
     void onDriveListChanged();
     void onFolderListChanged();
     // ---- website manager popups and file commands (shell/WebsiteManager.cpp)
     QMenu* popDirectory = nullptr;        // the folder list's menu
     QAction* popDirectoryItems = nullptr; // "&Create Directory"
     QAction* popDirectoryRefresh = nullptr;
-    QAction* mnuWebsiteRenameItem = nullptr;
-    QAction* mnuWebsiteDeleteItem = nullptr;
-    QAction* mnuPropertiesItem = nullptr;
+    QAction* renameFileAction = nullptr;
+    QAction* deleteFileAction = nullptr;
+    QAction* filePropertiesAction = nullptr;
     void onFolderListMouseDown(int Button, int Shift, double X, double Y);
     void onFolderListMouseMove(int Button, int Shift, double X, double Y);
     void onFileListMouseDown(int Button, int Shift, double X, double Y);
     void onFileListMouseMove(int Button, int Shift, double X, double Y);
-    void mnuWebsiteLinkItem_Click();
-    void mnuWebsiteRenameItem_Click();
-    void mnuWebsiteDeleteItem_Click();
-    void mnuPropertiesItem_Click();
-    void popDirectoryItems_Click();
-    void popDirectoryRefresh_Click();
+    void onCreateLinkTriggered();
+    void onRenameFileTriggered();
+    void onDeleteFileTriggered();
+    void onFilePropertiesTriggered();
+    void onCreateDirectoryTriggered();
+    void onRefreshDirectoryTriggered();
     // Shows a folder in the drive, folder and file lists; fileList.Path follows.
     void showSiteFolder(const QString& folder);
     // Puts customTabCaptions on the custom snippet bar's tabs 2 to 7.
@@ -353,18 +353,18 @@ public:
     // ---- main toolbar, custom snippet bar and launchers (shell/MainWindow_toolbar.cpp)
     QList<QAction*> mainToolBarButtons;   // button Index at Index - 1; 8 is the separator
     void onMainToolBarButtonClicked(int Index);
-    void mnuNewItem_Click();              // File > "&New...": the new-document launcher
-    void mnuFindFileItem_Click();
+    void onNewTriggered();                // File > "&New...": the new-document launcher
+    void onFindFileTriggered();
     void mnuQVSL_Click();                 // Tools > "QVSL...  ": one command-language line
-    void mnuMSAppsItem_Click(int Index);  // 0 calculator, 1 character map, 2 clipboard viewer
-    void onCustomBarTabClicked(int index);      // 1-based tab index
+    void onMsAppsItemTriggered(int Index);  // 0 calculator, 1 character map, 2 clipboard viewer
+    void onCustomBarTabClicked(int index);  // 1-based tab index
     // ---- imports and opening from an address (shell/MainWindow_imports.cpp)
-    void onImportNewPageTriggered();        // text or rich text as a new page
-    void onImportAtCaretTriggered();        // text or rich text at the caret
-    void onImportDelimitedTriggered();        // delimited text to the table importer
+    void onImportNewPageTriggered();      // text or rich text as a new page
+    void onImportAtCaretTriggered();      // text or rich text at the caret
+    void onImportDelimitedTriggered();    // delimited text to the table importer
     // Returns at once; the page arrives in the new document later, or the
     // failure message is shown.
-    void mnuInternetItem_Click();
+    void onOpenFromInternetTriggered();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -41,7 +41,7 @@ public:
 void MainWindow::connectDocumentCommands()
 {
     setAcceptDrops(true);
-    connect(mnuOpenItem, &QAction::triggered, this, &MainWindow::mnuOpenItem_Click);
+    connect(openAction, &QAction::triggered, this, &MainWindow::mnuOpenItem_Click);
 }
 
 // The current sub-window, not the active one: while the main window itself is
@@ -178,7 +178,7 @@ void MainWindow::onFileListDoubleClicked(const QString& name)
     }
 }
 
-void MainWindow::MDIForm_OLEDragDrop(const QMimeData* data)
+void MainWindow::onFilesDropped(const QMimeData* data)
 {
     if (!data || !data->hasUrls())
         return;
@@ -207,6 +207,6 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* e)
 
 void MainWindow::dropEvent(QDropEvent* e)
 {
-    MDIForm_OLEDragDrop(e->mimeData());
+    onFilesDropped(e->mimeData());
     e->acceptProposedAction();
 }

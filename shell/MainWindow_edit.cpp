@@ -78,29 +78,29 @@ void changeAllTagCase(MainWindow& main, const QString& moder)
 
 void MainWindow::connectEditCommands()
 {
-    connect(mnuUndoItem, &QAction::triggered, this, &MainWindow::mnuUndoItem_Click);
-    connect(mnuRedoItem, &QAction::triggered, this, &MainWindow::mnuRedoItem_Click);
-    connect(mnuCutItem, &QAction::triggered, this, &MainWindow::mnuCutItem_Click);
-    connect(mnuCopyItem, &QAction::triggered, this, &MainWindow::mnuCopyItem_Click);
-    connect(mnuItemPaste, &QAction::triggered, this, &MainWindow::mnuItemPaste_Click);
-    connect(mnuDeleteItem, &QAction::triggered, this, &MainWindow::mnuDeleteItem_Click);
-    connect(mnuSelectItem, &QAction::triggered, this, &MainWindow::mnuSelectItem_Click);
-    connect(mnuFindItem, &QAction::triggered, this, &MainWindow::mnuFindItem_Click);
-    connect(mnuReplaceItem, &QAction::triggered, this, &MainWindow::mnuReplaceItem_Click);
-    connect(mnuCaseUpperItem, &QAction::triggered, this, &MainWindow::mnuCaseUpperItem_Click);
-    connect(mnuCaseLowerItem, &QAction::triggered, this, &MainWindow::mnuCaseLowerItem_Click);
-    connect(mnuLineItem, &QAction::triggered, this, &MainWindow::mnuLineItem_Click);
+    connect(undoAction, &QAction::triggered, this, &MainWindow::onUndoTriggered);
+    connect(redoAction, &QAction::triggered, this, &MainWindow::onRedoTriggered);
+    connect(cutAction, &QAction::triggered, this, &MainWindow::mnuCutItem_Click);
+    connect(copyAction, &QAction::triggered, this, &MainWindow::mnuCopyItem_Click);
+    connect(pasteAction, &QAction::triggered, this, &MainWindow::mnuItemPaste_Click);
+    connect(deleteAction, &QAction::triggered, this, &MainWindow::onDeleteTriggered);
+    connect(selectAllAction, &QAction::triggered, this, &MainWindow::onSelectAllTriggered);
+    connect(findAction, &QAction::triggered, this, &MainWindow::onFindTriggered);
+    connect(replaceAction, &QAction::triggered, this, &MainWindow::onReplaceTriggered);
+    connect(upperCaseTagsAction, &QAction::triggered, this, &MainWindow::onUpperCaseTagsTriggered);
+    connect(lowerCaseTagsAction, &QAction::triggered, this, &MainWindow::onLowerCaseTagsTriggered);
+    connect(gotoLineAction, &QAction::triggered, this, &MainWindow::onGotoLineTriggered);
     // Qt has already flipped the tick of a checkable item; the handler flips it itself.
     connect(mnuWrapItem, &QAction::triggered, this, [this] {
         mnuWrapItem->setChecked(!mnuWrapItem->isChecked());
-        mnuWrapItem_Click();
+        onWordWrapTriggered();
     });
 
-    for (int i = 0; i < mnuPopItem.size(); ++i)
-        if (!mnuPopItem[i]->isSeparator())
-            connect(mnuPopItem[i], &QAction::triggered, this, [this, i] { mnuPopItem_Click(i); });
+    for (int i = 0; i < contextMenuActions.size(); ++i)
+        if (!contextMenuActions[i]->isSeparator())
+            connect(contextMenuActions[i], &QAction::triggered, this, [this, i] { onContextMenuItemTriggered(i); });
 
-    QList<QMenu*> menus{mnuHTMLbasic};
+    QList<QMenu*> menus{xhtmlMenu};
     while (!menus.isEmpty()) {
         QMenu* menu = menus.takeFirst();
         for (QAction* item : menu->actions()) {
@@ -116,7 +116,7 @@ void MainWindow::connectEditCommands()
     }
 }
 
-void MainWindow::mnuUndoItem_Click()
+void MainWindow::onUndoTriggered()
 {
     DocumentWindow* form = ActiveForm();
     if (!editorOf(form))
@@ -126,7 +126,7 @@ void MainWindow::mnuUndoItem_Click()
     form->sourceEditor->setFocus();
 }
 
-void MainWindow::mnuRedoItem_Click()
+void MainWindow::onRedoTriggered()
 {
     DocumentWindow* form = ActiveForm();
     if (!editorOf(form))
@@ -165,23 +165,23 @@ void MainWindow::mnuItemPaste_Click()
     PortableColor(EditCommands::fromClipboardText(QGuiApplication::clipboard()->text()));
 }
 
-void MainWindow::mnuDeleteItem_Click() { deleteSelection(ActiveForm()); }
+void MainWindow::onDeleteTriggered() { deleteSelection(ActiveForm()); }
 
-void MainWindow::mnuSelectItem_Click()
+void MainWindow::onSelectAllTriggered()
 {
     if (platform::RichEditor* editor = editorOf(ActiveForm()))
         editor->select(0, editor->length());
 }
 
-void MainWindow::mnuFindItem_Click() { FindDialog::showFind(); }
+void MainWindow::onFindTriggered() { FindDialog::showFind(); }
 
-void MainWindow::mnuReplaceItem_Click() { FindDialog::showReplace(); }
+void MainWindow::onReplaceTriggered() { FindDialog::showReplace(); }
 
-void MainWindow::mnuCaseUpperItem_Click() { changeAllTagCase(*this, QStringLiteral("UCase")); }
+void MainWindow::onUpperCaseTagsTriggered() { changeAllTagCase(*this, QStringLiteral("UCase")); }
 
-void MainWindow::mnuCaseLowerItem_Click() { changeAllTagCase(*this, QStringLiteral("LCase")); }
+void MainWindow::onLowerCaseTagsTriggered() { changeAllTagCase(*this, QStringLiteral("LCase")); }
 
-void MainWindow::mnuWrapItem_Click()
+void MainWindow::onWordWrapTriggered()
 {
     mnuWrapItem->setChecked(!mnuWrapItem->isChecked());
     DocumentWindow* form = ActiveForm();
@@ -192,7 +192,7 @@ void MainWindow::mnuWrapItem_Click()
     form->ResizeMe();
 }
 
-void MainWindow::mnuLineItem_Click()
+void MainWindow::onGotoLineTriggered()
 {
     DocumentWindow* form = ActiveForm();
     platform::RichEditor* editor = editorOf(form);
@@ -215,11 +215,11 @@ void MainWindow::mnuLineItem_Click()
     editor->setFocus();
 }
 
-void MainWindow::mnuPopItem_Click(int Index)
+void MainWindow::onContextMenuItemTriggered(int Index)
 {
     switch (Index) {
-    case 0: mnuUndoItem_Click(); return;
-    case 1: mnuRedoItem_Click(); return;
+    case 0: onUndoTriggered(); return;
+    case 1: onRedoTriggered(); return;
     case 3: mnuCutItem_Click(); return;
     case 4: mnuCopyItem_Click(); return;
     case 5: mnuItemPaste_Click(); return;

@@ -34,11 +34,11 @@ std::optional<platform::TextEncoding> encodingFor(const DocumentWindow& doc)
 
 void MainWindow::connectFileCommands()
 {
-    connect(mnuSaveregItem, &QAction::triggered, this, [this] { mnuSaveregItem_Click(); });
-    connect(mnuSaveItem, &QAction::triggered, this, [this] { mnuSaveItem_Click(); });
-    connect(mnuPrintItem, &QAction::triggered, this, &MainWindow::mnuPrintItem_Click);
-    connect(mnuClose, &QAction::triggered, this, &MainWindow::mnuClose_Click);
-    connect(mnuCloseAll, &QAction::triggered, this, [this] { mnuCloseAll_Click(); });
+    connect(saveAction, &QAction::triggered, this, [this] { onSaveTriggered(); });
+    connect(saveAsAction, &QAction::triggered, this, [this] { onSaveAsTriggered(); });
+    connect(printAction, &QAction::triggered, this, &MainWindow::onPrintTriggered);
+    connect(closeAction, &QAction::triggered, this, &MainWindow::onCloseTriggered);
+    connect(closeAllAction, &QAction::triggered, this, [this] { onCloseAllTriggered(); });
     // The end of the desktop session asks about unsaved documents as Quit does.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         if (!SessionEnding(manager.allowsInteraction()))
@@ -65,14 +65,14 @@ bool MainWindow::writeActiveDocument(const QString& path)
     return true;
 }
 
-bool MainWindow::mnuSaveregItem_Click()
+bool MainWindow::onSaveTriggered()
 {
     DocumentWindow* doc = ActiveForm();
     if (!doc)
         return false;
     const QString path = doc->caption();
     if (isUntitled(path))
-        return mnuSaveItem_Click();
+        return onSaveAsTriggered();
     if (!writeActiveDocument(path))
         return false;
     // The colour cache is best effort: it never fails a save.
@@ -82,7 +82,7 @@ bool MainWindow::mnuSaveregItem_Click()
     return true;
 }
 
-bool MainWindow::mnuSaveItem_Click()
+bool MainWindow::onSaveAsTriggered()
 {
     DocumentWindow* doc = ActiveForm();
     if (!doc)
@@ -104,7 +104,7 @@ bool MainWindow::mnuSaveItem_Click()
     return true;
 }
 
-void MainWindow::mnuPrintItem_Click()
+void MainWindow::onPrintTriggered()
 {
     DocumentWindow* doc = ActiveForm();
     if (!doc || !doc->sourceEditor)

@@ -47,7 +47,7 @@ void MainWindow::connectImportCommands()
     connect(importNewPageAction, &QAction::triggered, this, &MainWindow::onImportNewPageTriggered);
     connect(importAtCaretAction, &QAction::triggered, this, &MainWindow::onImportAtCaretTriggered);
     connect(importDelimitedAction, &QAction::triggered, this, &MainWindow::onImportDelimitedTriggered);
-    connect(mnuInternetItem, &QAction::triggered, this, &MainWindow::mnuInternetItem_Click);
+    connect(openFromInternetAction, &QAction::triggered, this, &MainWindow::onOpenFromInternetTriggered);
 }
 
 void MainWindow::onImportNewPageTriggered()
@@ -105,7 +105,7 @@ void MainWindow::onImportDelimitedTriggered()
     TableImportDialog::showModalAndUnload();
 }
 
-void MainWindow::mnuInternetItem_Click()
+void MainWindow::onOpenFromInternetTriggered()
 {
     const QString address = platform::Dialogs::current().input(
         QStringLiteral("Enter URL (Must Be Connected to ISP)"), platform::Dialogs::appTitle(), QString());

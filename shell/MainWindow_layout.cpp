@@ -104,9 +104,9 @@ void MainWindow::createLayoutControls()
         auto* grip = new MouseSurface(bar);
         grip->setGeometry(0, 0, px(shell::PanelLayout::GripWidth), px(shell::PanelLayout::GripHeight));
         grip->setCursor(Qt::SizeAllCursor);
-        grip->onDown = [this, i](int b, int s, double x, double y) { picSlider_MouseDown(i, b, s, x, y); };
-        grip->onMove = [this, i](int b, int s, double x, double y) { picSlider_MouseMove(i, b, s, x, y); };
-        grip->onUp = [this, i](int b, int s, double x, double y) { picSlider_MouseUp(i, b, s, x, y); };
+        grip->onDown = [this, i](int b, int s, double x, double y) { onToolBarGripMouseDown(i, b, s, x, y); };
+        grip->onMove = [this, i](int b, int s, double x, double y) { onToolBarGripMouseMove(i, b, s, x, y); };
+        grip->onUp = [this, i](int b, int s, double x, double y) { onToolBarGripMouseUp(i, b, s, x, y); };
         grip->onPaint = [grip](QPainter& p) {
             const int h = grip->height();
             p.setPen(grip->palette().color(QPalette::Dark));
@@ -116,7 +116,7 @@ void MainWindow::createLayoutControls()
             p.drawLine(px(15), 0, px(15), h);
             p.drawLine(px(60), 0, px(60), h);
         };
-        picSlider << grip;
+        toolBarGrips << grip;
     }
 
     tagPaletteTabStrip = new QWidget(picTools[0]);
@@ -195,11 +195,11 @@ void MainWindow::createLayoutControls()
     auto* splitter = new MouseSurface(panel);
     splitter->setAutoFillBackground(true);
     splitter->setBackgroundRole(QPalette::Mid);
-    splitter->onDown = [this](int b, int s, double x, double y) { picSlide_MouseDown(b, s, x, y); };
-    splitter->onMove = [this](int b, int s, double x, double y) { picSlide_MouseMove(b, s, x, y); };
-    splitter->onUp = [this](int b, int s, double x, double y) { picSlide_MouseUp(b, s, x, y); };
+    splitter->onDown = [this](int b, int s, double x, double y) { onPanelSplitterMouseDown(b, s, x, y); };
+    splitter->onMove = [this](int b, int s, double x, double y) { onPanelSplitterMouseMove(b, s, x, y); };
+    splitter->onUp = [this](int b, int s, double x, double y) { onPanelSplitterMouseUp(b, s, x, y); };
     splitter->hide();
-    picSlide = splitter;
+    panelSplitter = splitter;
 
     websitePanel->setWidget(panel);
     addDockWidget(Qt::RightDockWidgetArea, websitePanel);
@@ -275,11 +275,11 @@ void MainWindow::applyLayout()
     place(fileList.List, L.fileList);
     place(TreeArea, L.TreeView1);
     place(panelResizeBar, L.panelResizeBar);
-    place(picSlide, L.picSlide);
+    place(panelSplitter, L.panelSplitter);
     panelResizeBar->setCursor(L.bottomDock() ? Qt::SizeVerCursor : Qt::SizeHorCursor);
-    picSlide->setCursor(L.bottomDock() ? Qt::SplitHCursor : Qt::SplitVCursor);
-    picSlide->setVisible(L.slideVisible);
-    picSlide->raise();
+    panelSplitter->setCursor(L.bottomDock() ? Qt::SplitHCursor : Qt::SplitVCursor);
+    panelSplitter->setVisible(L.slideVisible);
+    panelSplitter->raise();
 
     const Qt::DockWidgetArea area = L.bottomDock() ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea;
     if (dockWidgetArea(websitePanel) != area) {
@@ -295,8 +295,8 @@ void MainWindow::applyLayout()
     }
 
     for (int i : {0, 1, 2, 3, 5})
-        if (i < mnuViewItem.size())
-            mnuViewItem[i]->setChecked(L.viewTicked(i));
+        if (i < viewActions.size())
+            viewActions[i]->setChecked(L.viewTicked(i));
     m_applying = false;
 }
 
@@ -308,7 +308,7 @@ void MainWindow::ColorBarSetup()
         clrbutton->setChecked(false);
 }
 
-void MainWindow::MDIForm_Resize()
+void MainWindow::arrangePanels()
 {
     if (m_applying)
         return;
@@ -343,26 +343,26 @@ void MainWindow::ResizeMainBar()
     Layout.frameWidth = platform::pixelsToTwips(width());
     Layout.resizeMainBar();
     applyLayout();
-    for (QWidget* grip : picSlider)
+    for (QWidget* grip : toolBarGrips)
         grip->update();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
-    MDIForm_Resize();
+    arrangePanels();
 }
 
 void MainWindow::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange)
-        MDIForm_Resize();
+        arrangePanels();
 }
 
 // ---- View and Window menus
 
-void MainWindow::mnuViewItem_Click(int Index)
+void MainWindow::onViewItemTriggered(int Index)
 {
     Layout.frameWidth = platform::pixelsToTwips(width());
     Layout.frameHeight = platform::pixelsToTwips(height());
@@ -370,7 +370,7 @@ void MainWindow::mnuViewItem_Click(int Index)
     applyLayout();
 }
 
-void MainWindow::mnuWindowItem_Click(int Index)
+void MainWindow::onWindowItemTriggered(int Index)
 {
     const QList<QMdiSubWindow*> windows = MDIArea->subWindowList(QMdiArea::CreationOrder);
     switch (Index) {
@@ -410,19 +410,19 @@ void MainWindow::mnuWindowItem_Click(int Index)
 void MainWindow::fillWindowList()
 {
     // Below the four arrangement items the menu lists the open documents.
-    const QList<QAction*> all = mnuWindow->actions();
-    for (int i = int(mnuWindowItem.size()); i < all.size(); ++i) {
-        mnuWindow->removeAction(all[i]);
+    const QList<QAction*> all = windowMenu->actions();
+    for (int i = int(windowActions.size()); i < all.size(); ++i) {
+        windowMenu->removeAction(all[i]);
         all[i]->deleteLater();
     }
     const QList<QMdiSubWindow*> windows = MDIArea->subWindowList(QMdiArea::CreationOrder);
     if (windows.isEmpty())
         return;
-    mnuWindow->addSeparator();
+    windowMenu->addSeparator();
     QMdiSubWindow* active = MDIArea->currentSubWindow();
     for (int i = 0; i < windows.size(); ++i) {
         QMdiSubWindow* w = windows[i];
-        QAction* item = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(w->windowTitle()));
+        QAction* item = windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(w->windowTitle()));
         item->setCheckable(true);
         item->setChecked(w == active);
         connect(item, &QAction::triggered, this, [this, w] { MDIArea->setActiveSubWindow(w); });
@@ -456,14 +456,14 @@ void MainWindow::picTools_MouseDown(int Index, int, int, double X, double Y)
     form->sourceEditor->setFocus();
 }
 
-void MainWindow::picSlider_MouseDown(int Index, int Button, int, double X, double Y)
+void MainWindow::onToolBarGripMouseDown(int Index, int Button, int, double X, double Y)
 {
     Layout.gripDown(Index, Button, X, Y);
     lngToolBarX = Layout.grabX;
     lngToolBarY = Layout.grabY;
 }
 
-void MainWindow::picSlider_MouseMove(int Index, int Button, int, double X, double Y)
+void MainWindow::onToolBarGripMouseMove(int Index, int Button, int, double X, double Y)
 {
     if (Button != 1)
         return;
@@ -473,7 +473,7 @@ void MainWindow::picSlider_MouseMove(int Index, int Button, int, double X, doubl
     mainBarPanel->update();
 }
 
-void MainWindow::picSlider_MouseUp(int Index, int, int, double, double)
+void MainWindow::onToolBarGripMouseUp(int Index, int, int, double, double)
 {
     Layout.gripUp(Index);
     applyLayout();
@@ -511,14 +511,14 @@ void MainWindow::onWebsitePanelMouseMove(int, int, double X, double Y)
     applyLayout();
 }
 
-void MainWindow::picSlide_MouseDown(int Button, int, double X, double Y)
+void MainWindow::onPanelSplitterMouseDown(int Button, int, double X, double Y)
 {
     Layout.slideDown(Button, X, Y);
     lngToolBarX = Layout.grabX;
     lngToolBarY = Layout.grabY;
 }
 
-void MainWindow::picSlide_MouseMove(int Button, int, double X, double Y)
+void MainWindow::onPanelSplitterMouseMove(int Button, int, double X, double Y)
 {
     if (Button != 1)
         return;
@@ -526,7 +526,7 @@ void MainWindow::picSlide_MouseMove(int Button, int, double X, double Y)
     applyLayout();
 }
 
-void MainWindow::picSlide_MouseUp(int, int, double, double)
+void MainWindow::onPanelSplitterMouseUp(int, int, double, double)
 {
     Layout.slideUp();
     applyLayout();

@@ -74,90 +74,90 @@ void MainWindow::createMenus()
     QMenuBar* bar = menuBar();
 
     // ---- File
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
-    mnuNewItem = addItem(mnuFile, "&New...");
-    mnuOpenItem = addItem(mnuFile, "&Open...");
-    mnuRecentFile = mnuFile->addMenu(QStringLiteral("Open &Recent File"));
+    fileMenu = bar->addMenu(QStringLiteral("&File"));
+    newAction = addItem(fileMenu, "&New...");
+    openAction = addItem(fileMenu, "&Open...");
+    recentFileMenu = fileMenu->addMenu(QStringLiteral("Open &Recent File"));
     for (int i = 0; i < 4; ++i) {
-        QAction* item = mnuRecentFile->addAction(QString());
-        connect(item, &QAction::triggered, this, [this, i] { mnuRecents_Click(i); });
-        mnuRecents << item;
+        QAction* item = recentFileMenu->addAction(QString());
+        connect(item, &QAction::triggered, this, [this, i] { onRecentFileTriggered(i); });
+        recentFileActions << item;
     }
-    mnuInternetItem = addItem(mnuFile, "Open From Internet...");
-    mnuFile->addSeparator();
-    mnuClose = addItem(mnuFile, "&Close");
-    mnuCloseAll = addItem(mnuFile, "Close All");
-    mnuFile->addSeparator();
-    mnuSaveregItem = addItem(mnuFile, "&Save");
-    mnuSaveItem = addItem(mnuFile, "Save &As...");
-    mnuFile->addSeparator();
-    mnuImport = mnuFile->addMenu(QStringLiteral("&Import"));
-    importNewPageAction = addItem(mnuImport, "Import Text to New File...");
-    importAtCaretAction = addItem(mnuImport, "Import Text To Current Document...");
-    importDelimitedAction = addItem(mnuImport, "Import Table Into Current Document...");
-    mnuFile->addSeparator();
-    mnuPrintItem = addItem(mnuFile, "&Print");
-    mnuFile->addSeparator();
-    const QList<QAction*> fileTools = addItems(mnuFile, {"Find File...", "FTP File Transfer...", "Tesk PIM..."});
+    openFromInternetAction = addItem(fileMenu, "Open From Internet...");
+    fileMenu->addSeparator();
+    closeAction = addItem(fileMenu, "&Close");
+    closeAllAction = addItem(fileMenu, "Close All");
+    fileMenu->addSeparator();
+    saveAction = addItem(fileMenu, "&Save");
+    saveAsAction = addItem(fileMenu, "Save &As...");
+    fileMenu->addSeparator();
+    importMenu = fileMenu->addMenu(QStringLiteral("&Import"));
+    importNewPageAction = addItem(importMenu, "Import Text to New File...");
+    importAtCaretAction = addItem(importMenu, "Import Text To Current Document...");
+    importDelimitedAction = addItem(importMenu, "Import Table Into Current Document...");
+    fileMenu->addSeparator();
+    printAction = addItem(fileMenu, "&Print");
+    fileMenu->addSeparator();
+    const QList<QAction*> fileTools = addItems(fileMenu, {"Find File...", "FTP File Transfer...", "Tesk PIM..."});
     connect(fileTools[1], &QAction::triggered, this, [] { FtpUploadDialog::launch(); });
     connect(fileTools[2], &QAction::triggered, this, [] { OrganizerDialog::launch(); });
-    mnuFile->addSeparator();
-    mnuExitItem = addItem(mnuFile, "E&xit");
-    connect(mnuExitItem, &QAction::triggered, this, &MainWindow::mnuExitItem_Click);
+    fileMenu->addSeparator();
+    exitAction = addItem(fileMenu, "E&xit");
+    connect(exitAction, &QAction::triggered, this, &MainWindow::onExitTriggered);
 
     // ---- Edit
-    mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
-    mnuUndoItem = addItem(mnuEdit, "&Undo", QKeySequence(QStringLiteral("Ctrl+Z")));
-    mnuRedoItem = addItem(mnuEdit, "Redo", QKeySequence(QStringLiteral("Ctrl+R")));
-    mnuEdit->addSeparator();
-    mnuCutItem = addItem(mnuEdit, "&Cut", QKeySequence(QStringLiteral("Ctrl+X")));
-    mnuCopyItem = addItem(mnuEdit, "Cop&y", QKeySequence(QStringLiteral("Ctrl+C")));
-    mnuItemPaste = addItem(mnuEdit, "&Paste", QKeySequence(QStringLiteral("Ctrl+V")));
-    mnuDeleteItem = addItem(mnuEdit, "&Delete");
-    mnuSelectItem = addItem(mnuEdit, "Select All");
-    mnuEdit->addSeparator();
-    mnuFindItem = addItem(mnuEdit, "&Find...", QKeySequence(Qt::Key_F3));
-    mnuReplaceItem = addItem(mnuEdit, "&Replace...", QKeySequence(Qt::Key_F4));
-    mnuFileReplaceItem = addItem(mnuEdit, "&Multi-File Replace...", QKeySequence(Qt::Key_F5));
-    connect(mnuFileReplaceItem, &QAction::triggered, this, [] { MultiFileReplaceDialog::launch(); });
-    mnuEdit->addSeparator();
-    mnuCaseUpperItem = addItem(mnuEdit, "UpperCase All Tags");
-    mnuCaseLowerItem = addItem(mnuEdit, "LowerCase All Tags");
-    mnuEdit->addSeparator();
-    mnuWrapItem = addItem(mnuEdit, "Word Wrap");
+    editMenu = bar->addMenu(QStringLiteral("&Edit"));
+    undoAction = addItem(editMenu, "&Undo", QKeySequence(QStringLiteral("Ctrl+Z")));
+    redoAction = addItem(editMenu, "Redo", QKeySequence(QStringLiteral("Ctrl+R")));
+    editMenu->addSeparator();
+    cutAction = addItem(editMenu, "&Cut", QKeySequence(QStringLiteral("Ctrl+X")));
+    copyAction = addItem(editMenu, "Cop&y", QKeySequence(QStringLiteral("Ctrl+C")));
+    pasteAction = addItem(editMenu, "&Paste", QKeySequence(QStringLiteral("Ctrl+V")));
+    deleteAction = addItem(editMenu, "&Delete");
+    selectAllAction = addItem(editMenu, "Select All");
+    editMenu->addSeparator();
+    findAction = addItem(editMenu, "&Find...", QKeySequence(Qt::Key_F3));
+    replaceAction = addItem(editMenu, "&Replace...", QKeySequence(Qt::Key_F4));
+    multiFileReplaceAction = addItem(editMenu, "&Multi-File Replace...", QKeySequence(Qt::Key_F5));
+    connect(multiFileReplaceAction, &QAction::triggered, this, [] { MultiFileReplaceDialog::launch(); });
+    editMenu->addSeparator();
+    upperCaseTagsAction = addItem(editMenu, "UpperCase All Tags");
+    lowerCaseTagsAction = addItem(editMenu, "LowerCase All Tags");
+    editMenu->addSeparator();
+    mnuWrapItem = addItem(editMenu, "Word Wrap");
     mnuWrapItem->setCheckable(true);
-    mnuLineItem = addItem(mnuEdit, "Goto Line...", QKeySequence(QStringLiteral("Ctrl+L")));
+    gotoLineAction = addItem(editMenu, "Goto Line...", QKeySequence(QStringLiteral("Ctrl+L")));
 
     // ---- View
-    mnuView = bar->addMenu(QStringLiteral("&View"));
-    mnuViewItem = addItems(mnuView, {"&XHTML Bar", "&Color Bar", "Custom &Bar", "F&ile Bar", "Reset toolbars",
-                                     "&Website Manager", "Swap Website Manager Position"});
+    viewMenu = bar->addMenu(QStringLiteral("&View"));
+    viewActions = addItems(viewMenu, {"&XHTML Bar", "&Color Bar", "Custom &Bar", "F&ile Bar", "Reset toolbars",
+                                      "&Website Manager", "Swap Website Manager Position"});
     for (int i : {0, 1, 2, 3, 5}) {
-        mnuViewItem[i]->setCheckable(true);
-        mnuViewItem[i]->setChecked(true);
+        viewActions[i]->setCheckable(true);
+        viewActions[i]->setChecked(true);
     }
-    for (int i = 0; i < mnuViewItem.size(); ++i)
-        connect(mnuViewItem[i], &QAction::triggered, this, [this, i] { mnuViewItem_Click(i); });
-    mnuView->addSeparator();
-    mnuSettingsItem = addItem(mnuView, "Settin&gs...");
-    connect(mnuSettingsItem, &QAction::triggered, this, &MainWindow::mnuSettingsItem_Click);
+    for (int i = 0; i < viewActions.size(); ++i)
+        connect(viewActions[i], &QAction::triggered, this, [this, i] { onViewItemTriggered(i); });
+    viewMenu->addSeparator();
+    settingsAction = addItem(viewMenu, "Settin&gs...");
+    connect(settingsAction, &QAction::triggered, this, &MainWindow::onSettingsTriggered);
 
     // ---- XHTML
-    mnuHTMLbasic = bar->addMenu(QStringLiteral("&XHTML"));
-    addItems(mnuHTMLbasic, {"&Paragraph <p></p>", "&Line Break <br />", "Horizontal &Rule <hr />",
-                            "&Center <center></center>", "&Bold Text <b></b>", "&Italized <i></i>",
-                            "&Underline <u></u>"});
-    QMenu* headings = mnuHTMLbasic->addMenu(QStringLiteral("&Headings"));
+    xhtmlMenu = bar->addMenu(QStringLiteral("&XHTML"));
+    addItems(xhtmlMenu, {"&Paragraph <p></p>", "&Line Break <br />", "Horizontal &Rule <hr />",
+                         "&Center <center></center>", "&Bold Text <b></b>", "&Italized <i></i>",
+                         "&Underline <u></u>"});
+    QMenu* headings = xhtmlMenu->addMenu(QStringLiteral("&Headings"));
     for (int i = 1; i <= 6; ++i)
         headings->addAction(QStringLiteral("Heading &%1 <h%1></h%1>").arg(i));
-    QMenu* lists = mnuHTMLbasic->addMenu(QStringLiteral("Lists"));
+    QMenu* lists = xhtmlMenu->addMenu(QStringLiteral("Lists"));
     addItems(lists, {"&Directory List <dir></dir>", "&Itemized List <menu></menu>", "&Ordered List <ol></ol>",
                      "&Unordered List <ul></ul>", "&List Item <li></li>", "Definition List <dl></dl>",
                      "Defintion List Term <dt></dt>", "Definition List Definition <dd></dd>"});
 
     // ---- Tools
-    mnuTools = bar->addMenu(QStringLiteral("&Tools"));
-    QMenu* aToJ = mnuTools->addMenu(QStringLiteral("A - J"));
+    toolsMenu = bar->addMenu(QStringLiteral("&Tools"));
+    QMenu* aToJ = toolsMenu->addMenu(QStringLiteral("A - J"));
     addItems(aToJ, {"&Anchor...", "A&SP...", "AutoForm...", "&Background Sound...", "Floating Frame...",
                     "&Frame Builder...", "Font &Wizard...", "Form Wizard...", "Form Input...",
                     "&Horizontal Rule...", "&Image, Animation...", "Image Map Builder...",
@@ -192,7 +192,7 @@ void MainWindow::createMenus()
     connect(itemCaptioned(aToJ, "A&SP..."), &QAction::triggered, this, [] { ServerSnippetDialog::showModalAndUnload(); });
     connect(itemCaptioned(aToJ, "In-tag Script..."), &QAction::triggered, this,
             [] { InTagScriptDialog::showModalAndUnload(); });
-    QMenu* lToZ = mnuTools->addMenu(QStringLiteral("L - Z"));
+    QMenu* lToZ = toolsMenu->addMenu(QStringLiteral("L - Z"));
     addItems(lToZ, {"&List Builder...", "&Marquee...", "&Object Tags...", "&Paragraph Builder...",
                     "Parameters...", "&Quickstart...", "&Script Tags...", "Scripting Tools...",
                     "Search Engines...", "Special Effects...", "Style Sheet...", "Table Builder...",
@@ -224,57 +224,57 @@ void MainWindow::createMenus()
             [] { VrmlSiteMapDialog::showModalAndUnload(); });
     connect(itemCaptioned(lToZ, "&Object Tags..."), &QAction::triggered, this,
             [] { ObjectTagBuilderDialog::showBuilder(); });
-    mnuTools->addSeparator();
-    const QList<QAction*> toolsTail = addItems(mnuTools, {"QVSL...  ", "Visual &QV..."});
+    toolsMenu->addSeparator();
+    const QList<QAction*> toolsTail = addItems(toolsMenu, {"QVSL...  ", "Visual &QV..."});
     connect(toolsTail[1], &QAction::triggered, this, &MainWindow::mnuVisualItem_Click);
 
     // ---- MS Apps
-    mnuMSApps = bar->addMenu(QStringLiteral("&MS Apps"));
-    addItems(mnuMSApps, {"&Calculator...", "Character &Map...", "Clipboard &Viewer..."});
+    msAppsMenu = bar->addMenu(QStringLiteral("&MS Apps"));
+    addItems(msAppsMenu, {"&Calculator...", "Character &Map...", "Clipboard &Viewer..."});
 
     // ---- Window
-    mnuWindow = bar->addMenu(QStringLiteral("&Window"));
-    mnuWindowItem = addItems(mnuWindow, {"&Cascade Child Forms", "&Tile Child Forms Horizontally",
-                                         "Tile Child Forms &Vertically", "&Arrange Icons"});
-    for (int i = 0; i < mnuWindowItem.size(); ++i)
-        connect(mnuWindowItem[i], &QAction::triggered, this, [this, i] { mnuWindowItem_Click(i); });
-    connect(mnuWindow, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);
+    windowMenu = bar->addMenu(QStringLiteral("&Window"));
+    windowActions = addItems(windowMenu, {"&Cascade Child Forms", "&Tile Child Forms Horizontally",
+                                          "Tile Child Forms &Vertically", "&Arrange Icons"});
+    for (int i = 0; i < windowActions.size(); ++i)
+        connect(windowActions[i], &QAction::triggered, this, [this, i] { onWindowItemTriggered(i); });
+    connect(windowMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);
 
     // ---- Help
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuManualItem = addItem(mnuHelp, "&Online Manual");
-    connect(mnuManualItem, &QAction::triggered, this, &MainWindow::mnuManualItem_Click);
-    mnuTutorialItem = mnuHelp->addMenu(QStringLiteral("XHTML Tutorial"));
-    mnuLessonItem = addItems(mnuTutorialItem, {"Lesson 1 (The Structure)", "Lesson 2 (The Basic Tags)",
-                                               "Lesson 3 (Formatting Tags)", "Lesson 4 (Anchors)",
-                                               "Lesson 5 (Images and Sound)", "Lesson 6 (Tables)"});
-    for (int i = 0; i < mnuLessonItem.size(); ++i)
-        connect(mnuLessonItem[i], &QAction::triggered, this, [this, i] { mnuLessonItem_Click(i); });
-    mnuOnlineRef = mnuHelp->addMenu(QStringLiteral("Online References"));
-    QAction* reference = mnuOnlineRef->addAction(QStringLiteral("W3C &XHTML Reference"));
+    helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    onlineManualAction = addItem(helpMenu, "&Online Manual");
+    connect(onlineManualAction, &QAction::triggered, this, &MainWindow::onOnlineManualTriggered);
+    tutorialMenu = helpMenu->addMenu(QStringLiteral("XHTML Tutorial"));
+    lessonActions = addItems(tutorialMenu, {"Lesson 1 (The Structure)", "Lesson 2 (The Basic Tags)",
+                                            "Lesson 3 (Formatting Tags)", "Lesson 4 (Anchors)",
+                                            "Lesson 5 (Images and Sound)", "Lesson 6 (Tables)"});
+    for (int i = 0; i < lessonActions.size(); ++i)
+        connect(lessonActions[i], &QAction::triggered, this, [this, i] { onLessonTriggered(i); });
+    onlineReferencesMenu = helpMenu->addMenu(QStringLiteral("Online References"));
+    QAction* reference = onlineReferencesMenu->addAction(QStringLiteral("W3C &XHTML Reference"));
     reference->setData(QStringLiteral("https://www.w3.org/TR/xhtml1/"));
-    connect(reference, &QAction::triggered, this, [this] { mnuOnlineRefItem_Click(0); });
-    mnuOnlineRefItem << reference;
-    connect(addItem(mnuHelp, "&Did you know?"), &QAction::triggered, this, &MainWindow::mnuDidYouKnow_Click);
-    mnuBugReportItem = addItem(mnuHelp, "Send Us a Comment Or Bug Report");
-    connect(mnuBugReportItem, &QAction::triggered, this, &MainWindow::mnuBugReportItem_Click);
-    mnuHelp->addSeparator();
-    connect(addItem(mnuHelp, "&About..."), &QAction::triggered, this, &MainWindow::mnuAboutItem_Click);
+    connect(reference, &QAction::triggered, this, [this] { onOnlineReferenceTriggered(0); });
+    onlineReferenceActions << reference;
+    connect(addItem(helpMenu, "&Did you know?"), &QAction::triggered, this, &MainWindow::onDidYouKnowTriggered);
+    bugReportAction = addItem(helpMenu, "Send Us a Comment Or Bug Report");
+    connect(bugReportAction, &QAction::triggered, this, &MainWindow::onBugReportTriggered);
+    helpMenu->addSeparator();
+    connect(addItem(helpMenu, "&About..."), &QAction::triggered, this, &MainWindow::onAboutTriggered);
 
     // ---- hidden popups: the editor's context menu and the file list's menu
     mnuPop = new QMenu(QStringLiteral("Pop"), this);
-    mnuPopItem = addItems(mnuPop, {"Undo", "Redo"});
-    mnuPopItem << mnuPop->addSeparator();
-    mnuPopItem << addItems(mnuPop, {"&Cut", "Cop&y", "&Paste", "&Delete"});
-    mnuPopItem << mnuPop->addSeparator();
-    mnuPopItem << addItems(mnuPop, {"Center Text <center></center>", "&Line Break <br />", "Paragraph Tag <p></p>"});
-    mnuPopItem << mnuPop->addSeparator();
-    mnuPopItem << addItems(mnuPop, {"&Bold Text <b></b>", "&Italic Text <i></i>", "&Strikethru Text <strike></strike>",
-                                    "&Underline Text <u></u>"});
+    contextMenuActions = addItems(mnuPop, {"Undo", "Redo"});
+    contextMenuActions << mnuPop->addSeparator();
+    contextMenuActions << addItems(mnuPop, {"&Cut", "Cop&y", "&Paste", "&Delete"});
+    contextMenuActions << mnuPop->addSeparator();
+    contextMenuActions << addItems(mnuPop, {"Center Text <center></center>", "&Line Break <br />", "Paragraph Tag <p></p>"});
+    contextMenuActions << mnuPop->addSeparator();
+    contextMenuActions << addItems(mnuPop, {"&Bold Text <b></b>", "&Italic Text <i></i>", "&Strikethru Text <strike></strike>",
+                                            "&Underline Text <u></u>"});
 
-    mnuWebsite = new QMenu(QStringLiteral("Website"), this);
-    mnuWebsiteLinkItem = addItem(mnuWebsite, "&Create a Link To File...");
-    addItems(mnuWebsite, {"&Rename File...", "&Delete File", "&Properties..."});
+    fileListMenu = new QMenu(QStringLiteral("Website"), this);
+    createLinkAction = addItem(fileListMenu, "&Create a Link To File...");
+    addItems(fileListMenu, {"&Rename File...", "&Delete File", "&Properties..."});
 }
 
 void MainWindow::mnuVisualItem_Click()

@@ -42,9 +42,9 @@ void MainWindow::LoadPage(const QString& Controller)
         MsgBox(QStringLiteral("Unable to cache web page."));
 }
 
-void MainWindow::mnuManualItem_Click() { Documentation::ShowManual(); }
+void MainWindow::onOnlineManualTriggered() { Documentation::ShowManual(); }
 
-void MainWindow::mnuLessonItem_Click(int Index)
+void MainWindow::onLessonTriggered(int Index)
 {
     switch (Index) {
     case 0: Documentation::ShowLesson1(); break;
@@ -57,4 +57,4 @@ void MainWindow::mnuLessonItem_Click(int Index)
     }
 }
 
-void MainWindow::mnuBugReportItem_Click() { Documentation::ShowContactPage(); }
+void MainWindow::onBugReportTriggered() { Documentation::ShowContactPage(); }

@@ -146,15 +146,15 @@ void MainWindow::createTagPalette()
         Handler click;
     };
     const Popup popups[TagPalette::TabCount] = {
-        {&popNonCodingTools, &MainWindow::popNonCodingToolsItem_Click},
-        {&popFont, &MainWindow::popFontItem_Click},
-        {&popForms, &MainWindow::popFormsItem_Click},
-        {&popFrames, &MainWindow::popFramesItem_Click},
-        {&popGraphicsSound, &MainWindow::popGraphicsSoundItem_Click},
-        {&popLists, &MainWindow::popListsItem_Click},
-        {&popTables, &MainWindow::popTablesItem_Click},
-        {&popScripting, &MainWindow::popScriptingTools_Click},
-        {&popStyle, &MainWindow::popStyleItem_Click},
+        {&popNonCodingTools, &MainWindow::onNonCodingToolsMenuItemTriggered},
+        {&popFont, &MainWindow::onFontMenuItemTriggered},
+        {&popForms, &MainWindow::onFormsMenuItemTriggered},
+        {&popFrames, &MainWindow::onFramesMenuItemTriggered},
+        {&popGraphicsSound, &MainWindow::onGraphicsSoundMenuItemTriggered},
+        {&popLists, &MainWindow::onListsMenuItemTriggered},
+        {&popTables, &MainWindow::onTablesMenuItemTriggered},
+        {&popScripting, &MainWindow::onScriptingMenuItemTriggered},
+        {&popStyle, &MainWindow::onStyleMenuItemTriggered},
     };
 
     popToolBar = new QMenu(QStringLiteral("popToolBar"), this);
@@ -226,12 +226,12 @@ void MainWindow::runPaletteItem(int tab, int Index)
     }
 }
 
-void MainWindow::popNonCodingToolsItem_Click(int Index) { runPaletteItem(1, Index); }
-void MainWindow::popFontItem_Click(int Index) { runPaletteItem(2, Index); }
-void MainWindow::popFormsItem_Click(int Index) { runPaletteItem(3, Index); }
-void MainWindow::popFramesItem_Click(int Index) { runPaletteItem(4, Index); }
-void MainWindow::popGraphicsSoundItem_Click(int Index) { runPaletteItem(5, Index); }
-void MainWindow::popListsItem_Click(int Index) { runPaletteItem(6, Index); }
-void MainWindow::popTablesItem_Click(int Index) { runPaletteItem(7, Index); }
-void MainWindow::popScriptingTools_Click(int Index) { runPaletteItem(8, Index); }
-void MainWindow::popStyleItem_Click(int Index) { runPaletteItem(9, Index); }
+void MainWindow::onNonCodingToolsMenuItemTriggered(int Index) { runPaletteItem(1, Index); }
+void MainWindow::onFontMenuItemTriggered(int Index) { runPaletteItem(2, Index); }
+void MainWindow::onFormsMenuItemTriggered(int Index) { runPaletteItem(3, Index); }
+void MainWindow::onFramesMenuItemTriggered(int Index) { runPaletteItem(4, Index); }
+void MainWindow::onGraphicsSoundMenuItemTriggered(int Index) { runPaletteItem(5, Index); }
+void MainWindow::onListsMenuItemTriggered(int Index) { runPaletteItem(6, Index); }
+void MainWindow::onTablesMenuItemTriggered(int Index) { runPaletteItem(7, Index); }
+void MainWindow::onScriptingMenuItemTriggered(int Index) { runPaletteItem(8, Index); }
+void MainWindow::onStyleMenuItemTriggered(int Index) { runPaletteItem(9, Index); }

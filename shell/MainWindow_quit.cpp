@@ -125,7 +125,7 @@ void MainWindow::routeApplicationQuit() { qApp->installEventFilter(new QuitRoute
 
 void MainWindow::setProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
 
-void MainWindow::mnuClose_Click()
+void MainWindow::onCloseTriggered()
 {
     if (documentCounterEdit->text() == QLatin1String("0"))
         return;
@@ -133,7 +133,7 @@ void MainWindow::mnuClose_Click()
         sub->close();
 }
 
-bool MainWindow::mnuCloseAll_Click()
+bool MainWindow::onCloseAllTriggered()
 {
     Canceler = false;
     // The real windows, not the counter: a counter out of step must neither
@@ -148,9 +148,9 @@ bool MainWindow::mnuCloseAll_Click()
     return true;
 }
 
-void MainWindow::mnuExitItem_Click() { close(); }
+void MainWindow::onExitTriggered() { close(); }
 
-void MainWindow::MDIForm_QueryUnload(bool& Cancel)
+void MainWindow::beforeUnload(bool& Cancel)
 {
     // The visual editor first: Yes puts its page into a document, which the
     // document prompts below then ask about.
@@ -158,7 +158,7 @@ void MainWindow::MDIForm_QueryUnload(bool& Cancel)
         Cancel = true;
         return;
     }
-    if (!mnuCloseAll_Click()) {
+    if (!onCloseAllTriggered()) {
         Cancel = true;
         return;
     }
@@ -186,7 +186,7 @@ void MainWindow::storeState()
     Shutdown::runEach(steps);
 }
 
-void MainWindow::MDIForm_Unload()
+void MainWindow::onClosed()
 {
     unloaded_ = true;
     PreviewCopy::removeAll();
@@ -202,10 +202,10 @@ bool MainWindow::SessionEnding(bool mayAsk)
     if (!mayAsk && (hasUnsavedWork(*MDIArea) || VisualEditorWindow::instance()))
         return false;
     bool cancel = false;
-    MDIForm_QueryUnload(cancel);
+    beforeUnload(cancel);
     if (cancel)
         return false;
-    MDIForm_Unload();
+    onClosed();
     return true;
 }
 
@@ -216,11 +216,11 @@ void MainWindow::closeEvent(QCloseEvent* e)
         return;
     }
     bool cancel = false;
-    MDIForm_QueryUnload(cancel);
+    beforeUnload(cancel);
     if (cancel) {
         e->ignore();
         return;
     }
     e->accept();
-    MDIForm_Unload();
+    onClosed();
 }

@@ -20,18 +20,18 @@ void MainWindow::AddRecentFile(const QString& TheFile)
 
 void MainWindow::ShowRecentFiles()
 {
-    mnuRecentFile->menuAction()->setEnabled(false);
-    for (int i = 0; i < mnuRecents.size(); ++i) {
+    recentFileMenu->menuAction()->setEnabled(false);
+    for (int i = 0; i < recentFileActions.size(); ++i) {
         const QString entry = i < RecentFiles.size() ? RecentFiles[i] : QString();
         // "&" in a path is a character of the path, not a menu mnemonic.
-        mnuRecents[i]->setText(QString(entry).replace(QLatin1Char('&'), QLatin1String("&&")));
-        mnuRecents[i]->setVisible(!entry.isEmpty());
+        recentFileActions[i]->setText(QString(entry).replace(QLatin1Char('&'), QLatin1String("&&")));
+        recentFileActions[i]->setVisible(!entry.isEmpty());
         if (!entry.isEmpty())
-            mnuRecentFile->menuAction()->setEnabled(true);
+            recentFileMenu->menuAction()->setEnabled(true);
     }
 }
 
-void MainWindow::mnuRecents_Click(int Index)
+void MainWindow::onRecentFileTriggered(int Index)
 {
     if (Index < 0 || Index >= RecentFiles.size())
         return;

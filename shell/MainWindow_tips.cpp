@@ -17,7 +17,7 @@ void MainWindow::startup()
     dialogs::showModal(dialog);
 }
 
-void MainWindow::mnuDidYouKnow_Click()
+void MainWindow::onDidYouKnowTriggered()
 {
     const QString stored = settings::read(settings::prefs::ShowStart);
     TipsDialog dialog(this);
@@ -26,4 +26,4 @@ void MainWindow::mnuDidYouKnow_Click()
     dialogs::showModal(dialog);
 }
 
-void MainWindow::mnuAboutItem_Click() { AboutDialog::showModalAndUnload(this); }
+void MainWindow::onAboutTriggered() { AboutDialog::showModalAndUnload(this); }

@@ -98,25 +98,25 @@ void MainWindow::connectToolbarCommands()
     if (clrbutton)
         connect(clrbutton, &QToolButton::clicked, this, &MainWindow::clrbutton_Click);
 
-    connect(mnuNewItem, &QAction::triggered, this, &MainWindow::mnuNewItem_Click);
-    if (QAction* find = itemCaptioned(mnuFile, QLatin1String("Find File...")))
-        connect(find, &QAction::triggered, this, &MainWindow::mnuFindFileItem_Click);
-    if (QAction* qvsl = itemCaptioned(mnuTools, QLatin1String("QVSL...  ")))
+    connect(newAction, &QAction::triggered, this, &MainWindow::onNewTriggered);
+    if (QAction* find = itemCaptioned(fileMenu, QLatin1String("Find File...")))
+        connect(find, &QAction::triggered, this, &MainWindow::onFindFileTriggered);
+    if (QAction* qvsl = itemCaptioned(toolsMenu, QLatin1String("QVSL...  ")))
         connect(qvsl, &QAction::triggered, this, &MainWindow::mnuQVSL_Click);
-    const QList<QAction*> apps = mnuMSApps->actions();
+    const QList<QAction*> apps = msAppsMenu->actions();
     for (int i = 0; i < apps.size(); ++i)
-        connect(apps[i], &QAction::triggered, this, [this, i] { mnuMSAppsItem_Click(i); });
+        connect(apps[i], &QAction::triggered, this, [this, i] { onMsAppsItemTriggered(i); });
 }
 
 void MainWindow::onMainToolBarButtonClicked(int Index)
 {
     switch (Index) {
-    case 1: mnuNewItem_Click(); return;
+    case 1: onNewTriggered(); return;
     case 2: mnuOpenItem_Click(); return;
-    case 3: mnuSaveregItem_Click(); return;
-    case 4: mnuSaveItem_Click(); return;
-    case 5: mnuClose_Click(); return;
-    case 6: mnuPrintItem_Click(); return;
+    case 3: onSaveTriggered(); return;
+    case 4: onSaveAsTriggered(); return;
+    case 5: onCloseTriggered(); return;
+    case 6: onPrintTriggered(); return;
     case 7: Smartcolor(); return;
     case 9: FileRetrieverDialog::launch(); return;
     case 10: FtpUploadDialog::launch(); return;
@@ -161,9 +161,9 @@ void MainWindow::browserPreview(int n)
         MsgBox(runMessage("Unable to start browser."));
 }
 
-void MainWindow::mnuNewItem_Click() { NewDocumentDialog::showModalAndUnload(); }
+void MainWindow::onNewTriggered() { NewDocumentDialog::showModalAndUnload(); }
 
-void MainWindow::mnuFindFileItem_Click()
+void MainWindow::onFindFileTriggered()
 {
     const QString drive = driveList ? driveList->Drive() : QString();
     platform::Shell& shell = platform::Shell::current();
@@ -186,7 +186,7 @@ void MainWindow::mnuQVSL_Click()
     CommandLanguage::RunCommandLine(line);
 }
 
-void MainWindow::mnuMSAppsItem_Click(int Index)
+void MainWindow::onMsAppsItemTriggered(int Index)
 {
     platform::Shell& shell = platform::Shell::current();
     for (const QString& name : toolbar::systemToolPrograms(Index)) {
@@ -205,7 +205,7 @@ void MainWindow::onCustomBarTabClicked(int index)
         if (!text.isEmpty() && ActiveForm())
             PortableColor(text);
     } else if (index == 1) {
-        mnuSettingsItem_Click();
+        onSettingsTriggered();
     }
     // No tab stays down: a click on the same tab must act again.
     for (QToolButton* tab : customBarTabs)

@@ -356,30 +356,30 @@ void PanelLayout::viewItem(int index)
 void PanelLayout::panelMouseMove(double x, double y)
 {
     if (bottomDock()) {
-        picSlide.width = 120;
-        picSlide.top = 120;
-        picSlide.height = std::max(0.0, panelHeight - 120);
+        panelSplitter.width = 120;
+        panelSplitter.top = 120;
+        panelSplitter.height = std::max(0.0, panelHeight - 120);
         if (fileList.right() <= x && x <= TreeView1.left) {
-            picSlide.left = fileList.right();
+            panelSplitter.left = fileList.right();
             slideTag = QStringLiteral("File-Tree");
             slideVisible = true;
         }
         if (folderList.right() <= x && x <= fileList.left) {
-            picSlide.left = folderList.right();
+            panelSplitter.left = folderList.right();
             slideTag = QStringLiteral("Dir-File");
             slideVisible = true;
         }
     } else {
-        picSlide.width = std::max(0.0, panelWidth - 120);
-        picSlide.height = 120;
-        picSlide.left = 120;
+        panelSplitter.width = std::max(0.0, panelWidth - 120);
+        panelSplitter.height = 120;
+        panelSplitter.left = 120;
         if (fileList.bottom() <= y && y <= TreeView1.top) {
-            picSlide.top = fileList.bottom();
+            panelSplitter.top = fileList.bottom();
             slideTag = QStringLiteral("File-Tree");
             slideVisible = true;
         }
         if (folderList.bottom() <= y && y <= fileList.top) {
-            picSlide.top = folderList.bottom();
+            panelSplitter.top = folderList.bottom();
             slideTag = QStringLiteral("Dir-File");
             slideVisible = true;
         }
@@ -400,29 +400,29 @@ void PanelLayout::slideMove(int button, double x, double y)
         const bool fileTree = slideTag == QLatin1String("File-Tree");
         const bool dirFile = slideTag == QLatin1String("Dir-File");
         if (bottomDock()) {
-            const double p = picSlide.left + x;
+            const double p = panelSplitter.left + x;
             if (fileTree && fileList.left + 240 <= p && p < TreeView1.right() - 240) {
-                picSlide.left = picSlide.left + x - grabX;
-                setWidth(fileList, picSlide.left - fileList.left);
-                TreeView1.left = picSlide.left + Gap;
+                panelSplitter.left = panelSplitter.left + x - grabX;
+                setWidth(fileList, panelSplitter.left - fileList.left);
+                TreeView1.left = panelSplitter.left + Gap;
                 setWidth(TreeView1, panelWidth - TreeView1.left);
             } else if (dirFile && folderList.left + 240 <= p && p < fileList.right() - 240) {
-                picSlide.left = picSlide.left + x - grabX;
-                setWidth(folderList, picSlide.left - folderList.left);
-                setWidth(driveList, picSlide.left - driveList.left);
-                fileList.left = picSlide.left + Gap;
+                panelSplitter.left = panelSplitter.left + x - grabX;
+                setWidth(folderList, panelSplitter.left - folderList.left);
+                setWidth(driveList, panelSplitter.left - driveList.left);
+                fileList.left = panelSplitter.left + Gap;
                 setWidth(fileList, TreeView1.left - fileList.left - Gap);
             }
         } else {
-            const double p = picSlide.top + y;
+            const double p = panelSplitter.top + y;
             if (fileTree && fileList.top + 240 <= p && p < TreeView1.bottom() - 240) {
-                picSlide.top = picSlide.top + y - grabY;
-                setHeight(fileList, picSlide.top - fileList.top);
+                panelSplitter.top = panelSplitter.top + y - grabY;
+                setHeight(fileList, panelSplitter.top - fileList.top);
                 TreeView1.top = fileList.bottom() + Gap;
                 setHeight(TreeView1, panelHeight - TreeView1.top);
             } else if (dirFile && folderList.top + 240 <= p && p < fileList.bottom() - 240) {
-                picSlide.top = picSlide.top + y - grabY;
-                setHeight(folderList, picSlide.top - folderList.top);
+                panelSplitter.top = panelSplitter.top + y - grabY;
+                setHeight(folderList, panelSplitter.top - folderList.top);
                 fileList.top = folderList.bottom() + Gap;
                 setHeight(fileList, TreeView1.top - fileList.top - Gap);
             }

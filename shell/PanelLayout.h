@@ -85,7 +85,7 @@ public:
     Box fileList{2940, 120, 2300, 1500};
     Box TreeView1{5360, 120, 4180, 1875};
     Box panelResizeBar{0, 0, 9540, 120};
-    Box picSlide{0, 120, 120, 1890};
+    Box panelSplitter{0, 120, 120, 1890};
     bool slideVisible = false;
     QString slideTag;
 
@@ -106,7 +106,7 @@ public:
 
     // ---- operations, named after the handlers that run them
     void restore(const StoredLayout& stored);
-    void frameLayout();       // MDIForm_Resize (the colour bar paint is the window's)
+    void frameLayout();       // arrangePanels (the colour bar paint is the window's)
     void panelLayout();       // onWebsitePanelResized
     void resizeMainBar();     // ResizeMainBar
 

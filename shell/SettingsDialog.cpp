@@ -134,52 +134,52 @@ void SettingsDialog::buildPages()
         auto* page = new QWidget(pages);
         pagesLayout->addWidget(page);
         page->setVisible(i == 0);
-        picOption << page;
+        optionPages << page;
     }
 
     // ---- 1 Editor Settings
     {
-        auto* form = new QFormLayout(picOption[0]);
+        auto* form = new QFormLayout(optionPages[0]);
         fontSizeCombo = new QComboBox;
         fontSizeCombo->setEditable(true);
         fontSizeCombo->addItems({"6", "8", "10", "12", "14", "16"});
         form->addRow(QStringLiteral("Editor Font Size"), fontSizeCombo);
         fontNameCombo = new QComboBox;
         form->addRow(QStringLiteral("Editor Font Name"), fontNameCombo);
-        lblForeColor = makeSwatch();
-        form->addRow(QStringLiteral("Editor Forecolor"), lblForeColor);
-        lblBackColor = makeSwatch();
-        form->addRow(QStringLiteral("Editor Backcolor"), lblBackColor);
-        chkWrap = new QCheckBox(QStringLiteral("Word Wrap By Default"));
-        chkAutoTab = new QCheckBox(QStringLiteral("AutoTab"));
-        chkPop = new QCheckBox(QStringLiteral("Popup Tag/Attribute List"));
-        form->addRow(chkWrap);
-        form->addRow(chkAutoTab);
-        form->addRow(chkPop);
-        connect(lblForeColor, &QToolButton::clicked, this, &SettingsDialog::lblForeColor_Click);
-        connect(lblBackColor, &QToolButton::clicked, this, &SettingsDialog::lblBackColor_Click);
+        foreColorButton = makeSwatch();
+        form->addRow(QStringLiteral("Editor Forecolor"), foreColorButton);
+        backColorButton = makeSwatch();
+        form->addRow(QStringLiteral("Editor Backcolor"), backColorButton);
+        wordWrapCheck = new QCheckBox(QStringLiteral("Word Wrap By Default"));
+        autoTabCheck = new QCheckBox(QStringLiteral("AutoTab"));
+        popupListCheck = new QCheckBox(QStringLiteral("Popup Tag/Attribute List"));
+        form->addRow(wordWrapCheck);
+        form->addRow(autoTabCheck);
+        form->addRow(popupListCheck);
+        connect(foreColorButton, &QToolButton::clicked, this, &SettingsDialog::onForeColorClicked);
+        connect(backColorButton, &QToolButton::clicked, this, &SettingsDialog::onBackColorClicked);
     }
 
     // ---- 2 SmartColor
     {
-        auto* grid = new QGridLayout(picOption[1]);
+        auto* grid = new QGridLayout(optionPages[1]);
         const char* names[] = {"Tables", "Frames", "Links", "Comments", "ASP / JSP / PHP", "Other Tags"};
         for (int i = 0; i < 6; ++i) {
-            picColor << makeSwatch();
-            cmdColor << new QPushButton(QString::fromUtf8(names[i]));
-            grid->addWidget(picColor[i], i, 0);
-            grid->addWidget(cmdColor[i], i, 1);
-            connect(cmdColor[i], &QPushButton::clicked, this, [this, i] { cmdColor_Click(i); });
+            colorSwatches << makeSwatch();
+            colorButtons << new QPushButton(QString::fromUtf8(names[i]));
+            grid->addWidget(colorSwatches[i], i, 0);
+            grid->addWidget(colorButtons[i], i, 1);
+            connect(colorButtons[i], &QPushButton::clicked, this, [this, i] { onColorButtonClicked(i); });
         }
-        chkASPBold = new QCheckBox(QStringLiteral("Bolderize ASP/JSP/PHP Tags"));
-        chkOnOff = new QCheckBox(QStringLiteral("Disable Color Coding"));
-        grid->addWidget(chkASPBold, 6, 0, 1, 2);
-        grid->addWidget(chkOnOff, 7, 0, 1, 2);
+        boldServerTagsCheck = new QCheckBox(QStringLiteral("Bolderize ASP/JSP/PHP Tags"));
+        disableColorCodingCheck = new QCheckBox(QStringLiteral("Disable Color Coding"));
+        grid->addWidget(boldServerTagsCheck, 6, 0, 1, 2);
+        grid->addWidget(disableColorCodingCheck, 7, 0, 1, 2);
     }
 
     // ---- 3 File Types
     {
-        auto* row = new QHBoxLayout(picOption[2]);
+        auto* row = new QHBoxLayout(optionPages[2]);
         auto column = [row](const char* title, QListWidget*& list, QLineEdit*& entry, QPushButton*& add,
                             QPushButton*& remove) {
             auto* box = new QGroupBox(QString::fromUtf8(title));
@@ -196,16 +196,16 @@ void SettingsDialog::buildPages()
         };
         QPushButton *addImageType = nullptr, *removeImageType = nullptr, *addDocument = nullptr, *docsRemove = nullptr;
         column("Image Types", imageTypesList, imageTypeEdit, addImageType, removeImageType);
-        column("Document Types", lstDocuments, txtDocuments, addDocument, docsRemove);
+        column("Document Types", documentTypesList, documentTypeEdit, addDocument, docsRemove);
         connect(addImageType, &QPushButton::clicked, this, &SettingsDialog::onAddImageTypeClicked);
         connect(removeImageType, &QPushButton::clicked, this, &SettingsDialog::onRemoveImageTypeClicked);
-        connect(addDocument, &QPushButton::clicked, this, &SettingsDialog::cmdAddDocument_Click);
-        connect(docsRemove, &QPushButton::clicked, this, &SettingsDialog::lstDocsRemove_Click);
+        connect(addDocument, &QPushButton::clicked, this, &SettingsDialog::onAddDocumentTypeClicked);
+        connect(docsRemove, &QPushButton::clicked, this, &SettingsDialog::onRemoveDocumentTypeClicked);
     }
 
     // ---- 4 Customizations
     {
-        auto* v = new QVBoxLayout(picOption[3]);
+        auto* v = new QVBoxLayout(optionPages[3]);
         // Row 0 and column 0 are real cells holding the headings, so data row
         // r of the custom buttons is grid row r + 1.
         customButtonsGrid = new QTableWidget(7, 3);
@@ -255,7 +255,7 @@ void SettingsDialog::buildPages()
 
     // ---- 5 FTP
     {
-        auto* form = new QFormLayout(picOption[4]);
+        auto* form = new QFormLayout(optionPages[4]);
         uploadUrlEdit = new QLineEdit;
         ftpUserNameEdit = new QLineEdit;
         ftpPasswordEdit = new QLineEdit;
@@ -267,63 +267,63 @@ void SettingsDialog::buildPages()
 
     // ---- 6 XML Helpers
     {
-        auto* v = new QVBoxLayout(picOption[5]);
-        chkXMLSlash = addCheck(v, "Enforce backslashing of empty elements");
-        chkXMLQuotes = addCheck(v, "Automatically Quote Tag Attributes");
-        chkXMLCase = addCheck(v, "Automatically Lowercase all XHTML Tags");
-        chkXMLEndTag = addCheck(v, "Automatically insert the end tag for all non-empty elements..");
-        chkXMLEndTagHighlight = addCheck(v, "Highlight end tags.");
-        chkXMLEndTagWhiteSpace = addCheck(v, "Only insert end tag when whitespace is in front of opening tag.");
+        auto* v = new QVBoxLayout(optionPages[5]);
+        xmlSlashCheck = addCheck(v, "Enforce backslashing of empty elements");
+        xmlQuotesCheck = addCheck(v, "Automatically Quote Tag Attributes");
+        xmlLowercaseCheck = addCheck(v, "Automatically Lowercase all XHTML Tags");
+        xmlEndTagCheck = addCheck(v, "Automatically insert the end tag for all non-empty elements..");
+        xmlEndTagHighlightCheck = addCheck(v, "Highlight end tags.");
+        xmlEndTagWhiteSpaceCheck = addCheck(v, "Only insert end tag when whitespace is in front of opening tag.");
     }
 
     // ---- 7 Document Type Definitions
     {
-        auto* v = new QVBoxLayout(picOption[6]);
+        auto* v = new QVBoxLayout(optionPages[6]);
         auto* frame = new QGroupBox(QStringLiteral("XHTML Specification"));
         auto* fv = new QVBoxLayout(frame);
         for (const char* caption : {"Transitional", "Strict", "Frameset"}) {
-            optXHTML << new QRadioButton(QString::fromUtf8(caption));
-            fv->addWidget(optXHTML.last());
+            xhtmlRadios << new QRadioButton(QString::fromUtf8(caption));
+            fv->addWidget(xhtmlRadios.last());
         }
         v->addWidget(frame);
-        chkSmil = addCheck(v, "SMIL 1.0 Specification");
-        chkSVG = addCheck(v, "SVG 1.0 Specification");
-        chkOpenBook = addCheck(v, "Open eBook Specification");
-        chkWML = addCheck(v, "WML 1.3 Specification");
-        chkX3D = addCheck(v, "X3D Compromise Specification");
-        chkSchema = addCheck(v, "XML Schema 1.0 (Structures and Datatypes) Specification");
+        smilCheck = addCheck(v, "SMIL 1.0 Specification");
+        svgCheck = addCheck(v, "SVG 1.0 Specification");
+        openEbookCheck = addCheck(v, "Open eBook Specification");
+        wmlCheck = addCheck(v, "WML 1.3 Specification");
+        x3dCheck = addCheck(v, "X3D Compromise Specification");
+        xmlSchemaCheck = addCheck(v, "XML Schema 1.0 (Structures and Datatypes) Specification");
         // Clicks, not value changes: loading sets the values and then clears
         // the flag, and only the user's own choices count.
-        for (QRadioButton* option : optXHTML)
+        for (QRadioButton* option : xhtmlRadios)
             connect(option, &QRadioButton::clicked, this, [this] { TreeChanged = true; });
-        for (QCheckBox* box : {chkSmil, chkSVG, chkOpenBook, chkWML, chkX3D, chkSchema})
+        for (QCheckBox* box : {smilCheck, svgCheck, openEbookCheck, wmlCheck, x3dCheck, xmlSchemaCheck})
             connect(box, &QCheckBox::clicked, this, [this] { TreeChanged = true; });
     }
 
     // ---- 8 Preview Settings
     {
-        auto* grid = new QGridLayout(picOption[7]);
+        auto* grid = new QGridLayout(optionPages[7]);
         for (int i = 0; i < 3; ++i) {
             grid->addWidget(new QLabel(QStringLiteral("External Browser %1:").arg(i + 1)), i, 0);
-            txtBrowser << new QLineEdit;
-            cmbBrowser << new QPushButton(QStringLiteral("Choose"));
-            grid->addWidget(txtBrowser[i], i, 1);
-            grid->addWidget(cmbBrowser[i], i, 2);
-            connect(cmbBrowser[i], &QPushButton::clicked, this, [this, i] { cmbBrowser_Click(i); });
+            browserEdits << new QLineEdit;
+            browserButtons << new QPushButton(QStringLiteral("Choose"));
+            grid->addWidget(browserEdits[i], i, 1);
+            grid->addWidget(browserButtons[i], i, 2);
+            connect(browserButtons[i], &QPushButton::clicked, this, [this, i] { onChooseBrowserClicked(i); });
         }
         grid->addWidget(new QLabel(QStringLiteral("Preview Refresh Rate In Seconds (built-in browser)")), 3, 0);
-        txtRate = new QLineEdit;
-        grid->addWidget(txtRate, 3, 1);
+        refreshRateEdit = new QLineEdit;
+        grid->addWidget(refreshRateEdit, 3, 1);
         auto* split = new QGroupBox(QStringLiteral("Default Editor/Preview Split (built-in browser)"));
         auto* sv = new QHBoxLayout(split);
-        OptVertical = new QRadioButton(QStringLiteral("Vertical"));
-        optHorizontal = new QRadioButton(QStringLiteral("Horizontal"));
-        sv->addWidget(OptVertical);
-        sv->addWidget(optHorizontal);
+        verticalSplitRadio = new QRadioButton(QStringLiteral("Vertical"));
+        horizontalSplitRadio = new QRadioButton(QStringLiteral("Horizontal"));
+        sv->addWidget(verticalSplitRadio);
+        sv->addWidget(horizontalSplitRadio);
         grid->addWidget(split, 4, 0, 1, 3);
         grid->addWidget(new QLabel(QStringLiteral("Default % of Window For Editing (built-in browser)")), 5, 0);
-        txtPercent = new QLineEdit;
-        grid->addWidget(txtPercent, 5, 1);
+        editingPercentEdit = new QLineEdit;
+        grid->addWidget(editingPercentEdit, 5, 1);
         grid->addWidget(new QLabel(QStringLiteral("%")), 5, 2);
     }
 
@@ -371,21 +371,21 @@ void SettingsDialog::showValues(const SettingsValues& v)
     if (fontNameCombo->findText(v.fontName) < 0)
         fontNameCombo->insertItem(0, v.fontName);
     fontNameCombo->setCurrentIndex(fontNameCombo->findText(v.fontName));
-    setSwatch(lblForeColor, v.foreColor);
-    setSwatch(lblBackColor, v.backColor);
-    chkWrap->setChecked(v.wordWrap);
-    chkAutoTab->setChecked(v.autoTab);
-    chkPop->setChecked(v.popupTag);
+    setSwatch(foreColorButton, v.foreColor);
+    setSwatch(backColorButton, v.backColor);
+    wordWrapCheck->setChecked(v.wordWrap);
+    autoTabCheck->setChecked(v.autoTab);
+    popupListCheck->setChecked(v.popupTag);
 
     for (int i = 0; i < 6; ++i)
-        setSwatch(picColor[i], v.colors[size_t(i)]);
-    chkASPBold->setChecked(v.aspBold);
-    chkOnOff->setChecked(v.colorCodingOff);
+        setSwatch(colorSwatches[i], v.colors[size_t(i)]);
+    boldServerTagsCheck->setChecked(v.aspBold);
+    disableColorCodingCheck->setChecked(v.colorCodingOff);
 
     imageTypesList->clear();
     imageTypesList->addItems(v.imageTypes);
-    lstDocuments->clear();
-    lstDocuments->addItems(v.documentTypes);
+    documentTypesList->clear();
+    documentTypesList->addItems(v.documentTypes);
 
     for (int r = 0; r < 6; ++r) {
         customButtonsGrid->item(r + 1, 1)->setText(v.captions[size_t(r)]);
@@ -400,26 +400,26 @@ void SettingsDialog::showValues(const SettingsValues& v)
     ftpUserNameEdit->setText(v.ftpUserName);
     ftpPasswordEdit->setText(v.ftpPassword);
 
-    chkXMLQuotes->setChecked(v.xmlQuotes);
-    chkXMLSlash->setChecked(v.xmlSlash);
-    chkXMLCase->setChecked(v.xmlCase);
-    chkXMLEndTag->setChecked(v.xmlEndTag);
-    chkXMLEndTagHighlight->setChecked(v.xmlEndTagHighlight);
-    chkXMLEndTagWhiteSpace->setChecked(v.xmlEndTagWhiteSpace);
+    xmlQuotesCheck->setChecked(v.xmlQuotes);
+    xmlSlashCheck->setChecked(v.xmlSlash);
+    xmlLowercaseCheck->setChecked(v.xmlCase);
+    xmlEndTagCheck->setChecked(v.xmlEndTag);
+    xmlEndTagHighlightCheck->setChecked(v.xmlEndTagHighlight);
+    xmlEndTagWhiteSpaceCheck->setChecked(v.xmlEndTagWhiteSpace);
 
-    optXHTML[std::clamp(v.xhtml, 0, 2)]->setChecked(true);
-    chkSmil->setChecked(v.smil);
-    chkSVG->setChecked(v.svg);
-    chkOpenBook->setChecked(v.openBook);
-    chkWML->setChecked(v.wml);
-    chkX3D->setChecked(v.x3d);
-    chkSchema->setChecked(v.schema);
+    xhtmlRadios[std::clamp(v.xhtml, 0, 2)]->setChecked(true);
+    smilCheck->setChecked(v.smil);
+    svgCheck->setChecked(v.svg);
+    openEbookCheck->setChecked(v.openBook);
+    wmlCheck->setChecked(v.wml);
+    x3dCheck->setChecked(v.x3d);
+    xmlSchemaCheck->setChecked(v.schema);
 
     for (int i = 0; i < 3; ++i)
-        txtBrowser[i]->setText(v.browsers[size_t(i)]);
-    txtRate->setText(v.refreshRate);
-    (v.vertical ? OptVertical : optHorizontal)->setChecked(true);
-    txtPercent->setText(v.editPercent);
+        browserEdits[i]->setText(v.browsers[size_t(i)]);
+    refreshRateEdit->setText(v.refreshRate);
+    (v.vertical ? verticalSplitRadio : horizontalSplitRadio)->setChecked(true);
+    editingPercentEdit->setText(v.editPercent);
 }
 
 SettingsValues SettingsDialog::values() const
@@ -427,17 +427,17 @@ SettingsValues SettingsDialog::values() const
     SettingsValues v;
     v.fontSize = fontSizeCombo->currentText();
     v.fontName = fontNameCombo->currentText();
-    v.foreColor = lblForeColor->property(ColorProperty).toUInt();
-    v.backColor = lblBackColor->property(ColorProperty).toUInt();
-    v.wordWrap = chkWrap->isChecked();
-    v.autoTab = chkAutoTab->isChecked();
-    v.popupTag = chkPop->isChecked();
+    v.foreColor = foreColorButton->property(ColorProperty).toUInt();
+    v.backColor = backColorButton->property(ColorProperty).toUInt();
+    v.wordWrap = wordWrapCheck->isChecked();
+    v.autoTab = autoTabCheck->isChecked();
+    v.popupTag = popupListCheck->isChecked();
     for (int i = 0; i < 6; ++i)
-        v.colors[size_t(i)] = picColor[i]->property(ColorProperty).toUInt();
-    v.aspBold = chkASPBold->isChecked();
-    v.colorCodingOff = chkOnOff->isChecked();
+        v.colors[size_t(i)] = colorSwatches[i]->property(ColorProperty).toUInt();
+    v.aspBold = boldServerTagsCheck->isChecked();
+    v.colorCodingOff = disableColorCodingCheck->isChecked();
     v.imageTypes = itemsOf(imageTypesList);
-    v.documentTypes = itemsOf(lstDocuments);
+    v.documentTypes = itemsOf(documentTypesList);
     for (int r = 0; r < 6; ++r) {
         v.captions[size_t(r)] = customButtonsGrid->item(r + 1, 1)->text();
         v.texts[size_t(r)] = customButtonsGrid->item(r + 1, 2)->text();
@@ -446,27 +446,27 @@ SettingsValues SettingsDialog::values() const
     v.ftpUrl = uploadUrlEdit->text();
     v.ftpUserName = ftpUserNameEdit->text();
     v.ftpPassword = ftpPasswordEdit->text();
-    v.xmlQuotes = chkXMLQuotes->isChecked();
-    v.xmlSlash = chkXMLSlash->isChecked();
-    v.xmlCase = chkXMLCase->isChecked();
-    v.xmlEndTag = chkXMLEndTag->isChecked();
-    v.xmlEndTagHighlight = chkXMLEndTagHighlight->isChecked();
-    v.xmlEndTagWhiteSpace = chkXMLEndTagWhiteSpace->isChecked();
+    v.xmlQuotes = xmlQuotesCheck->isChecked();
+    v.xmlSlash = xmlSlashCheck->isChecked();
+    v.xmlCase = xmlLowercaseCheck->isChecked();
+    v.xmlEndTag = xmlEndTagCheck->isChecked();
+    v.xmlEndTagHighlight = xmlEndTagHighlightCheck->isChecked();
+    v.xmlEndTagWhiteSpace = xmlEndTagWhiteSpaceCheck->isChecked();
     v.xhtml = 0;
-    for (int i = 0; i < optXHTML.size(); ++i)
-        if (optXHTML[i]->isChecked())
+    for (int i = 0; i < xhtmlRadios.size(); ++i)
+        if (xhtmlRadios[i]->isChecked())
             v.xhtml = i;
-    v.smil = chkSmil->isChecked();
-    v.svg = chkSVG->isChecked();
-    v.openBook = chkOpenBook->isChecked();
-    v.wml = chkWML->isChecked();
-    v.x3d = chkX3D->isChecked();
-    v.schema = chkSchema->isChecked();
+    v.smil = smilCheck->isChecked();
+    v.svg = svgCheck->isChecked();
+    v.openBook = openEbookCheck->isChecked();
+    v.wml = wmlCheck->isChecked();
+    v.x3d = x3dCheck->isChecked();
+    v.schema = xmlSchemaCheck->isChecked();
     for (int i = 0; i < 3; ++i)
-        v.browsers[size_t(i)] = txtBrowser[i]->text();
-    v.refreshRate = txtRate->text();
-    v.vertical = OptVertical->isChecked();
-    v.editPercent = txtPercent->text();
+        v.browsers[size_t(i)] = browserEdits[i]->text();
+    v.refreshRate = refreshRateEdit->text();
+    v.vertical = verticalSplitRadio->isChecked();
+    v.editPercent = editingPercentEdit->text();
     return v;
 }
 
@@ -479,10 +479,10 @@ void SettingsDialog::setSwatch(QToolButton* swatch, quint32 color)
 
 void SettingsDialog::onPageTabClicked(int index)
 {
-    for (QWidget* page : picOption)
+    for (QWidget* page : optionPages)
         page->hide();
-    if (index >= 1 && index <= picOption.size())
-        picOption[index - 1]->show();
+    if (index >= 1 && index <= optionPages.size())
+        optionPages[index - 1]->show();
 }
 
 void SettingsDialog::onAddImageTypeClicked()
@@ -494,13 +494,13 @@ void SettingsDialog::onAddImageTypeClicked()
     imageTypeEdit->clear();
 }
 
-void SettingsDialog::cmdAddDocument_Click()
+void SettingsDialog::onAddDocumentTypeClicked()
 {
-    const QString entry = settingsdialog::listedExtension(txtDocuments->text());
+    const QString entry = settingsdialog::listedExtension(documentTypeEdit->text());
     if (entry.isEmpty())
         return;
-    lstDocuments->addItem(entry);
-    txtDocuments->clear();
+    documentTypesList->addItem(entry);
+    documentTypeEdit->clear();
 }
 
 void SettingsDialog::onRemoveImageTypeClicked()
@@ -509,10 +509,10 @@ void SettingsDialog::onRemoveImageTypeClicked()
         delete imageTypesList->takeItem(imageTypesList->currentRow());
 }
 
-void SettingsDialog::lstDocsRemove_Click()
+void SettingsDialog::onRemoveDocumentTypeClicked()
 {
-    if (lstDocuments->currentRow() >= 0 && lstDocuments->currentItem()->isSelected())
-        delete lstDocuments->takeItem(lstDocuments->currentRow());
+    if (documentTypesList->currentRow() >= 0 && documentTypesList->currentItem()->isSelected())
+        delete documentTypesList->takeItem(documentTypesList->currentRow());
 }
 
 void SettingsDialog::onAddCustomItemClicked()
@@ -558,25 +558,25 @@ void SettingsDialog::chooseSwatchColor(QToolButton* swatch)
         setSwatch(swatch, *chosen);
 }
 
-void SettingsDialog::cmdColor_Click(int index)
+void SettingsDialog::onColorButtonClicked(int index)
 {
-    if (index >= 0 && index < picColor.size())
-        chooseSwatchColor(picColor[index]);
+    if (index >= 0 && index < colorSwatches.size())
+        chooseSwatchColor(colorSwatches[index]);
 }
 
-void SettingsDialog::lblForeColor_Click() { chooseSwatchColor(lblForeColor); }
-void SettingsDialog::lblBackColor_Click() { chooseSwatchColor(lblBackColor); }
+void SettingsDialog::onForeColorClicked() { chooseSwatchColor(foreColorButton); }
+void SettingsDialog::onBackColorClicked() { chooseSwatchColor(backColorButton); }
 
-void SettingsDialog::cmbBrowser_Click(int index)
+void SettingsDialog::onChooseBrowserClicked(int index)
 {
-    if (index < 0 || index >= txtBrowser.size())
+    if (index < 0 || index >= browserEdits.size())
         return;
     platform::FileDialogOptions options;
     // Programs here carry no ".EXE": any file may be the browser.
     options.filter = QStringLiteral("Executable Files|*");
     const QStringList chosen = platform::Dialogs::current().openFiles(options);
     if (!chosen.isEmpty())
-        txtBrowser[index]->setText(chosen.first());
+        browserEdits[index]->setText(chosen.first());
 }
 
 void SettingsDialog::onOkClicked()
@@ -663,7 +663,7 @@ void SettingsDialog::onCancelClicked()
     dialogs::focusActiveEditor();
 }
 
-void MainWindow::mnuSettingsItem_Click()
+void MainWindow::onSettingsTriggered()
 {
     SettingsDialog dialog(this);
     dialog.loadInitialState();

@@ -36,28 +36,28 @@ public:
 
     // ---- controls, named as the pages call them
     QTabBar* pageTabBar = nullptr;           // tabs 1 to 8 at 0 to 7
-    QList<QWidget*> picOption;               // pages 0 to 7
+    QList<QWidget*> optionPages;             // pages 0 to 7
     QCheckBox* purgeSettingsCheck = nullptr;  // "Purge Settings"
     QPushButton* okButton = nullptr;         // OK
     QPushButton* cancelButton = nullptr;     // Cancel
 
     QComboBox* fontSizeCombo = nullptr;      // font size, free entry
     QComboBox* fontNameCombo = nullptr;      // font name, screen fonts only
-    QToolButton* lblForeColor = nullptr;
-    QToolButton* lblBackColor = nullptr;
-    QCheckBox* chkWrap = nullptr;
-    QCheckBox* chkAutoTab = nullptr;
-    QCheckBox* chkPop = nullptr;
+    QToolButton* foreColorButton = nullptr;
+    QToolButton* backColorButton = nullptr;
+    QCheckBox* wordWrapCheck = nullptr;
+    QCheckBox* autoTabCheck = nullptr;
+    QCheckBox* popupListCheck = nullptr;
 
-    QList<QToolButton*> picColor;            // 0..5
-    QList<QPushButton*> cmdColor;            // 0..5
-    QCheckBox* chkASPBold = nullptr;
-    QCheckBox* chkOnOff = nullptr;
+    QList<QToolButton*> colorSwatches;       // 0..5
+    QList<QPushButton*> colorButtons;        // 0..5
+    QCheckBox* boldServerTagsCheck = nullptr;
+    QCheckBox* disableColorCodingCheck = nullptr;
 
     QListWidget* imageTypesList = nullptr;   // image types
     QLineEdit* imageTypeEdit = nullptr;
-    QListWidget* lstDocuments = nullptr;
-    QLineEdit* txtDocuments = nullptr;
+    QListWidget* documentTypesList = nullptr;
+    QLineEdit* documentTypeEdit = nullptr;
 
     QTableWidget* customButtonsGrid = nullptr;  // row 0 and column 0 are the headings
     QLineEdit* customCellEdit = nullptr;        // edits the grid's current cell
@@ -68,27 +68,27 @@ public:
     QLineEdit* ftpUserNameEdit = nullptr;    // user name
     QLineEdit* ftpPasswordEdit = nullptr;    // password
 
-    QCheckBox* chkXMLSlash = nullptr;
-    QCheckBox* chkXMLQuotes = nullptr;
-    QCheckBox* chkXMLCase = nullptr;
-    QCheckBox* chkXMLEndTag = nullptr;
-    QCheckBox* chkXMLEndTagHighlight = nullptr;
-    QCheckBox* chkXMLEndTagWhiteSpace = nullptr;
+    QCheckBox* xmlSlashCheck = nullptr;
+    QCheckBox* xmlQuotesCheck = nullptr;
+    QCheckBox* xmlLowercaseCheck = nullptr;
+    QCheckBox* xmlEndTagCheck = nullptr;
+    QCheckBox* xmlEndTagHighlightCheck = nullptr;
+    QCheckBox* xmlEndTagWhiteSpaceCheck = nullptr;
 
-    QList<QRadioButton*> optXHTML;           // 0..2
-    QCheckBox* chkSmil = nullptr;
-    QCheckBox* chkSVG = nullptr;
-    QCheckBox* chkOpenBook = nullptr;
-    QCheckBox* chkWML = nullptr;
-    QCheckBox* chkX3D = nullptr;
-    QCheckBox* chkSchema = nullptr;
+    QList<QRadioButton*> xhtmlRadios;        // 0..2
+    QCheckBox* smilCheck = nullptr;
+    QCheckBox* svgCheck = nullptr;
+    QCheckBox* openEbookCheck = nullptr;
+    QCheckBox* wmlCheck = nullptr;
+    QCheckBox* x3dCheck = nullptr;
+    QCheckBox* xmlSchemaCheck = nullptr;
 
-    QList<QLineEdit*> txtBrowser;            // 0..2
-    QList<QPushButton*> cmbBrowser;          // 0..2
-    QLineEdit* txtRate = nullptr;
-    QRadioButton* OptVertical = nullptr;
-    QRadioButton* optHorizontal = nullptr;
-    QLineEdit* txtPercent = nullptr;
+    QList<QLineEdit*> browserEdits;          // 0..2
+    QList<QPushButton*> browserButtons;      // 0..2
+    QLineEdit* refreshRateEdit = nullptr;
+    QRadioButton* verticalSplitRadio = nullptr;
+    QRadioButton* horizontalSplitRadio = nullptr;
+    QLineEdit* editingPercentEdit = nullptr;
 
     // True once a document-type choice or the custom list was touched.
     bool TreeChanged = false;
@@ -97,16 +97,16 @@ public:
     void onPageTabClicked(int index);        // 1-based tab index
     void onAddImageTypeClicked();
     void onRemoveImageTypeClicked();
-    void cmdAddDocument_Click();
-    void lstDocsRemove_Click();
+    void onAddDocumentTypeClicked();
+    void onRemoveDocumentTypeClicked();
     void onAddCustomItemClicked();
     void onDeleteCustomItemClicked();
     void onCustomButtonsGridClicked(int row, int col);
     void onCustomCellEditChanged();
-    void cmdColor_Click(int index);
-    void lblForeColor_Click();
-    void lblBackColor_Click();
-    void cmbBrowser_Click(int index);
+    void onColorButtonClicked(int index);
+    void onForeColorClicked();
+    void onBackColorClicked();
+    void onChooseBrowserClicked(int index);
     void onOkClicked();                      // OK
     void onCancelClicked();                  // Cancel
 

@@ -16,21 +16,21 @@ struct SettingsValues {
     // Editor Settings
     QString fontSize;               // fontSizeCombo: text as shown or typed
     QString fontName;               // fontNameCombo
-    quint32 foreColor = 0;          // lblForeColor
-    quint32 backColor = 16777215;   // lblBackColor
-    bool wordWrap = false;          // chkWrap
-    bool autoTab = true;            // chkAutoTab
-    bool popupTag = true;           // chkPop
+    quint32 foreColor = 0;          // foreColorButton
+    quint32 backColor = 16777215;   // backColorButton
+    bool wordWrap = false;          // wordWrapCheck
+    bool autoTab = true;            // autoTabCheck
+    bool popupTag = true;           // popupListCheck
 
-    // SmartColor: picColor 0..5 = tables, frames, links, comments,
+    // SmartColor: colorSwatches 0..5 = tables, frames, links, comments,
     // server scripts, other tags.
     std::array<quint32, 6> colors{8388736, 192, 8388608, 8421504, 6776628, 32768};
-    bool aspBold = true;            // chkASPBold
-    bool colorCodingOff = false;    // chkOnOff
+    bool aspBold = true;            // boldServerTagsCheck
+    bool colorCodingOff = false;    // disableColorCodingCheck
 
     // File Types
     QStringList imageTypes;         // imageTypesList
-    QStringList documentTypes;      // lstDocuments
+    QStringList documentTypes;      // documentTypesList
 
     // Customizations: row r is custom button r + 1.
     std::array<QString, 6> captions;
@@ -45,14 +45,14 @@ struct SettingsValues {
     bool xmlEndTag = true, xmlEndTagHighlight = true, xmlEndTagWhiteSpace = true;
 
     // Document Type Definitions
-    int xhtml = 0;                  // optXHTML: 0 Transitional, 1 Strict, 2 Frameset
+    int xhtml = 0;                  // xhtmlRadios: 0 Transitional, 1 Strict, 2 Frameset
     bool smil = true, svg = false, openBook = true, wml = false, x3d = false, schema = false;
 
     // Preview Settings
     std::array<QString, 3> browsers;
-    QString refreshRate;            // txtRate, as typed
-    bool vertical = false;          // OptVertical, else optHorizontal
-    QString editPercent;            // txtPercent, as typed
+    QString refreshRate;            // refreshRateEdit, as typed
+    bool vertical = false;          // verticalSplitRadio, else horizontalSplitRadio
+    QString editPercent;            // editingPercentEdit, as typed
 
     friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };

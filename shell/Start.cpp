@@ -36,32 +36,32 @@ Start::Start(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    lblmessage = new QLabel(QStringLiteral("Lorvane"), this);
-    lblmessage->setFont(titleFont(36));
-    lblmessage->setGeometry(30, 40, 260, 70);
+    messageLabel = new QLabel(QStringLiteral("Lorvane"), this);
+    messageLabel->setFont(titleFont(36));
+    messageLabel->setGeometry(30, 40, 260, 70);
 
     // The shadow first, so the coloured edition label is drawn above it.
-    lblX2 = new QLabel(QString(), this);
-    lblX = new QLabel(QString(), this);
-    for (QLabel* l : {lblX, lblX2}) {
+    xShadowLabel = new QLabel(QString(), this);
+    xLabel = new QLabel(QString(), this);
+    for (QLabel* l : {xLabel, xShadowLabel}) {
         l->setFont(titleFont(36));
         l->resize(110, 70);
     }
-    lblX->move(290, 40);
-    lblX2->move(lblX->pos() + QPoint(platform::twipsToPixels(-30), platform::twipsToPixels(30)));
-    QPalette coloured = lblX->palette();
+    xLabel->move(290, 40);
+    xShadowLabel->move(xLabel->pos() + QPoint(platform::twipsToPixels(-30), platform::twipsToPixels(30)));
+    QPalette coloured = xLabel->palette();
     coloured.setColor(QPalette::WindowText, QColor(0x80, 0, 0x80));
-    lblX->setPalette(coloured);
-    QPalette grey = lblX2->palette();
+    xLabel->setPalette(coloured);
+    QPalette grey = xShadowLabel->palette();
     grey.setColor(QPalette::WindowText, Qt::gray);
-    lblX2->setPalette(grey);
+    xShadowLabel->setPalette(grey);
 
-    lblmessage->installEventFilter(this);
-    lblX->installEventFilter(this);
+    messageLabel->installEventFilter(this);
+    xLabel->installEventFilter(this);
 
     timAnimation.setInterval(50);
     handOverTimer.setInterval(100);
-    connect(&timAnimation, &QTimer::timeout, this, &Start::timAnimation_Timer);
+    connect(&timAnimation, &QTimer::timeout, this, &Start::onAnimationTimeout);
     connect(&handOverTimer, &QTimer::timeout, this, &Start::onHandOverTimeout);
 }
 
@@ -73,7 +73,7 @@ Start::~Start()
 
 Start* Start::instance() { return s_start; }
 
-void Start::Form_Load()
+void Start::loadInitialState()
 {
     tickCounter_ = 0;
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -82,25 +82,25 @@ void Start::Form_Load()
     timAnimation.start();
 }
 
-void Start::timAnimation_Timer()
+void Start::onAnimationTimeout()
 {
     const int t = tickCounter_;
     if (t == 0)
         RegisterShellEdit();
     else if (t >= 5 && t < 10) {
-        if (lblX->text() != QLatin1String("X")) {
-            lblX->setText(QStringLiteral("X"));
-            lblX2->setText(QStringLiteral("X"));
+        if (xLabel->text() != QLatin1String("X")) {
+            xLabel->setText(QStringLiteral("X"));
+            xShadowLabel->setText(QStringLiteral("X"));
         }
     } else if (t >= 10 && t < 15) {
-        if (lblX->text() != QLatin1String("XI")) {
-            lblX->setText(QStringLiteral("XI"));
-            lblX2->setText(QStringLiteral("XI"));
+        if (xLabel->text() != QLatin1String("XI")) {
+            xLabel->setText(QStringLiteral("XI"));
+            xShadowLabel->setText(QStringLiteral("XI"));
         }
     } else if (t >= 15 && t < 20)
-        moveByTwips(lblX2, 15, -15);
+        moveByTwips(xShadowLabel, 15, -15);
     else if (t >= 20 && t < 25)
-        moveByTwips(lblX2, -15, 15);
+        moveByTwips(xShadowLabel, -15, 15);
     else if (t == 28)
         timAnimation.stop();
     ++tickCounter_;
@@ -129,8 +129,8 @@ void Start::endAnimation()
         RegisterShellEdit();
 }
 
-void Start::lblmessage_Click() { endAnimation(); }
-void Start::lblX_Click() { endAnimation(); }
+void Start::onMessageLabelClicked() { endAnimation(); }
+void Start::onXLabelClicked() { endAnimation(); }
 
 void Start::onHandOverTimeout()
 {
@@ -144,16 +144,16 @@ void Start::onHandOverTimeout()
     mainWindow_->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow_->UseIE = useIE;
     connect(mainWindow_, &QObject::destroyed, qApp, &QCoreApplication::quit);
-    mainWindow_->MDIForm_Load();
+    mainWindow_->loadInitialState();
 }
 
 bool Start::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == lblmessage)
-            lblmessage_Click();
-        else if (watched == lblX)
-            lblX_Click();
+        if (watched == messageLabel)
+            onMessageLabelClicked();
+        else if (watched == xLabel)
+            onXLabelClicked();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -18,10 +18,10 @@ public:
     // unloads it).
     static Start* instance();
 
-    void Form_Load();
-    void timAnimation_Timer();
-    void lblmessage_Click();
-    void lblX_Click();
+    void loadInitialState();
+    void onAnimationTimeout();
+    void onMessageLabelClicked();
+    void onXLabelClicked();
     void onHandOverTimeout();
     void RegisterShellEdit();
 
@@ -29,9 +29,9 @@ public:
     MainWindow* mainWindow() const { return mainWindow_; }
     int16_t tickCount() const { return tickCounter_; }
 
-    QLabel* lblmessage = nullptr;
-    QLabel* lblX = nullptr;
-    QLabel* lblX2 = nullptr;
+    QLabel* messageLabel = nullptr;
+    QLabel* xLabel = nullptr;
+    QLabel* xShadowLabel = nullptr;
     QTimer timAnimation;  // 50 ms, the title animation
     QTimer handOverTimer;  // 100 ms, waits for the animation's end, then hands over
 

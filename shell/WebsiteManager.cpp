@@ -105,17 +105,17 @@ void MainWindow::connectWebsiteCommands()
     popDirectory = new QMenu(QStringLiteral("Directory"), this);
     popDirectoryItems = popDirectory->addAction(QStringLiteral("&Create Directory"));
     popDirectoryRefresh = popDirectory->addAction(QStringLiteral("&Refresh Directory"));
-    connect(popDirectoryItems, &QAction::triggered, this, &MainWindow::popDirectoryItems_Click);
-    connect(popDirectoryRefresh, &QAction::triggered, this, &MainWindow::popDirectoryRefresh_Click);
+    connect(popDirectoryItems, &QAction::triggered, this, &MainWindow::onCreateDirectoryTriggered);
+    connect(popDirectoryRefresh, &QAction::triggered, this, &MainWindow::onRefreshDirectoryTriggered);
 
-    const QList<QAction*> items = mnuWebsite->actions();
-    mnuWebsiteRenameItem = items.value(1);
-    mnuWebsiteDeleteItem = items.value(2);
-    mnuPropertiesItem = items.value(3);
-    connect(mnuWebsiteLinkItem, &QAction::triggered, this, &MainWindow::mnuWebsiteLinkItem_Click);
-    connect(mnuWebsiteRenameItem, &QAction::triggered, this, &MainWindow::mnuWebsiteRenameItem_Click);
-    connect(mnuWebsiteDeleteItem, &QAction::triggered, this, &MainWindow::mnuWebsiteDeleteItem_Click);
-    connect(mnuPropertiesItem, &QAction::triggered, this, &MainWindow::mnuPropertiesItem_Click);
+    const QList<QAction*> items = fileListMenu->actions();
+    renameFileAction = items.value(1);
+    deleteFileAction = items.value(2);
+    filePropertiesAction = items.value(3);
+    connect(createLinkAction, &QAction::triggered, this, &MainWindow::onCreateLinkTriggered);
+    connect(renameFileAction, &QAction::triggered, this, &MainWindow::onRenameFileTriggered);
+    connect(deleteFileAction, &QAction::triggered, this, &MainWindow::onDeleteFileTriggered);
+    connect(filePropertiesAction, &QAction::triggered, this, &MainWindow::onFilePropertiesTriggered);
 
     watchList(
         folderList, [this](int b, int s, double x, double y) { onFolderListMouseDown(b, s, x, y); },
@@ -175,7 +175,7 @@ void MainWindow::onFolderListMouseMove(int, int, double, double)
 void MainWindow::onFileListMouseDown(int Button, int, double, double)
 {
     if (Button == 2)
-        platform::dropPopup(*mnuWebsite);
+        platform::dropPopup(*fileListMenu);
 }
 
 void MainWindow::onFileListMouseMove(int, int, double, double)
@@ -183,7 +183,7 @@ void MainWindow::onFileListMouseMove(int, int, double, double)
     mainStatusBar->setPanelText(4, QStringLiteral("The files in the web site directory."));
 }
 
-void MainWindow::mnuWebsiteLinkItem_Click()
+void MainWindow::onCreateLinkTriggered()
 {
     const QString name = selectedFile(*this);
     if (name.isEmpty())
@@ -192,7 +192,7 @@ void MainWindow::mnuWebsiteLinkItem_Click()
     LinkDialog::showModalAndUnload();
 }
 
-void MainWindow::mnuWebsiteRenameItem_Click()
+void MainWindow::onRenameFileTriggered()
 {
     const QString name = selectedFile(*this);
     if (name.isEmpty())
@@ -214,7 +214,7 @@ void MainWindow::mnuWebsiteRenameItem_Click()
     }
 }
 
-void MainWindow::mnuWebsiteDeleteItem_Click()
+void MainWindow::onDeleteFileTriggered()
 {
     const QString name = selectedFile(*this);
     if (name.isEmpty())
@@ -228,14 +228,14 @@ void MainWindow::mnuWebsiteDeleteItem_Click()
         MsgBox(QStringLiteral("Cannot Delete File"));
 }
 
-void MainWindow::mnuPropertiesItem_Click()
+void MainWindow::onFilePropertiesTriggered()
 {
     if (selectedFile(*this).isEmpty())
         return;
     FilePropertiesDialog::showModalAndUnload();
 }
 
-void MainWindow::popDirectoryItems_Click()
+void MainWindow::onCreateDirectoryTriggered()
 {
     const QString answer = platform::Dialogs::current().input(QStringLiteral("Enter Name of New Directory"));
     if (answer.isEmpty())
@@ -244,7 +244,7 @@ void MainWindow::popDirectoryItems_Click()
         folderList->Refresh();
 }
 
-void MainWindow::popDirectoryRefresh_Click()
+void MainWindow::onRefreshDirectoryTriggered()
 {
     driveList->Refresh();
     folderList->Refresh();

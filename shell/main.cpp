@@ -29,6 +29,6 @@ int main(int argc, char** argv)
 
     auto* start = new Start;
     start->setAttribute(Qt::WA_DeleteOnClose);
-    start->Form_Load();
+    start->loadInitialState();
     return app.exec();
 }

@@ -69,7 +69,7 @@ TEST(FormBuilderDialog, CancelAndTheNextOpeningStartEmpty)
         d.nameEdit->setText(QStringLiteral("x"));
         d.onCancelClicked();
     });
-    s.w->popFormsItem_Click(0);
+    s.w->onFormsMenuItemTriggered(0);
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
     EXPECT_TRUE(s.w->ActiveForm()->Saver);

@@ -205,7 +205,7 @@ TEST(FormFieldBuilderDialog, CancelInsertsNothingAndPaletteOpensIt)
         d.buttonLabelEdit->setText(QStringLiteral("x"));
         d.onCancelClicked();
     });
-    s.w->popFormsItem_Click(2);
+    s.w->onFormsMenuItemTriggered(2);
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
     EXPECT_TRUE(s.w->ActiveForm()->Saver);

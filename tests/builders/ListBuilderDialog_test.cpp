@@ -232,8 +232,8 @@ TEST(ListBuilderDialog, CancelInsertsNothingAndEachOpeningStartsAfresh)
         EXPECT_EQ(d.itemsGrid->TextMatrix(1, 0), QString());
         d.onCancelClicked();
     });
-    s.w->popListsItem_Click(0);
-    s.w->popNonCodingToolsItem_Click(4);
+    s.w->onListsMenuItemTriggered(0);
+    s.w->onNonCodingToolsMenuItemTriggered(4);
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
 }

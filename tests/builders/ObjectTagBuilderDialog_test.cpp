@@ -142,7 +142,7 @@ TEST(ObjectTagBuilderDialog, WithNoDocumentOpenCopyKeepsTheBuilder)
 {
     Builder s;
     ObjectTagBuilderDialog& b = s.open();
-    s.w->mnuClose_Click();
+    s.w->onCloseTriggered();
     ASSERT_EQ(s.w->ActiveForm(), nullptr);
     Builder::select(b, QStringLiteral("beta Viewer"));
     EXPECT_FALSE(b.CopyIt());
@@ -155,7 +155,7 @@ TEST(ObjectTagBuilderDialog, WithNoDocumentOpenCopyKeepsTheBuilder)
 TEST(ObjectTagBuilderDialog, PaletteItemOpensTheBuilder)
 {
     Builder s;
-    s.w->popScriptingTools_Click(3);
+    s.w->onScriptingMenuItemTriggered(3);
     ASSERT_NE(ObjectTagBuilderDialog::loaded(), nullptr);
     EXPECT_FALSE(ObjectTagBuilderDialog::loaded()->isModal());
 }

@@ -78,9 +78,9 @@ TEST(StyleSheetEditorDialog, EveryOpenerShowsExactlyItsModePanel)
         {"Tools full", [&] { s.tools("Style Sheet..."); }, "fullSheetPanel"},
         {"Tools inline", [&] { s.tools("Inline Style Sheet..."); }, "inlineSheetPanel"},
         {"Tools in-tag", [&] { s.tools("In-tag Style..."); }, "inTagPanel"},
-        {"palette full", [&] { s.w->popStyleItem_Click(0); }, "fullSheetPanel"},
-        {"palette inline", [&] { s.w->popStyleItem_Click(1); }, "inlineSheetPanel"},
-        {"palette in-tag after full", [&] { s.w->popStyleItem_Click(2); }, "inTagPanel"},
+        {"palette full", [&] { s.w->onStyleMenuItemTriggered(0); }, "fullSheetPanel"},
+        {"palette inline", [&] { s.w->onStyleMenuItemTriggered(1); }, "inlineSheetPanel"},
+        {"palette in-tag after full", [&] { s.w->onStyleMenuItemTriggered(2); }, "inTagPanel"},
     };
     for (const Case& c : cases) {
         QStringList panels;

@@ -300,7 +300,7 @@ TEST_F(TableBuilder, ToolsMenuShowsTheBuilder)
     QDialog* shown = nullptr;
     dialogs::setShowHook([&](QDialog& d) { shown = &d; });
     QAction* entry = nullptr;
-    for (QAction* sub : main->mnuTools->actions())
+    for (QAction* sub : main->toolsMenu->actions())
         if (sub->menu())
             for (QAction* a : sub->menu()->actions())
                 if (a->text() == QLatin1String("Table Builder..."))

@@ -98,9 +98,9 @@ protected:
     void import(const QString& file, const QString& separator)
     {
         TableImportDialog& importer = TableImportDialog::instance();
-        EXPECT_EQ(importer.cboDelimiter->currentText(), QStringLiteral("Tab"));
+        EXPECT_EQ(importer.delimiterCombo->currentText(), QStringLiteral("Tab"));
         importer.lblFilename->setText(file);
-        importer.cboDelimiter->setCurrentText(separator);
+        importer.delimiterCombo->setCurrentText(separator);
         importer.onOkClicked();
         EXPECT_FALSE(importer.isVisible());
         delete &importer;

@@ -108,7 +108,7 @@ TEST(CommandLanguage, ANonCommandStillRemovesTheSelectionAsOneUndoStep)
     CommandLanguage::RunCommandLine(line);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
     EXPECT_FALSE(s.w->ActiveForm()->Saver);
-    s.w->mnuUndoItem_Click();
+    s.w->onUndoTriggered();
     EXPECT_EQ(s.text(), QStringLiteral("keep this"));
 }
 
@@ -119,7 +119,7 @@ TEST(CommandLanguage, PromptAsksAndACancelChangesNothing)
     s.document(QStringLiteral("keep this"), QStringLiteral(" this"));
     // No scripted answer: the box is cancelled and reads "".
     QAction* prompt = nullptr;
-    for (QAction* a : s.w->mnuTools->actions())
+    for (QAction* a : s.w->toolsMenu->actions())
         if (a->text() == QLatin1String("QVSL...  "))
             prompt = a;
     ASSERT_NE(prompt, nullptr);

@@ -50,7 +50,7 @@ struct Session {
     // The Tools menu entry with this caption, in either of its submenus.
     QAction* toolsItem(const QString& caption) const
     {
-        for (QAction* sub : w->mnuTools->actions())
+        for (QAction* sub : w->toolsMenu->actions())
             if (QMenu* menu = sub->menu())
                 for (QAction* a : menu->actions())
                     if (a->text() == caption)

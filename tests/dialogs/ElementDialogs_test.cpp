@@ -225,9 +225,9 @@ TEST(ElementDialogs, PaletteItemsOpenTheirDialogs)
     const auto& categories = TagPalette::categories();
     using Click = void (MainWindow::*)(int);
     const Click clicks[TagPalette::TabCount] = {
-        &MainWindow::popNonCodingToolsItem_Click, &MainWindow::popFontItem_Click,      &MainWindow::popFormsItem_Click,
-        &MainWindow::popFramesItem_Click,         &MainWindow::popGraphicsSoundItem_Click, &MainWindow::popListsItem_Click,
-        &MainWindow::popTablesItem_Click,         &MainWindow::popScriptingTools_Click, &MainWindow::popStyleItem_Click,
+        &MainWindow::onNonCodingToolsMenuItemTriggered, &MainWindow::onFontMenuItemTriggered,          &MainWindow::onFormsMenuItemTriggered,
+        &MainWindow::onFramesMenuItemTriggered,         &MainWindow::onGraphicsSoundMenuItemTriggered, &MainWindow::onListsMenuItemTriggered,
+        &MainWindow::onTablesMenuItemTriggered,         &MainWindow::onScriptingMenuItemTriggered,     &MainWindow::onStyleMenuItemTriggered,
     };
     struct Case {
         W window;

@@ -74,7 +74,7 @@ TEST(SearchEngineDialog, OkWithoutAChoiceInsertsNothingButTakesAnUndoStep)
     Session s;
     s.document(QStringLiteral("one two"), QStringLiteral("two"));
     s.onShow<SearchEngineDialog>([](SearchEngineDialog& d) { d.okButton->click(); });
-    s.w->popFormsItem_Click(3);
+    s.w->onFormsMenuItemTriggered(3);
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("one "));
     EXPECT_FALSE(s.w->ActiveForm()->Saver);

@@ -99,7 +99,7 @@ TEST_F(EditCommandsGotoLine, SelectsTheWholeLineWithoutItsLineEnd)
         SCOPED_TRACE(c.name);
         openCounted(c.text);
         boxes.inputs = QStringList{QString::fromUtf8(c.answer)};
-        main->mnuLineItem->trigger();
+        main->gotoLineAction->trigger();
         EXPECT_EQ(ed().SelStart(), c.start);
         EXPECT_EQ(ed().SelLength(), c.length);
         EXPECT_TRUE(messageBoxes().isEmpty());
@@ -124,7 +124,7 @@ TEST_F(EditCommandsGotoLine, RefusedAnswersLeaveTheCaretAndOnlyAMissingLineIsRep
         ed().setSelStart(6);
         boxes.shown.clear();
         boxes.inputs = QStringList{QString::fromUtf8(c.answer)};
-        main->mnuLineItem_Click();
+        main->onGotoLineTriggered();
         EXPECT_EQ(ed().SelStart(), 6);
         EXPECT_EQ(ed().SelLength(), 0);
         EXPECT_EQ(messageBoxes(), c.reported ? QStringList{QStringLiteral("Line Does Not Exist")} : QStringList{});
@@ -151,7 +151,7 @@ TEST_F(EditCommandsCase, BothCaseCommandsKeepCaretServerCodeAndScriptsAndLeaveOn
         SCOPED_TRACE(c.name);
         openCounted(text);
         ed().setSelStart(14);
-        (c.upper ? main->mnuCaseUpperItem : main->mnuCaseLowerItem)->trigger();
+        (c.upper ? main->upperCaseTagsAction : main->lowerCaseTagsAction)->trigger();
         EXPECT_EQ(ed().Text(), c.expected);
         EXPECT_EQ(ed().SelStart(), 14);
         EXPECT_FALSE(form->Saver);
@@ -165,7 +165,7 @@ TEST_F(EditCommandsCase, BothCaseCommandsKeepCaretServerCodeAndScriptsAndLeaveOn
 TEST_F(EditCommandsCase, AnUnchangedTextStillAsksToBeSaved)
 {
     openCounted(QStringLiteral("<P>A</P>"));
-    main->mnuCaseUpperItem_Click();
+    main->onUpperCaseTagsTriggered();
     EXPECT_EQ(ed().Text(), QStringLiteral("<P>A</P>"));
     EXPECT_FALSE(form->Saver);
 }
@@ -175,12 +175,12 @@ TEST_F(EditCommandsClipboard, CutThenPasteRestoresTheTextAndColoursIt)
     openCounted(QStringLiteral("<p>one</p>\r\n<b>two</b>"));
     main->Smartcolor();
     ed().select(0, 12);
-    main->mnuCutItem->trigger();
+    main->cutAction->trigger();
     EXPECT_EQ(ed().Text(), QStringLiteral("<b>two</b>"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("<p>one</p>\n"));
     EXPECT_FALSE(form->Saver);
 
-    main->mnuItemPaste->trigger();
+    main->pasteAction->trigger();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>one</p>\r\n<b>two</b>"));
     EXPECT_EQ(colorAt(0), main->Color5);
     EXPECT_EQ(colorAt(4), ed().defaultForeColor());
@@ -220,7 +220,7 @@ TEST_F(EditCommandsClipboard, BothDeletesAreUndoableAndMarkTheDocumentChanged)
         SCOPED_TRACE(fromPopup ? "context menu" : "Edit menu");
         openCounted(QStringLiteral("keep this"));
         ed().select(4, 5);
-        (fromPopup ? main->mnuPopItem[6] : main->mnuDeleteItem)->trigger();
+        (fromPopup ? main->contextMenuActions[6] : main->deleteAction)->trigger();
         EXPECT_EQ(ed().Text(), QStringLiteral("keep"));
         EXPECT_FALSE(form->Saver);
         form->HandleUndo();
@@ -259,7 +259,7 @@ TEST_F(EditCommandsMenus, XhtmlItemsWrapOrReplaceTheSelection)
         SCOPED_TRACE(c.caption);
         openCounted(QStringLiteral("a word z"));
         ed().select(2, 4);
-        QAction* action = item(main->mnuHTMLbasic, QString::fromUtf8(c.caption));
+        QAction* action = item(main->xhtmlMenu, QString::fromUtf8(c.caption));
         ASSERT_NE(action, nullptr);
         action->trigger();
         EXPECT_EQ(ed().Text(), QString::fromUtf8(c.expected));
@@ -290,12 +290,12 @@ TEST_F(EditCommandsMenus, ContextMenuItemsActAsTheirEditAndXhtmlCounterparts)
         openCounted(QStringLiteral("a word z"));
         QGuiApplication::clipboard()->clear();
         ed().select(2, 4);
-        main->mnuPopItem[c.index]->trigger();
+        main->contextMenuActions[c.index]->trigger();
         EXPECT_EQ(ed().Text(), QString::fromUtf8(c.expected));
         // Undo from the context menu takes the change back, Redo brings it again.
-        main->mnuPopItem[0]->trigger();
+        main->contextMenuActions[0]->trigger();
         EXPECT_EQ(ed().Text(), QStringLiteral("a word z"));
-        main->mnuPopItem[1]->trigger();
+        main->contextMenuActions[1]->trigger();
         EXPECT_EQ(ed().Text(), QString::fromUtf8(c.expected));
         main.reset();
     }
@@ -304,7 +304,7 @@ TEST_F(EditCommandsMenus, ContextMenuItemsActAsTheirEditAndXhtmlCounterparts)
 TEST_F(EditCommandsMenus, SelectAllAndWordWrap)
 {
     openCounted(QStringLiteral("one\r\ntwo"));
-    main->mnuSelectItem->trigger();
+    main->selectAllAction->trigger();
     EXPECT_EQ(ed().SelStart(), 0);
     EXPECT_EQ(ed().SelLength(), 8);
 
@@ -312,7 +312,7 @@ TEST_F(EditCommandsMenus, SelectAllAndWordWrap)
     main->mnuWrapItem->trigger();
     EXPECT_EQ(main->mnuWrapItem->isChecked(), !before);
     EXPECT_EQ(form->WordWrapper, !before);
-    main->mnuWrapItem_Click();
+    main->onWordWrapTriggered();
     EXPECT_EQ(main->mnuWrapItem->isChecked(), before);
     EXPECT_EQ(form->WordWrapper, before);
 }
@@ -320,11 +320,11 @@ TEST_F(EditCommandsMenus, SelectAllAndWordWrap)
 TEST_F(EditCommandsMenus, EditAndXhtmlMenusFollowTheOpenDocumentCounter)
 {
     openCounted(QStringLiteral("x"));
-    EXPECT_TRUE(main->mnuEdit->menuAction()->isEnabled());
-    EXPECT_TRUE(main->mnuHTMLbasic->menuAction()->isEnabled());
+    EXPECT_TRUE(main->editMenu->menuAction()->isEnabled());
+    EXPECT_TRUE(main->xhtmlMenu->menuAction()->isEnabled());
     main->documentCounterEdit->setText(QStringLiteral("0"));
-    EXPECT_FALSE(main->mnuEdit->menuAction()->isEnabled());
-    EXPECT_FALSE(main->mnuHTMLbasic->menuAction()->isEnabled());
+    EXPECT_FALSE(main->editMenu->menuAction()->isEnabled());
+    EXPECT_FALSE(main->xhtmlMenu->menuAction()->isEnabled());
 }
 
 TEST_F(EditCommandsColorTab, AChosenColourIsInsertedAsAnUndoableChange)

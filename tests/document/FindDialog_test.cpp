@@ -55,11 +55,11 @@ TEST_F(SearchDialog, FindAndReplaceShowOneDialogThatKeepsItsTexts)
     openWithDialog(QStringLiteral("x"));
     FindDialog* first = &dialog();
     search(QStringLiteral("abc"), true);
-    main->mnuReplaceItem->trigger();
+    main->replaceAction->trigger();
     EXPECT_EQ(&dialog(), first);
     EXPECT_TRUE(dialog().replaceWithCheck->isChecked());
     EXPECT_TRUE(dialog().replaceAllButton->isEnabled());
-    main->mnuFindItem->trigger();
+    main->findAction->trigger();
     EXPECT_EQ(dialog().searchTextEdit->text(), QStringLiteral("abc"));
     EXPECT_TRUE(dialog().matchCaseCheck->isChecked());
     EXPECT_TRUE(dialog().replaceWithCheck->isChecked());
@@ -166,7 +166,7 @@ TEST_F(SearchDialog, ReplaceAllInTheSelectionOrTheWholeDocumentIsOneStep)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openWithDialog(text);
-        main->mnuReplaceItem->trigger();
+        main->replaceAction->trigger();
         search(QStringLiteral("font"), c.matchCase);
         dialog().replacementEdit->setText(QStringLiteral("span"));
         ed().select(c.selStart, c.selLength);

@@ -314,7 +314,7 @@ TEST(UploadLauncher, MenuAndToolbarOpenTheDialogWithTheStoredAccount)
         EXPECT_EQ(d.statusLabel->text(), "");
     });
     QAction* menuItem = nullptr;
-    for (QAction* a : w.mnuFile->actions())
+    for (QAction* a : w.fileMenu->actions())
         if (a->text() == "FTP File Transfer...")
             menuItem = a;
     QAction* button = nullptr;

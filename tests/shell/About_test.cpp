@@ -195,7 +195,7 @@ TEST(About, HelpMenuShowsTheBoxModally)
         EXPECT_NE(qobject_cast<AboutDialog*>(&d), nullptr);
     });
     QAction* item = nullptr;
-    for (QAction* a : main.mnuHelp->actions())
+    for (QAction* a : main.helpMenu->actions())
         if (a->text() == QStringLiteral("&About..."))
             item = a;
     ASSERT_NE(item, nullptr);

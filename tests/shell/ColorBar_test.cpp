@@ -24,7 +24,7 @@ std::unique_ptr<MainWindow> mainWindowWithText(const QString& text)
     testsupport::clearSettings();
     shell::setCommandLine(QString());
     auto w = std::make_unique<MainWindow>();
-    w->MDIForm_Load();
+    w->loadInitialState();
     DocumentWindow* form = w->ActiveForm();
     form->sourceEditor->setText(text);
     form->Saver = true;

@@ -191,7 +191,7 @@ TEST(Documents, EmptyDocumentExtensionOpensNothing)
     SaveSetting(settings::PreferencesApp, settings::DocTypesSection, QStringLiteral("Count"), QStringLiteral("0"));
     shell::setCommandLine(QString());
     auto w = std::make_unique<MainWindow>();
-    w->MDIForm_Load();
+    w->loadInitialState();
     const QString site = testsupport::makeTempFolder();
     w->fileList.Path = site;
     const QString page = testsupport::writeFile(site + "/index.html", "<p>x</p>");
@@ -201,7 +201,7 @@ TEST(Documents, EmptyDocumentExtensionOpensNothing)
     w->onFileListDoubleClicked("index.html");
     QMimeData drop;
     drop.setUrls({QUrl::fromLocalFile(page)});
-    w->MDIForm_OLEDragDrop(&drop);
+    w->onFilesDropped(&drop);
     w->mnuOpenItem_Click();
 
     EXPECT_EQ(w->MDIArea->subWindowList().size(), 1);
@@ -273,7 +273,7 @@ TEST(Documents, CounterFollowsTheWindows)
     EXPECT_EQ(s.counter(), "1");
     ASSERT_TRUE(s.closeActive());
     EXPECT_EQ(s.counter(), "0");
-    EXPECT_FALSE(s.w->mnuTools->menuAction()->isEnabled());
+    EXPECT_FALSE(s.w->toolsMenu->menuAction()->isEnabled());
 }
 
 TEST(Documents, DropsOpenDocumentsByFileName)
@@ -288,7 +288,7 @@ TEST(Documents, DropsOpenDocumentsByFileName)
     QMimeData drop;
     drop.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(inFolder), QUrl::fromLocalFile(s.site + "/gone.htm"),
                   QUrl::fromLocalFile(c)});
-    s.w->MDIForm_OLEDragDrop(&drop);
+    s.w->onFilesDropped(&drop);
 
     EXPECT_EQ(answers.log, (QStringList{"Invalid Document Type. @1", "Unable to load file @1"}));
     EXPECT_EQ(s.windows(), 2);
@@ -297,7 +297,7 @@ TEST(Documents, DropsOpenDocumentsByFileName)
 
     QMimeData text;
     text.setText("<p>no files</p>");
-    s.w->MDIForm_OLEDragDrop(&text);
+    s.w->onFilesDropped(&text);
     EXPECT_EQ(s.windows(), 2);
 }
 

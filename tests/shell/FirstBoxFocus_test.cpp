@@ -84,9 +84,9 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
     };
     const auto menu = [](const char* caption) {
         return [caption](MainWindow& w) {
-            QAction* item = menuItem(w.mnuTools, QString::fromUtf8(caption));
+            QAction* item = menuItem(w.toolsMenu, QString::fromUtf8(caption));
             if (!item)
-                item = menuItem(w.mnuEdit, QString::fromUtf8(caption));
+                item = menuItem(w.editMenu, QString::fromUtf8(caption));
             ASSERT_NE(item, nullptr) << caption;
             item->trigger();
         };
@@ -110,7 +110,7 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
         {"table of contents wizard", [](MainWindow&) { TableOfContentsDialog::showModalAndUnload(); },
          member(&TableOfContentsDialog::headerTextEdit), true},
         {"resume wizard", [](MainWindow&) { ResumeDialog::showModalAndUnload(); }, member(&ResumeDialog::nameEdit), true},
-        {"settings under its tab strip", [](MainWindow& w) { w.mnuSettingsItem->trigger(); },
+        {"settings under its tab strip", [](MainWindow& w) { w.settingsAction->trigger(); },
          member(&SettingsDialog::fontSizeCombo), true},
     };
 

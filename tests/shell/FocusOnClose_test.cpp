@@ -56,7 +56,7 @@ void settingsClosedBy(Session& s, const std::function<void(SettingsDialog&)>& cl
         EXPECT_EQ(QApplication::activeWindow(), &d);
         close(static_cast<SettingsDialog&>(d));
     });
-    s.w->mnuSettingsItem->trigger();
+    s.w->settingsAction->trigger();
 }
 
 } // namespace
@@ -71,7 +71,7 @@ TEST(FocusOnClose, TypingAfterTheWindowClosesGoesIntoTheDocument)
     const Case cases[] = {
         {"Find: Done",
          [](Session& s) {
-             s.w->mnuFindItem->trigger();
+             s.w->findAction->trigger();
              FindDialog& find = FindDialog::instance();
              QApplication::setActiveWindow(&find);
              find.searchTextEdit->setFocus();

@@ -340,7 +340,7 @@ TEST(ImportTable, HandsTheChosenFileToTheImporter)
         if (auto* t = qobject_cast<TableImportDialog*>(&d)) {
             caption = t->windowTitle();
             filename = t->lblFilename->text();
-            separator = t->cboDelimiter->currentText();
+            separator = t->delimiterCombo->currentText();
         }
     });
     s.dialogs.openResults = {{fixture("table.txt")}};
@@ -368,7 +368,7 @@ TEST(ImportFromAddress, PageSourceArrivesInANewUnsavedDocument)
     TinyHttpServer server(TinyHttpServer::Mode::Page, "<html>\n<p>caf\xc3\xa9</p>\n</html>");
     Session s;
     s.dialogs.inputs = {server.url()};
-    s.w->mnuInternetItem_Click();
+    s.w->onOpenFromInternetTriggered();
     ASSERT_EQ(s.windows(), 1);
     EXPECT_EQ(s.status(), QStringLiteral("Getting code from online web page."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.text().isEmpty(); }, 10000));
@@ -385,7 +385,7 @@ TEST(ImportFromAddress, PageGoesToItsOwnDocumentWhenAnotherWasOpenedMeanwhile)
     TinyHttpServer server(TinyHttpServer::Mode::Page, "<p>fetched</p>");
     Session s;
     s.dialogs.inputs = {server.url()};
-    s.w->mnuInternetItem_Click();
+    s.w->onOpenFromInternetTriggered();
     auto* fetching = s.active();
     s.w->NewForm();
     auto* other = s.active();
@@ -412,7 +412,7 @@ TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
         TinyHttpServer server(c.mode, "<p>never</p>");
         Session s;
         s.dialogs.inputs = {c.useServer ? server.url() : QStringLiteral("file:///etc/hostname")};
-        s.w->mnuInternetItem_Click();
+        s.w->onOpenFromInternetTriggered();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes(s.dialogs).isEmpty(); }, 10000)) << c.name;
         EXPECT_EQ(boxes(s.dialogs), QStringList{QStringLiteral("Unable to Establish Connection")}) << c.name;
         EXPECT_EQ(s.windows(), 1) << c.name;
@@ -426,7 +426,7 @@ TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
 TEST(ImportFromAddress, EmptyAnswerDoesNothing)
 {
     Session s;
-    s.w->mnuInternetItem_Click();
+    s.w->onOpenFromInternetTriggered();
     EXPECT_EQ(s.windows(), 0);
     EXPECT_EQ(s.status(), QString());
     EXPECT_TRUE(boxes(s.dialogs).isEmpty());

@@ -319,16 +319,16 @@ TEST(LayoutSplitter, ShownOverAGapAndDragged)
     l.panelMouseMove(5240, 500);              // exactly on fileList's right edge
     EXPECT_TRUE(l.slideVisible);
     EXPECT_EQ(l.slideTag, QStringLiteral("File-Tree"));
-    EXPECT_EQ(l.picSlide, (Box{5240, 120, 120, 2600 - 120}));
+    EXPECT_EQ(l.panelSplitter, (Box{5240, 120, 120, 2600 - 120}));
 
     // The pointer 239 past fileList's left edge moves nothing; 240 moves the gap.
     l.slideDown(1, 60, 10);
     l.slideMove(1, 2940 + 239 - 5240, 10);
     EXPECT_EQ(l.fileList.width, 2300);
     l.slideMove(1, 2940 + 240 - 5240, 10);
-    EXPECT_EQ(l.picSlide.left, 5240 + 2940 + 240 - 5240 - 60);
-    EXPECT_EQ(l.fileList.width, l.picSlide.left - 2940);
-    EXPECT_EQ(l.TreeView1.left, l.picSlide.left + 120);
+    EXPECT_EQ(l.panelSplitter.left, 5240 + 2940 + 240 - 5240 - 60);
+    EXPECT_EQ(l.fileList.width, l.panelSplitter.left - 2940);
+    EXPECT_EQ(l.TreeView1.left, l.panelSplitter.left + 120);
     EXPECT_EQ(l.TreeView1.width, 15000 - l.TreeView1.left);
 
     l.slideUp();
@@ -342,7 +342,7 @@ TEST(LayoutSplitter, RightDockDirFileMovesFileDownAndKeepsDrive)
     PanelLayout l = frame();                  // folderList 555..2055, fileList 2175..4475, tree 4595
     l.panelMouseMove(100, 2100);
     ASSERT_EQ(l.slideTag, QStringLiteral("Dir-File"));
-    EXPECT_EQ(l.picSlide.top, 2055);
+    EXPECT_EQ(l.panelSplitter.top, 2055);
     const double driveWidth = l.driveList.width;
     l.slideDown(1, 10, 60);
     l.slideMove(1, 10, 560);                  // down by 500

@@ -27,7 +27,7 @@ std::unique_ptr<MainWindow> start()
 {
     shell::setCommandLine(QString());
     auto w = std::make_unique<MainWindow>();
-    w->MDIForm_Load();
+    w->loadInitialState();
     return w;
 }
 
@@ -121,19 +121,19 @@ TEST(LayoutWindow, BottomDockFromTheStoreAndTheViewMenu)
     EXPECT_EQ(w->dockWidgetArea(w->websitePanel), Qt::BottomDockWidgetArea);
     EXPECT_EQ(w->Layout.folderList.width, 2700);
     EXPECT_FALSE(w->picTools[2]->isVisible());
-    EXPECT_FALSE(w->mnuViewItem[2]->isChecked());
+    EXPECT_FALSE(w->viewActions[2]->isChecked());
 
-    w->mnuViewItem[2]->trigger();
+    w->viewActions[2]->trigger();
     EXPECT_TRUE(w->picTools[2]->isVisible());
-    EXPECT_TRUE(w->mnuViewItem[2]->isChecked());
+    EXPECT_TRUE(w->viewActions[2]->isChecked());
 
-    w->mnuViewItem[6]->trigger();
+    w->viewActions[6]->trigger();
     EXPECT_EQ(w->dockWidgetArea(w->websitePanel), Qt::RightDockWidgetArea);
-    EXPECT_TRUE(w->mnuViewItem[5]->isChecked());
+    EXPECT_TRUE(w->viewActions[5]->isChecked());
 
-    w->mnuViewItem[5]->trigger();
+    w->viewActions[5]->trigger();
     EXPECT_FALSE(w->websitePanel->isVisible());
-    EXPECT_FALSE(w->mnuViewItem[5]->isChecked());
+    EXPECT_FALSE(w->viewActions[5]->isChecked());
 }
 
 TEST(LayoutWindow, WindowMenuTilesAndListsTheDocuments)
@@ -142,15 +142,15 @@ TEST(LayoutWindow, WindowMenuTilesAndListsTheDocuments)
     auto w = start();
     w->NewForm();
     w->NewForm();
-    w->mnuWindowItem[2]->trigger();   // side by side
+    w->windowActions[2]->trigger();   // side by side
     const auto subs = w->MDIArea->subWindowList(QMdiArea::CreationOrder);
     ASSERT_EQ(subs.size(), 3);
     EXPECT_EQ(subs[0]->geometry().top(), 0);
     EXPECT_LT(subs[0]->geometry().right(), subs[1]->geometry().left());
     EXPECT_EQ(subs[0]->height(), w->MDIArea->viewport()->height());
 
-    emit w->mnuWindow->aboutToShow();
-    const auto actions = w->mnuWindow->actions();
+    emit w->windowMenu->aboutToShow();
+    const auto actions = w->windowMenu->actions();
     ASSERT_EQ(actions.size(), 4 + 1 + 3);
     EXPECT_TRUE(actions.last()->text().startsWith(QStringLiteral("&3 New 3")));
     EXPECT_TRUE(actions.last()->isChecked());

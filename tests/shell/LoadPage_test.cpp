@@ -51,7 +51,7 @@ protected:
 TEST_F(LoadPage, TheManualWithNoDocumentOpensANewOneShowingIt)
 {
     start(true);
-    main->mnuManualItem->trigger();
+    main->onlineManualAction->trigger();
     EXPECT_EQ(main->documentCounterEdit->text(), "1");
     PreviewDocumentWindow* form = active();
     ASSERT_NE(form, nullptr);
@@ -70,13 +70,13 @@ TEST_F(LoadPage, WithADocumentOpenItsPaneShowsThePage)
     PreviewDocumentWindow* form = active();
     form->firstPageTimer->stop();
 
-    main->mnuBugReportItem->trigger();
+    main->bugReportAction->trigger();
     EXPECT_EQ(main->documentCounterEdit->text(), "1");
     EXPECT_EQ(pane(form).navigations, QStringList{handOverFile()});
     EXPECT_TRUE(form->previewBrowser->isVisibleTo(form));
     EXPECT_EQ(testsupport::readFile(handOverFile()), (Documentation::contactPageText() + "\r\n").toUtf8());
 
-    main->mnuLessonItem[2]->trigger();
+    main->lessonActions[2]->trigger();
     EXPECT_EQ(pane(form).navigations.value(1), Documentation::lessonPath(program, 3));
     EXPECT_TRUE(shell.calls.isEmpty());
 }
@@ -90,13 +90,13 @@ TEST_F(LoadPage, OutsideTheProgramEachMenuItemOpensItsPage)
     };
     const QString site = this->site;
     const Case cases[] = {
-        {"manual", [](MainWindow& w) { w.mnuManualItem->trigger(); }, Documentation::manualPath(program)},
-        {"lesson 1", [](MainWindow& w) { w.mnuLessonItem[0]->trigger(); }, Documentation::lessonPath(program, 1)},
-        {"lesson 6", [](MainWindow& w) { w.mnuLessonItem[5]->trigger(); }, Documentation::lessonPath(program, 6)},
-        {"online reference", [](MainWindow& w) { w.mnuOnlineRefItem[0]->trigger(); },
+        {"manual", [](MainWindow& w) { w.onlineManualAction->trigger(); }, Documentation::manualPath(program)},
+        {"lesson 1", [](MainWindow& w) { w.lessonActions[0]->trigger(); }, Documentation::lessonPath(program, 1)},
+        {"lesson 6", [](MainWindow& w) { w.lessonActions[5]->trigger(); }, Documentation::lessonPath(program, 6)},
+        {"online reference", [](MainWindow& w) { w.onlineReferenceActions[0]->trigger(); },
          "https://www.w3.org/TR/xhtml1/"},
         // Its menu item is disabled while no document is open.
-        {"contact page", [](MainWindow& w) { w.mnuBugReportItem_Click(); }, site + "/caching.htm"},
+        {"contact page", [](MainWindow& w) { w.onBugReportTriggered(); }, site + "/caching.htm"},
     };
     start(false);
     for (const Case& c : cases) {
@@ -114,21 +114,21 @@ TEST_F(LoadPage, TheConfiguredBrowserGetsThePage)
 {
     start(false);
     settings::write(settings::prefs::Browser1, "/opt/My Browser/browse");
-    main->mnuLessonItem[3]->trigger();
+    main->lessonActions[3]->trigger();
     ASSERT_EQ(shell.calls.size(), 1);
     EXPECT_EQ(shell.calls[0].program, "/opt/My Browser/browse");
     EXPECT_EQ(shell.calls[0].arguments, QStringList{Documentation::lessonPath(program, 4)});
 
     shell.succeed = false;
-    main->mnuManualItem->trigger();
+    main->onlineManualAction->trigger();
     EXPECT_EQ(dialogs.messages(), QStringList{"Unable to load browser specified in Settings."});
 }
 
 TEST_F(LoadPage, LessonsBeyondTheSixDoNothing)
 {
     start(false);
-    main->mnuLessonItem_Click(-1);
-    main->mnuLessonItem_Click(6);
+    main->onLessonTriggered(-1);
+    main->onLessonTriggered(6);
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 

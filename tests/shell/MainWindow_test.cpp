@@ -31,7 +31,7 @@ std::unique_ptr<MainWindow> startMainWindow(const QString& commandLine = QString
 {
     shell::setCommandLine(commandLine);
     auto w = std::make_unique<MainWindow>();
-    w->MDIForm_Load();
+    w->loadInitialState();
     return w;
 }
 
@@ -96,21 +96,21 @@ TEST(MainWindow, FirstStartShowsNewOneMenusAndStatusBar)
 
     EXPECT_EQ(menuBarCaptions(*w), (QStringList{"&File", "&Edit", "&View", "&XHTML", "&Tools", "&MS Apps",
                                                  "&Window", "&Help"}));
-    EXPECT_EQ(captions(w->mnuViewItem),
+    EXPECT_EQ(captions(w->viewActions),
               (QStringList{"&XHTML Bar", "&Color Bar", "Custom &Bar", "F&ile Bar", "Reset toolbars",
                            "&Website Manager", "Swap Website Manager Position"}));
-    EXPECT_EQ(captions(w->mnuLessonItem).first(), QStringLiteral("Lesson 1 (The Structure)"));
-    EXPECT_EQ(w->mnuPopItem.size(), 16);
+    EXPECT_EQ(captions(w->lessonActions).first(), QStringLiteral("Lesson 1 (The Structure)"));
+    EXPECT_EQ(w->contextMenuActions.size(), 16);
     // A document is open, so the document commands are on.
-    EXPECT_TRUE(w->mnuTools->menuAction()->isEnabled());
-    EXPECT_TRUE(w->mnuSaveregItem->isEnabled());
+    EXPECT_TRUE(w->toolsMenu->menuAction()->isEnabled());
+    EXPECT_TRUE(w->saveAction->isEnabled());
 
     ASSERT_NE(w->mainStatusBar, nullptr);
     EXPECT_EQ(w->mainStatusBar->panelText(4), QString());
 
     // The shipped references list fills the Help menu.
-    ASSERT_GE(w->mnuOnlineRefItem.size(), 3);
-    for (QAction* item : w->mnuOnlineRefItem)
+    ASSERT_GE(w->onlineReferenceActions.size(), 3);
+    for (QAction* item : w->onlineReferenceActions)
         EXPECT_TRUE(item->data().toString().startsWith(QStringLiteral("http"))) << item->text().toStdString();
 
     // Untitled documents count on; closing one lowers the counter.
@@ -140,12 +140,12 @@ TEST(MainWindow, EmptyStoreGivesEveryDefault)
     EXPECT_EQ(w->customTabCaptions,
               (QStringList{"Custom1", "Custom2", "Custom3", "Custom4", "Custom5", "Custom6"}));
     EXPECT_EQ(w->RecentFiles, QStringList(4, QString()));
-    EXPECT_FALSE(w->mnuRecentFile->menuAction()->isEnabled());
+    EXPECT_FALSE(w->recentFileMenu->menuAction()->isEnabled());
     EXPECT_EQ(w->fileList.Path, QDir::homePath());
     EXPECT_TRUE(w->websitePanel->isVisible());
     EXPECT_EQ(w->dockWidgetArea(w->websitePanel), Qt::RightDockWidgetArea);
     for (int i : {0, 1, 2, 3, 5})
-        EXPECT_TRUE(w->mnuViewItem[i]->isChecked()) << i;
+        EXPECT_TRUE(w->viewActions[i]->isChecked()) << i;
     EXPECT_FALSE(w->screenFontList.isEmpty());
 }
 
@@ -175,15 +175,15 @@ TEST(MainWindow, StoredValuesAreRestored)
     EXPECT_EQ(w->XMLEndTags_Highlight, 0);
     EXPECT_EQ(w->dockWidgetArea(w->websitePanel), Qt::BottomDockWidgetArea);
     EXPECT_FALSE(w->websitePanel->isVisible());
-    EXPECT_FALSE(w->mnuViewItem[5]->isChecked());
-    EXPECT_FALSE(w->mnuViewItem[1]->isChecked());
-    EXPECT_TRUE(w->mnuViewItem[2]->isChecked());
+    EXPECT_FALSE(w->viewActions[5]->isChecked());
+    EXPECT_FALSE(w->viewActions[1]->isChecked());
+    EXPECT_TRUE(w->viewActions[2]->isChecked());
     EXPECT_EQ(w->customTabCaptions[3], QStringLiteral("Mine"));
     EXPECT_EQ(w->RecentFiles[0], QStringLiteral("/tmp/a&b.htm"));
-    EXPECT_EQ(w->mnuRecents[0]->text(), QStringLiteral("/tmp/a&&b.htm"));
-    EXPECT_TRUE(w->mnuRecents[0]->isVisible());
-    EXPECT_FALSE(w->mnuRecents[1]->isVisible());
-    EXPECT_TRUE(w->mnuRecentFile->menuAction()->isEnabled());
+    EXPECT_EQ(w->recentFileActions[0]->text(), QStringLiteral("/tmp/a&&b.htm"));
+    EXPECT_TRUE(w->recentFileActions[0]->isVisible());
+    EXPECT_FALSE(w->recentFileActions[1]->isVisible());
+    EXPECT_TRUE(w->recentFileMenu->menuAction()->isEnabled());
     // A saved empty list is one empty entry, exchanged as "".
     EXPECT_EQ(w->getDocTypes(), QString());
     EXPECT_EQ(w->fileList.Path, site);
@@ -203,8 +203,8 @@ TEST(MainWindow, GarbageInEveryKeyStartsWithDefaults)
         EXPECT_GE(w->RefreshRate, 1) << garbage;
         EXPECT_LE(w->RefreshRate, 30) << garbage;
         EXPECT_TRUE(w->isMaximized()) << garbage;
-        EXPECT_EQ(w->mnuOnlineRefItem.size(), 1) << garbage;
-        EXPECT_EQ(w->mnuOnlineRefItem[0]->text(), QStringLiteral("W3C &XHTML Reference"));
+        EXPECT_EQ(w->onlineReferenceActions.size(), 1) << garbage;
+        EXPECT_EQ(w->onlineReferenceActions[0]->text(), QStringLiteral("W3C &XHTML Reference"));
     }
 }
 
@@ -216,8 +216,8 @@ TEST(MainWindow, SitesListWithBadLinesKeepsTheGoodOnes)
                            "First\thttp://one\r\nno tab\r\n\r\nSecond\thttp://two");
     ProgramFolder program(folder);
     auto w = startMainWindow();
-    EXPECT_EQ(captions(w->mnuOnlineRefItem), (QStringList{"First", "Second"}));
-    EXPECT_EQ(w->mnuOnlineRefItem[1]->data().toString(), QStringLiteral("http://two"));
+    EXPECT_EQ(captions(w->onlineReferenceActions), (QStringList{"First", "Second"}));
+    EXPECT_EQ(w->onlineReferenceActions[1]->data().toString(), QStringLiteral("http://two"));
 }
 
 TEST(MainWindow, SecondStartRestoresThePlacementTheFirstStored)
@@ -303,7 +303,7 @@ TEST(MainWindow, CommandLineOpensTheFileWholeAndAMissingOneOpensNothing)
     w = startMainWindow(path + QStringLiteral(".gone"));
     EXPECT_TRUE(w->MDIArea->subWindowList().isEmpty());
     EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0"));
-    EXPECT_FALSE(w->mnuTools->menuAction()->isEnabled());
+    EXPECT_FALSE(w->toolsMenu->menuAction()->isEnabled());
     EXPECT_TRUE(w->isVisible());
 }
 
@@ -318,15 +318,15 @@ TEST(MainWindow, RecentFilesKeepListedPathsAndDropTheOldest)
     EXPECT_EQ(w->RecentFiles, (QStringList{"/d", "/c", "/b", "/a"}));
     w->AddRecentFile(QStringLiteral("/B"));  // another file by case
     EXPECT_EQ(w->RecentFiles, (QStringList{"/B", "/d", "/c", "/b"}));
-    EXPECT_EQ(captions(w->mnuRecents), (QStringList{"/B", "/d", "/c", "/b"}));
+    EXPECT_EQ(captions(w->recentFileActions), (QStringList{"/B", "/d", "/c", "/b"}));
 
     platform::ScriptedDialogs dialogs;
-    w->mnuRecents_Click(0);
+    w->onRecentFileTriggered(0);
     EXPECT_EQ(dialogs.messages(), QStringList{"File Does Not Exist."});
     const QString real = testsupport::makeTempFolder() + QStringLiteral("/r.htm");
     testsupport::writeFile(real, "x");
     w->AddRecentFile(real);
-    w->mnuRecents_Click(0);
+    w->onRecentFileTriggered(0);
     EXPECT_EQ(w->MDIArea->subWindowList().last()->windowTitle(), real);
 }
 

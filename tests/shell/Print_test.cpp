@@ -139,7 +139,7 @@ TEST(Print, WithoutAPrinterTheUserIsTold)
     w.UseIE = false;
     platform::ScriptedDialogs dialogs;
     ASSERT_TRUE(w.NewForm());
-    w.mnuPrintItem_Click();
+    w.onPrintTriggered();
     EXPECT_EQ(dialogs.messages(),
               QStringList{QStringLiteral("No printer is set up.  Add a printer and make it the default to print.")});
 }

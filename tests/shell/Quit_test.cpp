@@ -270,30 +270,30 @@ TEST(Quit, CloseAndCloseAll)
 {
     Session s;
     platform::ScriptedDialogs dialogs;
-    s.w->mnuClose_Click();  // nothing open: nothing happens
+    s.w->onCloseTriggered();  // nothing open: nothing happens
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
     s.dirty(QStringLiteral("one"));
     s.dirty(QStringLiteral("two"));
     s.dirty(QStringLiteral("three"));
     dialogs.answers << platform::Answer::Cancel;
-    s.w->mnuClose_Click();
+    s.w->onCloseTriggered();
     EXPECT_EQ(s.openCaptions().size(), 3);
 
     dialogs.answers << platform::Answer::No << platform::Answer::Cancel;
-    EXPECT_FALSE(s.w->mnuCloseAll_Click());
+    EXPECT_FALSE(s.w->onCloseAllTriggered());
     s.settle();
     EXPECT_EQ(s.openCaptions().size(), 2);
     EXPECT_EQ(s.w->documentCounterEdit->text(), QLatin1String("2"));
     EXPECT_TRUE(s.w->isVisible());
 
     dialogs.answers << platform::Answer::No << platform::Answer::No;
-    EXPECT_TRUE(s.w->mnuCloseAll_Click());
+    EXPECT_TRUE(s.w->onCloseAllTriggered());
     s.settle();
     EXPECT_TRUE(s.openCaptions().isEmpty());
     EXPECT_EQ(s.w->documentCounterEdit->text(), QLatin1String("0"));
-    EXPECT_FALSE(s.w->mnuClose->isEnabled());
-    EXPECT_FALSE(s.w->mnuSaveregItem->isEnabled());
+    EXPECT_FALSE(s.w->closeAction->isEnabled());
+    EXPECT_FALSE(s.w->saveAction->isEnabled());
     EXPECT_EQ(s.ended, 0);  // closing documents is not quitting
 }
 

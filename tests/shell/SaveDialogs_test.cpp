@@ -35,7 +35,7 @@ const SaveWindow saveWindows[] = {
     {"Save As", {},
      [](Session& s) {
          s.document(QStringLiteral("<p>new</p>"));
-         s.w->mnuSaveItem_Click();
+         s.w->onSaveAsTriggered();
      }},
     {"closing an untitled document", {platform::Answer::Yes},
      [](Session& s) {

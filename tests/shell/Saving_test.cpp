@@ -133,11 +133,11 @@ TEST(Saving, OpenAndSaveKeepTheFilesBytes)
         platform::ScriptedDialogs dialogs;
         const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), c.bytes);
         ASSERT_TRUE(s.w->NewForm(file));
-        ASSERT_TRUE(s.w->mnuSaveregItem_Click());
+        ASSERT_TRUE(s.w->onSaveTriggered());
         EXPECT_EQ(testsupport::readFile(file), c.afterSave);
 
         ASSERT_TRUE(s.w->NewForm(file));
-        ASSERT_TRUE(s.w->mnuSaveregItem_Click());
+        ASSERT_TRUE(s.w->onSaveTriggered());
         EXPECT_EQ(testsupport::readFile(file), c.afterSave);
         EXPECT_TRUE(messagesOf(dialogs).isEmpty());
     }
@@ -166,7 +166,7 @@ TEST(Saving, TypedTextInAUtf16FileStaysUtf16)
         EXPECT_EQ(s.active()->sourceEditor->Text(), QStringLiteral("<p>x</p>\r\n"));
         s.type(QString::fromUtf16(u"<p>x</p>\r\n\u03A9 \u4E2D \U0001F600"));
 
-        ASSERT_TRUE(s.w->mnuSaveregItem_Click());
+        ASSERT_TRUE(s.w->onSaveTriggered());
         EXPECT_EQ(testsupport::readFile(file), utf16(c.after, c.encoding));
         EXPECT_TRUE(dialogs.shown.isEmpty());
     }
@@ -181,7 +181,7 @@ TEST(Saving, UntitledDocumentGoesThroughSaveAsOnce)
     const QString target = s.path(QStringLiteral("plain"));  // no extension is added
     dialogs.saveResults << target;
 
-    ASSERT_TRUE(s.w->mnuSaveregItem_Click());
+    ASSERT_TRUE(s.w->onSaveTriggered());
     EXPECT_EQ(testsupport::readFile(target), QByteArray("abc\r\n"));
     ASSERT_EQ(dialogs.fileRequests.size(), 1);
     EXPECT_EQ(dialogs.fileRequests[0].folder, s.site);
@@ -192,7 +192,7 @@ TEST(Saving, UntitledDocumentGoesThroughSaveAsOnce)
     EXPECT_FALSE(QFileInfo::exists(target + QLatin1String(".htm")));
 
     s.type(QStringLiteral("abcd"));
-    ASSERT_TRUE(s.w->mnuSaveregItem_Click());
+    ASSERT_TRUE(s.w->onSaveTriggered());
     EXPECT_EQ(dialogs.fileRequests.size(), 1);
     EXPECT_EQ(testsupport::readFile(target), QByteArray("abcd\r\n"));
 }
@@ -205,7 +205,7 @@ TEST(Saving, CancelledSaveAsWritesNothing)
     s.type(QStringLiteral("abc"));
     const QString caption = s.active()->caption();
 
-    EXPECT_FALSE(s.w->mnuSaveregItem_Click());
+    EXPECT_FALSE(s.w->onSaveTriggered());
     EXPECT_EQ(s.active()->caption(), caption);
     EXPECT_FALSE(s.active()->Saver);
     EXPECT_TRUE(QDir(s.site).entryList(QDir::Files).isEmpty());
@@ -223,7 +223,7 @@ TEST(Saving, SaveAsAsksBeforeReplacingAnotherFile)
         dialogs.saveResults << other;
         dialogs.answers << answer;
 
-        const bool saved = s.w->mnuSaveItem_Click();
+        const bool saved = s.w->onSaveAsTriggered();
         ASSERT_EQ(dialogs.shown.size(), 2);
         EXPECT_EQ(dialogs.shown[1].kind, QLatin1String("yesNo"));
         EXPECT_EQ(dialogs.shown[1].text, other + QStringLiteral(" already exists.\nDo you want to replace it?"));
@@ -260,7 +260,7 @@ TEST(Saving, SaveAsToAnUnwritablePlaceFails)
         dialogs.saveResults << target;
         dialogs.answers << platform::Answer::Yes;  // to a replace question, should one come
 
-        EXPECT_FALSE(s.w->mnuSaveItem_Click());
+        EXPECT_FALSE(s.w->onSaveAsTriggered());
         EXPECT_EQ(messagesOf(dialogs), QStringList{cannotSave});
         EXPECT_FALSE(s.active()->Saver);
         EXPECT_EQ(s.active()->caption(), caption);
@@ -280,7 +280,7 @@ TEST(Saving, FullDiskLeavesTheOldFileWhole)
     s.type(QString(64 * 1024, QLatin1Char('x')));
     {
         FileSizeLimit full(4096);
-        EXPECT_FALSE(s.w->mnuSaveregItem_Click());
+        EXPECT_FALSE(s.w->onSaveTriggered());
     }
     EXPECT_EQ(messagesOf(dialogs), QStringList{cannotSave});
     EXPECT_EQ(testsupport::readFile(file), old);
@@ -288,7 +288,7 @@ TEST(Saving, FullDiskLeavesTheOldFileWhole)
     EXPECT_EQ(QDir(s.site).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("page.htm")});
 
     // Room again: the same document saves.
-    EXPECT_TRUE(s.w->mnuSaveregItem_Click());
+    EXPECT_TRUE(s.w->onSaveTriggered());
     EXPECT_TRUE(s.active()->Saver);
 }
 
@@ -318,7 +318,7 @@ TEST(Saving, SavedFileKeepsItsMode)
         ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
         s.type(QStringLiteral("<p>new</p>\r\n"));
 
-        EXPECT_EQ(s.w->mnuSaveregItem_Click(), c.writable);
+        EXPECT_EQ(s.w->onSaveTriggered(), c.writable);
         struct stat st {};
         ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.mode);
@@ -351,7 +351,7 @@ TEST(SavingDeathTest, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram)
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 4096;
         setrlimit(RLIMIT_FSIZE, &limit);
-        const bool saved = s.w->mnuSaveregItem_Click();
+        const bool saved = s.w->onSaveTriggered();
         const bool whole = testsupport::readFile(file) == old;
         std::_Exit(!saved && whole && messagesOf(dialogs) == QStringList{cannotSave} ? 0 : 1);
     };
@@ -369,7 +369,7 @@ TEST(Saving, CharacterOutsideTheFilesEncodingAsksFirst)
         s.type(QStringLiteral("caf\u00e9 \u03a9\r\n"));
         dialogs.answers << answer;
 
-        const bool saved = s.w->mnuSaveregItem_Click();
+        const bool saved = s.w->onSaveTriggered();
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_EQ(dialogs.shown[0].kind, QLatin1String("yesNo"));
         if (answer == platform::Answer::No) {
@@ -395,7 +395,7 @@ TEST(Saving, UnwritableColourCacheDoesNotFailTheSave)
     ASSERT_TRUE(s.w->NewForm(file));
     s.type(QStringLiteral("<b>y</b>\r\n"));
 
-    EXPECT_TRUE(s.w->mnuSaveregItem_Click());
+    EXPECT_TRUE(s.w->onSaveTriggered());
     EXPECT_TRUE(s.active()->Saver);
     EXPECT_EQ(testsupport::readFile(file), QByteArray("<b>y</b>\r\n"));
     EXPECT_TRUE(messagesOf(dialogs).isEmpty());

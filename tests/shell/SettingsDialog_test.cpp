@@ -78,18 +78,18 @@ TEST(SettingsDialog, OpensWithTheMainWindowsLiveState)
     Session s;
     EXPECT_EQ(s.dlg->windowTitle(), "Settings");
     EXPECT_EQ(s.dlg->imageTypesList->count(), s.w->imageFileTypes.size());
-    EXPECT_EQ(s.dlg->lstDocuments->count(), s.w->getDocTypes().split('\t').size());
+    EXPECT_EQ(s.dlg->documentTypesList->count(), s.w->getDocTypes().split('\t').size());
     EXPECT_EQ(s.dlg->customButtonsGrid->item(1, 1)->text(), "Custom1");
     EXPECT_EQ(s.dlg->customButtonsGrid->item(0, 2)->text(), "Text Inserted");
-    EXPECT_EQ(s.dlg->txtRate->text(), "7");
+    EXPECT_EQ(s.dlg->refreshRateEdit->text(), "7");
     EXPECT_EQ(s.dlg->fontSizeCombo->currentText(), "8.5");
-    EXPECT_TRUE(s.dlg->chkSmil->isChecked());
+    EXPECT_TRUE(s.dlg->smilCheck->isChecked());
     EXPECT_FALSE(s.dlg->TreeChanged);
     // Only the first page shows until another tab is chosen.
-    EXPECT_FALSE(s.dlg->picOption[3]->isHidden() == s.dlg->picOption[0]->isHidden());
+    EXPECT_FALSE(s.dlg->optionPages[3]->isHidden() == s.dlg->optionPages[0]->isHidden());
     s.dlg->onPageTabClicked(4);
-    EXPECT_TRUE(s.dlg->picOption[0]->isHidden());
-    EXPECT_FALSE(s.dlg->picOption[3]->isHidden());
+    EXPECT_TRUE(s.dlg->optionPages[0]->isHidden());
+    EXPECT_FALSE(s.dlg->optionPages[3]->isHidden());
 }
 
 TEST(SettingsDialog, OkPushesLiveValuesWithoutRebuildingAnUntouchedTree)
@@ -98,11 +98,11 @@ TEST(SettingsDialog, OkPushesLiveValuesWithoutRebuildingAnUntouchedTree)
     // A rebuild would clear this mark.
     s.w->TreeView1->Nodes()(2).setBold(true);
     s.answers.colors = {quint32(0x0000FF)};
-    s.dlg->cmdColor_Click(0);                 // tables
+    s.dlg->onColorButtonClicked(0);                 // tables
     s.dlg->onCustomButtonsGridClicked(3, 1);                 // caption of button 3
     s.dlg->customCellEdit->setText("Mine");
-    s.dlg->chkXMLQuotes->setChecked(true);
-    s.dlg->txtRate->setText("12.5");
+    s.dlg->xmlQuotesCheck->setChecked(true);
+    s.dlg->refreshRateEdit->setText("12.5");
     s.dlg->fontSizeCombo->setCurrentText("12");
     s.dlg->fontNameCombo->setCurrentText("Liberation Mono");
     s.dlg->onOkClicked();
@@ -140,7 +140,7 @@ TEST(SettingsDialog, CustomListEntryRebuildsTheTree)
     // A document-type click alone rebuilds too: Strict has fewer elements.
     const int transitionalNodes = s.w->TreeView1->Nodes().Count();
     s.open();
-    s.dlg->optXHTML[1]->click();
+    s.dlg->xhtmlRadios[1]->click();
     EXPECT_TRUE(s.dlg->TreeChanged);
     s.dlg->onOkClicked();
     EXPECT_EQ(settings::read(settings::prefs::Xhtml), "1");
@@ -156,14 +156,14 @@ TEST(SettingsDialog, RefusalKeepsTheDialogOpenAndStoresNothing)
     };
     for (const auto& c : cases) {
         Session s;
-        s.dlg->txtRate->setText(c.rate);
-        s.dlg->txtPercent->setText(c.percent);
+        s.dlg->refreshRateEdit->setText(c.rate);
+        s.dlg->editingPercentEdit->setText(c.percent);
         s.dlg->onOkClicked();
         EXPECT_EQ(s.messages(), QStringList{c.message});
         EXPECT_EQ(s.dlg->result(), 0);
         EXPECT_FALSE(platform::SettingsStore::hasKey(settings::PreferencesApp, settings::SettingsSection,
                                                      QStringLiteral("RefreshRate")));
-        EXPECT_EQ(s.dlg->txtRate->text(), c.rate);
+        EXPECT_EQ(s.dlg->refreshRateEdit->text(), c.rate);
         EXPECT_EQ(s.w->RefreshRate, 7);
     }
 }
@@ -175,7 +175,7 @@ TEST(SettingsDialog, PurgeSkipsTheChecksAndChangesNoLiveValue)
     settings::write(settings::state::Left, "900");
     s.editor()->select(0, s.editor()->length());
     s.editor()->setSelFontSize(14);
-    s.dlg->txtRate->setText("abc");
+    s.dlg->refreshRateEdit->setText("abc");
     s.dlg->onCustomButtonsGridClicked(1, 1);
     s.dlg->customCellEdit->setText("Ignored");
     s.dlg->purgeSettingsCheck->setChecked(true);
@@ -215,28 +215,28 @@ TEST(SettingsDialog, GridEditorEditsTheCellItWasGiven)
 TEST(SettingsDialog, FileTypesAddAndRemove)
 {
     Session s;
-    s.dlg->lstDocuments->clear();
+    s.dlg->documentTypesList->clear();
     const struct { const char* typed; int count; const char* boxAfter; } steps[] = {
         {"htm", 1, ""}, {"   ", 1, "   "}, {" .gif ", 2, ""},
     };
     for (const auto& step : steps) {
-        s.dlg->txtDocuments->setText(step.typed);
-        s.dlg->cmdAddDocument_Click();
-        EXPECT_EQ(s.dlg->lstDocuments->count(), step.count) << step.typed;
-        EXPECT_EQ(s.dlg->txtDocuments->text(), step.boxAfter) << step.typed;
+        s.dlg->documentTypeEdit->setText(step.typed);
+        s.dlg->onAddDocumentTypeClicked();
+        EXPECT_EQ(s.dlg->documentTypesList->count(), step.count) << step.typed;
+        EXPECT_EQ(s.dlg->documentTypeEdit->text(), step.boxAfter) << step.typed;
     }
-    EXPECT_EQ(s.dlg->lstDocuments->item(0)->text(), ".htm");
-    EXPECT_EQ(s.dlg->lstDocuments->item(1)->text(), ".gif");
+    EXPECT_EQ(s.dlg->documentTypesList->item(0)->text(), ".htm");
+    EXPECT_EQ(s.dlg->documentTypesList->item(1)->text(), ".gif");
 
     const int images = s.dlg->imageTypesList->count();
     s.dlg->imageTypesList->clearSelection();
     s.dlg->onRemoveImageTypeClicked();  // nothing selected
     EXPECT_EQ(s.dlg->imageTypesList->count(), images);
 
-    s.dlg->lstDocuments->setCurrentRow(0);
-    s.dlg->lstDocsRemove_Click();
-    s.dlg->lstDocuments->setCurrentRow(0);
-    s.dlg->lstDocsRemove_Click();
+    s.dlg->documentTypesList->setCurrentRow(0);
+    s.dlg->onRemoveDocumentTypeClicked();
+    s.dlg->documentTypesList->setCurrentRow(0);
+    s.dlg->onRemoveDocumentTypeClicked();
     s.dlg->onOkClicked();
     EXPECT_EQ(settings::read({settings::PreferencesApp, settings::DocTypesSection, QLatin1String("Count"),
                               QLatin1String("-1")}),
@@ -247,7 +247,7 @@ TEST(SettingsDialog, FileTypesAddAndRemove)
 TEST(SettingsDialog, DisablingColourCodingLeavesTheDocumentInOneColour)
 {
     Session s;
-    s.dlg->chkOnOff->setChecked(true);
+    s.dlg->disableColorCodingCheck->setChecked(true);
     s.dlg->onOkClicked();
     const platform::ColorRuns runs = s.editor()->colorRuns();
     ASSERT_FALSE(runs.isEmpty());
@@ -260,7 +260,7 @@ TEST(SettingsDialog, EmbeddedPreviewTimerTakesTheNewRate)
     Session s(/*useIE=*/true);
     auto* form = qobject_cast<PreviewDocumentWindow*>(s.w->ActiveForm());
     ASSERT_NE(form, nullptr);
-    s.dlg->txtRate->setText("12");
+    s.dlg->refreshRateEdit->setText("12");
     s.dlg->onOkClicked();
     EXPECT_EQ(form->previewDelayTimer->interval(), 12000);
 }
@@ -269,10 +269,10 @@ TEST(SettingsDialog, BrowserPathAndColourDialogsCancelledChangeNothing)
 {
     Session s;
     s.answers.colors = {std::nullopt};
-    s.dlg->lblForeColor_Click();
+    s.dlg->onForeColorClicked();
     s.answers.openResults = {{"/opt/my browser/run"}};
-    s.dlg->cmbBrowser_Click(1);
-    s.dlg->cmbBrowser_Click(2);  // cancelled
+    s.dlg->onChooseBrowserClicked(1);
+    s.dlg->onChooseBrowserClicked(2);  // cancelled
     s.dlg->onOkClicked();
     EXPECT_EQ(settings::read(settings::prefs::ForeColor), "0");
     EXPECT_EQ(settings::read(settings::prefs::Browser2), "/opt/my browser/run");

@@ -93,7 +93,7 @@ TEST(SettingsWarning, SettingsThatCannotBeKeptAreSaidOnceAndTheRunGoesOn)
         platform::SettingsStore::reset();
         shell::setCommandLine(QString());
         auto w = std::make_unique<MainWindow>();
-        w->MDIForm_Load();
+        w->loadInitialState();
         EXPECT_TRUE(w->isVisible()) << c.name;
         c.spoilBeforeQuit();
         MainWindow::setProgramEnd([] {});

@@ -23,7 +23,7 @@ MainWindow* runStartScreen(Start& start, int maxTicks = 60)
 {
     for (int i = 0; i < maxTicks && !start.mainWindow(); ++i) {
         if (start.timAnimation.isActive())
-            start.timAnimation_Timer();
+            start.onAnimationTimeout();
         if (start.handOverTimer.isActive())
             start.onHandOverTimeout();
     }
@@ -125,21 +125,21 @@ TEST(Start, AnimationEndsAfterTwentyNineTicksWithTheShadowBackInPlace)
 {
     testsupport::clearSettings();
     auto* start = new Start;
-    start->Form_Load();
-    const QPoint shadow = start->lblX2->pos();
+    start->loadInitialState();
+    const QPoint shadow = start->xShadowLabel->pos();
     std::optional<QPoint> raised;
     int ticks = 0;
     while (start->timAnimation.isActive() && ticks < 100) {
-        start->timAnimation_Timer();
+        start->onAnimationTimeout();
         ++ticks;
         if (ticks == 20)
-            raised = start->lblX2->pos();
+            raised = start->xShadowLabel->pos();
     }
     EXPECT_EQ(ticks, 29);
-    EXPECT_EQ(start->lblX->text(), QStringLiteral("XI"));
-    EXPECT_EQ(start->lblX2->text(), QStringLiteral("XI"));
+    EXPECT_EQ(start->xLabel->text(), QStringLiteral("XI"));
+    EXPECT_EQ(start->xShadowLabel->text(), QStringLiteral("XI"));
     EXPECT_EQ(*raised, shadow + QPoint(5, -5));
-    EXPECT_EQ(start->lblX2->pos(), shadow);
+    EXPECT_EQ(start->xShadowLabel->pos(), shadow);
     // Tick 0 registered the entry and started the hand-over.
     EXPECT_TRUE(start->handOverTimer.isActive());
     EXPECT_EQ(settings::read(settings::state::RegAdded), QStringLiteral("True"));
@@ -151,8 +151,8 @@ TEST(Start, ClickBeforeTheFirstTickStillHandsOver)
     testsupport::clearSettings();
     settings::write(settings::state::UseIE, QStringLiteral("No"));
     auto* start = new Start;
-    start->Form_Load();
-    start->lblmessage_Click();
+    start->loadInitialState();
+    start->onMessageLabelClicked();
     EXPECT_FALSE(start->timAnimation.isActive());
     EXPECT_TRUE(start->handOverTimer.isActive());
 
@@ -171,9 +171,9 @@ TEST(Start, FirstStartAsksAfterTheAnimationAndLoadsTheMainWindow)
     platform::ScriptedDialogs dialogs;
     dialogs.answers = {Answer::Yes};
     auto* start = new Start;
-    start->Form_Load();
+    start->loadInitialState();
     // While the animation runs the hand-over waits.
-    start->timAnimation_Timer();
+    start->onAnimationTimeout();
     start->onHandOverTimeout();
     EXPECT_EQ(start->mainWindow(), nullptr);
     EXPECT_TRUE(dialogs.shown.isEmpty());

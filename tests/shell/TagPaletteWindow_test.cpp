@@ -205,10 +205,10 @@ TEST_F(TagPaletteWindow, IndicesOutsideThePopupsDoNothing)
     w->onTagPaletteTabClicked(0);
     w->onTagPaletteTabClicked(10);
     EXPECT_FALSE(dropped);
-    w->popFontItem_Click(10);
-    w->popFontItem_Click(-1);
-    w->popStyleItem_Click(3);
-    w->popTablesItem_Click(8);
+    w->onFontMenuItemTriggered(10);
+    w->onFontMenuItemTriggered(-1);
+    w->onStyleMenuItemTriggered(3);
+    w->onTablesMenuItemTriggered(8);
     EXPECT_EQ(editor.Text(), QStringLiteral("<p>Hello</p>"));
     EXPECT_TRUE(w->ActiveForm()->Saver);
     EXPECT_FALSE(anyTabChecked());
@@ -219,9 +219,9 @@ TEST_F(TagPaletteWindow, ThePaletteWorksOnlyWhileADocumentIsOpen)
     EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0"));
     EXPECT_FALSE(w->tagPaletteTabStrip->isEnabled());
     // Reached anyway, the items find no document and write nowhere.
-    w->popFontItem_Click(2);
-    w->popTablesItem_Click(1);
-    w->popFramesItem_Click(2);
+    w->onFontMenuItemTriggered(2);
+    w->onTablesMenuItemTriggered(1);
+    w->onFramesMenuItemTriggered(2);
 
     openDocument(QStringLiteral("<p>Hello</p>"));
     EXPECT_TRUE(w->tagPaletteTabStrip->isEnabled());

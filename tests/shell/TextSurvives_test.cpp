@@ -67,7 +67,7 @@ TEST(TextSurvives, OpenEditAndSaveKeepEveryCharacter)
         {"open and save",
          [](Session& s, const QString& file) {
              s.active()->Saver = false;
-             EXPECT_TRUE(s.w->mnuSaveregItem_Click());
+             EXPECT_TRUE(s.w->onSaveTriggered());
              return file;
          }},
         {"typing beside the characters, then undo",
@@ -82,7 +82,7 @@ TEST(TextSurvives, OpenEditAndSaveKeepEveryCharacter)
              }
              EXPECT_EQ(ed.Text().toUtf8(), bytes);
              s.active()->Saver = false;
-             EXPECT_TRUE(s.w->mnuSaveregItem_Click());
+             EXPECT_TRUE(s.w->onSaveTriggered());
              return file;
          }},
         {"typed through the keyboard beside them",
@@ -101,7 +101,7 @@ TEST(TextSurvives, OpenEditAndSaveKeepEveryCharacter)
                  ed.defaultKeyPress(&back);
              }
              s.active()->Saver = false;
-             EXPECT_TRUE(s.w->mnuSaveregItem_Click());
+             EXPECT_TRUE(s.w->onSaveTriggered());
              return file;
          }},
         {"reopened through the colour cache",
@@ -109,7 +109,7 @@ TEST(TextSurvives, OpenEditAndSaveKeepEveryCharacter)
              // The first open wrote the cache; the second one reads it.
              EXPECT_TRUE(s.w->NewForm(file));
              s.active()->Saver = false;
-             EXPECT_TRUE(s.w->mnuSaveregItem_Click());
+             EXPECT_TRUE(s.w->onSaveTriggered());
              return file;
          }},
         {"Save As",
@@ -117,7 +117,7 @@ TEST(TextSurvives, OpenEditAndSaveKeepEveryCharacter)
              platform::ScriptedDialogs dialogs;
              const QString other = s.path(QStringLiteral("other.htm"));
              dialogs.saveResults << other;
-             EXPECT_TRUE(s.w->mnuSaveItem_Click());
+             EXPECT_TRUE(s.w->onSaveAsTriggered());
              return other;
          }},
     };

@@ -61,13 +61,13 @@ std::unique_ptr<MainWindow> startMainWindow(const QString& commandLine = QString
 {
     shell::setCommandLine(commandLine);
     auto w = std::make_unique<MainWindow>();
-    w->MDIForm_Load();
+    w->loadInitialState();
     return w;
 }
 
 QAction* helpItem(MainWindow& w, const QString& caption)
 {
-    for (QAction* a : w.mnuHelp->actions())
+    for (QAction* a : w.helpMenu->actions())
         if (a->text() == caption)
             return a;
     return nullptr;
@@ -224,7 +224,7 @@ TEST(Tips, CreateANewDocumentClosesTheTipsFirst)
             EXPECT_FALSE(launcher->isVisible());
         }
     };
-    w->mnuDidYouKnow_Click();
+    w->onDidYouKnowTriggered();
     EXPECT_EQ(person.shown, QStringList({"Did You Know?", "New..."}));
     EXPECT_FALSE(tipsVisibleUnderLauncher);
     EXPECT_FALSE(anyTipsDialogVisible());
@@ -251,7 +251,7 @@ TEST(Tips, OpenAnExistingWebpageClosesTheTipsAndOpens)
         QObject::connect(tipsDialog, &QDialog::finished, [&] { tipsVisibleAtOpen = anyTipsDialogVisible(); });
         tipsDialog->openExistingWebpageButton->click();
     };
-    w->mnuDidYouKnow_Click();
+    w->onDidYouKnowTriggered();
     ASSERT_EQ(dialogs.fileRequests.size(), 1);
     EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Open"));
     EXPECT_FALSE(tipsVisibleAtOpen);

@@ -58,7 +58,7 @@ TEST(Toolbar, ButtonsCarryTheirTooltipsAndNeedADocumentWhereTheyActOnOne)
     EXPECT_TRUE(s.w->customBarTabStrip->isEnabled());
 
     s.w->ActiveForm()->Saver = true;
-    s.w->mnuClose_Click();
+    s.w->onCloseTriggered();
     ASSERT_EQ(s.w->documentCounterEdit->text(), QStringLiteral("0"));
     for (int i : needDocument)
         EXPECT_FALSE(enabledButtons().contains(i)) << i;
@@ -75,7 +75,7 @@ TEST(Toolbar, NewButtonAndFileNewOpenTheNewDocumentLauncher)
         EXPECT_EQ(d.windowTitle(), QStringLiteral("New..."));
     });
     s.w->mainToolBarButtons[0]->trigger();
-    s.w->mnuNewItem->trigger();
+    s.w->newAction->trigger();
     EXPECT_EQ(opened, 2);
 }
 
@@ -250,7 +250,7 @@ TEST(Launchers, SystemToolsStartTheHostsEquivalentOrSayItIsMissing)
     platform::ScriptedDialogs script;
     platform::RecordingShell shell;
     shell.programsOnPath = {QStringLiteral("/usr/bin/kcalc"), QStringLiteral("/usr/bin/gucharmap")};
-    const QList<QAction*> apps = s.w->mnuMSApps->actions();
+    const QList<QAction*> apps = s.w->msAppsMenu->actions();
     ASSERT_EQ(apps.size(), 3);
     apps[0]->trigger();
     apps[1]->trigger();
@@ -271,9 +271,9 @@ TEST(Launchers, FindFileSearchesTheWebsiteManagersDrive)
     Session s;
     platform::RecordingShell shell;
     const QString drive = s.w->driveList->Drive();
-    menuItem(s.w->mnuFile, QStringLiteral("Find File..."))->trigger();
+    menuItem(s.w->fileMenu, QStringLiteral("Find File..."))->trigger();
     shell.programsOnPath = {QStringLiteral("/usr/bin/catfish")};
-    menuItem(s.w->mnuFile, QStringLiteral("Find File..."))->trigger();
+    menuItem(s.w->fileMenu, QStringLiteral("Find File..."))->trigger();
     ASSERT_EQ(shell.calls.size(), 2);
     EXPECT_EQ(shell.calls[0].program, QString());
     EXPECT_EQ(shell.calls[0].arguments, QStringList{drive});

@@ -50,7 +50,7 @@ TEST(WindowMenu, CascadeAndRestoreLeaveDocumentsUsable)
     const QSize area = s.w->MDIArea->viewport()->size();
     ASSERT_GT(area.height(), 150);
 
-    s.w->mnuWindowItem_Click(0);
+    s.w->onWindowItemTriggered(0);
     QCoreApplication::processEvents();
     for (QMdiSubWindow* sub : s.windows())
         expectUsable(sub, area);

@@ -72,7 +72,7 @@ TEST_F(FontBrowserWindow, DoubleClickWritesTheBareNameAsOneUndoStep)
         });
         EXPECT_EQ(form->sourceEditor->Text(), QString::fromLatin1(c.after)) << c.name;
         EXPECT_FALSE(form->Saver) << c.name;
-        main->mnuUndoItem_Click();
+        main->onUndoTriggered();
         EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("ab XX cd")) << c.name;
     }
 }

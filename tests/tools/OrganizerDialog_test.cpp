@@ -67,7 +67,7 @@ protected:
             }
         };
         QAction* entry = nullptr;
-        for (QAction* a : main->mnuFile->actions())
+        for (QAction* a : main->fileMenu->actions())
             if (a->text() == QLatin1String("Tesk PIM..."))
                 entry = a;
         ASSERT_NE(entry, nullptr);

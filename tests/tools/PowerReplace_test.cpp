@@ -243,7 +243,7 @@ TEST_F(PowerReplaceWindow, TheEditMenuOpensItModally)
 {
     QString caption;
     onModal = [&caption](QDialog& d) { caption = d.windowTitle(); };
-    main->mnuFileReplaceItem->trigger();
+    main->multiFileReplaceAction->trigger();
     EXPECT_EQ(modalShows, 1);
     EXPECT_EQ(caption, "Multiple File Replace");
 }

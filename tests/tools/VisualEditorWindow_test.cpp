@@ -317,7 +317,7 @@ TEST_F(VisualEditWindow, YesTakesThePageBackAsOneUndoStep)
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(form->sourceEditor->Text(), "<html>\r\n<body><p><b>new</b> caf\u00E9</p></body>\r\n</html>");
     EXPECT_FALSE(form->Saver);
-    main->mnuUndoItem_Click();
+    main->onUndoTriggered();
     EXPECT_EQ(form->sourceEditor->Text(), text);
 }
 
@@ -480,7 +480,7 @@ TEST_F(VisualEditQuit, EveryWayOutAsksAboutThePageAndCancelKeepsTheProgram)
         std::function<void()> quit;
     };
     const Way ways[] = {
-        {"File > Exit", [&] { main->mnuExitItem_Click(); }},
+        {"File > Exit", [&] { main->onExitTriggered(); }},
         {"the main window's close box", [&] { main->close(); }},
         {"the desktop session's end", [&] { main->SessionEnding(true); }},
         {"the application's quit", [] { quitTheApplication(); }},

@@ -68,7 +68,7 @@ TEST_F(WebsiteManager, FileCommandsNeedASelectedFile)
 {
     open(QString());
     main->fileList.List->setCurrentRow(-1);
-    for (QAction* item : main->mnuWebsite->actions()) {
+    for (QAction* item : main->fileListMenu->actions()) {
         dialogs.shown.clear();
         item->trigger();
         EXPECT_EQ(boxes(), QStringList{QStringLiteral("No File Selected")}) << item->text().toStdString();
@@ -141,7 +141,7 @@ TEST_F(WebsiteManager, Rename)
         select(QStringLiteral("a.htm"));
         dialogs.shown.clear();
         dialogs.inputs = {QString::fromUtf8(c.answer)};
-        main->mnuWebsiteRenameItem->trigger();
+        main->renameFileAction->trigger();
         EXPECT_EQ(files(), c.files) << c.name;
         EXPECT_EQ(boxes(), c.messages) << c.name;
         EXPECT_EQ(testsupport::readFile(file(QStringLiteral("b.htm"))), QByteArray("second")) << c.name;
@@ -153,14 +153,14 @@ TEST_F(WebsiteManager, DeleteAsksFirst)
 {
     select(QStringLiteral("a.htm"));
     dialogs.answers = {platform::Answer::No};
-    main->mnuWebsiteDeleteItem->trigger();
+    main->deleteFileAction->trigger();
     EXPECT_EQ(dialogs.shown.value(0).kind, QStringLiteral("yesNo"));
     EXPECT_EQ(dialogs.shown.value(0).text, QStringLiteral("                 Proceed?"));
     EXPECT_EQ(dialogs.shown.value(0).title, QStringLiteral("Delete File"));
     EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("a.htm"))));
 
     dialogs.answers = {platform::Answer::Yes};
-    main->mnuWebsiteDeleteItem->trigger();
+    main->deleteFileAction->trigger();
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("a.htm"))));
     EXPECT_EQ(files(), QStringList{QStringLiteral("b.htm")});
     EXPECT_TRUE(boxes().isEmpty());
@@ -169,7 +169,7 @@ TEST_F(WebsiteManager, DeleteAsksFirst)
     select(QStringLiteral("b.htm"));
     QFile::remove(file(QStringLiteral("b.htm")));
     dialogs.answers = {platform::Answer::Yes};
-    main->mnuWebsiteDeleteItem->trigger();
+    main->deleteFileAction->trigger();
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("Cannot Delete File")});
     EXPECT_EQ(files(), QStringList{QStringLiteral("b.htm")});
 }
@@ -203,7 +203,7 @@ TEST_F(WebsiteManager, CreateALinkFillsTheLinkDialog)
             anchors->onOkClicked();
         }
     };
-    main->mnuWebsiteLinkItem->trigger();
+    main->createLinkAction->trigger();
     EXPECT_EQ(url, QStringLiteral("b.htm"));
     EXPECT_TRUE(main->ActiveForm()->sourceEditor->Text().contains(QStringLiteral("<a href=\"b.htm\"></a>")));
 }
@@ -269,7 +269,7 @@ TEST_F(WebsiteManager, PropertiesOfAPicture)
         EXPECT_EQ(p->pictureLabel->x(), -100);
         p->onOkClicked();
     };
-    main->mnuPropertiesItem->trigger();
+    main->filePropertiesAction->trigger();
     EXPECT_TRUE(seen);
 }
 
@@ -289,7 +289,7 @@ TEST_F(WebsiteManager, PropertiesOfASound)
         shell.succeed = false;
         p->onPlayFileClicked();
     };
-    main->mnuPropertiesItem->trigger();
+    main->filePropertiesAction->trigger();
     ASSERT_EQ(shell.calls.size(), 2);
     EXPECT_EQ(shell.calls[0].program, QString());
     EXPECT_EQ(shell.calls[0].arguments, QStringList{file(QStringLiteral("song.WAV"))});
@@ -300,7 +300,7 @@ TEST_F(WebsiteManager, PropertiesOfASound)
     modalShows = 0;
     QFile::remove(file(QStringLiteral("song.WAV")));
     dialogs.shown.clear();
-    main->mnuPropertiesItem->trigger();
+    main->filePropertiesAction->trigger();
     EXPECT_EQ(modalShows, 0);
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("Cannot Read File")});
 }

@@ -93,7 +93,7 @@ TEST(AutoFormDialog, OkInsertsTheFormThroughToolsAndPalette)
         EXPECT_EQ(d.chosenFieldsList->count(), 0) << "each opening starts afresh";
         d.onOkClicked();
     });
-    s.w->popFormsItem_Click(1);
+    s.w->onFormsMenuItemTriggered(1);
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("<form name=\"\" method=\"post\" action=\"\">\r\n</form>\r\n"));
 

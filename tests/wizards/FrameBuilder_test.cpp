@@ -251,7 +251,7 @@ TEST(FrameBuilder, PaletteItemsOpenIt)
         ++opened;
         f.onCancelClicked();
     }, [](FrameWizard&) {});
-    s.w->popFramesItem_Click(0);
-    s.w->popNonCodingToolsItem_Click(2);
+    s.w->onFramesMenuItemTriggered(0);
+    s.w->onNonCodingToolsMenuItemTriggered(2);
     EXPECT_EQ(opened, 2);
 }

@@ -66,7 +66,7 @@ TEST(InTagScriptDialog, EventAndCodeAreBothNeeded)
             open = d.isVisible();
             d.onCancelClicked();
         });
-        s.w->popScriptingTools_Click(1);
+        s.w->onScriptingMenuItemTriggered(1);
         EXPECT_TRUE(s.shown);
         EXPECT_EQ(messages, QStringList{QStringLiteral("Please fill out both the Event box and the Code box.")})
             << c.event << "/" << c.code;

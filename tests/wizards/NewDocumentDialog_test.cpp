@@ -143,7 +143,7 @@ TEST(NewDocumentDialog, StructuralTagsGoInAsOneUndoStep)
     EXPECT_EQ(s.text(), structuralSkeleton());
     EXPECT_EQ(s.text().count(QStringLiteral("\r\n")), 8);
     EXPECT_FALSE(s.w->ActiveForm()->Saver);
-    s.w->mnuUndoItem_Click();
+    s.w->onUndoTriggered();
     EXPECT_EQ(s.text(), QString());
 }
 

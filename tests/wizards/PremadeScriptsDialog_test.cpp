@@ -55,7 +55,7 @@ TEST(PremadeScriptsDialog, PaletteItemOpensTheWizard)
         chooseItem(d.vbScriptList, QStringLiteral("Current Date Script"));
         d.onVbScriptListDoubleClicked();
     });
-    s.w->popScriptingTools_Click(2);
+    s.w->onScriptingMenuItemTriggered(2);
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("<script language=\"VBScript\">\r\n<!--\r\nDocument.write(\"Today is \" & Date)"
                                        "\r\n-->\r\n</script>"));

@@ -46,7 +46,7 @@ TEST(QuickStartDialog, ToolsEntryAndPaletteItemInsertTheFreshPage)
 
     // Whatever the document holds, the page goes in at the caret.
     s.document(QStringLiteral("before|after"), QStringLiteral("|"));
-    s.w->popNonCodingToolsItem_Click(0);
+    s.w->onNonCodingToolsMenuItemTriggered(0);
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("before") + kFreshPage + QStringLiteral("after"));
 }

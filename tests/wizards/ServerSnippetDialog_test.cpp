@@ -66,7 +66,7 @@ TEST(ServerSnippetDialog, NothingChosenDoesNothing)
         messages = answers.messages();
         d.onCancelClicked();
     });
-    s.w->popScriptingTools_Click(6);
+    s.w->onScriptingMenuItemTriggered(6);
     EXPECT_TRUE(s.shown);
     EXPECT_TRUE(open);
     EXPECT_TRUE(messages.isEmpty());

@@ -62,7 +62,7 @@ TEST(VrmlSiteMapDialog, ToolsEntryAndPaletteItemOpenAFreshWindow)
         EXPECT_EQ(f.textColor, design.textColor);
         d.onExitClicked();
     });
-    s.w->popGraphicsSoundItem_Click(5);  // "VRML Zoredar"
+    s.w->onGraphicsSoundMenuItemTriggered(5);  // "VRML Zoredar"
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QString()) << "nothing goes into the document";
 }
