@@ -7,7 +7,7 @@
 #include "shell/CommandLine.h"
 #include "platform/SettingsKeys.h"
 #include "shell/SettingsWarning.h"
-#include "shell/Start.h"
+#include "shell/StartScreen.h"
 #include "shell/StartupSettings.h"
 #include "platform/StatusBar.h"
 #include "shell/Toolbar.h"
@@ -177,7 +177,7 @@ void MainWindow::loadInitialState()
     AddTags();
     reading.reset();
 
-    if (Start* start = Start::instance()) {
+    if (StartScreen* start = StartScreen::instance()) {
         start->hide();
         start->deleteLater();
     }

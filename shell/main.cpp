@@ -3,7 +3,7 @@
 #include "shell/CommandLine.h"
 #include "shell/EngineSandbox.h"
 #include "shell/MainWindow.h"
-#include "shell/Start.h"
+#include "shell/StartScreen.h"
 
 #include <QApplication>
 
@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     MainWindow::setProgramEnd([] { QCoreApplication::exit(0); });
     shell::setCommandLine(shell::joinCommandLine(QCoreApplication::arguments()));
 
-    auto* start = new Start;
+    auto* start = new StartScreen;
     start->setAttribute(Qt::WA_DeleteOnClose);
     start->loadInitialState();
     return app.exec();

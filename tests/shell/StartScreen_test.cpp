@@ -1,7 +1,7 @@
 #include "shell/FirstRun.h"
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
-#include "shell/Start.h"
+#include "shell/StartScreen.h"
 #include "platform/Dialogs.h"
 #include "tests/support/TestSupport.h"
 
@@ -19,7 +19,7 @@ namespace {
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // Runs the start screen's timers by hand until it hands over (or gives up).
-MainWindow* runStartScreen(Start& start, int maxTicks = 60)
+MainWindow* runStartScreen(StartScreen& start, int maxTicks = 60)
 {
     for (int i = 0; i < maxTicks && !start.mainWindow(); ++i) {
         if (start.timAnimation.isActive())
@@ -121,10 +121,10 @@ TEST(FirstRun, ExecLineEscapesReservedCharacters)
                                              QStringLiteral("/opt/bad\nname")));
 }
 
-TEST(Start, AnimationEndsAfterTwentyNineTicksWithTheShadowBackInPlace)
+TEST(StartScreen, AnimationEndsAfterTwentyNineTicksWithTheShadowBackInPlace)
 {
     testsupport::clearSettings();
-    auto* start = new Start;
+    auto* start = new StartScreen;
     start->loadInitialState();
     const QPoint shadow = start->xShadowLabel->pos();
     std::optional<QPoint> raised;
@@ -146,11 +146,11 @@ TEST(Start, AnimationEndsAfterTwentyNineTicksWithTheShadowBackInPlace)
     delete start;
 }
 
-TEST(Start, ClickBeforeTheFirstTickStillHandsOver)
+TEST(StartScreen, ClickBeforeTheFirstTickStillHandsOver)
 {
     testsupport::clearSettings();
     settings::write(settings::state::UseIE, QStringLiteral("No"));
-    auto* start = new Start;
+    auto* start = new StartScreen;
     start->loadInitialState();
     start->onMessageLabelClicked();
     EXPECT_FALSE(start->timAnimation.isActive());
@@ -161,16 +161,16 @@ TEST(Start, ClickBeforeTheFirstTickStillHandsOver)
     EXPECT_FALSE(main->UseIE);
     EXPECT_TRUE(main->isVisible());
     flushDeletes();
-    EXPECT_EQ(Start::instance(), nullptr); // the main window's start-up unloaded it
+    EXPECT_EQ(StartScreen::instance(), nullptr); // the main window's start-up unloaded it
     delete main;
 }
 
-TEST(Start, FirstStartAsksAfterTheAnimationAndLoadsTheMainWindow)
+TEST(StartScreen, FirstStartAsksAfterTheAnimationAndLoadsTheMainWindow)
 {
     testsupport::clearSettings();
     platform::ScriptedDialogs dialogs;
     dialogs.answers = {Answer::Yes};
-    auto* start = new Start;
+    auto* start = new StartScreen;
     start->loadInitialState();
     // While the animation runs the hand-over waits.
     start->onAnimationTimeout();

@@ -8,15 +8,15 @@
 class QLabel;
 class MainWindow;
 
-class Start : public QWidget {
+class StartScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit Start(QWidget* parent = nullptr);
-    ~Start() override;
+    explicit StartScreen(QWidget* parent = nullptr);
+    ~StartScreen() override;
 
     // The start screen of the run while it exists (the main window's start-up
     // unloads it).
-    static Start* instance();
+    static StartScreen* instance();
 
     void loadInitialState();
     void onAnimationTimeout();

@@ -1,4 +1,4 @@
-#include "shell/Start.h"
+#include "shell/StartScreen.h"
 
 #include "platform/Twips.h"
 #include "shell/FirstRun.h"
@@ -11,7 +11,7 @@
 #include <QScreen>
 
 namespace {
-Start* s_start = nullptr;
+StartScreen* s_start = nullptr;
 
 QFont titleFont(int points)
 {
@@ -26,7 +26,7 @@ void moveByTwips(QLabel* label, int dxTwips, int dyTwips)
 }
 } // namespace
 
-Start::Start(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+StartScreen::StartScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     s_start = this;
     setWindowTitle(QStringLiteral("Lorvane"));
@@ -61,19 +61,19 @@ Start::Start(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
 
     timAnimation.setInterval(50);
     handOverTimer.setInterval(100);
-    connect(&timAnimation, &QTimer::timeout, this, &Start::onAnimationTimeout);
-    connect(&handOverTimer, &QTimer::timeout, this, &Start::onHandOverTimeout);
+    connect(&timAnimation, &QTimer::timeout, this, &StartScreen::onAnimationTimeout);
+    connect(&handOverTimer, &QTimer::timeout, this, &StartScreen::onHandOverTimeout);
 }
 
-Start::~Start()
+StartScreen::~StartScreen()
 {
     if (s_start == this)
         s_start = nullptr;
 }
 
-Start* Start::instance() { return s_start; }
+StartScreen* StartScreen::instance() { return s_start; }
 
-void Start::loadInitialState()
+void StartScreen::loadInitialState()
 {
     tickCounter_ = 0;
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -82,7 +82,7 @@ void Start::loadInitialState()
     timAnimation.start();
 }
 
-void Start::onAnimationTimeout()
+void StartScreen::onAnimationTimeout()
 {
     const int t = tickCounter_;
     if (t == 0)
@@ -106,7 +106,7 @@ void Start::onAnimationTimeout()
     ++tickCounter_;
 }
 
-void Start::RegisterShellEdit()
+void StartScreen::RegisterShellEdit()
 {
     if (!registered_) {
         registered_ = true;
@@ -119,7 +119,7 @@ void Start::RegisterShellEdit()
     handOverTimer.start();
 }
 
-void Start::endAnimation()
+void StartScreen::endAnimation()
 {
     timAnimation.stop();
     // A click before the first tick stops the animation before tick 0 could
@@ -129,10 +129,10 @@ void Start::endAnimation()
         RegisterShellEdit();
 }
 
-void Start::onMessageLabelClicked() { endAnimation(); }
-void Start::onXLabelClicked() { endAnimation(); }
+void StartScreen::onMessageLabelClicked() { endAnimation(); }
+void StartScreen::onXLabelClicked() { endAnimation(); }
 
-void Start::onHandOverTimeout()
+void StartScreen::onHandOverTimeout()
 {
     if (timAnimation.isActive() || handedOver_)
         return;
@@ -147,7 +147,7 @@ void Start::onHandOverTimeout()
     mainWindow_->loadInitialState();
 }
 
-bool Start::eventFilter(QObject* watched, QEvent* event)
+bool StartScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == messageLabel)
