@@ -6,6 +6,7 @@
 #include "platform/RichEditor.h"
 #include "platform/Vb.h"
 #include "shell/MainWindow.h"
+#include "shell/WaitCursor.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
 
@@ -22,17 +23,13 @@ public:
     explicit PaintPause(QWidget* editor) : m_editor(editor), m_wasEnabled(editor->updatesEnabled())
     {
         m_editor->setUpdatesEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    ~PaintPause()
-    {
-        QApplication::restoreOverrideCursor();
-        m_editor->setUpdatesEnabled(m_wasEnabled);
-    }
+    ~PaintPause() { m_editor->setUpdatesEnabled(m_wasEnabled); }
     PaintPause(const PaintPause&) = delete;
     PaintPause& operator=(const PaintPause&) = delete;
 
 private:
+    WaitCursor m_wait;
     QWidget* m_editor;
     bool m_wasEnabled;
 };

@@ -1,6 +1,7 @@
 // Document creation and opening: every road that brings a document into the
 // main window ends in NewForm.
 #include "shell/MainWindow.h"
+#include "shell/WaitCursor.h"
 
 #include "dialogs/ImageDialog.h"
 #include "dialogs/SoundDialog.h"
@@ -24,19 +25,6 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPixmap>
-
-namespace {
-
-// The hourglass for the length of one command, whichever way it ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
 
 void MainWindow::connectDocumentCommands()
 {

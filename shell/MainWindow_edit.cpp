@@ -8,6 +8,7 @@
 #include "platform/Universal.h"
 #include "platform/Vb.h"
 #include "shell/MainWindow.h"
+#include "shell/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,14 +18,6 @@
 #include <QMenu>
 
 namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The colour the chooser opens with: the one chosen last.
 quint32 lastChosenColor = 0;

@@ -1,6 +1,7 @@
 // File > Import and File > Open From Internet: outside content as a new page
 // or at the caret. What to convert and how lives in shell/Imports.
 #include "shell/MainWindow.h"
+#include "shell/WaitCursor.h"
 
 #include "builders/TableImportDialog.h"
 #include "document/DocumentWindow.h"
@@ -19,14 +20,6 @@
 #include <QScopeGuard>
 
 namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The chosen file, or "" when the dialog was cancelled. Only the filter and
 // the start folder are set: a name left from an earlier use never imports.
