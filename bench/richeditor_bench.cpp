@@ -13,11 +13,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <map>
 #include <malloc.h>
 
 using platform::ColorRun;
@@ -112,6 +114,36 @@ void BM_TextAfterTypedCharacter(benchmark::State& state)
 }
 BENCHMARK(BM_TextAfterTypedCharacter)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
+// A letter or a Return typed into the middle of a coloured page of 1 or 20
+// MB and taken back with Backspace, no paint: what the box itself does per
+// pair of keys, and how that grows with the page. Arguments: megabytes, 0
+// for a letter or 1 for Return.
+void BM_KeyInColouredPage(benchmark::State& state)
+{
+    static std::map<qsizetype, QString> pages;
+    QString& text = pages[state.range(0)];
+    if (text.isEmpty())
+        text = benchsupport::pageText(state.range(0) * 1024 * 1024);
+    auto e = shownEditor();
+    e->setText(text);
+    e->applyColorRuns(pageRuns(text));
+    e->setSelStart(e->lineStart(e->lineCount() / 2) + 3);
+    QApplication::processEvents();
+    const bool enter = state.range(1) != 0;
+    QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_X, Qt::NoModifier,
+                    enter ? QStringLiteral("\r") : QStringLiteral("x"));
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString());
+    for (auto _ : state) {
+        QApplication::sendEvent(e.get(), &press);
+        QApplication::sendEvent(e.get(), &back);
+    }
+    state.SetLabel(enter ? "return" : "letter");
+}
+BENCHMARK(BM_KeyInColouredPage)
+    ->ArgsProduct({{1, 20}, {0, 1}})
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
 // Typing and then reading the text, as the typing logic does per keystroke:
 // the copy the reader held is released before the next edit.
 void BM_TypeThenReadText(benchmark::State& state)
@@ -191,14 +223,26 @@ Footprint footprint(const std::function<std::function<void()>()>& open)
     return f;
 }
 
+// Every line of the page shown once, a page at a time, as a reader paging
+// down does.
+void scrollThrough(QPlainTextEdit* e)
+{
+    QScrollBar* bar = e->verticalScrollBar();
+    for (int v = 0; v <= bar->maximum(); v += std::max(1, bar->pageStep())) {
+        bar->setValue(v);
+        e->viewport()->repaint();
+    }
+}
+
 // A page opened as the user opens it (read from its file, coloured, shown
 // in a maximized document window), beside the same file read into a bare
-// QPlainTextEdit. Colour cache in a folder of its own. Counters in MB:
-// ours_peak, ours_held, bare_peak, bare_held, and the ratios peak_x, held_x.
+// QPlainTextEdit. Colour cache in a folder of its own. With a second
+// argument of 1 both are then scrolled through, end to end, a page at a
+// time and painted at each. Counters in MB: ours_peak, ours_held, bare_peak,
+// bare_held, and the ratios peak_x, held_x.
 void BM_PageMemory(benchmark::State& state)
 {
     QTemporaryDir dir;
-    qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toLocal8Bit());
     QString path = benchsupport::pageFile();
     if (path.isEmpty()) {
         path = dir.filePath(QStringLiteral("page.htm"));
@@ -210,12 +254,18 @@ void BM_PageMemory(benchmark::State& state)
     } else {
         state.SetLabel(path.toStdString());
     }
+    const bool scroll = state.range(1) != 0;
     auto main = std::make_unique<MainWindow>();
     main->UseIE = false;
     main->AddTags();
     main->showMaximized();
     QApplication::processEvents();
-    for (auto _ : state) {
+    // The first page of a run sets up what every later one uses (fonts,
+    // glyph caches, the reference tree's lists, the heaps of the threads
+    // that read and colour pages): the figures are those of a second one,
+    // opened afresh too (a colour cache of its own).
+    for (int pass = 0; pass < 2; ++pass) {
+        qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache%1").arg(pass)).toLocal8Bit());
         const Footprint bare = footprint([&] {
             auto* e = new QPlainTextEdit;
             QFile f(path);
@@ -223,13 +273,21 @@ void BM_PageMemory(benchmark::State& state)
                 e->setPlainText(QString::fromUtf8(f.readAll()));
             e->showMaximized();
             e->viewport()->repaint();
+            if (scroll)
+                scrollThrough(e);
             return std::function<void()>([e] { delete e; });
         });
         const Footprint ours = footprint([&] {
             main->NewForm(path);
             main->ActiveForm()->sourceEditor->viewport()->repaint();
+            if (scroll)
+                scrollThrough(main->ActiveForm()->sourceEditor);
             return std::function<void()>([&main] { delete main->MDIArea->activeSubWindow(); });
         });
+        if (pass == 0)
+            continue;
+        for (auto _ : state)
+            benchmark::DoNotOptimize(ours.peak);
         state.counters["ours_peak"] = ours.peak;
         state.counters["ours_held"] = ours.held;
         state.counters["bare_peak"] = bare.peak;
@@ -238,7 +296,12 @@ void BM_PageMemory(benchmark::State& state)
         state.counters["held_x"] = bare.held > 0 ? ours.held / bare.held : 0;
     }
 }
-BENCHMARK(BM_PageMemory)->Arg(5)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageMemory)
+    ->Args({5, 0})
+    ->Args({20, 0})
+    ->Args({5, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

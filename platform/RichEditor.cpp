@@ -2,7 +2,10 @@
 
 #include "platform/KeyAdapter.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
+#include <QTextLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -17,6 +20,9 @@ RichEditor::RichEditor(QWidget* parent)
     // Dropped files belong to the main window, which opens them.
     setAcceptDrops(false);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { caretMoved(); });
+    connect(QPlainTextEdit::document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { followBlockChange(position, added); });
+    m_blockCount = QPlainTextEdit::document()->blockCount();
 }
 
 RichEditor::~RichEditor()
@@ -84,6 +90,8 @@ void RichEditor::drawVisibleColors()
     QTextBlock block = firstVisibleBlock();
     const QPointF offset = contentOffset();
     const qreal bottom = viewport()->rect().bottom();
+    const int first = block.blockNumber();
+    int last = first - 1;
     int from = -1;
     int to = -1;
     while (block.isValid()) {
@@ -95,10 +103,91 @@ void RichEditor::drawVisibleColors()
                 from = block.position();
             to = block.position() + block.length();
         }
+        last = block.blockNumber();
         block = block.next();
     }
     if (from >= 0)
         QPlainTextEdit::document()->markContentsDirty(from, to - from);
+    keepShapedLines(first, last);
+}
+
+namespace {
+
+// Longer lines are shaped afresh at each paint, as Qt does: kept, one of
+// them could hold hundreds of megabytes of glyphs.
+constexpr int longestShapedLine = 4096;
+
+void dropShapes(QTextLayout* layout)
+{
+    layout->setCacheEnabled(false);
+    // An empty layout pass frees what the layout holds; the block is laid
+    // out again when it is next needed, as after any edit.
+    layout->beginLayout();
+    layout->endLayout();
+}
+
+} // namespace
+
+// Coloured text is split into many runs, and Qt shapes every run again at
+// each paint unless the layout keeps its glyphs. The lines on screen keep
+// them, so a keystroke reshapes only the line it changed; lines that leave
+// the screen give them up, so memory stays that of one screen.
+void RichEditor::keepShapedLines(int first, int last)
+{
+    QTextDocument* doc = QPlainTextEdit::document();
+    for (int number : m_shapedBlocks) {
+        if (number >= first && number <= last)
+            continue;
+        const QTextBlock b = doc->findBlockByNumber(number);
+        if (b.isValid() && b.layout()->cacheEnabled())
+            dropShapes(b.layout());
+    }
+    m_shapedBlocks.clear();
+    if (last < first)
+        return;
+    QTextBlock b = doc->findBlockByNumber(first);
+    for (int number = first; number <= last && b.isValid(); ++number, b = b.next()) {
+        QTextLayout* layout = b.layout();
+        if (b.length() > longestShapedLine) {
+            if (layout->cacheEnabled())
+                dropShapes(layout);
+            continue;
+        }
+        layout->setCacheEnabled(true);
+        m_shapedBlocks.push_back(number);
+    }
+}
+
+// Keeps the numbers of the blocks holding glyphs right across an edit.
+// Blocks before the change keep theirs, blocks after it move with the
+// count; a block the change ran through is now at its start or its end.
+void RichEditor::followBlockChange(int position, int added)
+{
+    QTextDocument* doc = QPlainTextEdit::document();
+    const int count = doc->blockCount();
+    const int moved = count - m_blockCount;
+    m_blockCount = count;
+    if (m_shapedBlocks.empty())
+        return;
+    const int end = doc->characterCount() - 1;
+    const int start = doc->findBlock(std::clamp(position, 0, end)).blockNumber();
+    const int addedBlocks = doc->findBlock(std::clamp(position + added, 0, end)).blockNumber() - start;
+    const int removedBlocks = addedBlocks - moved;
+    std::vector<int> numbers;
+    numbers.reserve(m_shapedBlocks.size() + 1);
+    for (int number : m_shapedBlocks) {
+        if (number < start) {
+            numbers.push_back(number);
+        } else if (number > start + removedBlocks) {
+            numbers.push_back(number + moved);
+        } else {
+            numbers.push_back(start);
+            numbers.push_back(start + addedBlocks);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    m_shapedBlocks = std::move(numbers);
 }
 
 void RichEditor::keyPressEvent(QKeyEvent* e)

@@ -5,6 +5,8 @@
 
 #include <QPlainTextEdit>
 
+#include <vector>
+
 namespace platform {
 
 class KeyAdapter;
@@ -52,6 +54,13 @@ protected:
 
 private:
     void drawVisibleColors();
+    void keepShapedLines(int first, int last);
+    void followBlockChange(int position, int added);
+
+    // Blocks whose layout keeps its shaped glyphs between paints: the lines
+    // on screen at the last paint, numbered as the document now stands.
+    std::vector<int> m_shapedBlocks;
+    int m_blockCount = 1;
 
     friend class KeyAdapter;
     KeyAdapter* m_keys = nullptr;

@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <tuple>
 #include <future>
@@ -334,10 +335,17 @@ void TextDocumentBox::setTextChangedHandler(std::function<void()> handler)
 // all the text after the caret.
 namespace {
 constexpr qsizetype GapSize = 16 * 1024;
+
+quint64 nextRevision()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 } // namespace
 
 void TextDocumentBox::setBoxText(const QString& text)
 {
+    m_revision = nextRevision();
     m_text = text;
     m_gap = 0;
     m_gapLength = 0;
@@ -375,6 +383,7 @@ QString TextDocumentBox::textRange(qsizetype start, qsizetype length) const
 
 void TextDocumentBox::replaceText(qsizetype start, qsizetype removed, const QString& inserted)
 {
+    m_revision = nextRevision();
     const qsizetype n = length();
     if (!m_text.isDetached()) {
         // Someone holds the text: this edit copies it anyway, with a gap.

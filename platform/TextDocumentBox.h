@@ -35,6 +35,9 @@ public:
     QString textRange(qsizetype start, qsizetype length) const override;
     void setText(const QString& text) override;
     qsizetype length() const override { return m_text.size() - m_gapLength; }
+    // Changes with every change of the text, and is never the same in two
+    // boxes: what was read of one text at one revision holds until it moves.
+    quint64 textRevision() const { return m_revision; }
 
     qsizetype SelStart() const override;
     void setSelStart(qsizetype pos) override;
@@ -147,6 +150,7 @@ private:
     mutable QString m_text;
     mutable qsizetype m_gap = 0;
     mutable qsizetype m_gapLength = 0;
+    quint64 m_revision = 0;
     // The same text in pieces for undo steps to share. m_text itself is
     // never handed to them: the next edit would copy all of it.
     TextSnapshot m_pieces;

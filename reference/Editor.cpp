@@ -77,16 +77,34 @@ private:
 // The caret context at the caret, stored on the window; returns its fields.
 QStringList refreshContext(const Active& a)
 {
-    // Only the stretch the caret context examines is read: reading the
-    // whole text after an edit costs a move of all the text after it.
+    // A key asks for the context as it goes down and again as it comes up,
+    // and the next key asks at the same place: the answer for one text, one
+    // caret and one server language is worked out once.
+    struct Asked {
+        const platform::RichEditor* editor = nullptr;
+        quint64 revision = 0;
+        qsizetype position = -1;
+        QString serverLanguage;
+        QStringList fields;
+    };
+    static Asked last;
     const qsizetype position = a.ed->SelStart() + 1;
-    const CaretContext::Window w = CaretContext::posInfoWindow(a.ed->length(), position);
-    const QStringList fields = CaretContext::GetPosInfoInWindow(a.ed->textRange(w.start, w.length), w.start,
-                                                                position, a.main->ServerLanguage)
-                                   .split(QLatin1Char('\t'));
-    a.form->TagStart = fields.value(1);
-    a.form->TagType = fields.value(0);
-    return fields;
+    if (last.editor != a.ed || last.revision != a.ed->textRevision() || last.position != position
+        || last.serverLanguage != a.main->ServerLanguage) {
+        // Only the stretch the caret context examines is read: reading the
+        // whole text after an edit costs a move of all the text after it.
+        const CaretContext::Window w = CaretContext::posInfoWindow(a.ed->length(), position);
+        last.fields = CaretContext::GetPosInfoInWindow(a.ed->textRange(w.start, w.length), w.start, position,
+                                                       a.main->ServerLanguage)
+                          .split(QLatin1Char('\t'));
+        last.editor = a.ed;
+        last.revision = a.ed->textRevision();
+        last.position = position;
+        last.serverLanguage = a.main->ServerLanguage;
+    }
+    a.form->TagStart = last.fields.value(1);
+    a.form->TagType = last.fields.value(0);
+    return last.fields;
 }
 
 // Start of the line holding `pos`: just after the last CR LF lying wholly

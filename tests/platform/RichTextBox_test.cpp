@@ -7,8 +7,10 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -829,4 +831,104 @@ TEST(RichEditorTest, PaintsColoursAndBoldWhereverTheTextIsShown)
     const int plain = pixelsOf(e, black);
     e.applyColorRuns({{0, 8, 0, true}});
     EXPECT_GT(pixelsOf(e, black), plain) << "bold strokes are heavier";
+}
+
+namespace {
+
+// The last column holding the colour.
+int rightmostOf(RichEditor& e, QColor color)
+{
+    const QImage image = e.viewport()->grab().toImage();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = right + 1; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - color.red()) < 60 && std::abs(c.green() - color.green()) < 60
+                && std::abs(c.blue() - color.blue()) < 60)
+                right = x;
+        }
+    return right;
+}
+
+// Lines Qt keeps shaped glyphs for that are not on screen: each one holds
+// memory that nothing frees until the line is shown again.
+QList<int> shapedOffScreen(RichEditor& e)
+{
+    const int first = e.firstVisibleLine();
+    const int last = e.cursorForPosition(QPoint(0, e.viewport()->height() - 1)).blockNumber();
+    QList<int> found;
+    for (QTextBlock b = e.document()->begin(); b.isValid(); b = b.next())
+        if ((b.blockNumber() < first || b.blockNumber() > last) && b.layout()->cacheEnabled())
+            found.append(b.blockNumber());
+    return found;
+}
+
+} // namespace
+
+TEST(RichEditorTest, OnlyLinesOnScreenKeepTheirShapedGlyphs)
+{
+    RichEditor e;
+    e.resize(300, 200);
+    e.show();
+    e.setDefaultFormat("DejaVu Sans Mono", 14, 0, 0xFFFFFF);
+    QString text;
+    for (int i = 0; i < 600; ++i)
+        text += QStringLiteral("<p>MMMM</p>\r\n");
+    e.setText(text);
+    ColorRuns runs;
+    for (int i = 0; i < 600; ++i) {
+        runs.append({e.lineStart(i), 3, Red, false});
+        runs.append({e.lineStart(i) + 3, 4, Blue, false});
+    }
+    e.applyColorRuns(runs);
+
+    // Scrolled through, page by page.
+    for (int line = 0; line < 600; line += 7) {
+        e.setFirstVisibleLine(line);
+        e.grab();
+        ASSERT_EQ(shapedOffScreen(e), QList<int>()) << "at line " << line;
+    }
+
+    // Edits in and above the lines on screen move them; then the view moves on.
+    struct Edit {
+        const char* what;
+        qsizetype start;
+        qsizetype length;
+        QString text;
+    };
+    const QString lines = QString(QStringLiteral("<b>x</b>\r\n")).repeated(50);
+    const Edit edits[] = {
+        {"Return on screen", -1, 0, QStringLiteral("\r\n")},
+        {"lines pasted above", 10, 0, lines},
+        {"lines pasted on screen", -1, 0, lines},
+        {"lines removed across the screen", -2, 0, QString()},
+        {"lines removed above", 20, 400, QString()},
+        {"everything replaced", -3, 0, text},
+    };
+    for (const Edit& edit : edits) {
+        e.setFirstVisibleLine(300);
+        e.grab();
+        const qsizetype view = e.lineStart(e.firstVisibleLine() + 2);
+        switch (edit.start) {
+        case -1: e.select(view, 0); break;
+        case -2: e.select(e.lineStart(280), e.lineStart(320) - e.lineStart(280)); break;
+        case -3: e.select(0, e.length()); break;
+        default: e.select(edit.start, edit.length);
+        }
+        e.setSelText(edit.text);
+        e.grab();
+        e.setFirstVisibleLine(0);
+        e.grab();
+        EXPECT_EQ(shapedOffScreen(e), QList<int>()) << edit.what;
+    }
+
+    // A new font is shown at its own size on lines already shaped.
+    e.applyColorRuns(runs);
+    e.setFirstVisibleLine(0);
+    const int small = rightmostOf(e, QColor(0, 0, 255));
+    QFont larger = e.font();
+    larger.setPointSize(28);
+    e.setFont(larger);
+    e.setFirstVisibleLine(0);
+    EXPECT_GT(rightmostOf(e, QColor(0, 0, 255)), small * 3 / 2) << "glyphs set as wide as the larger font's";
 }
