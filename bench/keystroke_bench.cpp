@@ -14,7 +14,8 @@
 // window, <kind>_bare_ms and <kind>_bare_p95 for the bare editor, and
 // <kind>_x and <kind>_p95_x, the document window's mean and 95th percentile
 // divided by the bare editor's. The benchmark's own time is the document
-// window's.
+// window's. A first round of the keys goes before the timed ones (see
+// first_ms).
 #include "bench/BenchSupport.h"
 #include "document/EditorWindow.h"
 #include "platform/RichEditor.h"
@@ -175,7 +176,9 @@ void BM_Keystroke(benchmark::State& state)
     }
     DocumentWindow* form = main->ActiveForm();
     platform::RichEditor* ed = form->sourceEditor;
-    ed->setText(text);
+    // The editor's own copy of the text, as after an open: the file's
+    // text is let go once the editor has it.
+    ed->setText(QString(text.constData(), text.size()));
     main->Smartcolor();
     ed->setSelStart(caretAt(text, percent));
     form->usingKeys = false;
@@ -199,6 +202,21 @@ void BM_Keystroke(benchmark::State& state)
     c.setPosition(int(caret - QStringView(text).left(caret).count(QLatin1String("\r\n"))));
     bare.setTextCursor(c);
     QApplication::processEvents();
+
+    // The first keys after an open pay once for what typing then reuses
+    // (the editor's room to grow its copy, Qt's buffers): timed apart, as
+    // first_ms and first_bare_ms, so that the means are those of typing.
+    QElapsedTimer first;
+    first.start();
+    for (const Stroke& s : strokes())
+        press(ed, s);
+    ed->viewport()->repaint();
+    state.counters["first_ms"] = double(first.nsecsElapsed()) / 1e6;
+    first.restart();
+    for (const Stroke& s : strokes())
+        press(&bare, s);
+    bare.viewport()->repaint();
+    state.counters["first_bare_ms"] = double(first.nsecsElapsed()) / 1e6;
 
     Times ours;
     Times plain;

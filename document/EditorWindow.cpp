@@ -44,6 +44,7 @@ QListWidget* makePopupList(QWidget* parent)
     font.setPointSizeF(8.25);
     font.setStyleHint(QFont::Monospace);
     list->setFont(font);
+    list->setUniformItemSizes(true);
     return list;
 }
 

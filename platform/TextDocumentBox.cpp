@@ -228,14 +228,23 @@ qsizetype TextDocumentBox::toBoxPosition(int qtPos) const
     return qtPos + m_doc->findBlock(qtPos).blockNumber();
 }
 
-int TextDocumentBox::toQtPosition(qsizetype pos) const
+// The block holding box position pos: the last whose start (Qt start +
+// number) is at or before it.
+QTextBlock TextDocumentBox::blockAt(qsizetype pos) const
 {
     pos = std::clamp<qsizetype>(pos, 0, length());
-    // The block holding pos is the last whose start (Qt start + number) is at
-    // or before it; its number is at most that of the Qt position pos.
     const int last = m_doc->characterCount() - 1;
+    const auto qtAt = [&](qsizetype p) { return int(std::clamp<qsizetype>(p, 0, last)); };
+    // Its number n is at most that of Qt position pos; and Qt position
+    // pos - k lies in block n or later for k <= n, before block n + 1 for
+    // k >= n + 1. Each pair of lookups narrows the bounds by about a line's
+    // length, so two pairs mostly meet.
+    int hi = m_doc->findBlock(qtAt(pos)).blockNumber();
     int lo = 0;
-    int hi = m_doc->findBlock(int(std::min<qsizetype>(pos, last))).blockNumber();
+    for (int round = 0; round < 3 && lo < hi; ++round) {
+        lo = std::max(lo, m_doc->findBlock(qtAt(pos - hi - 1)).blockNumber());
+        hi = std::min(hi, m_doc->findBlock(qtAt(pos - lo)).blockNumber());
+    }
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
         if (m_doc->findBlockByNumber(mid).position() + mid <= pos)
@@ -243,8 +252,14 @@ int TextDocumentBox::toQtPosition(qsizetype pos) const
         else
             hi = mid - 1;
     }
-    const QTextBlock b = m_doc->findBlockByNumber(lo);
-    const qsizetype offset = std::min<qsizetype>(pos - (b.position() + lo), b.length() - 1);
+    return m_doc->findBlockByNumber(lo);
+}
+
+int TextDocumentBox::toQtPosition(qsizetype pos) const
+{
+    pos = std::clamp<qsizetype>(pos, 0, length());
+    const QTextBlock b = blockAt(pos);
+    const qsizetype offset = std::min<qsizetype>(pos - (b.position() + b.blockNumber()), b.length() - 1);
     return b.position() + int(offset);
 }
 
@@ -422,9 +437,10 @@ void TextDocumentBox::replaceText(qsizetype start, qsizetype removed, const QStr
 
 namespace {
 
-// Characters per piece of the shared text: small enough that the edit after
-// an undo step copies little, large enough that a step copies few pointers.
-constexpr qsizetype PieceSize = 32 * 1024;
+// Characters per piece of the shared text: small enough that an edit in a
+// piece an undo step shares copies little, large enough that a step copies
+// few pointers (2,600 on a 20 MB page).
+constexpr qsizetype PieceSize = 8 * 1024;
 
 void appendPieces(std::vector<QString>& out, QStringView text)
 {
@@ -519,6 +535,14 @@ void TextDocumentBox::replaceInPieces(qsizetype start, qsizetype removed, const 
     qsizetype bStart = aStart;
     while (b + 1 < pieces.size() && bStart + pieces[b].size() < end)
         bStart += pieces[b++].size();
+    // A piece no undo step shares is changed where it lies.
+    if (a == b && pieces[a].isDetached() && pieces[a].size() - removed + inserted.size() <= 2 * PieceSize) {
+        const qsizetype at = start - aStart;
+        pieces[a].replace(at, std::min(removed, pieces[a].size() - at), inserted);
+        if (pieces.size() > 1 && pieces[a].isEmpty())
+            pieces.erase(pieces.begin() + qsizetype(a));
+        return;
+    }
     const QStringView head = QStringView(pieces[a]).left(start - aStart);
     const QStringView tail = QStringView(pieces[b]).mid(std::min(end - bStart, pieces[b].size()));
     std::vector<QString> fresh;
@@ -871,7 +895,7 @@ qsizetype TextDocumentBox::Find(const QString& text, qsizetype start, qsizetype 
 
 qsizetype TextDocumentBox::GetLineFromChar(qsizetype pos) const
 {
-    return m_doc->findBlock(toQtPosition(pos)).blockNumber();
+    return blockAt(pos).blockNumber();
 }
 
 qsizetype TextDocumentBox::lineCount() const { return m_doc->blockCount(); }

@@ -121,6 +121,7 @@ protected:
 
 private:
     void onContentsChange(int position, int removed, int added);
+    QTextBlock blockAt(qsizetype pos) const;
     QTextCharFormat insertionFormat() const;
     QTextCharFormat charFormatAt(int qtPos) const;
     void changeCharFormat(const QTextCharFormat& change);
