@@ -123,7 +123,11 @@ TreeNode TreeNode::Next() const
     NODE_OR(TreeNode());
     const size_t row = size_t(m_tree->rowOf(m_index));
     const auto& s = m_tree->siblingsOf(n.parent);
-    return row + 1 < s.size() ? TreeNode(m_tree, s[row + 1]) : TreeNode();
+    if (row + 1 >= s.size())
+        return TreeNode();
+    m_tree->m_rowHintIndex = s[row + 1];
+    m_tree->m_rowHint = row + 1;
+    return TreeNode(m_tree, s[row + 1]);
 }
 
 TreeNode TreeNode::Previous() const
@@ -314,12 +318,16 @@ int TreeView::rowOf(int index)
     // Under a sorted parent the place is found by the text, not kept: keeping
     // it renumbered every sibling after each addition.
     const auto& siblings = siblingsOf(n.parent);
+    if (index == m_rowHintIndex && m_rowHint < siblings.size() && siblings[m_rowHint] == index)
+        return int(m_rowHint);
     const auto byText = [this](int a, int b) { return sortsBefore(at(a).text, at(b).text); };
     auto [first, last] = std::equal_range(siblings.begin(), siblings.end(), index, byText);
-    const auto it = std::find(first, last, index);
-    if (it != last)
-        return int(it - siblings.begin());
-    return int(std::find(siblings.begin(), siblings.end(), index) - siblings.begin());
+    auto it = std::find(first, last, index);
+    if (it == last)
+        it = std::find(siblings.begin(), siblings.end(), index);
+    m_rowHintIndex = index;
+    m_rowHint = size_t(it - siblings.begin());
+    return int(m_rowHint);
 }
 
 int TreeView::sortedRow(const std::vector<int>& siblings, const QString& text) const

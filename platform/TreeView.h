@@ -158,6 +158,11 @@ private:
 
     TreeNodes m_nodes{this};
     std::vector<Node> m_store;
+    // The place last found or stepped to under a sorted parent: walking the
+    // children with Next() then finds each place at once instead of by a
+    // search through the texts. Checked against the siblings at each use.
+    int m_rowHintIndex = 0;
+    size_t m_rowHint = 0;
     std::vector<int> m_top;
     QHash<QString, int> m_keys;
     int m_selected = 0;

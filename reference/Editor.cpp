@@ -651,7 +651,6 @@ void EditorKeyUp(int KeyCode, int)
 
 bool IsEmptyElement(const QString& name)
 {
-    const QString padded = QLatin1Char(' ') + name + QLatin1Char(' ');
     if (name.isEmpty())
         return false;
     // The DOCTYPE node carries the EMPTY marker too; a declaration must never
@@ -662,11 +661,17 @@ bool IsEmptyElement(const QString& name)
     const platform::TreeNode dtd = currentDocumentType(main ? main->TreeView1 : nullptr);
     if (!dtd || dtd.Children() == 0)
         return false;
+    // The marker first: few children carry it, and the name is then looked
+    // for as a word of the text without building padded copies of each.
     for (platform::TreeNode child = dtd.Child(); child; child = child.Next()) {
         const QString text = child.Text();
-        if ((QLatin1Char(' ') + text + QLatin1Char(' ')).contains(padded)
-            && text.contains(QLatin1String("EMPTY")))
-            return true;
+        if (!text.contains(QLatin1String("EMPTY")))
+            continue;
+        for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+            const qsizetype after = at + name.size();
+            if ((at == 0 || text[at - 1] == QLatin1Char(' ')) && (after == text.size() || text[after] == QLatin1Char(' ')))
+                return true;
+        }
     }
     return false;
 }

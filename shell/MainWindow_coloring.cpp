@@ -34,8 +34,10 @@ private:
     bool m_wasEnabled;
 };
 
-// Characters of present colours read from the editor at a time.
-constexpr qsizetype PresentStretch = 16 * 1024;
+// Characters of present colours read from the editor at a time: a tag
+// closed by ">" needs a few dozen; reading 16K of them cost a third of the
+// key.
+constexpr qsizetype PresentStretch = 1024;
 
 // The present colours of the editor's text from `base` on, a stretch at a
 // time: a colouring near the caret never copies the page's runs. Positions
@@ -55,20 +57,24 @@ ColorEngine::ColorResult colourWhole(const platform::RichTextBox& editor, const 
     return ColorEngine::computeColorsWith(editor.Text(), s, presentColors(editor, 0));
 }
 
-// Characters past a partial colouring's range that it is given to read.
-constexpr qsizetype RangeMargin = 64 * 1024;
+// Characters past a partial colouring's range that it is given to read: a
+// few first, which a tag or a comment mostly ends within, then more.
+constexpr qsizetype RangeMargins[] = {4 * 1024, 64 * 1024};
 
 // A partial colouring reads from its range on, and past the range only to
 // find where a tag, a comment or a server block that starts in it ends: it is
 // given the text from the range to a margin past it, so that a keystroke
 // never reads the whole page. Only a script or style body that runs to the
-// end of that stretch can lie beyond it; then the rest of the page is read.
+// end of that stretch can lie beyond it; then a wider margin is tried, and
+// past that the rest of the page is read.
 ColorEngine::ColorResult colourRange(const platform::RichTextBox& editor, ColorEngine::ColorSettings s)
 {
     const qsizetype n = editor.length();
     const qsizetype base = std::clamp<qsizetype>(s.TextStart, 0, n);
-    const qsizetype end = std::min(n, std::max(base, s.TextStart + s.TextLength) + RangeMargin);
-    if (end < n) {
+    for (const qsizetype margin : RangeMargins) {
+        const qsizetype end = std::min(n, std::max(base, s.TextStart + s.TextLength) + margin);
+        if (end >= n)
+            break;
         ColorEngine::ColorSettings local = s;
         local.TextStart -= base;
         const QString stretch = editor.textRange(base, end - base);

@@ -86,6 +86,11 @@ TEST_F(KeystrokeCompletion, OtherDocumentTypeKeepsCaseAndItsOwnEmptyElements)
     EXPECT_FALSE(Editor::IsEmptyElement(QString()));
     EXPECT_FALSE(Editor::IsEmptyElement(QStringLiteral("!DOCTYPE")));
     EXPECT_FALSE(Editor::IsEmptyElement(QStringLiteral("p")));
+    // A name is matched whole, not as part of another element's name.
+    for (const char* name : {"col", "hr", "area"})
+        EXPECT_TRUE(Editor::IsEmptyElement(QString::fromLatin1(name))) << name;
+    for (const char* name : {"colgroup", "b", "r", "co"})
+        EXPECT_FALSE(Editor::IsEmptyElement(QString::fromLatin1(name))) << name;
 
     makeCurrent(QString());  // no bold root at all
     EXPECT_FALSE(Editor::IsEmptyElement(QStringLiteral("br")));
