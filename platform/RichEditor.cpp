@@ -88,22 +88,23 @@ void RichEditor::paintEvent(QPaintEvent* e)
 void RichEditor::drawVisibleColors()
 {
     QTextBlock block = firstVisibleBlock();
-    const QPointF offset = contentOffset();
     const qreal bottom = viewport()->rect().bottom();
     const int first = block.blockNumber();
     int last = first - 1;
     int from = -1;
     int to = -1;
-    while (block.isValid()) {
-        const QRectF r = blockBoundingGeometry(block).translated(offset);
-        if (r.top() > bottom)
-            break;
-        if (drawColors(block)) {
+    // Each block's place from the one before it, as the paint itself goes:
+    // asking the editor for each block's place walks from the top again.
+    qreal top = block.isValid() ? blockBoundingGeometry(block).translated(contentOffset()).top() : 0;
+    while (block.isValid() && top <= bottom) {
+        const qreal height = blockBoundingRect(block).height();
+        if (drawColors(block, last + 1)) {
             if (from < 0)
                 from = block.position();
             to = block.position() + block.length();
         }
-        last = block.blockNumber();
+        ++last;
+        top += height;
         block = block.next();
     }
     if (from >= 0)

@@ -396,6 +396,29 @@ QString TextDocumentBox::textRange(qsizetype start, qsizetype length) const
     return out;
 }
 
+QStringView TextDocumentBox::textView(qsizetype start, qsizetype length) const
+{
+    const qsizetype n = this->length();
+    const qsizetype end = std::clamp<qsizetype>(start + std::max<qsizetype>(length, 0), 0, n);
+    start = std::clamp<qsizetype>(start, 0, end);
+    if (m_gapLength > 0 && start < m_gap && m_gap < end && !m_text.isDetached())
+        closeGap();  // someone shares the copy: it is not moved under them
+    if (m_gapLength > 0 && start < m_gap && m_gap < end) {
+        // The room goes to whichever end of the stretch is nearer; the next
+        // edit at the caret moves it back as far.
+        QChar* d = m_text.data();
+        if (end - m_gap <= m_gap - start) {
+            std::memmove(d + m_gap, d + m_gap + m_gapLength, size_t(end - m_gap) * sizeof(QChar));
+            m_gap = end;
+        } else {
+            std::memmove(d + start + m_gapLength, d + start, size_t(m_gap - start) * sizeof(QChar));
+            m_gap = start;
+        }
+    }
+    const QChar* d = m_text.constData();
+    return QStringView(d + (start >= m_gap ? start + m_gapLength : start), end - start);
+}
+
 void TextDocumentBox::replaceText(qsizetype start, qsizetype removed, const QString& inserted)
 {
     m_revision = nextRevision();
@@ -1063,9 +1086,8 @@ ColorSnapshot TextDocumentBox::colorsFor(const QString& text, const ColorRuns& r
     return s;
 }
 
-bool TextDocumentBox::drawColors(const QTextBlock& block)
+bool TextDocumentBox::drawColors(const QTextBlock& block, qsizetype number)
 {
-    const qsizetype number = block.blockNumber();
     if (number < 0 || number >= m_colors.lineCount() || m_colors.drawn(number))
         return false;
     m_colors.setDrawn(number);

@@ -33,6 +33,9 @@ public:
 
     QString Text() const override;
     QString textRange(qsizetype start, qsizetype length) const override;
+    // The same stretch without a copy: the room kept for edits is moved out
+    // of it. Valid until the text next changes.
+    QStringView textView(qsizetype start, qsizetype length) const;
     void setText(const QString& text) override;
     qsizetype length() const override { return m_text.size() - m_gapLength; }
     // Changes with every change of the text, and is never the same in two
@@ -114,10 +117,11 @@ protected:
     // The caret moved: a pending insertion format no longer applies.
     void caretMoved();
 
-    // Gives the block's layout the formats of its line unless it has them
-    // already. Returns whether the layout's formats changed; the caller then
-    // marks the block's contents dirty so that it is laid out again.
-    bool drawColors(const QTextBlock& block);
+    // Gives the block's layout (line `number`) the formats of its line
+    // unless it has them already. Returns whether the layout's formats
+    // changed; the caller then marks the block's contents dirty so that it
+    // is laid out again.
+    bool drawColors(const QTextBlock& block, qsizetype number);
 
 private:
     void onContentsChange(int position, int removed, int added);

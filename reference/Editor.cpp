@@ -94,7 +94,7 @@ QStringList refreshContext(const Active& a)
         // Only the stretch the caret context examines is read: reading the
         // whole text after an edit costs a move of all the text after it.
         const CaretContext::Window w = CaretContext::posInfoWindow(a.ed->length(), position);
-        last.fields = CaretContext::GetPosInfoInWindow(a.ed->textRange(w.start, w.length), w.start, position,
+        last.fields = CaretContext::GetPosInfoInWindow(a.ed->textView(w.start, w.length), w.start, position,
                                                        a.main->ServerLanguage)
                           .split(QLatin1Char('\t'));
         last.editor = a.ed;

@@ -543,8 +543,19 @@ TYPED_TEST(RichTextBoxTest, StretchesReadBetweenEditsAreThoseOfTheText)
         const qsizetype count = rng.bounded(80);
         ASSERT_EQ(b.textRange(from, count), model.mid(std::max<qsizetype>(from, 0), from < 0 ? count + from : count))
             << "edit " << i;
+        // A view across the caret, read in place; the next edit goes on
+        // from there. Now and then a copy of the whole text is held meanwhile.
+        const QString held = i % 31 == 0 ? b.Text() : QString();
+        const qsizetype wide = caret - rng.bounded(300);
+        const qsizetype span = rng.bounded(600);
+        ASSERT_EQ(b.textView(wide, span).toString(),
+                  model.mid(std::max<qsizetype>(wide, 0), wide < 0 ? span + wide : span))
+            << "edit " << i;
         if (i % 97 == 0) {
             ASSERT_EQ(b.Text(), model) << "edit " << i;
+        }
+        if (!held.isNull()) {
+            ASSERT_EQ(held.size(), b.length()) << "edit " << i;
         }
     }
     EXPECT_EQ(b.Text(), model);
