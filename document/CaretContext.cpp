@@ -207,11 +207,32 @@ private:
         if (m_listed)
             return;
         m_listed = true;
-        for (qsizetype i = m_t.indexOf(QChar(m_sym)); i >= 0; i = m_t.indexOf(QChar(m_sym), i + 1)) {
-            if (i >= 1 && m_t[i - 1] == u'<')
+        const char16_t* d = m_t.utf16();
+        const qsizetype n = m_t.size();
+        const auto mark = [&](qsizetype i) {
+            if (i >= 1 && d[i - 1] == u'<')
                 m_openers.append(i);  // 1-based position of the "<"
-            if (i + 1 < m_t.size() && m_t[i + 1] == u'>')
+            if (i + 1 < n && d[i + 1] == u'>')
                 m_closers.append(i + 1);  // 1-based position of the symbol
+        };
+        // The symbol is common in a page ("100%", "?" in addresses): it is
+        // looked for eight characters at a time here, not one search each.
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        const __m128i sym = _mm_set1_epi16(short(m_sym));
+        for (; i + 8 <= n; i += 8) {
+            int bits = _mm_movemask_epi8(
+                _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)), sym));
+            while (bits != 0) {
+                const int lane = __builtin_ctz(unsigned(bits)) / 2;
+                mark(i + lane);
+                bits &= ~(3 << (2 * lane));
+            }
+        }
+#endif
+        for (; i < n; ++i) {
+            if (d[i] == m_sym)
+                mark(i);
         }
     }
 

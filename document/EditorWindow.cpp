@@ -14,6 +14,7 @@
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -23,6 +24,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 using platform::twipsToPixels;
 
@@ -37,14 +43,89 @@ void setPanel(int panel, const QString& text)
         main->mainStatusBar->setPanelText(panel, text);
 }
 
+// Rows of the popup lists: plain text on the list's colours, its layout
+// kept per entry. The style's item painting laid out every row's text again
+// at each paint, and the popup is painted again whenever the text under it
+// is: it doubled the cost of a key typed while it shows.
+class PopupRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        auto it = m_rows.find(text);
+        if (it == m_rows.end() || m_font != option.font) {
+            if (m_font != option.font) {
+                m_rows.clear();
+                m_font = option.font;
+            }
+            QStaticText row(text);
+            row.setTextFormat(Qt::PlainText);
+            row.prepare(QTransform(), option.font);
+            it = m_rows.insert(text, row);
+        }
+        painter->save();
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(option.rect);
+        const qreal y = option.rect.top() + (option.rect.height() - it->size().height()) / 2;
+        painter->drawStaticText(QPointF(option.rect.left() + TextMargin, y), *it);
+        painter->restore();
+    }
+
+    // Every row as high as the style makes one and as wide as the widest:
+    // rows of one size are laid out at once, not measured one by one each
+    // time the list is filled or scrolled, and the widest entry still
+    // scrolls into view.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize row = QStyledItemDelegate::sizeHint(option, index);
+        const QAbstractItemModel* model = index.model();
+        if (model != m_measured) {
+            m_measured = model;
+            m_widest = -1;
+            if (model) {
+                const auto forget = [this] { m_widest = -1; };
+                connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+                connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+                connect(model, &QAbstractItemModel::modelReset, this, forget);
+                connect(model, &QAbstractItemModel::dataChanged, this, forget);
+            }
+        }
+        if (m_widest < 0 && model) {
+            const QFontMetrics fm(option.font);
+            int text = 0;
+            for (int r = 0; r < model->rowCount(); ++r)
+                text = std::max(text, fm.horizontalAdvance(model->index(r, 0).data(Qt::DisplayRole).toString()));
+            // The style's room around a row's text, as its own hint has it.
+            m_widest = text + row.width() - fm.horizontalAdvance(index.data(Qt::DisplayRole).toString());
+        }
+        return {std::max(row.width(), m_widest), row.height()};
+    }
+
+private:
+    // Where the style sets a row's text.
+    static constexpr int TextMargin = 3;
+    mutable const QAbstractItemModel* m_measured = nullptr;
+    mutable int m_widest = -1;
+    mutable QHash<QString, QStaticText> m_rows;
+    mutable QFont m_font;
+};
+
 QListWidget* makePopupList(QWidget* parent)
 {
     auto* list = new QListWidget(parent);
+    list->setItemDelegate(new PopupRows(list));
+    list->setUniformItemSizes(true);
     QFont font(QStringLiteral("Courier New"));
     font.setPointSizeF(8.25);
     font.setStyleHint(QFont::Monospace);
     list->setFont(font);
-    list->setUniformItemSizes(true);
     return list;
 }
 
