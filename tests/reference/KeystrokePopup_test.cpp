@@ -1,6 +1,11 @@
 // The popup following the typing, with the real popup services behind it.
 #include "tests/reference/KeystrokeFixture.h"
 
+#include <QListWidget>
+#include <QScrollBar>
+
+#include <algorithm>
+
 namespace {
 class KeystrokePopup : public KeystrokeFixture {};
 } // namespace
@@ -21,6 +26,45 @@ TEST_F(KeystrokePopup, TagListOpensAfterALessThanAndFollowsTheWord)
     // The match is exact in case: no element begins with "dI".
     type(QStringLiteral("I"));
     EXPECT_EQ(form->tagsList->currentRow(), -1);
+}
+
+TEST_F(KeystrokePopup, TheListShowsItsRowsAndTheWidestEntryScrollsIntoView)
+{
+    load(QStringLiteral("x "));
+    type(QStringLiteral("<d"));
+    QListWidget* list = form->tagsList;
+    ASSERT_TRUE(shown(list));
+    ASSERT_NE(list->currentItem(), nullptr);
+
+    // The chosen row in the highlight colour, its text drawn over it; the
+    // rows around it in the text colour on the base.
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect chosen = list->visualItemRect(list->currentItem());
+    const QRect other = list->visualItemRect(list->item(list->currentRow() + 1));
+    // Pixels near the role's colour (text is smoothed at its edges).
+    const auto count = [&](const QRect& r, QPalette::ColorRole role) {
+        const QColor want = list->palette().color(role);
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom() && y < image.height(); ++y)
+            for (int x = r.left(); x <= r.right() && x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += std::abs(c.red() - want.red()) + std::abs(c.green() - want.green())
+                         + std::abs(c.blue() - want.blue())
+                     < 90;
+            }
+        return n;
+    };
+    EXPECT_GT(count(chosen, QPalette::Highlight), chosen.width());
+    EXPECT_GT(count(chosen, QPalette::HighlightedText), 0);
+    EXPECT_EQ(count(other, QPalette::Highlight), 0);
+    EXPECT_GT(count(other, QPalette::Text), 0);
+
+    // Every row as high as the first; the widest entry reachable.
+    EXPECT_EQ(other.height(), chosen.height());
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+    EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), widest);
 }
 
 TEST_F(KeystrokePopup, AttributeListOpensAfterTheElementName)
