@@ -90,9 +90,72 @@ namespace {
 // once: the keystroke that asks is typed in a page of tens of thousands of
 // characters, and a plain search per needle cost ~0.1 ms per key.
 // Positions 1-based, 0 meaning "none", as above.
+// What a scan may take over from an earlier query, in window positions
+// (0-based): stretches known to hold none of a tag opener, and the server
+// marks of the symbols in [marksFrom, marksTo) as the lists below hold them.
+struct Reuse {
+    qsizetype absentFrom[3] = {0, 0, 0};
+    qsizetype absentTo[3] = {0, 0, 0};
+    bool marks = false;
+    qsizetype marksFrom = 0;
+    qsizetype marksTo = 0;
+    QList<qsizetype> openers;
+    QList<qsizetype> closers;
+};
+
 class WindowScan {
 public:
-    WindowScan(QStringView t, QChar sym) : m_t(t), m_sym(sym.unicode()) {}
+    WindowScan(QStringView t, QChar sym, const Reuse* reuse = nullptr)
+        : m_t(t), m_sym(sym.unicode()), m_reuse(reuse)
+    {
+    }
+
+    // The tag openers a query looks back for from the caret.
+    enum Opener { Comment, Script, Style };
+    static QLatin1StringView openerText(Opener which)
+    {
+        static constexpr QLatin1StringView texts[] = {QLatin1StringView("<!--"), QLatin1StringView("<script"),
+                                                      QLatin1StringView("<style")};
+        return texts[which];
+    }
+
+    // lastTagLike for an opener (the comment's as written, the others in
+    // any case), skipping what the reuse knows holds none; what it finds is
+    // kept for the next query.
+    qsizetype lastTagOpener(Opener which, qsizetype n)
+    {
+        const QLatin1StringView needle = openerText(which);
+        const bool caseless = which != Comment;
+        n = qMin(n, m_t.size());
+        qsizetype found = -1;
+        if (n >= needle.size()) {
+            const qsizetype top = n - needle.size();
+            const qsizetype from = m_reuse ? m_reuse->absentFrom[which] : 0;
+            const qsizetype to = m_reuse ? qMin(m_reuse->absentTo[which], n) : 0;
+            if (to - from >= needle.size()) {
+                // No opener starts in [from, to - length]: look above it,
+                // then below it.
+                found = lastTagLikeIn(needle, top, to - needle.size() + 1, caseless);
+                if (found < 0)
+                    found = lastTagLikeIn(needle, from - 1, 0, caseless);
+            } else {
+                found = lastTagLikeIn(needle, top, 0, caseless);
+            }
+        }
+        m_learnt[which] = {true, found + 1, qMax<qsizetype>(n, 0)};
+        return found + 1;
+    }
+
+    // What lastTagOpener found: none of the opener lies wholly in [from, to).
+    struct Learnt {
+        bool known = false;
+        qsizetype from = 0;
+        qsizetype to = 0;
+    };
+    const Learnt& learnt(Opener which) const { return m_learnt[which]; }
+    bool listed() const { return m_listed; }
+    const QList<qsizetype>& openers() const { return m_openers; }
+    const QList<qsizetype>& closers() const { return m_closers; }
 
     // lastWithin for a needle that starts with "<" and is ASCII; letters
     // compared as Qt's case-insensitive search does.
@@ -101,17 +164,24 @@ public:
         n = qMin(n, m_t.size());
         if (n < needle.size())
             return 0;
+        return lastTagLikeIn(needle, n - needle.size(), 0, caseless) + 1;
+    }
+
+    // The last start i in [lo, hi] of the needle (0-based), or -1; the
+    // needle must fit after hi.
+    qsizetype lastTagLikeIn(QLatin1StringView needle, qsizetype hi, qsizetype lo, bool caseless) const
+    {
         const char16_t* d = m_t.utf16();
         const char16_t second = char16_t(needle[1].unicode());
         const char16_t secondUpper = caseless ? QChar::toUpper(second) : second;
-        for (qsizetype i = n - needle.size(); i >= 0; --i) {
-            i = lastPairAtOrBefore(d, i, second, secondUpper, caseless);
+        for (qsizetype i = hi; i >= lo; --i) {
+            i = lastPairAtOrBefore(d, i, lo, second, secondUpper, caseless);
             if (i < 0)
-                return 0;
+                return -1;
             if (matchesAt(d + i, needle, caseless))
-                return i + 1;
+                return i;
         }
-        return 0;
+        return -1;
     }
 
     // isInServer on this window, from the listed server openers and closers.
@@ -160,8 +230,8 @@ private:
     // characters (for a caseless needle also anything that folds to it).
     // Eight characters at a time where the processor allows: most of the
     // window holds no such pair at all.
-    static qsizetype lastPairAtOrBefore(const char16_t* d, qsizetype from, char16_t second, char16_t secondUpper,
-                                        bool caseless)
+    static qsizetype lastPairAtOrBefore(const char16_t* d, qsizetype from, qsizetype lowest, char16_t second,
+                                        char16_t secondUpper, bool caseless)
     {
         const auto isPair = [&](qsizetype i) {
             if (d[i] != u'<')
@@ -179,7 +249,7 @@ private:
         // greater than 0x7F, 0x8000..0xFFFF are negative.
         const __m128i ascii = _mm_set1_epi16(0x7F);
         const __m128i zero = _mm_setzero_si128();
-        while (i >= 7) {
+        while (i - 7 >= lowest) {
             // Lanes i - 7 .. i and the characters after them.
             const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i - 7));
             const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i - 6));
@@ -195,7 +265,7 @@ private:
             i -= 8;
         }
 #endif
-        for (; i >= 0; --i) {
+        for (; i >= lowest; --i) {
             if (isPair(i))
                 return i;
         }
@@ -207,8 +277,22 @@ private:
         if (m_listed)
             return;
         m_listed = true;
+        if (m_reuse && m_reuse->marks) {
+            listMarksIn(0, m_reuse->marksFrom);
+            m_openers += m_reuse->openers;
+            m_closers += m_reuse->closers;
+            listMarksIn(m_reuse->marksTo, m_t.size());
+        } else {
+            listMarksIn(0, m_t.size());
+        }
+    }
+
+    // The server marks of the symbols at [from, to), after those listed.
+    void listMarksIn(qsizetype from, qsizetype to) const
+    {
         const char16_t* d = m_t.utf16();
         const qsizetype n = m_t.size();
+        to = qMin(to, n);
         const auto mark = [&](qsizetype i) {
             if (i >= 1 && d[i - 1] == u'<')
                 m_openers.append(i);  // 1-based position of the "<"
@@ -217,10 +301,10 @@ private:
         };
         // The symbol is common in a page ("100%", "?" in addresses): it is
         // looked for eight characters at a time here, not one search each.
-        qsizetype i = 0;
+        qsizetype i = qMax<qsizetype>(from, 0);
 #if defined(__SSE2__)
         const __m128i sym = _mm_set1_epi16(short(m_sym));
-        for (; i + 8 <= n; i += 8) {
+        for (; i + 8 <= to; i += 8) {
             int bits = _mm_movemask_epi8(
                 _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)), sym));
             while (bits != 0) {
@@ -230,7 +314,7 @@ private:
             }
         }
 #endif
-        for (; i < n; ++i) {
+        for (; i < to; ++i) {
             if (d[i] == m_sym)
                 mark(i);
         }
@@ -255,16 +339,18 @@ private:
 
     QStringView m_t;
     char16_t m_sym;
+    const Reuse* m_reuse;
+    Learnt m_learnt[3];
     mutable bool m_listed = false;
     mutable QList<qsizetype> m_openers;
     mutable QList<qsizetype> m_closers;
 };
 
 // The script and style tests differ only in their element name.
-qsizetype bodyStartIn(const WindowScan& scan, QStringView t, qsizetype p, QLatin1StringView open,
-                      QStringView close)
+qsizetype bodyStartIn(WindowScan& scan, QStringView t, qsizetype p, WindowScan::Opener which, QStringView close)
 {
-    qsizetype s = scan.lastTagLike(open, p, true);
+    const QLatin1StringView open = WindowScan::openerText(which);
+    qsizetype s = scan.lastTagOpener(which, p);
     while (s && scan.inServer(s))
         s = scan.lastTagLike(open, s - 1, true);
     if (!s)
@@ -288,11 +374,11 @@ qsizetype bodyStartIn(const WindowScan& scan, QStringView t, qsizetype p, QLatin
 
 } // namespace
 
-QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
-                           const QString& serverLanguage)
+namespace {
+
+QString posInfo(WindowScan& scan, QStringView window, qsizetype windowStart, qsizetype intPosition, QChar sym)
 {
     static const QString plain = QStringLiteral("0\t-1");
-    const QChar sym = serverSymbol(serverLanguage);
     if (intPosition < 1)
         return plain;
 
@@ -301,7 +387,6 @@ QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype 
     // A position one past the end of the text lies inside it: no needle
     // ends in a blank, so the window is searched as it is.
     const QStringView tv = window;
-    const WindowScan scan(tv, sym);
     const auto at = [offset](char code, qsizetype pos) {
         return QString(QLatin1Char(code)) + u'\t' + QString::number(pos + offset);
     };
@@ -311,7 +396,7 @@ QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype 
             return at('4', q);
     }
 
-    qsizetype c = scan.lastTagLike(QLatin1StringView("<!--"), p, false);
+    qsizetype c = scan.lastTagOpener(WindowScan::Comment, p);
     while (c && scan.inServer(c))
         c = scan.lastTagLike(QLatin1StringView("<!--"), c - 1, false);
     if (c) {
@@ -322,9 +407,9 @@ QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype 
             return at('2', c);
     }
 
-    if (const qsizetype s = bodyStartIn(scan, tv, p, QLatin1StringView("<script"), u"</script"))
+    if (const qsizetype s = bodyStartIn(scan, tv, p, WindowScan::Script, u"</script"))
         return at('3', s);
-    if (const qsizetype s = bodyStartIn(scan, tv, p, QLatin1StringView("<style"), u"</style"))
+    if (const qsizetype s = bodyStartIn(scan, tv, p, WindowScan::Style, u"</style"))
         return at('3', s);
 
     if (p < 2)
@@ -341,6 +426,83 @@ QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype 
             return at('1', t0) + u'\t' + QString::number(offset);
     }
     return plain;
+}
+
+} // namespace
+
+QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
+                           const QString& serverLanguage)
+{
+    const QChar sym = serverSymbol(serverLanguage);
+    WindowScan scan(window, sym);
+    return posInfo(scan, window, windowStart, intPosition, sym);
+}
+
+QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
+                           const QString& serverLanguage, ScanMemo& memo, qsizetype unchangedBefore)
+{
+    const QChar sym = serverSymbol(serverLanguage);
+    const qsizetype windowEnd = windowStart + window.size();
+    const bool use = memo.valid && unchangedBefore >= 0 && memo.symbol == sym;
+    // The memo's findings that still hold, clipped to the unchanged text.
+    qsizetype keptFrom[3] = {0, 0, 0};
+    qsizetype keptTo[3] = {0, 0, 0};
+    Reuse reuse;
+    if (use) {
+        for (int k = 0; k < 3; ++k) {
+            keptFrom[k] = memo.absentFrom[k];
+            keptTo[k] = qMin(memo.absentTo[k], unchangedBefore);
+            const qsizetype from = qMax(keptFrom[k], windowStart);
+            const qsizetype to = qMin(keptTo[k], windowEnd);
+            if (to > from) {
+                reuse.absentFrom[k] = from - windowStart;
+                reuse.absentTo[k] = to - windowStart;
+            }
+        }
+        // A mark depends on the characters beside its symbol: those the
+        // memo's window held, in text that has not changed.
+        const qsizetype from = qMax(windowStart, memo.windowStart + 1);
+        const qsizetype to = std::min({unchangedBefore - 1, memo.windowEnd - 1, windowEnd});
+        if (to > from) {
+            reuse.marks = true;
+            reuse.marksFrom = from - windowStart;
+            reuse.marksTo = to - windowStart;
+            for (qsizetype k : memo.openerMarks)
+                if (k >= from && k < to)
+                    reuse.openers.append(k - windowStart);
+            for (qsizetype k : memo.closerMarks)
+                if (k >= from && k < to)
+                    reuse.closers.append(k - windowStart + 1);
+        }
+    }
+    WindowScan scan(window, sym, &reuse);
+    const QString answer = posInfo(scan, window, windowStart, intPosition, sym);
+
+    ScanMemo next;
+    next.valid = scan.listed();
+    next.symbol = sym;
+    next.windowStart = windowStart;
+    next.windowEnd = windowEnd;
+    for (int k = 0; k < 3; ++k) {
+        const WindowScan::Learnt& l = scan.learnt(WindowScan::Opener(k));
+        if (l.known) {
+            next.absentFrom[k] = windowStart + l.from;
+            next.absentTo[k] = windowStart + l.to;
+        } else if (use && keptTo[k] > keptFrom[k]) {
+            next.absentFrom[k] = keptFrom[k];
+            next.absentTo[k] = keptTo[k];
+        }
+    }
+    if (scan.listed()) {
+        next.openerMarks.reserve(scan.openers().size());
+        for (qsizetype v : scan.openers())
+            next.openerMarks.append(windowStart + v);
+        next.closerMarks.reserve(scan.closers().size());
+        for (qsizetype v : scan.closers())
+            next.closerMarks.append(windowStart + v - 1);
+    }
+    memo = std::move(next);
+    return answer;
 }
 
 bool isScriptCaption(const QString& caption)

@@ -3,6 +3,7 @@
 // a script or style body, or a server-script block. Plain functions on the
 // CR LF text, so the typing assistance, the insertion service and the popup
 // share one answer and tests need no window.
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -34,6 +35,29 @@ struct Window {
 Window posInfoWindow(qsizetype textLength, qsizetype intPosition);
 QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
                            const QString& serverLanguage);
+
+// What one query found in its window that the next query on the same text
+// takes over where the text has not changed since: the stretches holding no
+// comment, script or style opener, and the server marks. Typing changes the
+// text at the caret, and without it each key searched the 40,000 characters
+// before the caret again. Positions are the text's own, 0-based.
+struct ScanMemo {
+    bool valid = false;
+    QChar symbol;
+    qsizetype windowStart = 0;
+    qsizetype windowEnd = 0;
+    // For "<!--", "<script" and "<style": no whole one lies in [from, to).
+    qsizetype absentFrom[3] = {0, 0, 0};
+    qsizetype absentTo[3] = {0, 0, 0};
+    QList<qsizetype> openerMarks;  // the symbol just after a "<"
+    QList<qsizetype> closerMarks;  // the symbol just before a ">"
+};
+// GetPosInfoInWindow, taking over from `memo` what lies before
+// `unchangedBefore` (the first place where the text may differ from the one
+// the memo was made from; -1 when that is not known) and leaving in it what
+// this query found. The answer is always that of the plain search.
+QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
+                           const QString& serverLanguage, ScanMemo& memo, qsizetype unchangedBefore);
 
 // Script, style-sheet and plain-text documents are left uncoloured: true when
 // the window caption (a path, or "New n") ends in .js, .txt, .css or .vbs.

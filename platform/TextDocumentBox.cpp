@@ -358,9 +358,28 @@ quint64 nextRevision()
 }
 } // namespace
 
-void TextDocumentBox::setBoxText(const QString& text)
+void TextDocumentBox::noteEdit(qsizetype start)
 {
     m_revision = nextRevision();
+    m_edits[m_editCount++ % m_edits.size()] = Edit{m_revision, start};
+}
+
+qsizetype TextDocumentBox::unchangedSince(quint64 revision) const
+{
+    qsizetype first = length();
+    const size_t kept = std::min(m_editCount, m_edits.size());
+    for (size_t k = 0; k < kept; ++k) {
+        const Edit& e = m_edits[(m_editCount - 1 - k) % m_edits.size()];
+        if (e.revision == revision)
+            return first;
+        first = std::min(first, e.start);
+    }
+    return -1;
+}
+
+void TextDocumentBox::setBoxText(const QString& text)
+{
+    noteEdit(0);
     m_text = text;
     m_gap = 0;
     m_gapLength = 0;
@@ -421,7 +440,7 @@ QStringView TextDocumentBox::textView(qsizetype start, qsizetype length) const
 
 void TextDocumentBox::replaceText(qsizetype start, qsizetype removed, const QString& inserted)
 {
-    m_revision = nextRevision();
+    noteEdit(start);
     const qsizetype n = length();
     if (!m_text.isDetached()) {
         // Someone holds the text: this edit copies it anyway, with a gap.

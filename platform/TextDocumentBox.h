@@ -16,6 +16,8 @@
 #include <QTextCursor>
 #include <QObject>
 
+#include <array>
+
 class QTextBlock;
 class QTextDocument;
 
@@ -41,6 +43,10 @@ public:
     // Changes with every change of the text, and is never the same in two
     // boxes: what was read of one text at one revision holds until it moves.
     quint64 textRevision() const { return m_revision; }
+    // The first place where the text may differ from the text at `revision`
+    // (a revision of this box): length() when it is that text, -1 when that
+    // is not known (many edits since, or not a revision of this box).
+    qsizetype unchangedSince(quint64 revision) const;
 
     qsizetype SelStart() const override;
     void setSelStart(qsizetype pos) override;
@@ -156,6 +162,14 @@ private:
     mutable qsizetype m_gap = 0;
     mutable qsizetype m_gapLength = 0;
     quint64 m_revision = 0;
+    // The last edits: the revision each made and where it began.
+    struct Edit {
+        quint64 revision = 0;
+        qsizetype start = 0;
+    };
+    std::array<Edit, 32> m_edits{};
+    size_t m_editCount = 0;
+    void noteEdit(qsizetype start);
     // The same text in pieces for undo steps to share. m_text itself is
     // never handed to them: the next edit would copy all of it.
     TextSnapshot m_pieces;

@@ -86,6 +86,8 @@ QStringList refreshContext(const Active& a)
         qsizetype position = -1;
         QString serverLanguage;
         QStringList fields;
+        // What the search found, for the next one where the text is as it was.
+        CaretContext::ScanMemo memo;
     };
     static Asked last;
     const qsizetype position = a.ed->SelStart() + 1;
@@ -94,8 +96,9 @@ QStringList refreshContext(const Active& a)
         // Only the stretch the caret context examines is read: reading the
         // whole text after an edit costs a move of all the text after it.
         const CaretContext::Window w = CaretContext::posInfoWindow(a.ed->length(), position);
+        const qsizetype unchanged = last.editor == a.ed ? a.ed->unchangedSince(last.revision) : -1;
         last.fields = CaretContext::GetPosInfoInWindow(a.ed->textView(w.start, w.length), w.start, position,
-                                                       a.main->ServerLanguage)
+                                                       a.main->ServerLanguage, last.memo, unchanged)
                           .split(QLatin1Char('\t'));
         last.editor = a.ed;
         last.revision = a.ed->textRevision();

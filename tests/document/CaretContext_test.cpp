@@ -290,3 +290,76 @@ TEST(CaretContext, AnswersAsAPlainSearchOfTheWindowDoes)
         }
     }
 }
+
+TEST(CaretContext, TakingOverFromTheQueryBeforeGivesThePlainAnswer)
+{
+    // Typing at the caret, caret moves, edits anywhere, openers and server
+    // marks typed in; each query handed what the one before it found and
+    // where the text changed since.
+    static const char16_t* const typed[] = {
+        u"a", u"<", u">", u"<!--", u"-->", u"<style>", u"</style>", u"<script>", u"</script>", u"<%", u"%>",
+        u"<?", u"?>", u"\r\n", u"\"", u"<p>", u"%", u"?", u"-", u"<SCRIPT ", u"<s", u"/>",
+    };
+    const struct { quint32 seed; qsizetype pieces; int steps; } pages[] = {
+        {11, 80, 600}, {12, 400, 600}, {13, 8000, 500}, {14, 20000, 300},
+    };
+    for (const auto& page : pages) {
+        QString text = stitchedPage(page.seed, page.pieces);
+        QRandomGenerator rng(page.seed * 7);
+        CaretContext::ScanMemo memo;
+        qsizetype unchanged = -1;  // nothing known before the first query
+        qsizetype caret = text.size() / 2;
+        QString lang = QStringLiteral("ASP");
+        for (int step = 0; step < page.steps; ++step) {
+            const auto edit = [&](qsizetype at, qsizetype removed, const QString& piece) {
+                text.replace(at, removed, piece);
+                if (unchanged >= 0)
+                    unchanged = std::min(unchanged, at);
+            };
+            switch (rng.bounded(12)) {
+            case 0: case 1: case 2: case 3: case 4: {
+                const QString piece = QString::fromUtf16(typed[rng.bounded(int(std::size(typed)))]);
+                edit(caret, 0, piece);
+                caret += piece.size();
+                break;
+            }
+            case 5:
+                if (caret > 0) {
+                    const qsizetype n = std::min<qsizetype>(caret, rng.bounded(1, 4));
+                    edit(caret - n, n, QString());
+                    caret -= n;
+                }
+                break;
+            case 6:
+                caret = rng.bounded(int(text.size() + 1));
+                break;
+            case 7: {
+                const qsizetype at = rng.bounded(int(text.size() + 1));
+                const qsizetype n = std::min<qsizetype>(text.size() - at, rng.bounded(200));
+                edit(at, n, QString::fromUtf16(typed[rng.bounded(int(std::size(typed)))]));
+                caret = std::min(caret, text.size());
+                break;
+            }
+            case 8:
+                caret = std::clamp<qsizetype>(caret + rng.bounded(-50, 51), 0, text.size());
+                break;
+            case 9:
+                if (rng.bounded(4) == 0)
+                    lang = lang == QLatin1String("ASP") ? QStringLiteral("PHP") : QStringLiteral("ASP");
+                break;
+            case 10:
+                unchanged = -1;  // the caller lost track
+                break;
+            default:
+                break;
+            }
+            const qsizetype pos = caret + 1;
+            const CaretContext::Window w = CaretContext::posInfoWindow(text.size(), pos);
+            const QStringView window = w.length > 0 ? QStringView(text).sliced(w.start, w.length) : QStringView();
+            ASSERT_EQ(CaretContext::GetPosInfoInWindow(window, w.start, pos, lang, memo, unchanged),
+                      GetPosInfo(text, pos, lang))
+                << "seed " << page.seed << ", step " << step << ", position " << pos;
+            unchanged = text.size();
+        }
+    }
+}

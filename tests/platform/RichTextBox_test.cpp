@@ -563,6 +563,42 @@ TYPED_TEST(RichTextBoxTest, StretchesReadBetweenEditsAreThoseOfTheText)
     EXPECT_EQ(b.textRange(model.size() - 2, 10), model.right(2));
 }
 
+TYPED_TEST(RichTextBoxTest, TellsWhereTheTextChangedSinceARevision)
+{
+    auto& b = this->b();
+    b.setText(QString(QStringLiteral("<p>words</p>\r\n")).repeated(20));
+    const quint64 loaded = b.textRevision();
+    EXPECT_EQ(b.unchangedSince(loaded), b.length());
+
+    b.select(40, 0);
+    b.setSelText(QStringLiteral("x"));
+    EXPECT_EQ(b.unchangedSince(loaded), 40);
+    const quint64 typed = b.textRevision();
+    b.select(12, 3);
+    b.setSelText(QString());
+    b.select(100, 0);
+    b.setSelText(QStringLiteral("\r\n"));
+    EXPECT_EQ(b.unchangedSince(loaded), 12);
+    EXPECT_EQ(b.unchangedSince(typed), 12);
+    EXPECT_EQ(b.unchangedSince(b.textRevision()), b.length());
+
+    // Typed behind the box's back, through the editor's own document.
+    QTextCursor c(b.document());
+    c.setPosition(b.toQtPosition(7));
+    c.insertText(QStringLiteral("y"));
+    EXPECT_EQ(b.unchangedSince(typed), 7);
+
+    // Long ago, or another box's: not known.
+    for (int i = 0; i < 40; ++i) {
+        b.select(200, 0);
+        b.setSelText(QStringLiteral("z"));
+    }
+    EXPECT_EQ(b.unchangedSince(loaded), -1);
+    TypeParam other;
+    other.setText(QStringLiteral("abc"));
+    EXPECT_EQ(b.unchangedSince(other.textRevision()), -1);
+}
+
 TEST(RichEditorTest, ViewMembers)
 {
     RichEditor e;
