@@ -221,11 +221,45 @@ TextDocumentBox::~TextDocumentBox()
     QObject::disconnect(m_connection);
 }
 
+// The blocks last looked up, for the next lookups until the document next
+// changes: a key asks for the caret's and the selection's places many times
+// over, and each search of a large document's blocks misses the caches.
+const TextDocumentBox::BlockSpot* TextDocumentBox::spotForQt(int qtPos) const
+{
+    const int revision = m_doc->revision();
+    for (const BlockSpot& s : m_spots)
+        if (s.revision == revision && qtPos >= s.qtStart && qtPos < s.qtStart + s.qtLength)
+            return &s;
+    return nullptr;
+}
+
+const TextDocumentBox::BlockSpot* TextDocumentBox::spotForBox(qsizetype pos) const
+{
+    const int revision = m_doc->revision();
+    for (const BlockSpot& s : m_spots) {
+        const qsizetype boxStart = qsizetype(s.qtStart) + s.number;
+        // The block's characters and its line end's first character.
+        if (s.revision == revision && pos >= boxStart && pos < boxStart + s.qtLength)
+            return &s;
+    }
+    return nullptr;
+}
+
+void TextDocumentBox::rememberBlock(const QTextBlock& b) const
+{
+    BlockSpot& s = m_spots[m_nextSpot++ % m_spots.size()];
+    s = BlockSpot{m_doc->revision(), b, b.position(), b.length(), b.blockNumber()};
+}
+
 qsizetype TextDocumentBox::toBoxPosition(int qtPos) const
 {
     const int last = m_doc->characterCount() - 1;
     qtPos = std::clamp(qtPos, 0, last);
-    return qtPos + m_doc->findBlock(qtPos).blockNumber();
+    if (const BlockSpot* s = spotForQt(qtPos))
+        return qtPos + s->number;
+    const QTextBlock b = m_doc->findBlock(qtPos);
+    rememberBlock(b);
+    return qtPos + b.blockNumber();
 }
 
 // The block holding box position pos: the last whose start (Qt start +
@@ -233,6 +267,15 @@ qsizetype TextDocumentBox::toBoxPosition(int qtPos) const
 QTextBlock TextDocumentBox::blockAt(qsizetype pos) const
 {
     pos = std::clamp<qsizetype>(pos, 0, length());
+    if (const BlockSpot* s = spotForBox(pos))
+        return s->block;
+    const QTextBlock b = searchBlockAt(pos);
+    rememberBlock(b);
+    return b;
+}
+
+QTextBlock TextDocumentBox::searchBlockAt(qsizetype pos) const
+{
     const int last = m_doc->characterCount() - 1;
     const auto qtAt = [&](qsizetype p) { return int(std::clamp<qsizetype>(p, 0, last)); };
     // Its number n is at most that of Qt position pos; and Qt position

@@ -12,13 +12,13 @@
 #include "platform/RichTextBox.h"
 
 #include <QHash>
+#include <QObject>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
-#include <QObject>
 
 #include <array>
 
-class QTextBlock;
 class QTextDocument;
 
 namespace platform {
@@ -132,6 +132,17 @@ protected:
 private:
     void onContentsChange(int position, int removed, int added);
     QTextBlock blockAt(qsizetype pos) const;
+    QTextBlock searchBlockAt(qsizetype pos) const;
+    struct BlockSpot {
+        int revision = -1;  // the document's revision it was found in
+        QTextBlock block;
+        int qtStart = 0;
+        int qtLength = 0;
+        int number = 0;
+    };
+    const BlockSpot* spotForQt(int qtPos) const;
+    const BlockSpot* spotForBox(qsizetype pos) const;
+    void rememberBlock(const QTextBlock& b) const;
     QTextCharFormat insertionFormat() const;
     QTextCharFormat charFormatAt(int qtPos) const;
     void changeCharFormat(const QTextCharFormat& change);
@@ -168,6 +179,8 @@ private:
         qsizetype start = 0;
     };
     std::array<Edit, 32> m_edits{};
+    mutable std::array<BlockSpot, 2> m_spots{};
+    mutable size_t m_nextSpot = 0;
     size_t m_editCount = 0;
     void noteEdit(qsizetype start);
     // The same text in pieces for undo steps to share. m_text itself is

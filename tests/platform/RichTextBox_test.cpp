@@ -557,6 +557,15 @@ TYPED_TEST(RichTextBoxTest, StretchesReadBetweenEditsAreThoseOfTheText)
         if (!held.isNull()) {
             ASSERT_EQ(held.size(), b.length()) << "edit " << i;
         }
+        // Lines and places around the edit, asked twice as the typing logic
+        // asks them.
+        for (int ask = 0; ask < 2; ++ask) {
+            const qsizetype at = std::clamp<qsizetype>(caret + rng.bounded(-100, 100), 0, model.size());
+            ASSERT_EQ(b.GetLineFromChar(at), QStringView(model).left(at).count(u"\r\n")) << "edit " << i;
+            const qsizetype line = b.GetLineFromChar(at);
+            ASSERT_EQ(b.lineStart(line), line == 0 ? 0 : model.lastIndexOf(u"\r\n", std::max<qsizetype>(at - 2, 0)) + 2)
+                << "edit " << i;
+        }
     }
     EXPECT_EQ(b.Text(), model);
     EXPECT_EQ(b.textRange(-5, 3), QString());
