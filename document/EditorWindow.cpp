@@ -266,7 +266,7 @@ void EditorWindow::onEditorMouseUp(Qt::MouseButton button)
     if (button != Qt::LeftButton || !main || main->isScript())
         return;
     PositionAttr();
-    lastContext_ = main->GetPosInfo(sourceEditor->Text(), sourceEditor->SelStart() + 1);
+    lastContext_ = Editor::contextAt(*sourceEditor, sourceEditor->SelStart() + 1, main->ServerLanguage);
     const QStringList fields = lastContext_.split(QLatin1Char('\t'));
     TagStart = fields.value(1);
     TagType = fields.value(0);

@@ -619,11 +619,13 @@ void EditorKeyUp(int KeyCode, int)
             list->setProperty("Tag", CharacterSets);
         }
         if (listTag(form.attributesList) == CharacterSets && shown(form.attributesList)) {
+            // Read in place: the text before the caret, where typing left
+            // the room for edits, without a copy of the page per key.
             const qsizetype caret = ed.SelStart();
-            const QString text = ed.Text();
-            const qsizetype amp = caret > 0 ? text.lastIndexOf(QLatin1Char('&'), caret - 1) : -1;
+            const QStringView before = ed.textView(0, caret);
+            const qsizetype amp = caret > 0 ? before.lastIndexOf(QLatin1Char('&')) : -1;
             if (amp >= 0)
-                form.strAtt = text.mid(amp, caret - amp);
+                form.strAtt = before.mid(amp).toString();
             selectByPrefix(form.attributesList, form.strAtt);
         }
     } else {
@@ -650,6 +652,12 @@ void EditorKeyUp(int KeyCode, int)
 
     if (shown(form.completionPopup))
         form.PositionAttr();
+}
+
+QString contextAt(const platform::RichEditor& editor, qsizetype position, const QString& serverLanguage)
+{
+    const CaretContext::Window w = CaretContext::posInfoWindow(editor.length(), position);
+    return CaretContext::GetPosInfoInWindow(editor.textView(w.start, w.length), w.start, position, serverLanguage);
 }
 
 bool IsEmptyElement(const QString& name)

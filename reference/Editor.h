@@ -4,6 +4,10 @@
 // Key down and key press return the code to let the key through, 0 to cancel.
 #include <QString>
 
+namespace platform {
+class RichEditor;
+}
+
 namespace Editor {
 
 int EditorKeyDown(int KeyCode, int Shift);
@@ -14,5 +18,11 @@ void EditorKeyUp(int KeyCode, int Shift);
 // declares `name` EMPTY. Exact case; names of declarations ("!DOCTYPE") never
 // count as EMPTY.
 bool IsEmptyElement(const QString& name);
+
+// The caret context (as CaretContext::GetPosInfo on the whole text) for
+// 1-based `position` in the editor's text, read from the stretch it
+// examines in place: a click or an insertion in a large page no longer
+// copies the page.
+QString contextAt(const platform::RichEditor& editor, qsizetype position, const QString& serverLanguage);
 
 } // namespace Editor

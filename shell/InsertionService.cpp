@@ -4,6 +4,7 @@
 #include "document/DocumentWindow.h"
 #include "document/TextImport.h"
 #include "platform/RichEditor.h"
+#include "reference/Editor.h"
 #include "platform/Vb.h"
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
@@ -13,7 +14,8 @@
 namespace {
 
 // The Tabs that open the caret's line, counted up to the caret only.
-qsizetype leadingTabs(const QString& text, qsizetype caret)
+// `text` is the text before the caret.
+qsizetype leadingTabs(QStringView text, qsizetype caret)
 {
     qsizetype i = caret > 0 ? text.lastIndexOf(u'\n', caret - 1) + 1 : 0;
     qsizetype tabs = 0;
@@ -43,7 +45,7 @@ QString MainWindow::PortableColor(const QString& Stringer)
     // one continues the caret line itself.
     const qsizetype caret = editor->SelStart();
     if (vb::Val(read(prefs::AutoTab)) == 1 && caret != 0) {
-        const qsizetype tabs = leadingTabs(editor->Text(), caret);
+        const qsizetype tabs = leadingTabs(editor->textView(0, caret), caret);
         if (tabs > 0)
             inserted.replace(QLatin1String("\r\n"), QLatin1String("\r\n") + QString(tabs, u'\t'));
     }
@@ -52,7 +54,8 @@ QString MainWindow::PortableColor(const QString& Stringer)
     setEnabled(true);
 
     form->TagType.clear();
-    const QString code = GetPosInfo(editor->Text(), caret + 1).section(u'\t', 0, 0);
+    const QString context = Editor::contextAt(*editor, caret + 1, ServerLanguage);
+    const QString code = context.section(u'\t', 0, 0);
     const quint32 foreColor = quint32(std::clamp<double>(vb::Val(read(prefs::ForeColor)), 0, 0xFFFFFF));
     const bool coloringOff = vb::CBoolText(read(prefs::OnOff));
 
@@ -72,8 +75,7 @@ QString MainWindow::PortableColor(const QString& Stringer)
         // Text typed into a tag takes the tag's colour, read from its "<".
         const std::optional<quint32> now = editor->SelColor();
         if (now && *now != Color1 && *now != Color2 && *now != Color3 && *now != Color5) {
-            const qsizetype tagStart =
-                GetPosInfo(editor->Text(), caret + 1).section(u'\t', 1, 1).toLongLong();
+            const qsizetype tagStart = context.section(u'\t', 1, 1).toLongLong();
             const qsizetype selLength = editor->SelLength();
             const bool painting = editor->updatesEnabled();
             editor->setUpdatesEnabled(false);

@@ -1,7 +1,9 @@
 // The popup following the typing, with the real popup services behind it.
 #include "tests/reference/KeystrokeFixture.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -101,4 +103,39 @@ TEST_F(KeystrokePopup, EntityListStaysClosedInsideComments)
     load(QStringLiteral("<!-- "));
     type(QStringLiteral("&"));
     EXPECT_NE(form->attributesList->property("Tag").toString(), "Character Sets");
+}
+
+TEST_F(KeystrokePopup, TheEntityListFollowsTheNameTypedAfterTheAmpersand)
+{
+    // Far into a page, with ampersands earlier in it.
+    load(QString(QStringLiteral("<p>a &amp; b</p>\r\n")).repeated(4000) + QStringLiteral("x "));
+    type(QStringLiteral("&am"));
+    QListWidget* list = form->attributesList;
+    ASSERT_TRUE(shown(list));
+    EXPECT_EQ(form->strAtt, "&am");
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_TRUE(list->currentItem()->text().startsWith(QLatin1String("&am"))) << list->currentItem()->text().toStdString();
+}
+
+TEST_F(KeystrokePopup, AClickReadsTheContextWhereTheCaretLands)
+{
+    // Past the first 40,000 characters the context is read from a window.
+    const QString filler = QString(QStringLiteral("<p>words</p>\r\n")).repeated(5000);
+    const QString text = filler + QStringLiteral("<a href=\"x\">link</a>\r\n<!-- note -->\r\n") + filler;
+    ed().setText(text);
+    main->Smartcolor();
+    const struct { const char* what; qsizetype at; const char* type; qsizetype start; } cases[] = {
+        {"inside the tag", filler.size() + 5, "1", filler.size() + 1},
+        {"in the comment", text.indexOf(QLatin1String("note")), "2", text.indexOf(QLatin1String("<!--")) + 1},
+        {"between tags", filler.size() + 13, "0", -1},
+    };
+    for (const auto& c : cases) {
+        ed().setSelStart(c.at);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(form->sourceEditor->viewport(), &release);
+        EXPECT_EQ(form->TagType, c.type) << c.what;
+        EXPECT_EQ(form->TagStart, QString::number(c.start)) << c.what;
+    }
+    EXPECT_EQ(ed().Text(), text);
 }
