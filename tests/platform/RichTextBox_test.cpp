@@ -830,19 +830,34 @@ TYPED_TEST(RichTextBoxTest, ColouringIsNoEditOfTheDocument)
 
 namespace {
 
+// A painted pixel clearly of one colour.
+bool clearlyOf(QColor c, QColor color)
+{
+    return std::abs(c.red() - color.red()) < 60 && std::abs(c.green() - color.green()) < 60
+           && std::abs(c.blue() - color.blue()) < 60;
+}
+
 // Pixels of the editor as painted that are clearly of one colour.
 int pixelsOf(RichEditor& e, QColor color)
 {
     const QImage image = e.grab().toImage();
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - color.red()) < 60 && std::abs(c.green() - color.green()) < 60
-                && std::abs(c.blue() - color.blue()) < 60)
-                ++count;
-        }
+        for (int x = 0; x < image.width(); ++x)
+            count += clearlyOf(image.pixelColor(x, y), color);
     return count;
+}
+
+// A shown editor, 300 by 200, in a 14 pt monospace font, holding `lines`
+// copies of `line`.
+std::unique_ptr<RichEditor> shownEditor(const QString& line, int lines)
+{
+    auto e = std::make_unique<RichEditor>();
+    e->resize(300, 200);
+    e->show();
+    e->setDefaultFormat("DejaVu Sans Mono", 14, 0, 0xFFFFFF);
+    e->setText(line.repeated(lines));
+    return e;
 }
 
 } // namespace
@@ -851,14 +866,9 @@ int pixelsOf(RichEditor& e, QColor color)
 // edits and the restore an undo step does; bold drawn heavier.
 TEST(RichEditorTest, PaintsColoursAndBoldWhereverTheTextIsShown)
 {
-    RichEditor e;
-    e.resize(300, 200);
-    e.show();
-    e.setDefaultFormat("DejaVu Sans Mono", 14, 0, 0xFFFFFF);
-    QString text;
-    for (int i = 0; i < 300; ++i)
-        text += QStringLiteral("MMMMMMMM\r\n");
-    e.setText(text);
+    const QString text = QString(QStringLiteral("MMMMMMMM\r\n")).repeated(300);
+    const auto shown = shownEditor(QStringLiteral("MMMMMMMM\r\n"), 300);
+    RichEditor& e = *shown;
     const QColor red(255, 0, 0);
     const QColor blue(0, 0, 255);
     const QColor black(0, 0, 0);
@@ -897,12 +907,9 @@ int rightmostOf(RichEditor& e, QColor color)
     const QImage image = e.viewport()->grab().toImage();
     int right = -1;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = right + 1; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - color.red()) < 60 && std::abs(c.green() - color.green()) < 60
-                && std::abs(c.blue() - color.blue()) < 60)
+        for (int x = right + 1; x < image.width(); ++x)
+            if (clearlyOf(image.pixelColor(x, y), color))
                 right = x;
-        }
     return right;
 }
 
@@ -923,14 +930,9 @@ QList<int> shapedOffScreen(RichEditor& e)
 
 TEST(RichEditorTest, OnlyLinesOnScreenKeepTheirShapedGlyphs)
 {
-    RichEditor e;
-    e.resize(300, 200);
-    e.show();
-    e.setDefaultFormat("DejaVu Sans Mono", 14, 0, 0xFFFFFF);
-    QString text;
-    for (int i = 0; i < 600; ++i)
-        text += QStringLiteral("<p>MMMM</p>\r\n");
-    e.setText(text);
+    const QString text = QString(QStringLiteral("<p>MMMM</p>\r\n")).repeated(600);
+    const auto shown = shownEditor(QStringLiteral("<p>MMMM</p>\r\n"), 600);
+    RichEditor& e = *shown;
     ColorRuns runs;
     for (int i = 0; i < 600; ++i) {
         runs.append({e.lineStart(i), 3, Red, false});
