@@ -87,7 +87,8 @@ void RichEditor::paintEvent(QPaintEvent* e)
 // page holds. A block whose formats change is laid out again (bold is wider).
 void RichEditor::drawVisibleColors()
 {
-    QTextBlock block = firstVisibleBlock();
+    const QTextBlock firstBlock = firstVisibleBlock();
+    QTextBlock block = firstBlock;
     const qreal bottom = viewport()->rect().bottom();
     const int first = block.blockNumber();
     int last = first - 1;
@@ -109,7 +110,7 @@ void RichEditor::drawVisibleColors()
     }
     if (from >= 0)
         QPlainTextEdit::document()->markContentsDirty(from, to - from);
-    keepShapedLines(first, last);
+    keepShapedLines(firstBlock, first, last);
 }
 
 namespace {
@@ -133,21 +134,14 @@ void dropShapes(QTextLayout* layout)
 // each paint unless the layout keeps its glyphs. The lines on screen keep
 // them, so a keystroke reshapes only the line it changed; lines that leave
 // the screen give them up, so memory stays that of one screen.
-void RichEditor::keepShapedLines(int first, int last)
+void RichEditor::keepShapedLines(const QTextBlock& firstBlock, int first, int last)
 {
-    QTextDocument* doc = QPlainTextEdit::document();
-    for (int number : m_shapedBlocks) {
-        if (number >= first && number <= last)
-            continue;
-        const QTextBlock b = doc->findBlockByNumber(number);
-        if (b.isValid() && b.layout()->cacheEnabled())
-            dropShapes(b.layout());
-    }
+    const std::vector<int> before = std::move(m_shapedBlocks);
     m_shapedBlocks.clear();
-    if (last < first)
-        return;
-    QTextBlock b = doc->findBlockByNumber(first);
+    QTextBlock lastBlock;
+    QTextBlock b = firstBlock;
     for (int number = first; number <= last && b.isValid(); ++number, b = b.next()) {
+        lastBlock = b;
         QTextLayout* layout = b.layout();
         if (b.length() > longestShapedLine) {
             if (layout->cacheEnabled())
@@ -156,6 +150,27 @@ void RichEditor::keepShapedLines(int first, int last)
         }
         layout->setCacheEnabled(true);
         m_shapedBlocks.push_back(number);
+    }
+    // The lines that left the screen, mostly a few beside it: reached from
+    // its first or last line rather than searched for among all the lines.
+    constexpr int nearby = 64;
+    for (int number : before) {
+        if (number >= first && number <= last)
+            continue;
+        QTextBlock gone;
+        if (number < first && first - number <= nearby && firstBlock.isValid()) {
+            gone = firstBlock;
+            for (int k = first; k > number && gone.isValid(); --k)
+                gone = gone.previous();
+        } else if (number > last && number - last <= nearby && lastBlock.isValid()) {
+            gone = lastBlock;
+            for (int k = last; k < number && gone.isValid(); ++k)
+                gone = gone.next();
+        } else {
+            gone = QPlainTextEdit::document()->findBlockByNumber(number);
+        }
+        if (gone.isValid() && gone.layout()->cacheEnabled())
+            dropShapes(gone.layout());
     }
 }
 

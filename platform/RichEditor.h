@@ -54,7 +54,7 @@ protected:
 
 private:
     void drawVisibleColors();
-    void keepShapedLines(int first, int last);
+    void keepShapedLines(const QTextBlock& firstBlock, int first, int last);
     void followBlockChange(int position, int added);
 
     // Blocks whose layout keeps its shaped glyphs between paints: the lines
