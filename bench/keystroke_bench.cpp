@@ -50,11 +50,15 @@ const QString& page(qsizetype megabytes)
 // The start of a paragraph line near `percent` of the text (of any line when
 // the page has none there): typing lands between tags, as it mostly does,
 // and in the same context on every page, not in a script body on one and in
-// plain text on another.
+// plain text on another. On a generated page it is the paragraph of links,
+// so that the lines shown around it, with as many colours, are alike on
+// every page: a key's paint depends on the colours on screen.
 qsizetype caretAt(const QString& text, int percent)
 {
     const qsizetype from = text.size() * percent / 100;
-    qsizetype p = text.indexOf(QLatin1String("\r\n<p>"), from);
+    qsizetype p = text.indexOf(QLatin1String("\r\n<p>Go to "), from);
+    if (p < 0)
+        p = text.indexOf(QLatin1String("\r\n<p>"), from);
     if (p < 0)
         p = text.indexOf(QLatin1String("\r\n"), from);
     return p < 0 ? text.size() : p + 2;
