@@ -25,7 +25,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QStaticText>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -117,9 +120,65 @@ private:
     mutable QFont m_font;
 };
 
+// A scroll bar that keeps the picture of its last state. The popup is
+// painted again whenever the text under it is, and the style drew each of
+// its bars anew in about 40 µs, as long as painting the lines of the page.
+// Under the mouse or while dragged the bar is drawn as any other.
+class KeptScrollBar : public QScrollBar {
+public:
+    KeptScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (underMouse() || isSliderDown()) {
+            m_picture = QPixmap();
+            QScrollBar::paintEvent(e);
+            return;
+        }
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        opt.subControls = QStyle::SC_All;
+        opt.activeSubControls = QStyle::SC_None;
+        const qreal ratio = devicePixelRatioF();
+        const State now{size(), opt.sliderPosition, opt.sliderValue, opt.minimum, opt.maximum, opt.pageStep,
+                        int(opt.state), opt.palette.cacheKey(), ratio};
+        if (m_picture.isNull() || !(now == m_state)) {
+            QPixmap picture(size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            QPainter p(&picture);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, this);
+            p.end();
+            m_picture = picture;
+            m_state = now;
+        }
+        QPainter p(this);
+        p.drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    struct State {
+        QSize size;
+        int position = 0;
+        int value = 0;
+        int minimum = 0;
+        int maximum = 0;
+        int pageStep = 0;
+        int state = 0;
+        qint64 palette = 0;
+        qreal ratio = 1;
+        bool operator==(const State&) const = default;
+    };
+    State m_state;
+    QPixmap m_picture;
+};
+
 QListWidget* makePopupList(QWidget* parent)
 {
     auto* list = new QListWidget(parent);
+    list->setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, list));
+    list->setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, list));
     list->setItemDelegate(new PopupRows(list));
     list->setUniformItemSizes(true);
     QFont font(QStringLiteral("Courier New"));

@@ -139,3 +139,34 @@ TEST_F(KeystrokePopup, AClickReadsTheContextWhereTheCaretLands)
     }
     EXPECT_EQ(ed().Text(), text);
 }
+
+TEST_F(KeystrokePopup, ThePopupsScrollBarsShowWhereTheListStands)
+{
+    load(QStringLiteral("x "));
+    type(QStringLiteral("<"));
+    QListWidget* list = form->tagsList;
+    ASSERT_TRUE(shown(list));
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+
+    // As a scroll bar of the same state draws itself, at the top, after
+    // the list followed the typing down, and back at the top.
+    const auto drawnAlike = [&](const char* when) {
+        QScrollBar plain(bar->orientation());
+        plain.setParent(bar->parentWidget());
+        plain.setGeometry(bar->geometry());
+        plain.setRange(bar->minimum(), bar->maximum());
+        plain.setPageStep(bar->pageStep());
+        plain.setValue(bar->value());
+        plain.show();
+        EXPECT_EQ(bar->grab().toImage(), plain.grab().toImage()) << when;
+    };
+    drawnAlike("at the top");
+    const QImage top = bar->grab().toImage();
+    type(QStringLiteral("t"));
+    ASSERT_GT(bar->value(), 0);
+    drawnAlike("scrolled down");
+    EXPECT_NE(bar->grab().toImage(), top);
+    bar->setValue(0);
+    drawnAlike("back at the top");
+}
