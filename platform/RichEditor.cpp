@@ -46,7 +46,24 @@ void RichEditor::setFirstVisibleLine(int line)
 
 QRect RichEditor::caretRect() const
 {
-    return cursorRect();
+    return m_heldCaret ? cursorRect(*m_heldCaret) : cursorRect();
+}
+
+void RichEditor::setBoxCursor(const QTextCursor& c)
+{
+    if (m_caretBatches > 0)
+        m_heldCaret = c;
+    else
+        setTextCursor(c);
+}
+
+RichEditor::CaretBatch::~CaretBatch()
+{
+    if (--m_editor.m_caretBatches > 0 || !m_editor.m_heldCaret)
+        return;
+    const QTextCursor c = *m_editor.m_heldCaret;
+    m_editor.m_heldCaret.reset();
+    m_editor.setTextCursor(c);
 }
 
 void RichEditor::setRightMargin(int twips)

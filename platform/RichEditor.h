@@ -5,6 +5,7 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -26,6 +27,20 @@ public:
     int RightMargin() const override { return m_rightMargin; }
     void setRightMargin(int twips) override;
 
+    // Caret and selection moves made while one lives reach the editor once,
+    // when the last one ends: each move otherwise lays out the caret's line
+    // again to keep it in view, and a completed tag moved it four times.
+    class CaretBatch {
+    public:
+        explicit CaretBatch(RichEditor& editor) : m_editor(editor) { ++m_editor.m_caretBatches; }
+        ~CaretBatch();
+        CaretBatch(const CaretBatch&) = delete;
+        CaretBatch& operator=(const CaretBatch&) = delete;
+
+    private:
+        RichEditor& m_editor;
+    };
+
     // The editor's own handling of a key, bypassing the adapter.
     void defaultKeyPress(QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); }
     void defaultKeyRelease(QKeyEvent* e) { QPlainTextEdit::keyReleaseEvent(e); }
@@ -37,8 +52,8 @@ signals:
     void textEdited();
 
 protected:
-    QTextCursor boxCursor() const override { return textCursor(); }
-    void setBoxCursor(const QTextCursor& c) override { setTextCursor(c); }
+    QTextCursor boxCursor() const override { return m_heldCaret ? *m_heldCaret : textCursor(); }
+    void setBoxCursor(const QTextCursor& c) override;
     void insertionFormatChanged(const QTextCharFormat& f) override;
     void defaultFormatChanged() override;
     void textModified() override { emit textEdited(); }
@@ -64,6 +79,8 @@ private:
 
     friend class KeyAdapter;
     KeyAdapter* m_keys = nullptr;
+    int m_caretBatches = 0;
+    std::optional<QTextCursor> m_heldCaret;
     int m_rightMargin = noWrapMargin;
 };
 

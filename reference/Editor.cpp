@@ -272,6 +272,9 @@ int completeTag(const Active& a, const QString& code, qsizetype start, QChar mar
 {
     platform::RichEditor& ed = *a.ed;
     MainWindowServices& main = *a.main;
+    // The selection of the typed tag, the completed text, its colouring and
+    // the highlighted end tag reach the editor as one caret move.
+    platform::RichEditor::CaretBatch batch(ed);
     const qsizetype caret = ed.SelStart();
     const int numericCode = int(vb::Val(code));
     if (start == -1 || caret < 2 || numericCode == 0 || numericCode == 3 || start < 1 || start - 1 > caret) {

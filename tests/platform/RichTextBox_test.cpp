@@ -608,6 +608,40 @@ TYPED_TEST(RichTextBoxTest, TellsWhereTheTextChangedSinceARevision)
     EXPECT_EQ(b.unchangedSince(other.textRevision()), -1);
 }
 
+TEST(RichEditorTest, CaretMovesInABatchReachTheEditorOnceWithTheLastSelection)
+{
+    RichEditor e;
+    e.resize(300, 200);
+    e.show();
+    e.setText(QStringLiteral("<b\r\nline two\r\n"));
+    e.setSelStart(2);
+    QSignalSpy moved(&e, &QPlainTextEdit::cursorPositionChanged);
+    {
+        RichEditor::CaretBatch batch(e);
+        e.select(0, 2);
+        EXPECT_EQ(e.SelText(), "<b");
+        e.setSelText(QStringLiteral("<b></b>"));
+        EXPECT_EQ(e.SelStart(), 7);
+        {
+            RichEditor::CaretBatch inner(e);
+            e.select(7, 2);
+        }
+        // Still held by the outer batch: the editor has not moved to it,
+        // but the box and the caret's place on screen follow it.
+        EXPECT_EQ(e.SelText(), "\r\n");
+        QTextCursor held(e.document());
+        held.setPosition(e.toQtPosition(7));
+        held.setPosition(e.toQtPosition(9), QTextCursor::KeepAnchor);
+        EXPECT_EQ(e.caretRect(), e.cursorRect(held));
+        EXPECT_NE(e.caretRect(), e.cursorRect());
+    }
+    EXPECT_EQ(e.Text(), "<b></b>\r\nline two\r\n");
+    EXPECT_EQ(e.textCursor().selectionStart(), 7);
+    EXPECT_EQ(e.textCursor().selectionEnd(), 8);
+    EXPECT_EQ(e.SelText(), "\r\n");
+    EXPECT_LE(moved.count(), 2) << "one move for the edit, one for the selection";
+}
+
 TEST(RichEditorTest, ViewMembers)
 {
     RichEditor e;
