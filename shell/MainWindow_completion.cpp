@@ -60,10 +60,12 @@ void MainWindow::ShowAttr(qsizetype TagStart)
         form->tagsList->setCurrentRow(-1);
         form->tagsList->clearSelection();
         form->tagsList->scrollToTop();
+        setListTag(form->tagsList, key);
+        // The list first, while the popup is hidden: showing the popup then
+        // shows both at once instead of the list a second time.
+        form->tagsList->show();
         form->completionPopup->show();
         form->completionPopup->raise();
-        setListTag(form->tagsList, key);
-        form->tagsList->show();
         return;
     }
     case Action::AttributeList: {
