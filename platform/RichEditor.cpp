@@ -2,12 +2,12 @@
 
 #include "platform/KeyAdapter.h"
 
-#include <algorithm>
-
 #include <QMouseEvent>
-#include <QTextLayout>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace platform {
 

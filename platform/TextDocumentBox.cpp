@@ -224,25 +224,28 @@ TextDocumentBox::~TextDocumentBox()
 // The blocks last looked up, for the next lookups until the document next
 // changes: a key asks for the caret's and the selection's places many times
 // over, and each search of a large document's blocks misses the caches.
-const TextDocumentBox::BlockSpot* TextDocumentBox::spotForQt(int qtPos) const
+template <class Holds>
+const TextDocumentBox::BlockSpot* TextDocumentBox::findSpot(Holds holds) const
 {
     const int revision = m_doc->revision();
     for (const BlockSpot& s : m_spots)
-        if (s.revision == revision && qtPos >= s.qtStart && qtPos < s.qtStart + s.qtLength)
+        if (s.revision == revision && holds(s))
             return &s;
     return nullptr;
 }
 
+const TextDocumentBox::BlockSpot* TextDocumentBox::spotForQt(int qtPos) const
+{
+    return findSpot([qtPos](const BlockSpot& s) { return qtPos >= s.qtStart && qtPos < s.qtStart + s.qtLength; });
+}
+
 const TextDocumentBox::BlockSpot* TextDocumentBox::spotForBox(qsizetype pos) const
 {
-    const int revision = m_doc->revision();
-    for (const BlockSpot& s : m_spots) {
+    // The block's characters and its line end's first character.
+    return findSpot([pos](const BlockSpot& s) {
         const qsizetype boxStart = qsizetype(s.qtStart) + s.number;
-        // The block's characters and its line end's first character.
-        if (s.revision == revision && pos >= boxStart && pos < boxStart + s.qtLength)
-            return &s;
-    }
-    return nullptr;
+        return pos >= boxStart && pos < boxStart + s.qtLength;
+    });
 }
 
 void TextDocumentBox::rememberBlock(const QTextBlock& b) const

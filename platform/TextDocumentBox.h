@@ -140,9 +140,12 @@ private:
         int qtLength = 0;
         int number = 0;
     };
+    template <class Holds>
+    const BlockSpot* findSpot(Holds holds) const;
     const BlockSpot* spotForQt(int qtPos) const;
     const BlockSpot* spotForBox(qsizetype pos) const;
     void rememberBlock(const QTextBlock& b) const;
+    void noteEdit(qsizetype start);
     QTextCharFormat insertionFormat() const;
     QTextCharFormat charFormatAt(int qtPos) const;
     void changeCharFormat(const QTextCharFormat& change);
@@ -179,10 +182,10 @@ private:
         qsizetype start = 0;
     };
     std::array<Edit, 32> m_edits{};
+    size_t m_editCount = 0;
+    // The blocks last looked up (see spotForQt).
     mutable std::array<BlockSpot, 2> m_spots{};
     mutable size_t m_nextSpot = 0;
-    size_t m_editCount = 0;
-    void noteEdit(qsizetype start);
     // The same text in pieces for undo steps to share. m_text itself is
     // never handed to them: the next edit would copy all of it.
     TextSnapshot m_pieces;

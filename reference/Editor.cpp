@@ -93,12 +93,8 @@ QStringList refreshContext(const Active& a)
     const qsizetype position = a.ed->SelStart() + 1;
     if (last.editor != a.ed || last.revision != a.ed->textRevision() || last.position != position
         || last.serverLanguage != a.main->ServerLanguage) {
-        // Only the stretch the caret context examines is read: reading the
-        // whole text after an edit costs a move of all the text after it.
-        const CaretContext::Window w = CaretContext::posInfoWindow(a.ed->length(), position);
         const qsizetype unchanged = last.editor == a.ed ? a.ed->unchangedSince(last.revision) : -1;
-        last.fields = CaretContext::GetPosInfoInWindow(a.ed->textView(w.start, w.length), w.start, position,
-                                                       a.main->ServerLanguage, last.memo, unchanged)
+        last.fields = contextAt(*a.ed, position, a.main->ServerLanguage, &last.memo, unchanged)
                           .split(QLatin1Char('\t'));
         last.editor = a.ed;
         last.revision = a.ed->textRevision();
@@ -657,10 +653,15 @@ void EditorKeyUp(int KeyCode, int)
         form.PositionAttr();
 }
 
-QString contextAt(const platform::RichEditor& editor, qsizetype position, const QString& serverLanguage)
+QString contextAt(const platform::RichEditor& editor, qsizetype position, const QString& serverLanguage,
+                  CaretContext::ScanMemo* memo, qsizetype unchangedBefore)
 {
+    // Only the stretch the caret context examines is read: reading the
+    // whole text after an edit costs a move of all the text after it.
     const CaretContext::Window w = CaretContext::posInfoWindow(editor.length(), position);
-    return CaretContext::GetPosInfoInWindow(editor.textView(w.start, w.length), w.start, position, serverLanguage);
+    const QStringView window = editor.textView(w.start, w.length);
+    return memo ? CaretContext::GetPosInfoInWindow(window, w.start, position, serverLanguage, *memo, unchangedBefore)
+                : CaretContext::GetPosInfoInWindow(window, w.start, position, serverLanguage);
 }
 
 bool IsEmptyElement(const QString& name)

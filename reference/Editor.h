@@ -2,6 +2,8 @@
 // The keystroke logic of the document editor. Each document window forwards
 // its editor's key events here; the procedures work on the active document.
 // Key down and key press return the code to let the key through, 0 to cancel.
+#include "document/CaretContext.h"
+
 #include <QString>
 
 namespace platform {
@@ -22,7 +24,10 @@ bool IsEmptyElement(const QString& name);
 // The caret context (as CaretContext::GetPosInfo on the whole text) for
 // 1-based `position` in the editor's text, read from the stretch it
 // examines in place: a click or an insertion in a large page no longer
-// copies the page.
-QString contextAt(const platform::RichEditor& editor, qsizetype position, const QString& serverLanguage);
+// copies the page. With a memo, what an earlier query found in text
+// unchanged before `unchangedBefore` is taken over (see
+// CaretContext::ScanMemo).
+QString contextAt(const platform::RichEditor& editor, qsizetype position, const QString& serverLanguage,
+                  CaretContext::ScanMemo* memo = nullptr, qsizetype unchangedBefore = -1);
 
 } // namespace Editor
