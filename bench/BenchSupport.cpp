@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +64,12 @@ QString generatePage(qsizetype bytes)
 } // namespace
 
 QString pageFile() { return g_pageFile; }
+
+QString scratchFolder()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
 
 QString pageText(qsizetype bytes)
 {

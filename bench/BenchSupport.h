@@ -14,6 +14,11 @@ QString pageText(qsizetype bytes = 5 * 1024 * 1024);
 // The --page file, or "" when none was given.
 QString pageFile();
 
+// A private temporary folder for the whole run, removed when the program
+// ends, whatever the benchmarks leave alive: pages of many megabytes are
+// written into it.
+QString scratchFolder();
+
 // Runs the registered benchmarks with a QApplication on the offscreen
 // platform; strips --page from the arguments first.
 int runBenchmarks(int argc, char** argv);

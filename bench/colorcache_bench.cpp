@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +35,7 @@ public:
 // One main window with one document: the page on disk, coloured in the
 // editor, its cache written once. The cache goes to a private folder.
 struct Setup {
-    QTemporaryDir folder;
+    QDir folder{benchsupport::scratchFolder()};
     std::unique_ptr<MainWindow> main;
     platform::RichEditor* editor = nullptr;
     QString path;

@@ -24,7 +24,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 
 #ifdef LORVANE_HAVE_QSCINTILLA
 #include <Qsci/qscilexerhtml.h>
@@ -41,13 +40,13 @@ namespace {
 constexpr qsizetype MB = 1024 * 1024;
 
 // The private folders, set before anything reads the environment.
-QTemporaryDir& privateFolder()
+QDir privateFolder()
 {
-    static QTemporaryDir& dir = [] () -> QTemporaryDir& {
-        auto* d = new QTemporaryDir;
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(d->filePath(QStringLiteral("cache"))));
-        qputenv("LORVANE_CONFIG_DIR", QFile::encodeName(d->filePath(QStringLiteral("config"))));
-        return *d;
+    static const QDir dir = [] {
+        const QDir d(benchsupport::scratchFolder());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(d.filePath(QStringLiteral("cache"))));
+        qputenv("LORVANE_CONFIG_DIR", QFile::encodeName(d.filePath(QStringLiteral("config"))));
+        return d;
     }();
     return dir;
 }
