@@ -6,25 +6,60 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace platform {
 
 qsizetype TextSnapshot::size() const
 {
     qsizetype n = 0;
-    for (const QString& piece : m_pieces)
+    for (const Piece& piece : m_pieces)
         n += piece.size();
     return n;
 }
 
 QString TextSnapshot::toString() const
 {
-    if (m_pieces.size() == 1)
-        return m_pieces.front();
     QString out;
     out.reserve(size());
-    for (const QString& piece : m_pieces)
-        out += piece;
+    for (const Piece& piece : m_pieces)
+        piece.appendTo(out);
     return out;
+}
+
+TextSnapshot::Piece::Piece(QStringView text)
+    : m_wide(!QtPrivate::isLatin1(text))
+{
+    if (m_wide)
+        m_text = text.toString();
+    else
+        m_bytes = text.toLatin1();
+}
+
+void TextSnapshot::Piece::appendTo(QString& out, qsizetype from, qsizetype n) const
+{
+    from = std::clamp<qsizetype>(from, 0, size());
+    n = n < 0 ? size() - from : std::min(n, size() - from);
+    if (m_wide)
+        out.append(QStringView(m_text).mid(from, n));
+    else
+        out.append(QLatin1StringView(m_bytes.constData() + from, n));
+}
+
+void TextSnapshot::Piece::replace(qsizetype at, qsizetype removed, QStringView inserted)
+{
+    at = std::clamp<qsizetype>(at, 0, size());
+    removed = std::clamp<qsizetype>(removed, 0, size() - at);
+    if (!m_wide && QtPrivate::isLatin1(inserted)) {
+        m_bytes.replace(at, removed, inserted.toLatin1());
+        return;
+    }
+    if (!m_wide) {
+        m_text = QString::fromLatin1(m_bytes);
+        m_bytes = QByteArray();
+        m_wide = true;
+    }
+    m_text.replace(at, removed, inserted.constData(), inserted.size());
 }
 
 namespace {

@@ -26,9 +26,31 @@ public:
     qsizetype size() const;
     QString toString() const;
 
+    // A piece: one byte a character where every character is Latin-1, as
+    // in most markup, else UTF-16. A page's pieces then hold half what its
+    // text does.
+    class Piece {
+    public:
+        Piece() = default;
+        explicit Piece(QStringView text);
+        qsizetype size() const { return m_wide ? m_text.size() : m_bytes.size(); }
+        bool isEmpty() const { return size() == 0; }
+        // No other piece or snapshot shares the characters.
+        bool isDetached() const { return m_wide ? m_text.isDetached() : m_bytes.isDetached(); }
+        // Appends [from, from + n) (clamped to the piece) to `out`.
+        void appendTo(QString& out, qsizetype from = 0, qsizetype n = -1) const;
+        // Replaces [at, at + removed) by `inserted` where the piece lies.
+        void replace(qsizetype at, qsizetype removed, QStringView inserted);
+
+    private:
+        bool m_wide = false;
+        QByteArray m_bytes;  // Latin-1, unless m_wide
+        QString m_text;      // when m_wide
+    };
+
 private:
     friend class TextDocumentBox;
-    std::vector<QString> m_pieces;
+    std::vector<Piece> m_pieces;
 };
 
 // A box's colours and weights as an undo step keeps them, shared with the

@@ -530,15 +530,17 @@ namespace {
 // few pointers (2,600 on a 20 MB page).
 constexpr qsizetype PieceSize = 8 * 1024;
 
-void appendPieces(std::vector<QString>& out, QStringView text)
+using Piece = TextSnapshot::Piece;
+
+void appendPieces(std::vector<Piece>& out, QStringView text)
 {
     for (qsizetype at = 0; at < text.size(); at += PieceSize)
-        out.push_back(text.mid(at, PieceSize).toString());
+        out.emplace_back(text.mid(at, PieceSize));
 }
 
-std::vector<QString> piecesOf(QStringView text)
+std::vector<Piece> piecesOf(QStringView text)
 {
-    std::vector<QString> pieces;
+    std::vector<Piece> pieces;
     pieces.reserve(size_t(text.size() / PieceSize + 1));
     appendPieces(pieces, text);
     if (pieces.empty())
@@ -558,7 +560,7 @@ void TextDocumentBox::setText(const QString& text)
 {
     struct Prepared {
         QString text;
-        std::vector<QString> pieces;
+        std::vector<Piece> pieces;
         ColorModel colors;
     };
     // Made from `text` alone: the box itself stays as it was until the
@@ -613,7 +615,7 @@ void TextDocumentBox::rebuildPieces()
 // it grows large) with `inserted` in place; the others stay shared.
 void TextDocumentBox::replaceInPieces(qsizetype start, qsizetype removed, const QString& inserted)
 {
-    std::vector<QString>& pieces = m_pieces.m_pieces;
+    std::vector<Piece>& pieces = m_pieces.m_pieces;
     size_t a = 0;
     qsizetype aStart = 0;
     while (a + 1 < pieces.size() && aStart + pieces[a].size() <= start)
@@ -625,23 +627,22 @@ void TextDocumentBox::replaceInPieces(qsizetype start, qsizetype removed, const 
         bStart += pieces[b++].size();
     // A piece no undo step shares is changed where it lies.
     if (a == b && pieces[a].isDetached() && pieces[a].size() - removed + inserted.size() <= 2 * PieceSize) {
-        const qsizetype at = start - aStart;
-        pieces[a].replace(at, std::min(removed, pieces[a].size() - at), inserted);
+        pieces[a].replace(start - aStart, removed, inserted);
         if (pieces.size() > 1 && pieces[a].isEmpty())
             pieces.erase(pieces.begin() + qsizetype(a));
         return;
     }
-    const QStringView head = QStringView(pieces[a]).left(start - aStart);
-    const QStringView tail = QStringView(pieces[b]).mid(std::min(end - bStart, pieces[b].size()));
-    std::vector<QString> fresh;
-    if (head.size() + inserted.size() + tail.size() <= 2 * PieceSize) {
-        QString joined;
-        joined.reserve(head.size() + inserted.size() + tail.size());
-        joined.append(head).append(inserted).append(tail);
-        fresh.push_back(std::move(joined));
-    } else {
-        appendPieces(fresh, head.toString().append(inserted).append(tail));
-    }
+    QString joined;
+    const qsizetype tailFrom = std::min(end - bStart, pieces[b].size());
+    joined.reserve(start - aStart + inserted.size() + pieces[b].size() - tailFrom);
+    pieces[a].appendTo(joined, 0, start - aStart);
+    joined.append(inserted);
+    pieces[b].appendTo(joined, tailFrom);
+    std::vector<Piece> fresh;
+    if (joined.size() <= 2 * PieceSize)
+        fresh.emplace_back(joined);
+    else
+        appendPieces(fresh, joined);
     pieces.erase(pieces.begin() + qsizetype(a), pieces.begin() + qsizetype(b) + 1);
     pieces.insert(pieces.begin() + qsizetype(a), std::make_move_iterator(fresh.begin()),
                   std::make_move_iterator(fresh.end()));

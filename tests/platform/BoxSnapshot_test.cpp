@@ -52,6 +52,10 @@ TEST(BoxSnapshotTest, EditsAcrossPiecesAndChunksLeaveKeptStepsWhole)
         QStringLiteral("a\r\nb\r\nc"),
         QString(70000, u'w'),  // more than any piece
         QStringLiteral("<td>\r\n").repeated(600),  // more lines than any chunk
+        // Pieces hold Latin-1 in one byte a character and anything else
+        // in two: both kinds, and a piece turning from one to the other.
+        QStringLiteral("caf\u00e9 \u00a0&"),
+        QStringLiteral("\u20ac \u201cquoted\u201d \U0001F600"),
     };
     std::vector<Step> steps;
     for (int i = 0; i < 120; ++i) {
@@ -84,6 +88,42 @@ TEST(BoxSnapshotTest, EditsAcrossPiecesAndChunksLeaveKeptStepsWhole)
         EXPECT_EQ(b.Text(), s.text) << "step " << k;
         EXPECT_EQ(b.colorRuns(), s.runs) << "step " << k;
     }
+}
+
+// Typing changes the piece under the caret where it lies. Pieces of Latin-1
+// text hold one byte a character: a character past Latin-1 typed into one
+// must turn it to two bytes a character, not lose the character.
+TEST(BoxSnapshotTest, TypingKeepsEveryCharacterInThePieceItChanges)
+{
+    RichBuffer b;
+    b.setText(largeText());
+    const TextSnapshot before = b.textSnapshot();
+    const QString original = b.Text();
+    QString model = original;
+    struct Edit {
+        const char* name;
+        qsizetype at;
+        qsizetype removed;
+        QString inserted;
+    };
+    const Edit edits[] = {
+        {"a letter", 100, 0, QStringLiteral("x")},  // the shared piece is copied once
+        {"Latin-1 past ASCII", 101, 0, QStringLiteral("\u00e9\u00a0")},
+        {"past Latin-1", 103, 0, QStringLiteral("\u20ac")},
+        {"a letter after it", 104, 0, QStringLiteral("y")},
+        {"a surrogate pair", 105, 0, QStringLiteral("\U0001F600")},
+        {"Backspace over half of it", 106, 1, QString()},
+        {"replacing it all", 100, 6, QStringLiteral("\u201cz\u201d")},
+        {"across the next piece's edge", 8000, 400, QStringLiteral("\u00ff\u0100")},
+    };
+    for (const Edit& e : edits) {
+        b.select(e.at, e.removed);
+        b.setSelText(e.inserted);
+        model.replace(e.at, e.removed, e.inserted);
+        ASSERT_EQ(b.Text(), model) << e.name;
+        EXPECT_EQ(b.textSnapshot().toString(), model) << e.name;
+    }
+    EXPECT_EQ(before.toString(), original);
 }
 
 // A step restored over text it was not taken from (a caller's slip) still
