@@ -32,6 +32,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <vector>
 
 using platform::twipsToPixels;
 
@@ -124,9 +125,11 @@ private:
     mutable QFont m_font;
 };
 
-// A scroll bar that keeps the picture of its last state. The popup is
+// A scroll bar that keeps the pictures of its last few states. The popup is
 // painted again whenever the text under it is, and the style drew each of
 // its bars anew in about 40 µs, as long as painting the lines of the page.
+// Typing moves a bar between a few states (the list's top when it opens,
+// the entry the typed word reaches), so more than the last one is kept.
 // Under the mouse or while dragged the bar is drawn as any other.
 class KeptScrollBar : public QScrollBar {
 public:
@@ -136,7 +139,7 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         if (underMouse() || isSliderDown()) {
-            m_picture = QPixmap();
+            m_kept.clear();
             QScrollBar::paintEvent(e);
             return;
         }
@@ -147,18 +150,21 @@ protected:
         const qreal ratio = devicePixelRatioF();
         const State now{size(), opt.sliderPosition, opt.sliderValue, opt.minimum, opt.maximum, opt.pageStep,
                         int(opt.state), opt.palette.cacheKey(), ratio};
-        if (m_picture.isNull() || !(now == m_state)) {
+        auto it = std::find_if(m_kept.begin(), m_kept.end(), [&](const Kept& k) { return k.state == now; });
+        if (it == m_kept.end()) {
             QPixmap picture(size() * ratio);
             picture.setDevicePixelRatio(ratio);
             picture.fill(Qt::transparent);
             QPainter p(&picture);
             style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, this);
             p.end();
-            m_picture = picture;
-            m_state = now;
+            if (m_kept.size() == KeptStates)
+                m_kept.pop_back();
+            m_kept.insert(m_kept.begin(), Kept{now, picture});
+            it = m_kept.begin();
         }
         QPainter p(this);
-        p.drawPixmap(0, 0, m_picture);
+        p.drawPixmap(0, 0, it->picture);
     }
 
 private:
@@ -174,8 +180,12 @@ private:
         qreal ratio = 1;
         bool operator==(const State&) const = default;
     };
-    State m_state;
-    QPixmap m_picture;
+    struct Kept {
+        State state;
+        QPixmap picture;
+    };
+    static constexpr size_t KeptStates = 4;
+    std::vector<Kept> m_kept;  // the most recently made first
 };
 
 QListWidget* makePopupList(QWidget* parent)
