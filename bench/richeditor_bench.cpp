@@ -224,13 +224,15 @@ Footprint footprint(const std::function<std::function<void()>()>& open)
 }
 
 // Every line of the page shown once, a page at a time, as a reader paging
-// down does.
+// down does: each page painted, then what the editor left for the event
+// loop done.
 void scrollThrough(QPlainTextEdit* e)
 {
     QScrollBar* bar = e->verticalScrollBar();
     for (int v = 0; v <= bar->maximum(); v += std::max(1, bar->pageStep())) {
         bar->setValue(v);
         e->viewport()->repaint();
+        QApplication::processEvents();
     }
 }
 

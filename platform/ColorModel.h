@@ -66,6 +66,7 @@ public:
     // copy keeps its own flags, since only one of them is on screen.
     bool drawn(qsizetype i) const { return m_drawn[size_t(i)] != 0; }
     void setDrawn(qsizetype i) { m_drawn[size_t(i)] = 1; }
+    void setUndrawn(qsizetype i) { m_drawn[size_t(i)] = 0; }
     void clearDrawn() { m_drawn.assign(size_t(m_lineCount), char(0)); }
     // A copy for an undo step: it shares the lines and keeps no drawn flags
     // (clearDrawn gives them back), so that taking it copies nothing per

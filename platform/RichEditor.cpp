@@ -93,10 +93,33 @@ void RichEditor::colorsChanged()
     viewport()->update();
 }
 
+namespace {
+
+// Lines drawn, and screens of lines kept beside the screen, before the lines
+// far from it give up their formats: a few megabytes of formats at most.
+constexpr qsizetype forgetColorsAfter = 4096;
+constexpr int keptBesideScreen = 256;
+
+} // namespace
+
 void RichEditor::paintEvent(QPaintEvent* e)
 {
     drawVisibleColors();
     QPlainTextEdit::paintEvent(e);
+    // After the paint, not in it: the lines given up are laid out again.
+    if (linesDrawnSinceForgetting() > forgetColorsAfter && !m_forgetQueued) {
+        m_forgetQueued = true;
+        QMetaObject::invokeMethod(this, &RichEditor::forgetFarColors, Qt::QueuedConnection);
+    }
+}
+
+void RichEditor::forgetFarColors()
+{
+    m_forgetQueued = false;
+    if (m_shapedBlocks.empty())
+        return;
+    forgetColorsOutside(qsizetype(m_shapedBlocks.front()) - keptBesideScreen,
+                        qsizetype(m_shapedBlocks.back()) + keptBesideScreen);
 }
 
 // Colours reach a block's layout only when the block is about to be shown:

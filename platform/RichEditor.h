@@ -71,11 +71,13 @@ private:
     void drawVisibleColors();
     void keepShapedLines(const QTextBlock& firstBlock, int first, int last);
     void followBlockChange(int position, int added);
+    void forgetFarColors();
 
     // Blocks whose layout keeps its shaped glyphs between paints: the lines
     // on screen at the last paint, numbered as the document now stands.
     std::vector<int> m_shapedBlocks;
     int m_blockCount = 1;
+    bool m_forgetQueued = false;
 
     friend class KeyAdapter;
     KeyAdapter* m_keys = nullptr;

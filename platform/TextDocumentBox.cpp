@@ -1157,6 +1157,7 @@ bool TextDocumentBox::drawColors(const QTextBlock& block, qsizetype number)
     if (number < 0 || number >= m_colors.lineCount() || m_colors.drawn(number))
         return false;
     m_colors.setDrawn(number);
+    ++m_drawnSinceForgetting;
     QTextLayout* layout = block.layout();
     if (!layout)
         return false;
@@ -1188,6 +1189,40 @@ bool TextDocumentBox::drawColors(const QTextBlock& block, qsizetype number)
         return false;
     layout->setFormats(ranges);
     return true;
+}
+
+void TextDocumentBox::forgetColorsOutside(qsizetype first, qsizetype last)
+{
+    m_drawnSinceForgetting = 0;
+    if (m_colors.lineCount() != m_doc->blockCount())
+        return;
+    int from = -1;
+    int to = -1;
+    QTextBlock b;
+    for (qsizetype i = 0; i < m_colors.lineCount(); ++i) {
+        if (!m_colors.drawn(i) || (i >= first && i <= last))
+            continue;
+        m_colors.setUndrawn(i);
+        // Lines drawn are mostly near each other: the next one is reached
+        // from the one before.
+        if (b.isValid() && b.blockNumber() < i && i - b.blockNumber() <= 64) {
+            while (b.isValid() && b.blockNumber() < i)
+                b = b.next();
+        } else {
+            b = m_doc->findBlockByNumber(int(i));
+        }
+        if (!b.isValid() || !b.layout() || b.layout()->formats().isEmpty())
+            continue;
+        b.layout()->clearFormats();
+        if (from < 0)
+            from = b.position();
+        to = b.position() + b.length();
+    }
+    // Each cleared layout told the document that its block changed; the
+    // layouts of the blocks between are only emptied, to be laid out again
+    // when shown.
+    if (from >= 0)
+        m_doc->markContentsDirty(from, to - from);
 }
 
 void TextDocumentBox::setDefaultFormat(const QString& fontName, double sizePt, quint32 foreColor,

@@ -128,6 +128,12 @@ protected:
     // changed; the caller then marks the block's contents dirty so that it
     // is laid out again.
     bool drawColors(const QTextBlock& block, qsizetype number);
+    // Lines given their formats since the last forgetColorsOutside.
+    qsizetype linesDrawnSinceForgetting() const { return m_drawnSinceForgetting; }
+    // Takes the formats back from the layouts of the lines outside [first,
+    // last] (they are given again when shown): paging through a large page
+    // would otherwise leave every line holding them.
+    void forgetColorsOutside(qsizetype first, qsizetype last);
 
 private:
     void onContentsChange(int position, int removed, int added);
@@ -201,6 +207,7 @@ private:
     std::function<void()> m_onTextChanged;
     ColorModel m_colors;
     QHash<quint64, QTextCharFormat> m_drawFormats;
+    qsizetype m_drawnSinceForgetting = 0;
     // The box's own insertion under way: where it goes and its real text.
     struct Inserting {
         bool active = false;

@@ -1024,3 +1024,54 @@ TEST(RichEditorTest, OnlyLinesOnScreenKeepTheirShapedGlyphs)
     e.setFirstVisibleLine(0);
     EXPECT_GT(rightmostOf(e, QColor(0, 0, 255)), small * 3 / 2) << "glyphs set as wide as the larger font's";
 }
+
+// Paging through a large page leaves only the lines near the screen holding
+// their colours' formats; a line paged back to shows its colours again, and
+// the text, its colours and the edits after are as before.
+TEST(RichEditorTest, LinesFarOffTheScreenGiveUpTheirFormatsAndShowColoursAgain)
+{
+    constexpr int lineCount = 12000;
+    const auto shown = shownEditor(QStringLiteral("<p>MMMM</p>\r\n"), lineCount);
+    RichEditor& e = *shown;
+    ColorRuns runs;
+    for (int i = 0; i < lineCount; ++i) {
+        runs.append({e.lineStart(i), 3, Red, false});
+        runs.append({e.lineStart(i) + 3, 4, Blue, false});
+    }
+    e.applyColorRuns(runs);
+    const QString text = e.Text();
+    const ColorRuns colours = e.colorRuns();
+    int edited = 0;
+    QObject::connect(&e, &RichEditor::textEdited, [&edited] { ++edited; });
+
+    const auto formatted = [&e] {
+        int n = 0;
+        for (QTextBlock b = e.document()->begin(); b.isValid(); b = b.next())
+            n += b.layout() && !b.layout()->formats().isEmpty();
+        return n;
+    };
+    const int page = std::max(1, e.viewport()->height() / e.fontMetrics().height());
+    for (int line = 0; line < lineCount; line += page) {
+        e.setFirstVisibleLine(line);
+        e.grab();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_LT(formatted(), lineCount / 2) << "lines paged past keep their formats";
+
+    e.setFirstVisibleLine(100);
+    EXPECT_GT(pixelsOf(e, QColor(255, 0, 0)), 0);
+    EXPECT_GT(pixelsOf(e, QColor(0, 0, 255)), 0);
+    EXPECT_EQ(e.Text(), text);
+    EXPECT_EQ(e.colorRuns(), colours);
+    EXPECT_EQ(edited, 0);
+
+    // Typed into a line given back its colours: the letters take them.
+    const int blueBefore = pixelsOf(e, QColor(0, 0, 255));
+    const qsizetype at = e.lineStart(101) + 5;
+    e.setSelStart(at);
+    e.setSelText("MM");
+    EXPECT_EQ(e.Text(), QString(text).insert(at, QStringLiteral("MM")));
+    e.setFirstVisibleLine(100);
+    EXPECT_GT(pixelsOf(e, QColor(0, 0, 255)), blueBefore);
+    EXPECT_EQ(edited, 1);
+}
