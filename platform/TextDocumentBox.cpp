@@ -1199,17 +1199,19 @@ void TextDocumentBox::forgetColorsOutside(qsizetype first, qsizetype last)
     int from = -1;
     int to = -1;
     QTextBlock b;
+    qsizetype number = -1;  // b's
     for (qsizetype i = 0; i < m_colors.lineCount(); ++i) {
         if (!m_colors.drawn(i) || (i >= first && i <= last))
             continue;
         m_colors.setUndrawn(i);
         // Lines drawn are mostly near each other: the next one is reached
         // from the one before.
-        if (b.isValid() && b.blockNumber() < i && i - b.blockNumber() <= 64) {
-            while (b.isValid() && b.blockNumber() < i)
+        if (b.isValid() && i - number <= 64) {
+            for (; b.isValid() && number < i; ++number)
                 b = b.next();
         } else {
             b = m_doc->findBlockByNumber(int(i));
+            number = i;
         }
         if (!b.isValid() || !b.layout() || b.layout()->formats().isEmpty())
             continue;
