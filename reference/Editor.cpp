@@ -108,7 +108,7 @@ QStringList refreshContext(const Active& a)
 
 // Start of the line holding `pos`: just after the last CR LF lying wholly
 // before it.
-qsizetype lineStartBefore(const QString& text, qsizetype pos)
+qsizetype lineStartBefore(QStringView text, qsizetype pos)
 {
     if (pos < 2)
         return 0;
@@ -193,9 +193,9 @@ void blockIndent(platform::RichEditor& ed)
     qsizetype blockStart = 0;
     QList<qsizetype> starts;
     {
-        // The copy of the text goes before the first edit, which would
-        // otherwise copy the whole document to keep it.
-        const QString text = ed.Text();
+        // Read in place, up to the selection's end, before the first edit
+        // moves it.
+        const QStringView text = ed.textView(0, end);
         blockStart = lineStartBefore(text, ed.SelStart());
         starts.append(blockStart);
         // A line break right at the selection's end starts the line after
@@ -219,9 +219,10 @@ void blockOutdent(platform::RichEditor& ed)
     qsizetype blockStart = 0;
     QList<qsizetype> tabs;
     {
-        // As for indenting: no copy of the text lives through the edits.
+        // As for indenting; the character after the selection is read as
+        // well, the caret's line's first when nothing is selected.
         const QString selected = ed.SelText();
-        const QString text = ed.Text();
+        const QStringView text = ed.textView(0, end + 1);
         blockStart = lineStartBefore(text, ed.SelStart());
         if (text.mid(blockStart, 1) == QLatin1String("\t"))
             tabs.append(blockStart);

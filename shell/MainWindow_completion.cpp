@@ -108,7 +108,7 @@ void MainWindow::InsertAttr(const QString& attrText)
     // was inserted the list keeps its own flag, and an attribute double-clicked
     // in the reference tree must not be taken for a tag-list entry then.
     const bool tagListInUse = shown(form->completionPopup) && shown(form->tagsList);
-    const Insertion plan = planInsertion(editor->Text(), editor->SelStart(), editor->SelLength(), form->strAtt,
+    const Insertion plan = planInsertion(editor->textView(0, editor->length()), editor->SelStart(), editor->SelLength(), form->strAtt,
                                          shown(form->completionPopup), tagListInUse, attrText);
     editor->select(plan.start, plan.length);
     if (plan.throughInsertionService) {
