@@ -345,7 +345,7 @@ TEST(SavingDeathTest, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram)
         const QByteArray old = "<p>old</p>\r\n";
         const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
         if (!s.w->NewForm(file))
-            std::_Exit(2);
+            testsupport::exitChild(2);
         s.type(QString(64 * 1024, QLatin1Char('x')));
         rlimit limit {};
         getrlimit(RLIMIT_FSIZE, &limit);
@@ -353,7 +353,7 @@ TEST(SavingDeathTest, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram)
         setrlimit(RLIMIT_FSIZE, &limit);
         const bool saved = s.w->onSaveTriggered();
         const bool whole = testsupport::readFile(file) == old;
-        std::_Exit(!saved && whole && messagesOf(dialogs) == QStringList{cannotSave} ? 0 : 1);
+        testsupport::exitChild(!saved && whole && messagesOf(dialogs) == QStringList{cannotSave} ? 0 : 1);
     };
     EXPECT_EXIT(saveBeyondTheLimit(), testing::ExitedWithCode(0), "");
 }

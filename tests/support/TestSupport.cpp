@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,13 @@ QString makeTempFolder()
 {
     temps().push_back(std::make_unique<QTemporaryDir>());
     return temps().back()->path();
+}
+
+void exitChild(int code)
+{
+    for (const auto& folder : temps())
+        folder->remove();
+    std::_Exit(code);
 }
 
 void clearSettings()

@@ -13,6 +13,10 @@ QString programFolder();
 // A fresh empty folder, removed when the test program ends.
 QString makeTempFolder();
 
+// Ends a child process (a death test's) at once, removing the folders
+// makeTempFolder made in it first: its destructors never run.
+[[noreturn]] void exitChild(int code);
+
 // Empties the settings store the tests use.
 void clearSettings();
 

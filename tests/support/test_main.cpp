@@ -5,10 +5,10 @@
 #include "dialogs/DialogShow.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    const QString root = home.path();
+    // Made through the helper so that a death test's child, which runs this
+    // main again, removes it as well when it ends.
+    const QString root = testsupport::makeTempFolder();
     for (const char* sub : {"config", "cache", "data", "runtime", "lorvane-config"})
         QDir().mkpath(root + QLatin1Char('/') + QLatin1String(sub));
     QFile::setPermissions(root + QLatin1String("/runtime"),
