@@ -184,6 +184,12 @@ void BM_Keystroke(benchmark::State& state)
     // text is let go once the editor has it.
     ed->setText(QString(text.constData(), text.size()));
     main->Smartcolor();
+    // Both editors show the top of the page before the caret goes into it,
+    // as after an open. Which lines Qt has laid out decides how wide it
+    // takes the page to be, and so which Return makes it measure every
+    // line again: shown only around the caret, the document window met that
+    // on the first timed Return and the bare editor never did.
+    QApplication::processEvents();
     ed->setSelStart(caretAt(text, percent));
     form->usingKeys = false;
     form->KeyPass = -3;
