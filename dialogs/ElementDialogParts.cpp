@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace dialogs {
 
 namespace {
@@ -28,6 +30,12 @@ QString activeSelection()
 {
     platform::RichEditor* editor = activeEditor();
     return editor ? editor->SelText() : QString();
+}
+
+void setWholeText(QLineEdit* box, const QString& text)
+{
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setText(text);
 }
 
 void focusActiveEditor()

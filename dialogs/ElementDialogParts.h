@@ -18,6 +18,10 @@ namespace dialogs {
 
 // The active document's selected text; empty without a document.
 QString activeSelection();
+// Writes `text` into `box` whole: a one-line box otherwise keeps only its
+// first 32767 characters, and a long selection copied into it came back
+// cut short when the dialog wrapped it.
+void setWholeText(QLineEdit* box, const QString& text);
 // Gives the active document's editor the keyboard focus, when there is one.
 void focusActiveEditor();
 // Hands a dialog's text to the insertion service.
