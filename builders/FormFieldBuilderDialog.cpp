@@ -98,6 +98,7 @@ FormFieldBuilderDialog::FormFieldBuilderDialog(QWidget* parent) : QDialog(parent
         form->addRow(multipleCheck);
         column->addLayout(form);
         optionCellEdit = new QLineEdit(listboxPanel);
+        dialogs::keepReturnInBox(optionCellEdit);
         column->addWidget(optionCellEdit);
         auto* headings = new QHBoxLayout;
         headings->addWidget(new QLabel(QStringLiteral("Text Displayed"), listboxPanel), 2500);

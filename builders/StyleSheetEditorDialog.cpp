@@ -111,6 +111,7 @@ StyleSheetEditorDialog::StyleSheetEditorDialog(QWidget* parent) : QDialog(parent
     elementsList->addItem(QStringLiteral("body"));
     fullLayout->addWidget(elementsList, 1, 0, 4, 1);
     addTagEdit = new QLineEdit(full);
+    dialogs::keepReturnInBox(addTagEdit);
     fullLayout->addWidget(addTagEdit, 1, 1);
     addTagButton = new QPushButton(QStringLiteral("&Add Tag"), full);
     fullLayout->addWidget(addTagButton, 2, 1);

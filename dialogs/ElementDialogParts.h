@@ -50,6 +50,11 @@ QComboBox* editableList(const QStringList& items);
 // text leaves no item chosen). Typed text never joins the list.
 QComboBox* editableCombo(const QStringList& items, const QString& text = QString());
 
+// Return and Enter typed into `box` go no further: in a box that edits the
+// window's own list (a grid's cell editor, an entry to add) they would
+// otherwise press the default OK and write the unfinished list.
+void keepReturnInBox(QLineEdit* box);
+
 // A text box holding `text`, added to `form` as a row under `label`.
 QLineEdit* addBox(QFormLayout* form, const char* label, const char* text = "");
 
