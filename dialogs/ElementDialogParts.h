@@ -51,8 +51,9 @@ QComboBox* editableList(const QStringList& items);
 QComboBox* editableCombo(const QStringList& items, const QString& text = QString());
 
 // Return and Enter typed into `box` go no further: in a box that edits the
-// window's own list (a grid's cell editor, an entry to add) they would
-// otherwise press the default OK and write the unfinished list.
+// window's own list (a grid's cell editor, an entry to add, a hotspot) they
+// would otherwise press the default button, OK or the one Qt picks for a
+// window without one, and close or undo the unfinished work.
 void keepReturnInBox(QLineEdit* box);
 
 // A text box holding `text`, added to `form` as a row under `label`.

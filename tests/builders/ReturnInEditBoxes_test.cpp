@@ -1,8 +1,11 @@
 // Return typed into a box that edits the builder's own list (a grid's cell
-// editor, the style sheet editor's element box) stays in the builder: it
-// used to press OK, which closed the builder and wrote the half-made list
-// into the document.
+// editor, the style sheet editor's element box, the image map's hotspot
+// boxes) stays in the builder: it used to press OK, which closed the builder
+// and wrote the half-made list into the document, or in the image map
+// builder "Clear Coordinates", which Qt makes the default of a window
+// without one, wiping the corners just clicked.
 #include "builders/FormFieldBuilderDialog.h"
+#include "builders/ImageMapBuilderDialog.h"
 #include "builders/ListBuilderDialog.h"
 #include "builders/StyleSheetEditorDialog.h"
 #include "dialogs/ParameterDialog.h"
@@ -11,6 +14,7 @@
 #include "tests/reference/QtPrinters.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
@@ -79,6 +83,23 @@ TEST(ReturnInEditBoxes, BuilderStaysOpenAndDocumentUnchanged)
              });
              ParameterDialog::showModalAndUnload();
              return open;
+         }},
+        {"image map hotspot boxes",
+         [] {
+             bool kept = true;
+             dialogs::setShowHook([&](QDialog& dialog) {
+                 auto& d = static_cast<ImageMapBuilderDialog&>(dialog);
+                 ASSERT_TRUE(d.openPicture(testsupport::dataPath(QStringLiteral("images/photo.gif"))));
+                 for (QLineEdit* box : {d.mapNameEdit, d.urlEdit, d.popupTitleEdit}) {
+                     d.onClearCoordinatesClicked();
+                     d.onPictureCanvasMouseDown(1, 0, 150, 150);
+                     d.onPictureCanvasMouseDown(1, 0, 750, 150);
+                     d.onPictureCanvasMouseDown(1, 0, 450, 600);
+                     kept = staysOpen(d, box) && d.cornersList->count() == 3 && kept;
+                 }
+             });
+             ImageMapBuilderDialog::showModalAndUnload();
+             return kept;
          }},
         {"style sheet element box",
          [] {
