@@ -40,6 +40,16 @@ bool staysOpen(QDialog& d, QLineEdit* box)
     return open;
 }
 
+// Shows a D through `show` and runs `steps` on it while it is shown.
+template <typename D>
+bool whileShown(const std::function<void()>& show, const std::function<bool(D&)>& steps)
+{
+    bool result = false;
+    dialogs::setShowHook([&](QDialog& dialog) { result = steps(static_cast<D&>(dialog)); });
+    show();
+    return result;
+}
+
 } // namespace
 
 TEST(ReturnInEditBoxes, BuilderStaysOpenAndDocumentUnchanged)
@@ -51,65 +61,49 @@ TEST(ReturnInEditBoxes, BuilderStaysOpenAndDocumentUnchanged)
     const Case cases[] = {
         {"list builder cell editor",
          [] {
-             bool open = false;
-             dialogs::setShowHook([&](QDialog& dialog) {
-                 auto& d = static_cast<ListBuilderDialog&>(dialog);
+             return whileShown<ListBuilderDialog>(&ListBuilderDialog::showModalAndUnload, [](ListBuilderDialog& d) {
                  d.itemsGrid->setRow(1);
                  d.itemsGrid->setCol(0);
                  d.onItemsGridClicked();
-                 open = staysOpen(d, d.cellEdit);
+                 return staysOpen(d, d.cellEdit);
              });
-             ListBuilderDialog::showModalAndUnload();
-             return open;
          }},
         {"form field option cell editor",
          [] {
-             bool open = false;
-             dialogs::setShowHook([&](QDialog& dialog) {
-                 auto& d = static_cast<FormFieldBuilderDialog&>(dialog);
-                 d.listboxTypeRadio->click();
-                 d.onOptionsGridClicked();
-                 open = staysOpen(d, d.optionCellEdit);
-             });
-             FormFieldBuilderDialog::showModalAndUnload();
-             return open;
+             return whileShown<FormFieldBuilderDialog>(&FormFieldBuilderDialog::showModalAndUnload,
+                                                       [](FormFieldBuilderDialog& d) {
+                                                           d.listboxTypeRadio->click();
+                                                           d.onOptionsGridClicked();
+                                                           return staysOpen(d, d.optionCellEdit);
+                                                       });
          }},
         {"parameter edit box",
          [] {
-             bool open = false;
-             dialogs::setShowHook([&](QDialog& dialog) {
-                 auto& d = static_cast<ParameterDialog&>(dialog);
-                 open = staysOpen(d, d.cellEdit);
-             });
-             ParameterDialog::showModalAndUnload();
-             return open;
+             return whileShown<ParameterDialog>(&ParameterDialog::showModalAndUnload,
+                                                [](ParameterDialog& d) { return staysOpen(d, d.cellEdit); });
          }},
         {"image map hotspot boxes",
          [] {
-             bool kept = true;
-             dialogs::setShowHook([&](QDialog& dialog) {
-                 auto& d = static_cast<ImageMapBuilderDialog&>(dialog);
-                 ASSERT_TRUE(d.openPicture(testsupport::dataPath(QStringLiteral("images/photo.gif"))));
-                 for (QLineEdit* box : {d.mapNameEdit, d.urlEdit, d.popupTitleEdit}) {
-                     d.onClearCoordinatesClicked();
-                     d.onPictureCanvasMouseDown(1, 0, 150, 150);
-                     d.onPictureCanvasMouseDown(1, 0, 750, 150);
-                     d.onPictureCanvasMouseDown(1, 0, 450, 600);
-                     kept = staysOpen(d, box) && d.cornersList->count() == 3 && kept;
-                 }
-             });
-             ImageMapBuilderDialog::showModalAndUnload();
-             return kept;
+             return whileShown<ImageMapBuilderDialog>(
+                 &ImageMapBuilderDialog::showModalAndUnload, [](ImageMapBuilderDialog& d) {
+                     if (!d.openPicture(testsupport::dataPath(QStringLiteral("images/photo.gif"))))
+                         return false;
+                     bool kept = true;
+                     for (QLineEdit* box : {d.mapNameEdit, d.urlEdit, d.popupTitleEdit}) {
+                         d.onClearCoordinatesClicked();
+                         d.onPictureCanvasMouseDown(1, 0, 150, 150);
+                         d.onPictureCanvasMouseDown(1, 0, 750, 150);
+                         d.onPictureCanvasMouseDown(1, 0, 450, 600);
+                         kept = staysOpen(d, box) && d.cornersList->count() == 3 && kept;
+                     }
+                     return kept;
+                 });
          }},
         {"style sheet element box",
          [] {
-             bool open = false;
-             dialogs::setShowHook([&](QDialog& dialog) {
-                 auto& d = static_cast<StyleSheetEditorDialog&>(dialog);
-                 open = staysOpen(d, d.addTagEdit);
-             });
-             StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Full);
-             return open;
+             return whileShown<StyleSheetEditorDialog>(
+                 [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Full); },
+                 [](StyleSheetEditorDialog& d) { return staysOpen(d, d.addTagEdit); });
          }},
     };
     for (const Case& c : cases) {

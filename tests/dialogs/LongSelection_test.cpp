@@ -24,40 +24,21 @@ TEST(LongSelection, DialogsWrapTheWholeSelection)
         std::function<void(Session&)> run;
         QString before, after;
     };
+    // OK on the link dialog's page `tab`.
+    auto linkPage = [](int tab) {
+        return [tab](Session& s) {
+            s.onShow<LinkDialog>([tab](LinkDialog& d) {
+                d.pageTabBar->setCurrentIndex(tab);
+                d.onOkClicked();
+            });
+            LinkDialog::showModalAndUnload();
+        };
+    };
     const Case cases[] = {
-        {"link page",
-         [](Session& s) {
-             s.onShow<LinkDialog>([](LinkDialog& d) { d.onOkClicked(); });
-             LinkDialog::showModalAndUnload();
-         },
-         QStringLiteral("<a href=\"\">"), QStringLiteral("</a>")},
-        {"named reference",
-         [](Session& s) {
-             s.onShow<LinkDialog>([](LinkDialog& d) {
-                 d.pageTabBar->setCurrentIndex(1);
-                 d.onOkClicked();
-             });
-             LinkDialog::showModalAndUnload();
-         },
-         QStringLiteral("<a name=\"\">"), QStringLiteral("</a>")},
-        {"e-mail",
-         [](Session& s) {
-             s.onShow<LinkDialog>([](LinkDialog& d) {
-                 d.pageTabBar->setCurrentIndex(2);
-                 d.onOkClicked();
-             });
-             LinkDialog::showModalAndUnload();
-         },
-         QStringLiteral("<a href=\"mailto:\">"), QStringLiteral("</a>")},
-        {"newsgroup",
-         [](Session& s) {
-             s.onShow<LinkDialog>([](LinkDialog& d) {
-                 d.pageTabBar->setCurrentIndex(3);
-                 d.onOkClicked();
-             });
-             LinkDialog::showModalAndUnload();
-         },
-         QStringLiteral("<a href=\"news:\">"), QStringLiteral("</a>")},
+        {"link page", linkPage(0), QStringLiteral("<a href=\"\">"), QStringLiteral("</a>")},
+        {"named reference", linkPage(1), QStringLiteral("<a name=\"\">"), QStringLiteral("</a>")},
+        {"e-mail", linkPage(2), QStringLiteral("<a href=\"mailto:\">"), QStringLiteral("</a>")},
+        {"newsgroup", linkPage(3), QStringLiteral("<a href=\"news:\">"), QStringLiteral("</a>")},
         {"marquee",
          [](Session& s) {
              s.onShow<MarqueeDialog>([](MarqueeDialog& d) { d.onOkClicked(); });
