@@ -1,6 +1,6 @@
 // Return typed into a box that edits the builder's own list (a grid's cell
-// editor, the style sheet editor's element box, the image map's hotspot
-// boxes) stays in the builder: it used to press OK, which closed the builder
+// editor, the style sheet editor's element and property boxes, the image
+// map's hotspot boxes) stays in the builder: it used to press OK, which closed the builder
 // and wrote the half-made list into the document, or in the image map
 // builder "Clear Coordinates", which Qt makes the default of a window
 // without one, wiping the corners just clicked.
@@ -13,6 +13,7 @@
 #include "tests/dialogs/DialogSession.h"
 #include "tests/reference/QtPrinters.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -98,6 +99,12 @@ TEST(ReturnInEditBoxes, BuilderStaysOpenAndDocumentUnchanged)
                      }
                      return kept;
                  });
+         }},
+        {"style sheet property box",
+         [] {
+             return whileShown<StyleSheetEditorDialog>(
+                 [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Full); },
+                 [](StyleSheetEditorDialog& d) { return staysOpen(d, d.propertyCombos[1]->lineEdit()); });
          }},
         {"style sheet element box",
          [] {
