@@ -77,7 +77,7 @@ StyleSheetEditorDialog::StyleSheetEditorDialog(QWidget* parent) : QDialog(parent
         box->setMinimumContentsLength(14);
         box->addItems(StyleCatalogue::valuesOffered(i));
         box->setCurrentIndex(-1);
-        dialogs::keepReturnInBox(box->lineEdit());
+        dialogs::keepReturnInBox(box);
         grids[category]->addWidget(label, row, col);
         grids[category]->addWidget(box, row, col + 1);
         propertyLabels << label;

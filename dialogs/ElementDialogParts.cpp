@@ -130,7 +130,7 @@ QComboBox* editableCombo(const QStringList& items, const QString& text)
     return box;
 }
 
-void keepReturnInBox(QLineEdit* box)
+void keepReturnInBox(QWidget* box)
 {
     box->installEventFilter(new ReturnKeeper(box));
 }

@@ -50,11 +50,13 @@ QComboBox* editableList(const QStringList& items);
 // text leaves no item chosen). Typed text never joins the list.
 QComboBox* editableCombo(const QStringList& items, const QString& text = QString());
 
-// Return and Enter typed into `box` go no further: in a box that edits the
+// Return and Enter typed into `box` (a text box, or an editable combo box,
+// which hands its keys to its line edit without the line edit's filters)
+// go no further: in a box that edits the
 // window's own list (a grid's cell editor, an entry to add, a hotspot) they
 // would otherwise press the default button, OK or the one Qt picks for a
 // window without one, and close or undo the unfinished work.
-void keepReturnInBox(QLineEdit* box);
+void keepReturnInBox(QWidget* box);
 
 // A text box holding `text`, added to `form` as a row under `label`.
 QLineEdit* addBox(QFormLayout* form, const char* label, const char* text = "");

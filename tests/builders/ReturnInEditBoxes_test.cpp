@@ -29,7 +29,7 @@ namespace {
 
 // Types "abc" and Return into `box` of the shown dialog `d`; true when `d`
 // is still open afterwards. Closes it without inserting either way.
-bool staysOpen(QDialog& d, QLineEdit* box)
+bool staysOpen(QDialog& d, QWidget* box)
 {
     d.show();
     box->setFocus();
@@ -104,7 +104,7 @@ TEST(ReturnInEditBoxes, BuilderStaysOpenAndDocumentUnchanged)
          [] {
              return whileShown<StyleSheetEditorDialog>(
                  [] { StyleSheetEditorDialog::showStyleEditor(StyleSheetEditorDialog::Mode::Full); },
-                 [](StyleSheetEditorDialog& d) { return staysOpen(d, d.propertyCombos[1]->lineEdit()); });
+                 [](StyleSheetEditorDialog& d) { return staysOpen(d, d.propertyCombos[1]); });
          }},
         {"style sheet element box",
          [] {
