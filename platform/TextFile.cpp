@@ -97,17 +97,18 @@ TextFileContent TextFile::decode(const QByteArray& bytes)
     } else if (wholeUnits && bytes.startsWith("\xFE\xFF")) {
         r.encoding = TextEncoding::Utf16BE;
         text = decodeUtf16(bytes, true);
-    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-        r.encoding = TextEncoding::Utf8Bom;
-        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     } else {
+        // A mark followed by bytes that are no UTF-8 is read byte for byte
+        // like any other such file: decoded as UTF-8, each stray byte became
+        // U+FFFD and the next save wrote that in its place.
+        const bool marked = bytes.startsWith("\xEF\xBB\xBF");
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text = utf8(bytes);
+        text = utf8(QByteArrayView(bytes).sliced(marked ? 3 : 0));
         if (utf8.hasError()) {
             r.encoding = TextEncoding::Windows1252;
             text = decodeCp1252(bytes);
         } else {
-            r.encoding = TextEncoding::Utf8;
+            r.encoding = marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
         }
     }
     const qsizetype cr = text.indexOf(u'\r');
