@@ -51,9 +51,7 @@ void FileListBox::Refresh()
 {
     const QString selected = FileName();
     clear();
-    for (const QString& name : folderFiles(folder_))
-        if (matchesPattern(name, pattern_))
-            addItem(name);
+    addItems(namesMatching(folderFiles(folder_), pattern_));
     if (!selected.isEmpty()) {
         const auto found = findItems(selected, Qt::MatchExactly);
         if (!found.isEmpty())
