@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using powerreplace::Request;
@@ -142,6 +145,41 @@ TEST(PowerReplaceText, AReadOnlyFileIsLeftAlone)
     EXPECT_EQ(bytesOf(folder, "locked.htm"), "old");
     ASSERT_EQ(report.failures.size(), 1);
     EXPECT_EQ(report.failures[0].reason, "cannot be written");
+}
+
+// A page of another user (the web server's, say) that the administrator
+// changes stays that user's, with its mode: at 0640 the server could no
+// longer read a page that had become root's own.
+TEST(PowerReplaceText, AChangedFileKeepsItsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator can give a file to another user";
+    const struct {
+        const char* name;
+        uid_t uid;
+        gid_t gid;
+        mode_t mode;
+    } cases[] = {
+        {"another user's page", 54321, 54322, 0640},
+        {"another group's set-group-id page", 0, 54322, 02664},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testsupport::makeTempFolder();
+        const QByteArray path = QFile::encodeName(testsupport::writeFile(folder + "/page.htm", "<p>old</p>"));
+        ASSERT_EQ(::chown(path.constData(), c.uid, c.gid), 0);
+        ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+
+        const auto report = powerreplace::replaceInFiles({folder, {"page.htm"}, "old", "new", false});
+
+        EXPECT_EQ(report.changed, QStringList{"page.htm"});
+        EXPECT_EQ(bytesOf(folder, "page.htm"), "<p>new</p>");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.uid);
+        EXPECT_EQ(st.st_gid, c.gid);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+    }
 }
 
 TEST(PowerReplaceText, AFileThatCannotBeWrittenIsReported)
