@@ -1,5 +1,6 @@
 // Replacing across the files of a folder: what is written, what is left
 // byte for byte, what is reported; and the dialog that picks the files.
+#include "platform/DirListBox.h"
 #include "platform/FileListBox.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/ToolsFixture.h"
@@ -262,6 +263,39 @@ TEST_F(PowerReplaceWindow, ExecuteReplacesInTheChosenFiles)
     EXPECT_EQ(changedFiles(), QStringList({"a.htm", "B.HTML", "c.txt"}));
     EXPECT_EQ(testsupport::readFile(site + "/a.htm"), "<div>table</div>");
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// A file chosen in one folder is no choice in the next: the same name there
+// was changed although the user never picked it.
+TEST_F(PowerReplaceWindow, AChoiceStaysInItsFolder)
+{
+    const struct {
+        const char* name;
+        bool clickedAgain;  // chosen, then unchosen by a second click
+    } cases[] = {{"still chosen", false}, {"chosen and let go", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString sub = testsupport::makeTempFolder();
+        for (const char* name : {"a.htm", "b.htm"})
+            testsupport::writeFile(sub + "/" + name, "<TABLE>");
+        MultiFileReplaceDialog w;
+        w.showSiteDocuments();
+        w.fileList->setCurrentItem(w.fileList->item(0));  // a click on a.htm
+        if (c.clickedAgain)
+            w.fileList->item(0)->setSelected(false);
+
+        w.folderList->setPath(sub);
+        ASSERT_EQ(w.fileList->folder(), sub);
+        EXPECT_TRUE(w.fileList->selectedItems().isEmpty());
+        w.fileList->item(1)->setSelected(true);
+        w.findEdit->setText("TABLE");
+        w.replaceWithEdit->setText("div");
+        w.onExecuteClicked();
+
+        EXPECT_EQ(testsupport::readFile(sub + "/a.htm"), "<TABLE>");
+        EXPECT_EQ(testsupport::readFile(sub + "/b.htm"), "<div>");
+        EXPECT_TRUE(changedFiles().isEmpty());
+    }
 }
 
 TEST_F(PowerReplaceWindow, UnreadableFilesAreToldAtTheEnd)
