@@ -7,6 +7,9 @@
 // on the same text: QPlainTextEdit::setPlainText and, where QScintilla is
 // installed, its setText with the HTML lexer and a whole colourise. The
 // counters x_plaintext and x_qscintilla are our time divided by theirs.
+// The editor's text lives in a QTextDocument: document_x_qscintilla is the
+// document's own setPlainText of the text, without a widget, divided by
+// QScintilla's time, the least any open through that store can cost.
 //
 // Pages of 1, 5 and 20 MB are generated (CR LF); with --page FILE that one
 // file is used for every size argument. The cache and the settings go to a
@@ -23,7 +26,9 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #ifdef LORVANE_HAVE_QSCINTILLA
 #include <Qsci/qscilexerhtml.h>
@@ -134,6 +139,18 @@ double plainTextSeconds(const QString& text, QSize size)
     return t.nsecsElapsed() / 1e9;
 }
 
+// A QTextDocument laid out as a QPlainTextEdit's is, given the text; no
+// widget, nothing painted.
+double documentSeconds(const QString& text)
+{
+    QTextDocument document;
+    document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+    QElapsedTimer t;
+    t.start();
+    document.setPlainText(text);
+    return t.nsecsElapsed() / 1e9;
+}
+
 #ifdef LORVANE_HAVE_QSCINTILLA
 // QScintilla with its HTML lexer given the text, coloured whole, painted.
 double qscintillaSeconds(const QString& text, QSize size)
@@ -168,6 +185,7 @@ void timeOpen(benchmark::State& state, bool useIE, bool reopen)
     double ours = 0;
     double first = 0;
     double plain = 0;
+    double document = 0;
     double qsci = 0;
     // Adds the seconds of one open to `sum`; false when the page did not open.
     const auto timedOpen = [&](double& sum) {
@@ -196,6 +214,7 @@ void timeOpen(benchmark::State& state, bool useIE, bool reopen)
         size = s.editorSize();
         s.closeAll();
         plain += plainTextSeconds(text, size);
+        document += documentSeconds(text);
 #ifdef LORVANE_HAVE_QSCINTILLA
         qsci += qscintillaSeconds(text, size);
 #endif
@@ -206,8 +225,10 @@ void timeOpen(benchmark::State& state, bool useIE, bool reopen)
         state.counters["x_first_open"] = ours / first;
     if (plain > 0)
         state.counters["x_plaintext"] = ours / plain;
-    if (qsci > 0)
+    if (qsci > 0) {
         state.counters["x_qscintilla"] = ours / qsci;
+        state.counters["document_x_qscintilla"] = document / qsci;
+    }
 }
 
 void BM_NewFormFirstOpen(benchmark::State& state) { timeOpen(state, false, false); }
