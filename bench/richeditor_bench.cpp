@@ -1,5 +1,6 @@
 // The source editor on a large page: opening it, typing into it, reading its
-// text after a keystroke, and colouring the whole page at once; and the
+// text after a keystroke, colouring the whole page at once, and making it
+// wider and narrower (beside a bare QPlainTextEdit, x_bare); and the
 // memory a page open in a document window takes beside a bare
 // QPlainTextEdit holding it.
 #include "bench/BenchSupport.h"
@@ -8,6 +9,7 @@
 #include "shell/MainWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -185,6 +187,39 @@ void BM_ReadColorRuns(benchmark::State& state)
         benchmark::DoNotOptimize(e->colorRuns().size());
 }
 BENCHMARK(BM_ReadColorRuns)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One step of a splitter drag: the editor 8 pixels wider or narrower, and
+// painted. Lines don't wrap, as in the document window.
+void BM_ResizeStep(benchmark::State& state)
+{
+    auto e = shownEditor();
+    e->setText(page());
+    QPlainTextEdit bare;
+    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare.resize(e->size());
+    bare.show();
+    bare.setPlainText(QString(page()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    QApplication::processEvents();
+    const auto step = [](QWidget& w, int i) {
+        QElapsedTimer t;
+        t.start();
+        w.resize(w.width() + (i % 2 ? -8 : 8), w.height());
+        QApplication::processEvents();
+        return double(t.nsecsElapsed()) / 1e9;
+    };
+    double ours = 0;
+    double plain = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const double s = step(*e, i);
+        ours += s;
+        plain += step(bare, i++);
+        state.SetIterationTime(s);
+    }
+    if (plain > 0)
+        state.counters["x_bare"] = ours / plain;
+}
+BENCHMARK(BM_ResizeStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // Resident memory in MB from /proc/self/status: "VmRSS" now, "VmHWM" the
 // peak since the last reset.

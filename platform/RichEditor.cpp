@@ -3,6 +3,7 @@
 #include "platform/KeyAdapter.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -16,7 +17,7 @@ RichEditor::RichEditor(QWidget* parent)
     , TextDocumentBox(QPlainTextEdit::document())
 {
     setUndoRedoEnabled(false);
-    setLineWrapMode(NoWrap);
+    setWrapping(NoWrap);
     // Dropped files belong to the main window, which opens them.
     setAcceptDrops(false);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { caretMoved(); });
@@ -69,7 +70,35 @@ RichEditor::CaretBatch::~CaretBatch()
 void RichEditor::setRightMargin(int twips)
 {
     m_rightMargin = twips;
-    setLineWrapMode(twips < noWrapMargin ? WidgetWidth : NoWrap);
+    setWrapping(twips < noWrapMargin ? WidgetWidth : NoWrap);
+}
+
+void RichEditor::setWrapping(LineWrapMode mode)
+{
+    if (mode == lineWrapMode())
+        return;
+    setLineWrapMode(mode);
+    m_layoutWidth = viewport()->width();
+}
+
+// Lines that never wrap don't depend on the editor's width, yet Qt lays every
+// line of the page out again whenever the width changes: on a 20 MB page each
+// step of a splitter drag, or maximizing the window, cost 80 ms. Unwrapped,
+// a width change only moves the scroll bars, unless the editor gets narrower
+// than the width Qt last laid the lines out for: the page is at least that
+// wide, and would scroll on into nothing. That width is mostly the editor's
+// first, before it is shown, so it seldom comes to that.
+void RichEditor::resizeEvent(QResizeEvent* e)
+{
+    const int width = e->size().width();
+    if (lineWrapMode() == NoWrap && e->oldSize().width() != width && width >= m_layoutWidth) {
+        QResizeEvent heightOnly(e->size(), QSize(width, e->oldSize().height()));
+        QPlainTextEdit::resizeEvent(&heightOnly);
+        return;
+    }
+    QPlainTextEdit::resizeEvent(e);
+    if (e->oldSize().width() != width)
+        m_layoutWidth = width;
 }
 
 void RichEditor::insertionFormatChanged(const QTextCharFormat& f)

@@ -60,6 +60,7 @@ protected:
     void colorsChanged() override;
 
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -72,12 +73,15 @@ private:
     void keepShapedLines(const QTextBlock& firstBlock, int first, int last);
     void followBlockChange(int position, int added);
     void forgetFarColors();
+    void setWrapping(LineWrapMode mode);
 
     // Blocks whose layout keeps its shaped glyphs between paints: the lines
     // on screen at the last paint, numbered as the document now stands.
     std::vector<int> m_shapedBlocks;
     int m_blockCount = 1;
     bool m_forgetQueued = false;
+    // The viewport's width when Qt last laid the lines out for a width.
+    int m_layoutWidth = 0;
 
     friend class KeyAdapter;
     KeyAdapter* m_keys = nullptr;

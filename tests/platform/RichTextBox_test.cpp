@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -1074,4 +1075,65 @@ TEST(RichEditorTest, LinesFarOffTheScreenGiveUpTheirFormatsAndShowColoursAgain)
     e.setFirstVisibleLine(100);
     EXPECT_GT(pixelsOf(e, QColor(0, 0, 255)), blueBefore);
     EXPECT_EQ(edited, 1);
+}
+
+// An editor made wider or narrower looks and scrolls as one made at that
+// size: the same picture, the same scroll ranges, with lines that wrap and
+// with lines that don't, narrower than any line and wider than all of them.
+TEST(RichEditorTest, ResizedEditorLooksAndScrollsAsOneMadeAtThatSize)
+{
+    const QString shortLines = QStringLiteral("<p>short line</p>\r\n").repeated(400);
+    const QString oneLongLine = shortLines + QStringLiteral("<p>") + QString(300, QLatin1Char('w'))
+        + QStringLiteral("</p>\r\n") + shortLines;
+    const auto made = [](const QString& text, bool wrap, QSize size, int caretLine) {
+        auto e = std::make_unique<RichEditor>();
+        e->resize(size);
+        e->show();
+        // The caret blinks: pictures are compared without it.
+        e->setCursorWidth(0);
+        e->setDefaultFormat("DejaVu Sans Mono", 10, 0, 0xFFFFFF);
+        e->setText(text);
+        e->setRightMargin(wrap ? 0 : RichTextBox::noWrapMargin);
+        e->setSelStart(e->lineStart(caretLine));
+        QCoreApplication::processEvents();
+        return e;
+    };
+    // Wrapped, Qt counts a line not yet laid out as one line of the
+    // vertical range, so that range follows what was in view before.
+    const auto same = [](RichEditor& a, RichEditor& b, bool wrap, const char* step) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(a.horizontalScrollBar()->maximum(), b.horizontalScrollBar()->maximum()) << step;
+        if (!wrap) {
+            EXPECT_EQ(a.verticalScrollBar()->maximum(), b.verticalScrollBar()->maximum()) << step;
+        }
+        b.horizontalScrollBar()->setValue(a.horizontalScrollBar()->value());
+        b.verticalScrollBar()->setValue(a.verticalScrollBar()->value());
+        EXPECT_EQ(a.grab().toImage(), b.grab().toImage()) << step;
+    };
+    const QSize wide(700, 200);
+    const QSize narrow(250, 200);
+    const QSize taller(350, 300);
+    // The long line is line 400, in view with the caret on it.
+    const struct {
+        const QString* text;
+        int caretLine;
+    } pages[] = {{&shortLines, 200}, {&oneLongLine, 400}};
+    for (const bool wrap : {false, true}) {
+        for (const auto& page : pages) {
+            SCOPED_TRACE(testing::Message() << (wrap ? "wrapped, " : "unwrapped, ")
+                                            << (page.text == &shortLines ? "short lines" : "one long line"));
+            // Wrapping turned off while wide lays the lines out for that
+            // width, here with other lines in view than those laid out before.
+            const auto e = made(*page.text, true, wide, 300);
+            e->setSelStart(e->lineStart(page.caretLine));
+            QCoreApplication::processEvents();
+            e->setRightMargin(wrap ? 0 : RichTextBox::noWrapMargin);
+            e->resize(narrow);
+            same(*e, *made(*page.text, wrap, narrow, page.caretLine), wrap, "made narrower");
+            e->resize(wide);
+            same(*e, *made(*page.text, wrap, wide, page.caretLine), wrap, "made wider again");
+            e->resize(taller);
+            same(*e, *made(*page.text, wrap, taller, page.caretLine), wrap, "narrower and taller");
+        }
+    }
 }
