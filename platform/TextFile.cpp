@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -186,6 +187,22 @@ bool TextFile::write(const QString& path, const QString& text, TextEncoding enco
     return writeFileAtomically(path, encode(text, encoding, lineEnds));
 }
 
+namespace {
+
+// The replacement is a file of whoever saves: a page of the web server's
+// user that root edited came back root's own and, at mode 0640, unreadable
+// by the server. The system lets root give it back to anyone and others only
+// to a group they belong to; what it refuses stays as the save made it. The
+// mode is set after this, as a change of owner clears the set-id bits.
+void keepOwner(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0)
+        return;
+    [[maybe_unused]] const int groupOnly = ::fchown(fd, uid_t(-1), old.st_gid);
+}
+
+} // namespace
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     // The replacement is a new file: without this a read-only page that root
@@ -195,6 +212,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes)
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
+    if (existed)
+        keepOwner(f.handle(), old);
     if (f.write(bytes) != bytes.size() || (existed && ::fchmod(f.handle(), old.st_mode & 07777) != 0)) {
         f.cancelWriting();
         return false;
