@@ -1,6 +1,7 @@
 #include "wizards/VrmlSiteMapDialog.h"
 
 #include "dialogs/DialogPickers.h"
+#include "dialogs/PairedLists.h"
 #include "platform/Dialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/Shell.h"
@@ -175,11 +176,11 @@ void VrmlSiteMapDialog::onAddClicked()
 
 void VrmlSiteMapDialog::onDeleteClicked()
 {
-    const int row = captionsList->currentRow();
-    if (row < 0 || !captionsList->currentItem() || !captionsList->currentItem()->isSelected())
+    if (!captionsList->currentItem() || !captionsList->currentItem()->isSelected())
         return;
-    delete addressesList->takeItem(row);
-    delete captionsList->takeItem(row);
+    // The list would otherwise select the next planet, and a second press
+    // would delete one the person never chose.
+    dialogs::removeChosenPair(captionsList, addressesList);
 }
 
 void VrmlSiteMapDialog::onPreviewClicked()

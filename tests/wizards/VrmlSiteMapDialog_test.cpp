@@ -96,6 +96,30 @@ TEST(VrmlSiteMapDialog, AddingAndDeletingPlanets)
     delete &d;
 }
 
+TEST(VrmlSiteMapDialog, DeleteTakesOnlyThePlanetThePersonChose)
+{
+    // A removal leaves no planet selected, so a second press of Delete (a
+    // double click on the button) cannot take a planet nobody chose.
+    for (int chosen : {0, 1, 2}) {
+        Session s;
+        VrmlSiteMapDialog& d = VrmlSiteMapDialog::instance();
+        addPlanet(d, "One", "one.htm");
+        addPlanet(d, "Two", "two.htm");
+        addPlanet(d, "Three", "three.htm");
+        d.captionsList->setCurrentRow(chosen);
+        d.deleteButton->click();
+        d.deleteButton->click();
+        QStringList left;
+        for (const SiteMapPlanet& p : d.fields().planets)
+            left << p.caption + QLatin1Char(' ') + p.address;
+        QStringList expected{"One one.htm", "Two two.htm", "Three three.htm"};
+        expected.removeAt(chosen);
+        EXPECT_EQ(left, expected) << "chosen row " << chosen;
+        EXPECT_TRUE(d.captionsList->selectedItems().isEmpty()) << "chosen row " << chosen;
+        delete &d;
+    }
+}
+
 TEST(VrmlSiteMapDialog, SwatchesTakeTheChosenColourAndKeepTheirsOnCancel)
 {
     Session s;
