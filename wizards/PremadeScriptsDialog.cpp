@@ -362,8 +362,12 @@ void PremadeScriptsDialog::onAddColorClicked()
 void PremadeScriptsDialog::onRemoveColorClicked()
 {
     QListWidgetItem* item = backgroundColorsList->currentItem();
-    if (item && item->isSelected())
-        delete item;
+    if (!item || !item->isSelected())
+        return;
+    delete item;
+    // Left to itself the list selects the next colour, and a second press
+    // would remove one the person never chose.
+    backgroundColorsList->setCurrentRow(-1);
 }
 
 RandomBackgroundFields PremadeScriptsDialog::randomBackgroundFields() const

@@ -157,6 +157,28 @@ TEST(PremadeScriptsDialog, RandomBackgroundColoursComeFromThePicker)
     EXPECT_EQ(s.text(), generateRandomBackground({{"#FF0000", "#FF0000"}}));
 }
 
+TEST(PremadeScriptsDialog, RemoveColorTakesOnlyTheColourThePersonChose)
+{
+    // A removal leaves no colour selected, so a second press of "Remove
+    // Color" cannot take a colour nobody chose.
+    Session s;
+    s.document(QString());
+    s.onShow<PremadeScriptsDialog>([](PremadeScriptsDialog& d) {
+        platform::ScriptedDialogs answers;
+        answers.colors << std::optional<quint32>(0x0000FF) << std::optional<quint32>(0x00FF00)
+                       << std::optional<quint32>(0xFF0000);
+        for (int i = 0; i < 3; ++i)
+            d.onAddColorClicked();
+        d.backgroundColorsList->setCurrentRow(0);
+        d.onRemoveColorClicked();
+        d.onRemoveColorClicked();
+        EXPECT_TRUE(d.backgroundColorsList->selectedItems().isEmpty());
+        d.onRandomBackgroundOkClicked();
+    });
+    PremadeScriptsDialog::showModalAndUnload();
+    EXPECT_EQ(s.text(), generateRandomBackground({{"#00FF00", "#0000FF"}}));
+}
+
 TEST(PremadeScriptsDialog, RandomTextGridKeepsAtLeastOneRow)
 {
     Session s;
