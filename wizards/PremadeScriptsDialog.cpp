@@ -395,8 +395,14 @@ void PremadeScriptsDialog::onRandomTextPlusClicked() { randomTextGrid->setRows(r
 
 void PremadeScriptsDialog::onRandomTextMinusClicked()
 {
-    if (randomTextGrid->Rows() > 1)
-        randomTextGrid->setRows(randomTextGrid->Rows() - 1);
+    const int rows = randomTextGrid->Rows();
+    if (rows <= 1)
+        return;
+    // Left standing where its row was, the box would still show that row's
+    // text and write it over the row that becomes current.
+    if (randomTextGrid->Row() == rows - 1)
+        randomTextCellEdit->hide();
+    randomTextGrid->setRows(rows - 1);
 }
 
 RandomTextFields PremadeScriptsDialog::randomTextFields() const

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,33 @@ TEST(PremadeScriptsDialog, RandomTextGridKeepsAtLeastOneRow)
     PremadeScriptsDialog::showModalAndUnload();
     // The row removed took its text with it.
     EXPECT_EQ(s.text(), generateRandomText({{"first", ""}}));
+}
+
+TEST(PremadeScriptsDialog, RandomTextMinusTakesTheEditBoxAwayWithItsRow)
+{
+    // The box stood on where the removed row had been, still showing its
+    // text; a click into it and a key then wrote that text over the row
+    // that had become current.
+    Session s;
+    s.document(QString());
+    s.onShow<PremadeScriptsDialog>([](PremadeScriptsDialog& d) {
+        d.pageTabBar->setCurrentIndex(3);
+        d.randomTextGrid->setRow(0);
+        d.onRandomTextGridClicked();
+        d.randomTextCellEdit->setPlainText(QStringLiteral("First"));
+        d.randomTextGrid->setRow(1);
+        d.onRandomTextGridClicked();
+        d.randomTextCellEdit->setPlainText(QStringLiteral("Second"));
+        d.onRandomTextMinusClicked();
+        EXPECT_FALSE(d.randomTextCellEdit->isVisibleTo(&d)) << "no box over a row that is gone";
+        if (d.randomTextCellEdit->isVisibleTo(&d)) {
+            d.randomTextCellEdit->moveCursor(QTextCursor::End);
+            d.randomTextCellEdit->insertPlainText(QStringLiteral("X"));
+        }
+        d.onRandomTextOkClicked();
+    });
+    PremadeScriptsDialog::showModalAndUnload();
+    EXPECT_EQ(s.text(), generateRandomText({{"First"}}));
 }
 
 TEST(PremadeScriptsDialog, LinkBoxCellsFollowTheEditBox)
