@@ -9,8 +9,6 @@
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 
-#include <QListWidget>
-
 namespace {
 
 // The Tabs that open the caret's line, counted up to the caret only.
@@ -60,9 +58,10 @@ QString MainWindow::PortableColor(const QString& Stringer)
     const bool coloringOff = vb::CBoolText(read(prefs::OnOff));
 
     form->usingKeys = false;
-    // The completion popup refills its list on its next showing.
-    if (form->attributesList)
-        form->attributesList->setProperty("Tag", QString());
+    // The popup closes and refills its list on its next showing: it followed
+    // the word at the caret, and an Enter that took its choice after the
+    // insertion cut into the inserted text.
+    HideAttr();
 
     bool colourAfter = false;
     if (code == QLatin1String("0")) {

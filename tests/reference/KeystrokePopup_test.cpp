@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 class KeystrokePopup : public KeystrokeFixture {};
@@ -169,4 +170,44 @@ TEST_F(KeystrokePopup, ThePopupsScrollBarsShowWhereTheListStands)
     EXPECT_NE(bar->grab().toImage(), top);
     bar->setValue(0);
     drawnAlike("back at the top");
+}
+
+// Text written in by a command while the popup is open moves the caret away
+// from the word the popup was following: Enter then took the list's choice
+// and cut the inserted text, "<ta&nbsp;" becoming "<ta&nbstable ".
+TEST_F(KeystrokePopup, AnInsertionWhileTheListIsOpenClosesIt)
+{
+    const auto entity = [&] {
+        platform::TreeNode n = main->TreeView1->Nodes().Item(1);
+        while (n && n.Text() != QLatin1String("Character Sets"))
+            n = n.Next();
+        for (n = n.Child().Child(); n && !n.Text().startsWith(QLatin1String("&nbsp; ")); n = n.Next()) {
+        }
+        return n;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> insert;
+    } rows[] = {
+        {"reference tree", [&] {
+             platform::TreeNode n = entity();
+             ASSERT_TRUE(n);
+             n.setSelected(true);
+             emit main->TreeView1->DblClick();
+         }},
+        {"insertion service", [&] { main->PortableColor(QStringLiteral("&nbsp;")); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        load(QStringLiteral("x "));
+        type(QStringLiteral("<ta"));
+        ASSERT_TRUE(shown(form->completionPopup));
+        ASSERT_NE(form->tagsList->currentItem(), nullptr);
+        ASSERT_EQ(form->tagsList->currentItem()->text(), QStringLiteral("table"));
+        row.insert();
+        ASSERT_EQ(ed().Text(), QStringLiteral("x <ta&nbsp;"));
+        EXPECT_FALSE(shown(form->completionPopup));
+        key(Qt::Key_Return);
+        EXPECT_EQ(ed().Text(), QStringLiteral("x <ta&nbsp;\r\n"));
+    }
 }
