@@ -58,10 +58,7 @@ QString MainWindow::PortableColor(const QString& Stringer)
     const bool coloringOff = vb::CBoolText(read(prefs::OnOff));
 
     form->usingKeys = false;
-    // The popup closes and refills its list on its next showing: it followed
-    // the word at the caret, and an Enter that took its choice after the
-    // insertion cut into the inserted text.
-    HideAttr();
+    form->hideCompletionPopup();
 
     bool colourAfter = false;
     if (code == QLatin1String("0")) {

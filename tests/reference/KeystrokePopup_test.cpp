@@ -1,7 +1,11 @@
 // The popup following the typing, with the real popup services behind it.
+#include "dialogs/ElementDialogParts.h"
+#include "document/FindDialog.h"
+#include "platform/Dialogs.h"
 #include "tests/reference/KeystrokeFixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -185,17 +189,34 @@ TEST_F(KeystrokePopup, AnInsertionWhileTheListIsOpenClosesIt)
         }
         return n;
     };
+    platform::ScriptedDialogs boxes;
     const struct {
         const char* name;
-        std::function<void()> insert;
+        std::function<void()> write;
+        QString written;  // the text afterwards, before the Enter
     } rows[] = {
         {"reference tree", [&] {
              platform::TreeNode n = entity();
              ASSERT_TRUE(n);
              n.setSelected(true);
              emit main->TreeView1->DblClick();
-         }},
-        {"insertion service", [&] { main->PortableColor(QStringLiteral("&nbsp;")); }},
+         }, QStringLiteral("x <ta&nbsp;")},
+        {"insertion service", [&] { main->PortableColor(QStringLiteral("&nbsp;")); }, QStringLiteral("x <ta&nbsp;")},
+        {"colour bar", [&] { main->picTools_MouseDown(1, 1, 0, 250, 100); }, QStringLiteral("x <ta#2D0000")},
+        {"colour chooser", [&] {
+             boxes.colors = {std::optional<quint32>(0x0F00FF)};
+             main->clrbutton_Click();
+         }, QStringLiteral("x <ta#FF000F")},
+        {"font browser and in-tag script", [&] { dialogs::writeIntoDocument(*form, QStringLiteral("Arial")); },
+         QStringLiteral("x <taArial")},
+        {"replace all", [&] {
+             FindDialog::showReplace();
+             FindDialog& find = FindDialog::instance();
+             find.searchTextEdit->setText(QStringLiteral("ta"));
+             find.replacementEdit->setText(QStringLiteral("tr"));
+             find.onReplaceAllClicked();
+             find.onDoneClicked();
+         }, QStringLiteral("x <tr")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -204,10 +225,10 @@ TEST_F(KeystrokePopup, AnInsertionWhileTheListIsOpenClosesIt)
         ASSERT_TRUE(shown(form->completionPopup));
         ASSERT_NE(form->tagsList->currentItem(), nullptr);
         ASSERT_EQ(form->tagsList->currentItem()->text(), QStringLiteral("table"));
-        row.insert();
-        ASSERT_EQ(ed().Text(), QStringLiteral("x <ta&nbsp;"));
+        row.write();
+        ASSERT_EQ(ed().Text(), row.written);
         EXPECT_FALSE(shown(form->completionPopup));
         key(Qt::Key_Return);
-        EXPECT_EQ(ed().Text(), QStringLiteral("x <ta&nbsp;\r\n"));
+        EXPECT_EQ(ed().Text(), row.written + QStringLiteral("\r\n"));
     }
 }
