@@ -430,6 +430,7 @@ void VisualEditorWindow::takeBackPage()
         form->ProcessUndo();
         form->ResetRedo();
     }
+    form->hideCompletionPopup();
     const bool loaded = form->sourceEditor->LoadFile(handOver_, platform::RichTextBox::FileFormat::Text);
     // What the engine wrote is the program's too: it goes with the document.
     PreviewCopy::rememberAsOnDisk(handOver_, form);
