@@ -1,5 +1,7 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -264,7 +266,10 @@ void reindex(AppData& data)
 
 void parse(const QByteArray& bytes, AppData& data)
 {
-    const QString text = QString::fromUtf8(bytes);
+    // The store writes UTF-8 without a mark, but a file edited by hand comes
+    // back as the text editor saved it: a UTF-8 mark hid the first section
+    // (lost at the next write), and 8-bit letters turned into U+FFFD.
+    const QString text = TextFile::decode(bytes).text;
     Section* current = nullptr;
     for (QStringView line : QStringView(text).tokenize(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
