@@ -1,4 +1,6 @@
 #include <QDir>
+#include "document/DocumentWindow.h"
+#include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
 #include "shell/CommandLine.h"
 #include "platform/SettingsKeys.h"
@@ -305,6 +307,28 @@ TEST(MainWindow, CommandLineOpensTheFileWholeAndAMissingOneOpensNothing)
     EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0"));
     EXPECT_FALSE(w->toolsMenu->menuAction()->isEnabled());
     EXPECT_TRUE(w->isVisible());
+}
+
+// Started in the file's folder with its bare name, as from a terminal: the
+// document is that file wherever the program goes, and Save writes it.
+TEST(MainWindow, CommandLineNameInTheStartFolderSavesWithoutAsking)
+{
+    testsupport::clearSettings();
+    const QString folder = testsupport::makeTempFolder();
+    const QString path = testsupport::writeFile(folder + QStringLiteral("/Newsletter.htm"), "<p>news</p>\r\n");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    auto w = startMainWindow(QStringLiteral("Newsletter.htm"));
+    ASSERT_TRUE(QDir::setCurrent(before));
+    ASSERT_EQ(w->MDIArea->subWindowList().size(), 1);
+    EXPECT_EQ(w->MDIArea->subWindowList()[0]->windowTitle(), path);
+
+    w->ActiveForm()->sourceEditor->setText(QStringLiteral("<p>news</p>\r\n<p>more</p>"));
+    platform::ScriptedDialogs dialogs;
+    EXPECT_TRUE(w->onSaveTriggered());
+    EXPECT_TRUE(dialogs.fileRequests.isEmpty());
+    EXPECT_EQ(testsupport::readFile(path), QByteArray("<p>news</p>\r\n<p>more</p>\r\n"));
+    EXPECT_EQ(w->RecentFiles.value(0), path);
 }
 
 TEST(MainWindow, RecentFilesKeepListedPathsAndDropTheOldest)
