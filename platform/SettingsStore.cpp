@@ -284,10 +284,14 @@ void parse(const QByteArray& bytes, AppData& data)
             line.chop(1);
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
-        if (line.size() >= 2 && line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+        // Blanks around a header's brackets come from editing by hand: the
+        // store escapes every "[" and "]" of a key or value, so no key line
+        // reads as a header once they are trimmed.
+        const QStringView header = line.trimmed();
+        if (header.size() >= 2 && header.startsWith(QLatin1Char('[')) && header.endsWith(QLatin1Char(']'))) {
             // A section or key repeated in a hand-edited file: the first one
             // is the one read, as it always was.
-            const QString name = unescape(line.mid(1, line.size() - 2));
+            const QString name = unescape(header.mid(1, header.size() - 2));
             current = findSection(data, name) ? nullptr : &sectionFor(data, name);
             continue;
         }

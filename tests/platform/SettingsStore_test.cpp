@@ -240,6 +240,9 @@ TEST_F(SettingsStoreTest, FilesSavedByOtherEditorsReadAsTheyShow)
         {"UTF-16 with a mark", utf16},
         {"Windows-1252", lines},
         {"lone CR line ends", "[Colors]\rOther=255\r[Custom]\r10=caf\xC3\xA9\r"},
+        // Blanks typed around a section's brackets moved its keys into the
+        // section above, where the next save left them.
+        {"blanks around headers", "  [Colors]\t\r\nOther=255\r\n[Custom] \r\n10=caf\xC3\xA9\r\n"},
     };
     for (const auto& c : cases) {
         testsupport::clearSettings();
