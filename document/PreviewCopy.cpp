@@ -92,6 +92,36 @@ QString copyPath(const QString& caption, const QString& websiteFolder)
     return folder + copyName(caption);
 }
 
+QString firstFreeCopyPath(const QString& folder, const QString& extension, const QString& documentPath)
+{
+    const auto isFree = [&](const QString& path) {
+        // Compared without case: on a case-blind volume the two names are one file.
+        return path.compare(documentPath, Qt::CaseInsensitive) != 0 && isFreeForCopy(path);
+    };
+    const QString first = platform::joinPath(folder, QLatin1String("caching") + extension);
+    if (isFree(first))
+        return first;
+    // Bounded so that a folder full of such names cannot stall the preview.
+    for (int n = 1; n <= 1000; ++n) {
+        const QString path = platform::joinPath(folder, QLatin1String("caching") + QString::number(n) + extension);
+        if (isFree(path))
+            return path;
+    }
+    return {};
+}
+
+QString freeCopyPath(const QString& caption, const QString& websiteFolder)
+{
+    const QString path = copyPath(caption, websiteFolder);
+    if (isFreeForCopy(path))
+        return path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 ? QString() : name.mid(dot);
+    return firstFreeCopyPath(path.left(slash + 1), extension, isUntitled(caption) ? QString() : caption);
+}
+
 bool takesScrollScript(const QString& copyName)
 {
     return copyName.contains(QLatin1String(".htm"), Qt::CaseInsensitive);
@@ -125,7 +155,7 @@ Copy make(const QString& caption, const QString& websiteFolder, const QString& e
           Trigger trigger, qint64 n)
 {
     Copy copy;
-    copy.path = copyPath(caption, websiteFolder);
+    copy.path = freeCopyPath(caption, websiteFolder);
     const bool script = takesScrollScript(copyName(caption));
     const QString tail = script ? scrollScript(trigger, n) : QString();
     copy.content.reserve(editorText.size() + kCrLf.size() + tail.size());

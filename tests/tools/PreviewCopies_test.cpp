@@ -105,6 +105,45 @@ TEST_F(PreviewCopies, ADocumentNamedLikeTheCopyKeepsWhatTheUserSaved)
     }
 }
 
+TEST_F(PreviewCopies, AFileOfTheUsersNamedLikeTheCopyIsNeitherOverwrittenNorRemoved)
+{
+    // A page of his own beside the document, and one in the website
+    // manager's folder where an untitled document's copy goes.
+    const QByteArray his = "<p>his own caching page</p>\r\n";
+    const QString folder = testsupport::makeTempFolder();
+    const QString document = testsupport::writeFile(folder + "/page.html", "<p>page</p>\r\n");
+    testsupport::writeFile(folder + "/caching.html", his);
+    testsupport::writeFile(handOver(), his);
+    struct Document {
+        const char* name;
+        std::function<PreviewDocumentWindow*()> open;
+        QString folder;
+        QString users;
+        QString copy;
+    };
+    const QList<Document> documents = {
+        {"saved page", [&] { return openFile(document); }, folder, folder + "/caching.html",
+         folder + "/caching1.html"},
+        {"untitled", [&] { return open(QStringLiteral("<p>untitled</p>")); }, site, handOver(),
+         site + "/caching1.htm"},
+    };
+    for (const Document& d : documents) {
+        for (const Writer& w : writers()) {
+            SCOPED_TRACE(std::string(d.name) + ", " + w.name);
+            PreviewDocumentWindow* form = d.open();
+            w.write(form);
+            EXPECT_EQ(testsupport::readFile(d.users), his);
+            EXPECT_TRUE(QFile::exists(d.copy));
+            closeDocument(form);
+            EXPECT_EQ(testsupport::readFile(d.users), his);
+            EXPECT_FALSE(QFile::exists(d.copy));
+        }
+    }
+    main->close();
+    EXPECT_EQ(filesIn(folder), (QStringList{"caching.html", "page.html"}));
+    EXPECT_EQ(filesIn(site), QStringList{"caching.htm"});
+}
+
 TEST_F(PreviewCopies, ACopyGoesWhenItsDocumentClosesUnlessTheUserChangedIt)
 {
     const QString document = testsupport::writeFile(site + "/page.html", "<p>page</p>\r\n");
