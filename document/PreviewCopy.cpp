@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 namespace PreviewCopy {
 namespace {
 
@@ -28,12 +30,34 @@ QString extensionOf(const QString& fileName)
     return fileName.mid(dot);
 }
 
+// Which file is at a path: a save replaces the file (a new inode) and stamps
+// it anew. The kernel stamps files from a clock that advances a few
+// milliseconds at a time, so a save right after a preview can carry the same
+// stamp; the inode tells them apart.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {st.st_dev, st.st_ino, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 // What the program last wrote into a copy: its size and a hash of its bytes,
-// not the bytes, so that a multi-megabyte page is not held twice.
+// not the bytes, so that a multi-megabyte page is not held twice; and which
+// file it was, since a document saved over its copy may hold the very same
+// bytes (the toolbar preview's copy is the text alone) and is the user's file.
 struct Written {
     const QObject* owner = nullptr;
     qsizetype size = 0;
     size_t hash = 0;
+    FileStamp stamp;
 };
 
 QHash<QString, Written>& ledger()
@@ -42,15 +66,15 @@ QHash<QString, Written>& ledger()
     return copies;
 }
 
-Written fingerprint(const QByteArray& bytes, const QObject* owner)
+Written fingerprint(const QString& path, const QByteArray& bytes, const QObject* owner)
 {
-    return {owner, bytes.size(), qHash(bytes)};
+    return {owner, bytes.size(), qHash(bytes), stampOf(path)};
 }
 
 bool isAsWritten(const QString& path, const Written& written)
 {
     QFile file(path);
-    if (file.size() != written.size || !file.open(QIODevice::ReadOnly))
+    if (file.size() != written.size || !(stampOf(path) == written.stamp) || !file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
     return bytes.size() == written.size && qHash(bytes) == written.hash;
@@ -182,7 +206,7 @@ bool write(const Copy& copy, platform::TextEncoding encoding, const QObject* own
 
 void remember(const QString& path, const QByteArray& bytes, const QObject* owner)
 {
-    ledger().insert(path, fingerprint(bytes, owner));
+    ledger().insert(path, fingerprint(path, bytes, owner));
 }
 
 void rememberAsOnDisk(const QString& path, const QObject* owner)

@@ -165,6 +165,36 @@ TEST_F(PreviewCopies, ACopyGoesWhenItsDocumentClosesUnlessTheUserChangedIt)
     }
 }
 
+// A document saved over its own copy is the user's file from then on, even
+// when the save wrote the very bytes the copy held (the toolbar preview's
+// copy is the text alone, as a save writes it).
+TEST_F(PreviewCopies, ADocumentSavedOverItsCopyStaysAfterClosingAndQuitting)
+{
+    const QString copy = site + "/caching.htm";
+    const auto saveOverTheCopy = [&](PreviewDocumentWindow* form, const Writer& w) {
+        w.write(form);
+        EXPECT_TRUE(QFile::exists(copy));
+        dialogs.saveResults = {copy};
+        dialogs.answers = {platform::Answer::Yes};  // replace the file that is there
+        EXPECT_TRUE(main->onSaveAsTriggered());
+        EXPECT_EQ(form->caption(), copy);
+        return testsupport::readFile(copy);
+    };
+    for (const Writer& w : writers()) {
+        SCOPED_TRACE(w.name);
+        PreviewDocumentWindow* form = openFile(testsupport::writeFile(site + "/page.htm", "<p>page</p>\r\n"));
+        const QByteArray saved = saveOverTheCopy(form, w);
+        closeDocument(form);
+        EXPECT_EQ(testsupport::readFile(copy), saved);
+        QFile::remove(copy);
+    }
+
+    PreviewDocumentWindow* form = openFile(testsupport::writeFile(site + "/page.htm", "<p>page</p>\r\n"));
+    const QByteArray saved = saveOverTheCopy(form, writers()[2]);
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(testsupport::readFile(copy), saved);
+}
+
 TEST_F(PreviewCopies, UntitledDocumentsShareACopyThatGoesWithTheLastWriter)
 {
     PreviewDocumentWindow* first = open(QStringLiteral("<p>first</p>"));
