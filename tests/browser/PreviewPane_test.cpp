@@ -59,4 +59,32 @@ TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
     EXPECT_TRUE(testsupport::readFile(main->fileList.Path + "/caching.htm").contains("window.scrollTo(0,700)"));
 }
 
+// The pane's first page is the program's manual; how far the user scrolled
+// through it says nothing about where his own page should open.
+TEST(PreviewPaneEngine, TheFirstPreviewAfterTheManualOpensAtTheTop)
+{
+    testsupport::clearSettings();
+    auto main = std::make_unique<MainWindow>();
+    main->UseIE = true;
+    main->fileList.Path = testsupport::makeTempFolder();
+    main->resize(1000, 800);
+    main->show();
+    ASSERT_TRUE(main->NewForm());
+    auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
+    ASSERT_NE(form, nullptr);
+    qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();
+    form->previewDelayTimer->stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->previewBrowser->location().endsWith("manual.htm"); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->previewBrowser->title().isEmpty(); }, kWaitMs));
+    form->previewBrowser->setScrollY(600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->previewBrowser->scrollY() == 600; }, kWaitMs));
+
+    form->sourceEditor->setText(tallPage("Mine"));
+    form->onPreviewTabClicked(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->previewBrowser->title() == "Mine"; }, kWaitMs));
+    EXPECT_TRUE(testsupport::readFile(main->fileList.Path + "/caching.htm").contains("window.scrollTo(0,0)"));
+    QTest::qWait(200);
+    EXPECT_EQ(form->previewBrowser->scrollY(), 0);
+}
+
 } // namespace
