@@ -4,6 +4,8 @@
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
 #include "platform/Dialogs.h"
+#include "platform/RichEditor.h"
+#include "document/DocumentWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -305,6 +307,35 @@ TEST(MainWindow, CommandLineOpensTheFileWholeAndAMissingOneOpensNothing)
     EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0"));
     EXPECT_FALSE(w->toolsMenu->menuAction()->isEnabled());
     EXPECT_TRUE(w->isVisible());
+}
+
+// A shell passes the name as it was typed, relative to the folder it runs
+// in. The document still goes by its full path: a name beginning "New" was
+// taken for an untitled document, so Save asked for a name and the preview
+// copy went to the website manager's folder, away from the page's style sheets.
+TEST(MainWindow, ARelativeNameOnTheCommandLineOpensTheDocumentByItsFullPath)
+{
+    const QString folder = testsupport::makeTempFolder();
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    for (const char* name : {"Newsletter.html", "news page.htm", "café.htm"}) {
+        SCOPED_TRACE(name);
+        testsupport::clearSettings();
+        const QString path = folder + "/" + QString::fromUtf8(name);
+        testsupport::writeFile(path, "<p>hi</p>\r\n");
+        auto w = startMainWindow(shell::joinCommandLine({"lorvane", QString::fromUtf8(name)}));
+        ASSERT_NE(w->ActiveForm(), nullptr);
+        EXPECT_EQ(w->ActiveForm()->caption().toStdString(), path.toStdString());
+
+        platform::ScriptedDialogs dialogs;
+        w->ActiveForm()->sourceEditor->setText(QStringLiteral("<p>saved</p>"));
+        EXPECT_TRUE(w->onSaveTriggered());
+        EXPECT_TRUE(dialogs.fileRequests.isEmpty());
+        EXPECT_EQ(testsupport::readFile(path), "<p>saved</p>\r\n");
+    }
+    QDir::setCurrent(previous);
+    // A line that names no file is left as it was given.
+    EXPECT_EQ(shell::joinCommandLine({"lorvane", "no such page.htm"}), "no such page.htm");
 }
 
 TEST(MainWindow, RecentFilesKeepListedPathsAndDropTheOldest)
