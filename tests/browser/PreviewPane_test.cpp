@@ -26,19 +26,28 @@ QString tallPage(const char* title)
         .arg(QLatin1String(title));
 }
 
-TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
+// A main window on the built-in browser with a new document window,
+// maximized, whose preview refreshes `refreshRate` seconds after a change.
+std::unique_ptr<MainWindow> startWithADocument(int refreshRate = 7)
 {
     testsupport::clearSettings();
     auto main = std::make_unique<MainWindow>();
     main->UseIE = true;
-    main->RefreshRate = 1;
+    main->RefreshRate = refreshRate;
     main->fileList.Path = testsupport::makeTempFolder();
     main->resize(1000, 800);
     main->show();
-    ASSERT_TRUE(main->NewForm());
+    EXPECT_TRUE(main->NewForm());
+    if (QWidget* form = main->ActiveForm())
+        qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();
+    return main;
+}
+
+TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
+{
+    auto main = startWithADocument(1);
     auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
     ASSERT_NE(form, nullptr);
-    qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();
     form->firstPageTimer->stop();  // no manual first: only the typed page is shown
     form->autoPreviewCheck->setChecked(true);
 
@@ -63,16 +72,9 @@ TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
 // through it says nothing about where his own page should open.
 TEST(PreviewPaneEngine, TheFirstPreviewAfterTheManualOpensAtTheTop)
 {
-    testsupport::clearSettings();
-    auto main = std::make_unique<MainWindow>();
-    main->UseIE = true;
-    main->fileList.Path = testsupport::makeTempFolder();
-    main->resize(1000, 800);
-    main->show();
-    ASSERT_TRUE(main->NewForm());
+    auto main = startWithADocument();
     auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
     ASSERT_NE(form, nullptr);
-    qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();
     form->previewDelayTimer->stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->previewBrowser->location().endsWith("manual.htm"); }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form->previewBrowser->title().isEmpty(); }, kWaitMs));
