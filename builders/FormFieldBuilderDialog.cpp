@@ -2,6 +2,7 @@
 
 #include "dialogs/ElementDialogParts.h"
 #include "platform/FlexGrid.h"
+#include "platform/PlainTextBoxText.h"
 #include "platform/RichEditor.h"
 
 #include <QCheckBox>
@@ -97,6 +98,7 @@ FormFieldBuilderDialog::FormFieldBuilderDialog(QWidget* parent) : QDialog(parent
         form->addRow(multipleCheck);
         column->addLayout(form);
         optionCellEdit = new QLineEdit(listboxPanel);
+        dialogs::keepReturnInBox(optionCellEdit);
         column->addWidget(optionCellEdit);
         auto* headings = new QHBoxLayout;
         headings->addWidget(new QLabel(QStringLiteral("Text Displayed"), listboxPanel), 2500);
@@ -292,7 +294,7 @@ InputFields FormFieldBuilderDialog::fields() const
     f.cols = textboxWidthEdit->text();
     f.rows = textboxHeightEdit->text();
     // The box's own line breaks become the document's.
-    f.textboxValue = textboxValueEdit->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    f.textboxValue = platform::plainTextBoxText(*textboxValueEdit);
     return f;
 }
 

@@ -152,6 +152,11 @@ ImageMapBuilderDialog::ImageMapBuilderDialog(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cancelButton);
     outer->addLayout(buttons);
 
+    // The window has no default button: Qt would make "Clear Coordinates" one,
+    // and Return in a box would wipe the corners just clicked.
+    for (QLineEdit* box : {mapNameEdit, urlEdit, popupTitleEdit})
+        dialogs::keepReturnInBox(box);
+
     connect(openImageAction, &QAction::triggered, this, &ImageMapBuilderDialog::onOpenImageTriggered);
     connect(pictureCanvas, &HotspotCanvas::MouseDown, this, &ImageMapBuilderDialog::onPictureCanvasMouseDown);
     // valueChanged covers both a change and a drag of the thumb.

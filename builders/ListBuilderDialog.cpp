@@ -80,6 +80,7 @@ ListBuilderDialog::ListBuilderDialog() : QDialog(nullptr)
     gridLayout->addWidget(itemsGrid, 0, 0);
     // Not in the layout: it floats over the current cell.
     cellEdit = new QLineEdit(gridArea);
+    dialogs::keepReturnInBox(cellEdit);
     cellEdit->hide();
     right->addWidget(gridArea);
 

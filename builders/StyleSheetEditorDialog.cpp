@@ -77,6 +77,7 @@ StyleSheetEditorDialog::StyleSheetEditorDialog(QWidget* parent) : QDialog(parent
         box->setMinimumContentsLength(14);
         box->addItems(StyleCatalogue::valuesOffered(i));
         box->setCurrentIndex(-1);
+        dialogs::keepReturnInBox(box);
         grids[category]->addWidget(label, row, col);
         grids[category]->addWidget(box, row, col + 1);
         propertyLabels << label;
@@ -111,6 +112,7 @@ StyleSheetEditorDialog::StyleSheetEditorDialog(QWidget* parent) : QDialog(parent
     elementsList->addItem(QStringLiteral("body"));
     fullLayout->addWidget(elementsList, 1, 0, 4, 1);
     addTagEdit = new QLineEdit(full);
+    dialogs::keepReturnInBox(addTagEdit);
     fullLayout->addWidget(addTagEdit, 1, 1);
     addTagButton = new QPushButton(QStringLiteral("&Add Tag"), full);
     fullLayout->addWidget(addTagButton, 2, 1);

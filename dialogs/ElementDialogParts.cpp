@@ -8,12 +8,33 @@
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <limits>
 
 namespace dialogs {
 
 namespace {
+
+class ReturnKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                event->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 platform::RichEditor* activeEditor()
 {
@@ -28,6 +49,12 @@ QString activeSelection()
 {
     platform::RichEditor* editor = activeEditor();
     return editor ? editor->SelText() : QString();
+}
+
+void setWholeText(QLineEdit* box, const QString& text)
+{
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setText(text);
 }
 
 void focusActiveEditor()
@@ -101,6 +128,11 @@ QComboBox* editableCombo(const QStringList& items, const QString& text)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setEditText(text);
     return box;
+}
+
+void keepReturnInBox(QWidget* box)
+{
+    box->installEventFilter(new ReturnKeeper(box));
 }
 
 QLineEdit* addBox(QFormLayout* form, const char* label, const char* text)

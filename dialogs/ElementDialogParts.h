@@ -18,6 +18,10 @@ namespace dialogs {
 
 // The active document's selected text; empty without a document.
 QString activeSelection();
+// Writes `text` into `box` whole: a one-line box otherwise keeps only its
+// first 32767 characters, and a long selection copied into it came back
+// cut short when the dialog wrapped it.
+void setWholeText(QLineEdit* box, const QString& text);
 // Gives the active document's editor the keyboard focus, when there is one.
 void focusActiveEditor();
 // Hands a dialog's text to the insertion service.
@@ -45,6 +49,14 @@ QComboBox* editableList(const QStringList& items);
 // An editable combo box with `items` and `text` in its edit field (an empty
 // text leaves no item chosen). Typed text never joins the list.
 QComboBox* editableCombo(const QStringList& items, const QString& text = QString());
+
+// Return and Enter typed into `box` (a text box, or an editable combo box,
+// which hands its keys to its line edit without the line edit's filters)
+// go no further: in a box that edits the
+// window's own list (a grid's cell editor, an entry to add, a hotspot) they
+// would otherwise press the default button, OK or the one Qt picks for a
+// window without one, and close or undo the unfinished work.
+void keepReturnInBox(QWidget* box);
 
 // A text box holding `text`, added to `form` as a row under `label`.
 QLineEdit* addBox(QFormLayout* form, const char* label, const char* text = "");

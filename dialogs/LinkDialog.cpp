@@ -79,10 +79,8 @@ void LinkDialog::loadSelection()
     if (!form || !form->sourceEditor)
         return;
     const QString selection = form->sourceEditor->SelText();
-    linkCaptionEdit->setText(selection);
-    textDisplayedEdit->setText(selection);
-    emailCaptionEdit->setText(selection);
-    newsCaptionEdit->setText(selection);
+    for (QLineEdit* box : {linkCaptionEdit, textDisplayedEdit, emailCaptionEdit, newsCaptionEdit})
+        dialogs::setWholeText(box, selection);
 }
 
 void LinkDialog::onPageTabClicked()

@@ -92,7 +92,7 @@ void MarqueeDialog::loadInitialState()
     fontFaceCombo->addItems(dialogs::screenFonts());
     fontFaceCombo->setCurrentIndex(-1);
     fontFaceCombo->setEditText(QString());
-    messageEdit->setText(dialogs::activeSelection());
+    dialogs::setWholeText(messageEdit, dialogs::activeSelection());
 }
 
 void MarqueeDialog::onPageTabClicked() { dialogs::showOnlyPage(pages, pageTabBar->currentIndex()); }

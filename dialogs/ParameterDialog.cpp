@@ -17,6 +17,7 @@ ParameterDialog::ParameterDialog(QWidget* parent) : QDialog(parent)
     auto* outer = new QVBoxLayout(this);
 
     cellEdit = new QLineEdit(this);
+    dialogs::keepReturnInBox(cellEdit);
     outer->addWidget(cellEdit);
 
     auto* labels = new QHBoxLayout;

@@ -110,7 +110,7 @@ bool SpecialEffectsDialog::eventFilter(QObject* watched, QEvent* event)
 
 void SpecialEffectsDialog::loadInitialState()
 {
-    slopedTextEdit->setText(dialogs::activeSelection());
+    dialogs::setWholeText(slopedTextEdit, dialogs::activeSelection());
     text3DFontCombo->addItems(dialogs::screenFonts());
     text3DFontCombo->setCurrentIndex(-1);
     text3DFontCombo->setEditText(QStringLiteral("Arial"));

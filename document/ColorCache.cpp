@@ -99,7 +99,10 @@ bool isFresh(const QString& cachedText, const QString& fileText)
 {
     if (fileText.size() == cachedText.size())
         return fileText == cachedText;
-    return fileText.size() == cachedText.size() + 2 && fileText.endsWith(QLatin1String("\r\n"))
+    // A save adds its line end only to a text without one: after a text that
+    // has one, the file's extra line end is a line the user added since.
+    const bool endsInLineEnd = cachedText.endsWith(u'\n') || cachedText.endsWith(u'\r');
+    return !endsInLineEnd && fileText.size() == cachedText.size() + 2 && fileText.endsWith(QLatin1String("\r\n"))
         && QStringView(fileText).first(cachedText.size()) == cachedText;
 }
 

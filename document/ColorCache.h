@@ -30,7 +30,8 @@ QString folder();
 QString fileName(const QString& documentPath);
 
 // Whether a cached text stands for a file's text: equal, or the file's text
-// is the cached one followed by one CR LF (the line end a save adds).
+// is the cached one followed by one CR LF (the line end a save adds to a
+// text that does not end in one).
 bool isFresh(const QString& cachedText, const QString& fileText);
 
 struct Entry {

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystemLists.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace platform {
@@ -37,8 +38,11 @@ void FileListBox::showWritten(const QString& path)
 
 void FileListBox::showFolder(const QString& folder)
 {
+    // A name chosen in one folder is no choice of the same name in another:
+    // Multi-File Replace changed such a file the user never picked.
+    const bool sameFolder = QDir::cleanPath(folder) == QDir::cleanPath(folder_);
     folder_ = folder;
-    Refresh();
+    fill(sameFolder);
 }
 
 void FileListBox::setPattern(const QString& pattern)
@@ -47,13 +51,13 @@ void FileListBox::setPattern(const QString& pattern)
     Refresh();
 }
 
-void FileListBox::Refresh()
+void FileListBox::Refresh() { fill(true); }
+
+void FileListBox::fill(bool keepSelection)
 {
-    const QString selected = FileName();
+    const QString selected = keepSelection ? FileName() : QString();
     clear();
-    for (const QString& name : folderFiles(folder_))
-        if (matchesPattern(name, pattern_))
-            addItem(name);
+    addItems(namesMatching(folderFiles(folder_), pattern_));
     if (!selected.isEmpty()) {
         const auto found = findItems(selected, Qt::MatchExactly);
         if (!found.isEmpty())

@@ -30,6 +30,8 @@ signals:
     void DblClick(const QString& name);
 
 private:
+    void fill(bool keepSelection);
+
     QString folder_;
     QString pattern_;
 };

@@ -99,18 +99,39 @@ QList<FolderEntry> folderEntries(const QString& folder)
 
 QStringList folderFiles(const QString& folder) { return entries(folder, QDir::Files); }
 
-bool matchesPattern(const QString& name, const QString& pattern)
+namespace {
+
+QList<QRegularExpression> compileMasks(const QString& pattern)
 {
-    const QStringList masks = pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QList<QRegularExpression> masks;
+    for (const QString& mask : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        masks.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(mask.trimmed()),
+                                        QRegularExpression::CaseInsensitiveOption));
+    return masks;
+}
+
+bool fitsAny(const QString& name, const QList<QRegularExpression>& masks)
+{
     if (masks.isEmpty())
         return true;
-    for (const QString& mask : masks) {
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(mask.trimmed()),
-                                    QRegularExpression::CaseInsensitiveOption);
+    for (const QRegularExpression& re : masks)
         if (re.match(name).hasMatch())
             return true;
-    }
     return false;
+}
+
+} // namespace
+
+bool matchesPattern(const QString& name, const QString& pattern) { return fitsAny(name, compileMasks(pattern)); }
+
+QStringList namesMatching(const QStringList& names, const QString& pattern)
+{
+    const QList<QRegularExpression> masks = compileMasks(pattern);
+    QStringList out;
+    for (const QString& name : names)
+        if (fitsAny(name, masks))
+            out << name;
+    return out;
 }
 
 } // namespace platform

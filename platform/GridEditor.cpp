@@ -1,6 +1,7 @@
 #include "platform/GridEditor.h"
 
 #include "platform/FlexGrid.h"
+#include "platform/PlainTextBoxText.h"
 #include "platform/Twips.h"
 
 #include <QPlainTextEdit>
@@ -38,11 +39,6 @@ void GridEditor::open(bool reachSelection)
 
 void GridEditor::writeBack() { m_grid.setCellText(text()); }
 
-QString GridEditor::text() const
-{
-    QString t = m_box.toPlainText();
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return t;
-}
+QString GridEditor::text() const { return plainTextBoxText(m_box); }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -97,17 +98,18 @@ TextFileContent TextFile::decode(const QByteArray& bytes)
     } else if (wholeUnits && bytes.startsWith("\xFE\xFF")) {
         r.encoding = TextEncoding::Utf16BE;
         text = decodeUtf16(bytes, true);
-    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-        r.encoding = TextEncoding::Utf8Bom;
-        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     } else {
+        // A mark followed by bytes that are no UTF-8 is read byte for byte
+        // like any other such file: decoded as UTF-8, each stray byte became
+        // U+FFFD and the next save wrote that in its place.
+        const bool marked = bytes.startsWith("\xEF\xBB\xBF");
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text = utf8(bytes);
+        text = utf8(QByteArrayView(bytes).sliced(marked ? 3 : 0));
         if (utf8.hasError()) {
             r.encoding = TextEncoding::Windows1252;
             text = decodeCp1252(bytes);
         } else {
-            r.encoding = TextEncoding::Utf8;
+            r.encoding = marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
         }
     }
     const qsizetype cr = text.indexOf(u'\r');
@@ -185,6 +187,22 @@ bool TextFile::write(const QString& path, const QString& text, TextEncoding enco
     return writeFileAtomically(path, encode(text, encoding, lineEnds));
 }
 
+namespace {
+
+// The replacement is a file of whoever saves: a page of the web server's
+// user that root edited came back root's own and, at mode 0640, unreadable
+// by the server. The system lets root give it back to anyone and others only
+// to a group they belong to; what it refuses stays as the save made it. The
+// mode is set after this, as a change of owner clears the set-id bits.
+void keepOwner(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0)
+        return;
+    [[maybe_unused]] const int groupOnly = ::fchown(fd, uid_t(-1), old.st_gid);
+}
+
+} // namespace
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     // The replacement is a new file: without this a read-only page that root
@@ -194,6 +212,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes)
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
+    if (existed)
+        keepOwner(f.handle(), old);
     if (f.write(bytes) != bytes.size() || (existed && ::fchmod(f.handle(), old.st_mode & 07777) != 0)) {
         f.cancelWriting();
         return false;

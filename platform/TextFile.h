@@ -22,9 +22,10 @@ class TextFile {
 public:
     static TextFileContent read(const QString& path);
     // UTF-16 when it starts with a byte-order mark (and has whole code
-    // units), UTF-8 when valid or marked by a BOM, else Windows-1252. The line-end
-    // style is that of the first line end (CR LF when there is none); every
-    // line end, whatever its kind, becomes CR LF in the text.
+    // units), UTF-8 (after its mark, if any) when valid, else Windows-1252
+    // byte for byte, a mark included. The line-end style is that of the
+    // first line end (CR LF when there is none); every line end, whatever
+    // its kind, becomes CR LF in the text.
     static TextFileContent decode(const QByteArray& bytes);
 
     // The text's line ends (any kind) written as `lineEnds`; characters the

@@ -8,7 +8,6 @@
 namespace shell {
 
 // `arguments` as QCoreApplication::arguments() gives them (program first).
-// A relative name of an existing file becomes its full path.
 QString joinCommandLine(const QStringList& arguments);
 
 // What main() recorded; "" when the run has no command line.

@@ -194,8 +194,12 @@ void MainWindow::loadInitialState()
     }
 
     NewNum = 0;
+    // A path relative to the folder the program was started in becomes a
+    // full one: as a caption "Newsletter.htm" passed for an untitled "New"
+    // (Save asked for a name), and a recent file named so is not found from
+    // another folder.
     const QString line = shell::commandLine();
-    const bool opened = line.isEmpty() ? NewForm() : NewForm(line);
+    const bool opened = line.isEmpty() ? NewForm() : NewForm(QFileInfo(line).absoluteFilePath());
     if (opened)
         if (QMdiSubWindow* sub = MDIArea->currentSubWindow())
             sub->showMaximized();

@@ -3,6 +3,7 @@
 #include "dialogs/DialogShow.h"
 #include "document/TextImport.h"
 #include "platform/Dialogs.h"
+#include "platform/PlainTextBoxText.h"
 #include "platform/Shell.h"
 #include "platform/Vb.h"
 #include "document/MainWindowServices.h"
@@ -35,13 +36,6 @@ OrganizerDialog::PrinterFactory& printerFactory()
 
 // The agenda box shows "\n" line ends; the agenda table and the markup built
 // from it use CR LF.
-QString boxToAgenda(const QString& text)
-{
-    QString out = text;
-    out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return out;
-}
-
 QString agendaToBox(const QString& text)
 {
     QString out = text;
@@ -309,7 +303,7 @@ void OrganizerDialog::onDayClicked(int index)
 void OrganizerDialog::onAgendaKeyUp()
 {
     if (agendaEdit->isEnabled())
-        agenda.setCurrentText(boxToAgenda(agendaEdit->toPlainText()));
+        agenda.setCurrentText(platform::plainTextBoxText(*agendaEdit));
 }
 
 // Text that reaches the box without a key (pasted from its context menu,
@@ -338,13 +332,13 @@ void OrganizerDialog::onPrintAgendaClicked()
         return;
     std::unique_ptr<QPrinter> printer = printerFactory() ? printerFactory()() : Universal::DefaultPrinter();
     const QString heading = organizer::agendaHeading(monthCombo->currentText(), SelectedDay, yearCombo->currentText());
-    if (!printer || !organizer::printAgenda(*printer, heading, boxToAgenda(agendaEdit->toPlainText())))
+    if (!printer || !organizer::printAgenda(*printer, heading, platform::plainTextBoxText(*agendaEdit)))
         MsgBox(QStringLiteral("Printer Error"));
 }
 
 void OrganizerDialog::onImportIntoHtmlClicked()
 {
-    const QString text = TextImport::TextToXHTML(boxToAgenda(agendaEdit->toPlainText()));
+    const QString text = TextImport::TextToXHTML(platform::plainTextBoxText(*agendaEdit));
     accept();
     MainWindowServices* main = MainWindowServices::instance();
     // The button is only enabled with a document open; one closed since (by

@@ -1,6 +1,7 @@
 #include "wizards/ResumeDialog.h"
 
 #include "dialogs/ElementDialogParts.h"
+#include "platform/PlainTextBoxText.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
@@ -103,7 +104,7 @@ QString ResumeDialog::sectionText(int index) const
         return QString();
     if (auto* line = qobject_cast<QLineEdit*>(sectionEdits[index]))
         return line->text();
-    return static_cast<QPlainTextEdit*>(sectionEdits[index])->toPlainText();
+    return platform::plainTextBoxText(*static_cast<QPlainTextEdit*>(sectionEdits[index]));
 }
 
 void ResumeDialog::setSectionText(int index, const QString& text)
@@ -120,7 +121,7 @@ ResumeFields ResumeDialog::fields() const
 {
     ResumeFields f;
     f.name = nameEdit->text();
-    f.address = addressEdit->toPlainText();
+    f.address = platform::plainTextBoxText(*addressEdit);
     f.phone = phoneEdit->text();
     f.fax = faxEdit->text();
     f.email = emailEdit->text();

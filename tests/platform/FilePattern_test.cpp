@@ -22,3 +22,21 @@ TEST(FilePattern, MasksJoinedBySemicolonsMatchWholeNamesWithoutCase)
     for (const Row& row : rows)
         EXPECT_EQ(platform::matchesPattern(row.name, row.pattern), row.fits) << row.name << " / " << row.pattern;
 }
+
+TEST(FilePattern, AListKeepsItsOrderAndOnlyTheNamesThatFit)
+{
+    struct Row {
+        const char* pattern;
+        QStringList fitting;
+    };
+    const QStringList names{"b.HTML", "a.htm", "logo.png", "notes.txt", "page.htm.bak", "x.php", "noext"};
+    const Row rows[] = {
+        {"*.htm;*.html;*.txt", {"b.HTML", "a.htm", "notes.txt"}},
+        {"*.png", {"logo.png"}},
+        {";*.php;", {"x.php"}},
+        {"", names},
+        {"*.css", {}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(platform::namesMatching(names, row.pattern), row.fitting) << row.pattern;
+}

@@ -41,6 +41,9 @@ TEST(TextFileTest, ReadsAndWritesBackByteForByte)
          LineEnds::CRLF, QString(QChar(0xDC00)) + QChar(0xFEFF)},
         {"utf-16 mark only", "\xFF\xFE", TextEncoding::Utf16LE, LineEnds::CRLF, ""},
         // Not whole code units: no UTF-16 text, so every byte is kept.
+        // A mark is no excuse for bytes that are no UTF-8: they would be lost.
+        {"utf-8 mark before a windows-1252 byte", "\xEF\xBB\xBF" "caf\xE9\r\n", TextEncoding::Windows1252,
+         LineEnds::CRLF, QString::fromUtf16(u"\u00EF\u00BB\u00BFcaf\u00E9\r\n")},
         {"odd byte count after a mark", "\xFF\xFE" "a", TextEncoding::Windows1252, LineEnds::CRLF,
          QString::fromUtf16(u"\u00FF\u00FEa")},
     };

@@ -426,6 +426,7 @@ TEST(Documents, OpenedAndSavedFilesComeBackByteForByte)
     const Case cases[] = {
         {"utf-8", QByteArray("<p>caf\xc3\xa9 \xe2\x82\xac</p>\r\n<p>x</p>\r\n")},
         {"utf-8 with BOM", QByteArray("\xef\xbb\xbf<p>\xc3\xa9</p>\r\n")},
+        {"BOM, then a byte that is no utf-8", QByteArray("\xef\xbb\xbf<p>caf\xe9</p>\r\n")},
         {"windows-1252", QByteArray("<p>caf\xe9 \x80 \x93quoted\x94</p>\r\n")},
         {"lf only", QByteArray("<p>a</p>\n<p>b</p>\n")},
         {"no final line end", QByteArray("<p>a</p>\r\n<p>b</p>")},

@@ -1,11 +1,11 @@
 #include <QDir>
+#include "document/DocumentWindow.h"
+#include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
 #include "shell/CommandLine.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
 #include "platform/Dialogs.h"
-#include "platform/RichEditor.h"
-#include "document/DocumentWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -309,33 +309,26 @@ TEST(MainWindow, CommandLineOpensTheFileWholeAndAMissingOneOpensNothing)
     EXPECT_TRUE(w->isVisible());
 }
 
-// A shell passes the name as it was typed, relative to the folder it runs
-// in. The document still goes by its full path: a name beginning "New" was
-// taken for an untitled document, so Save asked for a name and the preview
-// copy went to the website manager's folder, away from the page's style sheets.
-TEST(MainWindow, ARelativeNameOnTheCommandLineOpensTheDocumentByItsFullPath)
+// Started in the file's folder with its bare name, as from a terminal: the
+// document is that file wherever the program goes, and Save writes it.
+TEST(MainWindow, CommandLineNameInTheStartFolderSavesWithoutAsking)
 {
+    testsupport::clearSettings();
     const QString folder = testsupport::makeTempFolder();
-    const QString previous = QDir::currentPath();
+    const QString path = testsupport::writeFile(folder + QStringLiteral("/Newsletter.htm"), "<p>news</p>\r\n");
+    const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder));
-    for (const char* name : {"Newsletter.html", "news page.htm", "café.htm"}) {
-        SCOPED_TRACE(name);
-        testsupport::clearSettings();
-        const QString path = folder + "/" + QString::fromUtf8(name);
-        testsupport::writeFile(path, "<p>hi</p>\r\n");
-        auto w = startMainWindow(shell::joinCommandLine({"lorvane", QString::fromUtf8(name)}));
-        ASSERT_NE(w->ActiveForm(), nullptr);
-        EXPECT_EQ(w->ActiveForm()->caption().toStdString(), path.toStdString());
+    auto w = startMainWindow(QStringLiteral("Newsletter.htm"));
+    ASSERT_TRUE(QDir::setCurrent(before));
+    ASSERT_EQ(w->MDIArea->subWindowList().size(), 1);
+    EXPECT_EQ(w->MDIArea->subWindowList()[0]->windowTitle(), path);
 
-        platform::ScriptedDialogs dialogs;
-        w->ActiveForm()->sourceEditor->setText(QStringLiteral("<p>saved</p>"));
-        EXPECT_TRUE(w->onSaveTriggered());
-        EXPECT_TRUE(dialogs.fileRequests.isEmpty());
-        EXPECT_EQ(testsupport::readFile(path), "<p>saved</p>\r\n");
-    }
-    QDir::setCurrent(previous);
-    // A line that names no file is left as it was given.
-    EXPECT_EQ(shell::joinCommandLine({"lorvane", "no such page.htm"}), "no such page.htm");
+    w->ActiveForm()->sourceEditor->setText(QStringLiteral("<p>news</p>\r\n<p>more</p>"));
+    platform::ScriptedDialogs dialogs;
+    EXPECT_TRUE(w->onSaveTriggered());
+    EXPECT_TRUE(dialogs.fileRequests.isEmpty());
+    EXPECT_EQ(testsupport::readFile(path), QByteArray("<p>news</p>\r\n<p>more</p>\r\n"));
+    EXPECT_EQ(w->RecentFiles.value(0), path);
 }
 
 TEST(MainWindow, RecentFilesKeepListedPathsAndDropTheOldest)

@@ -137,21 +137,28 @@ TEST(OpenColours, ReopenShowsTheColoursOfTheSettingsOfNow)
 TEST(OpenColours, ReopenShowsTheFilesTextAsItIsNow)
 {
     const QByteArray first = "<p>one</p>\r\n<b>two</b>";
+    const QByteArray ended = first + "\r\n";
     struct Case {
         const char* name;
+        QByteArray fileThen;
         QByteArray fileNow;
         QString shown;
     };
     const Case cases[] = {
-        {"unchanged", first, QString::fromLatin1(first)},
-        {"a final line end added by a save", first + "\r\n", QString::fromLatin1(first)},
-        {"changed, same length", "<p>uno</p>\r\n<i>due</i>", QStringLiteral("<p>uno</p>\r\n<i>due</i>")},
-        {"changed, two characters shorter", "<p>one</p>\r\n<b>t</b>", QStringLiteral("<p>one</p>\r\n<b>t</b>")},
-        {"changed, ending in a line end", "<p>one</p>\r\n<b>tw\r\n", QStringLiteral("<p>one</p>\r\n<b>tw\r\n")},
+        {"unchanged", first, first, QString::fromLatin1(first)},
+        {"a final line end added by a save", first, first + "\r\n", QString::fromLatin1(first)},
+        {"changed, same length", first, "<p>uno</p>\r\n<i>due</i>", QStringLiteral("<p>uno</p>\r\n<i>due</i>")},
+        {"changed, two characters shorter", first, "<p>one</p>\r\n<b>t</b>",
+         QStringLiteral("<p>one</p>\r\n<b>t</b>")},
+        {"changed, ending in a line end", first, "<p>one</p>\r\n<b>tw\r\n",
+         QStringLiteral("<p>one</p>\r\n<b>tw\r\n")},
+        {"a blank line added after the last line end", ended, ended + "\r\n", QString::fromLatin1(ended + "\r\n")},
+        {"a blank LF line added after the last line end", "<p>a</p>\n", "<p>a</p>\n\n",
+         QStringLiteral("<p>a</p>\r\n\r\n")},
     };
     for (const Case& c : cases) {
         Session s;
-        const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), first);
+        const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), c.fileThen);
         ASSERT_TRUE(s.w->NewForm(path)) << c.name;
         s.closeActive();
         testsupport::writeFile(path, c.fileNow);

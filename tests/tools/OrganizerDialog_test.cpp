@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextDocument>
 
 namespace {
 
@@ -104,6 +105,20 @@ TEST_F(OrganizerDialogTest, FirstOpeningStoresAnEmptyRowAndToday)
     organizer([](OrganizerDialog& w) {
         EXPECT_EQ(w.agendaEdit->toPlainText(), QStringLiteral("dentist\nlunch"));
         EXPECT_EQ(w.agenda.rows().size(), 2);
+    });
+}
+
+// A no-break space typed into the agenda is stored and shown again as it was,
+// not as a plain blank.
+TEST_F(OrganizerDialogTest, AgendaKeepsANoBreakSpace)
+{
+    organizer([](OrganizerDialog& w) {
+        w.agendaEdit->setPlainText(QStringLiteral("run 10\u00a0km\nrest"));
+        w.onDoneClicked();
+    });
+    EXPECT_EQ(stored("Data", QStringLiteral("A1")), QStringLiteral("run 10\u00a0km\r\nrest"));
+    organizer([](OrganizerDialog& w) {
+        EXPECT_EQ(w.agendaEdit->document()->toRawText(), QStringLiteral("run 10\u00a0km\u2029rest"));
     });
 }
 

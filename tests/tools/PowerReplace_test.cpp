@@ -1,5 +1,6 @@
 // Replacing across the files of a folder: what is written, what is left
 // byte for byte, what is reported; and the dialog that picks the files.
+#include "platform/DirListBox.h"
 #include "platform/FileListBox.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/ToolsFixture.h"
@@ -14,6 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -144,6 +148,41 @@ TEST(PowerReplaceText, AReadOnlyFileIsLeftAlone)
     EXPECT_EQ(report.failures[0].reason, "cannot be written");
 }
 
+// A page of another user (the web server's, say) that the administrator
+// changes stays that user's, with its mode: at 0640 the server could no
+// longer read a page that had become root's own.
+TEST(PowerReplaceText, AChangedFileKeepsItsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator can give a file to another user";
+    const struct {
+        const char* name;
+        uid_t uid;
+        gid_t gid;
+        mode_t mode;
+    } cases[] = {
+        {"another user's page", 54321, 54322, 0640},
+        {"another group's set-group-id page", 0, 54322, 02664},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testsupport::makeTempFolder();
+        const QByteArray path = QFile::encodeName(testsupport::writeFile(folder + "/page.htm", "<p>old</p>"));
+        ASSERT_EQ(::chown(path.constData(), c.uid, c.gid), 0);
+        ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+
+        const auto report = powerreplace::replaceInFiles({folder, {"page.htm"}, "old", "new", false});
+
+        EXPECT_EQ(report.changed, QStringList{"page.htm"});
+        EXPECT_EQ(bytesOf(folder, "page.htm"), "<p>new</p>");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.uid);
+        EXPECT_EQ(st.st_gid, c.gid);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+    }
+}
+
 TEST(PowerReplaceText, AFileThatCannotBeWrittenIsReported)
 {
     // A link into the kernel's own folder: readable by all, and no one, not
@@ -224,6 +263,39 @@ TEST_F(PowerReplaceWindow, ExecuteReplacesInTheChosenFiles)
     EXPECT_EQ(changedFiles(), QStringList({"a.htm", "B.HTML", "c.txt"}));
     EXPECT_EQ(testsupport::readFile(site + "/a.htm"), "<div>table</div>");
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// A file chosen in one folder is no choice in the next: the same name there
+// was changed although the user never picked it.
+TEST_F(PowerReplaceWindow, AChoiceStaysInItsFolder)
+{
+    const struct {
+        const char* name;
+        bool clickedAgain;  // chosen, then unchosen by a second click
+    } cases[] = {{"still chosen", false}, {"chosen and let go", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString sub = testsupport::makeTempFolder();
+        for (const char* name : {"a.htm", "b.htm"})
+            testsupport::writeFile(sub + "/" + name, "<TABLE>");
+        MultiFileReplaceDialog w;
+        w.showSiteDocuments();
+        w.fileList->setCurrentItem(w.fileList->item(0));  // a click on a.htm
+        if (c.clickedAgain)
+            w.fileList->item(0)->setSelected(false);
+
+        w.folderList->setPath(sub);
+        ASSERT_EQ(w.fileList->folder(), sub);
+        EXPECT_TRUE(w.fileList->selectedItems().isEmpty());
+        w.fileList->item(1)->setSelected(true);
+        w.findEdit->setText("TABLE");
+        w.replaceWithEdit->setText("div");
+        w.onExecuteClicked();
+
+        EXPECT_EQ(testsupport::readFile(sub + "/a.htm"), "<TABLE>");
+        EXPECT_EQ(testsupport::readFile(sub + "/b.htm"), "<div>");
+        EXPECT_TRUE(changedFiles().isEmpty());
+    }
 }
 
 TEST_F(PowerReplaceWindow, UnreadableFilesAreToldAtTheEnd)

@@ -174,6 +174,29 @@ TEST_F(WebsiteManager, DeleteAsksFirst)
     EXPECT_EQ(files(), QStringList{QStringLiteral("b.htm")});
 }
 
+// The file chosen in one folder is not chosen in the next one because a file
+// there has its name: deleting right after going there deleted that file.
+TEST_F(WebsiteManager, AChoiceStaysInItsFolder)
+{
+    const QString sub = file(QStringLiteral("sub"));
+    ASSERT_TRUE(QDir().mkdir(sub));
+    testsupport::writeFile(sub + QStringLiteral("/a.htm"), "other");
+    select(QStringLiteral("a.htm"));
+
+    main->folderList->setPath(sub);
+    ASSERT_EQ(main->fileList.Path, sub);
+    dialogs.answers = {platform::Answer::Yes};
+    main->deleteFileAction->trigger();
+
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("No File Selected")});
+    EXPECT_TRUE(QFileInfo::exists(sub + QStringLiteral("/a.htm")));
+
+    // Back in the same folder, a refresh keeps what was chosen there.
+    select(QStringLiteral("a.htm"));
+    main->popDirectoryRefresh->trigger();
+    EXPECT_EQ(main->fileList.List->FileName(), QStringLiteral("a.htm"));
+}
+
 TEST_F(WebsiteManager, CreateDirectoryAndRefresh)
 {
     dialogs.inputs = {QStringLiteral("images"), QString(), QStringLiteral("images"), QStringLiteral("../beside")};
