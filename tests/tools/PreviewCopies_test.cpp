@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 class PreviewCopies : public ToolsFixture {
@@ -189,8 +192,14 @@ TEST_F(PreviewCopies, ADocumentSavedOverItsCopyStaysAfterClosingAndQuitting)
         QFile::remove(copy);
     }
 
+    // Quitting, after the toolbar preview, whose copy is byte for byte the save.
+    const QList<Writer> all = writers();
+    const auto toolbar = std::find_if(all.begin(), all.end(), [](const Writer& w) {
+        return std::string_view(w.name) == "toolbar browser preview";
+    });
+    ASSERT_NE(toolbar, all.end());
     PreviewDocumentWindow* form = openFile(testsupport::writeFile(site + "/page.htm", "<p>page</p>\r\n"));
-    const QByteArray saved = saveOverTheCopy(form, writers()[2]);
+    const QByteArray saved = saveOverTheCopy(form, *toolbar);
     EXPECT_TRUE(main->close());
     EXPECT_EQ(testsupport::readFile(copy), saved);
 }
