@@ -146,7 +146,7 @@ bool VisualEditorWindow::openOn(DocumentWindow* form, Opener opener)
         return false;
     }
     // Named as the preview copy, so that it is never the document's own file.
-    const QString path = PreviewCopy::copyPath(form->caption(), websiteFolder());
+    const QString path = PreviewCopy::freeCopyPath(form->caption(), websiteFolder());
     if (!writeHandOver(path, text, form)) {
         // An old hand-over file would be shown, and taken back, as this document.
         MsgBox(kCannotSave);
