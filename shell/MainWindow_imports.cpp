@@ -126,6 +126,13 @@ void MainWindow::onOpenFromInternetTriggered()
             return;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
             MDIArea->setActiveSubWindow(sub);
+        // The person may have typed into the waiting document meanwhile: the
+        // page replaces that text, so it is kept as an undo step.
+        if (!form->sourceEditor->Text().isEmpty()) {
+            form->usingKeys = false;
+            form->ProcessUndo();
+            form->ResetRedo();
+        }
         form->sourceEditor->setText(result.text);
         // Colouring works on the active document; never colour another one.
         if (ActiveForm() == form)

@@ -396,6 +396,24 @@ TEST(ImportFromAddress, PageGoesToItsOwnDocumentWhenAnotherWasOpenedMeanwhile)
     EXPECT_EQ(s.active(), fetching);
 }
 
+TEST(ImportFromAddress, TextTypedWhileThePageLoadsComesBackWithUndo)
+{
+    // The page arrives while the person goes on working, perhaps in the
+    // very document that waits for it: what they typed there is replaced,
+    // but must not be lost.
+    TinyHttpServer server(TinyHttpServer::Mode::Page, "<p>fetched</p>");
+    Session s;
+    s.dialogs.inputs = {server.url()};
+    s.w->onOpenFromInternetTriggered();
+    ASSERT_EQ(s.windows(), 1);
+    s.active()->sourceEditor->setFocus();
+    QTest::keyClicks(s.active()->sourceEditor, "my notes");
+    ASSERT_EQ(s.text(), QStringLiteral("my notes"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.text() == QStringLiteral("<p>fetched</p>"); }, 10000));
+    s.w->onUndoTriggered();
+    EXPECT_EQ(s.text(), QStringLiteral("my notes"));
+}
+
 TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
 {
     struct Case {
