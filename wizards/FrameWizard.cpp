@@ -151,8 +151,11 @@ FrameWizard::FrameWizard(bool rowsFirst) : QDialog(nullptr), layout(rowsFirst)
     connect(scrollbarsCheck, &QCheckBox::clicked, this, &FrameWizard::onScrollbarsCheckClicked);
     connect(frameBorderCheck, &QCheckBox::clicked, this, &FrameWizard::onFrameBorderCheckClicked);
     connect(resizableCheck, &QCheckBox::clicked, this, &FrameWizard::onResizableCheckClicked);
-    for (QLineEdit* box : {frameNameEdit, frameSourceEdit, frameWidthEdit, frameHeightEdit})
+    for (QLineEdit* box : {frameNameEdit, frameSourceEdit, frameWidthEdit, frameHeightEdit}) {
         box->installEventFilter(this);
+        // Return there would press Finish on a half-made frameset.
+        dialogs::keepReturnInBox(box);
+    }
 
     setMainEnabled(false);
 }

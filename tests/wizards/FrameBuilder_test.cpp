@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,45 @@ TEST(FrameBuilder, CancelInsertsNothingAndGivesTheMainWindowBack)
         EXPECT_TRUE(s.w->ActiveForm()->Saver) << c.name;
         EXPECT_TRUE(s.w->isEnabled()) << c.name;
     }
+}
+
+TEST(FrameBuilder, ReturnInAFramesBoxKeepsTheWizardOpen)
+{
+    // Return in the count box goes on to the layout; Return in a box of the
+    // chosen frame used to press Finish, which wrote the half-made frameset
+    // and closed the wizard.
+    Session s;
+    s.document(QString());
+    bool stayedOpen = true;
+    onFrameBuilder([](FrameBuilderDialog& f) { f.onNextClicked(); },
+                   [&](FrameWizard& e) {
+                       e.show();
+                       e.groupCountEdit->setFocus();
+                       QTest::keyClicks(e.groupCountEdit, QStringLiteral("2"));
+                       QTest::keyClick(e.groupCountEdit, Qt::Key_Return);
+                       ASSERT_TRUE(e.stepPages[1]->isVisibleTo(&e)) << "Return in the count box is Next";
+                       pressFrame(e, 0, 0);
+                       const struct {
+                           QLineEdit* box;
+                           const char* typed;
+                       } boxes[] = {{e.frameNameEdit, "top"},
+                                    {e.frameSourceEdit, "top.htm"},
+                                    {e.frameWidthEdit, "80%"},
+                                    {e.frameHeightEdit, "20%"}};
+                       for (const auto& b : boxes) {
+                           b.box->setFocus();
+                           b.box->selectAll();
+                           QTest::keyClicks(b.box, QString::fromLatin1(b.typed));
+                           QTest::keyClick(b.box, Qt::Key_Return);
+                           QTest::keyClick(b.box, Qt::Key_Enter, Qt::KeypadModifier);
+                           stayedOpen = stayedOpen && e.isVisible();
+                       }
+                       if (e.isVisible())
+                           e.onNextClicked();
+                   });
+    FrameBuilderDialog::showModalAndUnload();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(s.text().contains(QStringLiteral("<frame src=\"top.htm\" name=\"top\""))) << s.text().toStdString();
 }
 
 TEST(FrameBuilder, PaletteItemsOpenIt)
