@@ -19,6 +19,9 @@ TableOfContentsDialog::TableOfContentsDialog(QWidget* parent) : QDialog(parent)
 
     auto* headerForm = new QFormLayout;
     headerTextEdit = new QLineEdit(this);
+    // "Add Page", which Qt makes the window's default button, would add an
+    // empty page for a Return typed after the header.
+    dialogs::keepReturnInBox(headerTextEdit);
     headerForm->addRow(QStringLiteral("Header Text"), headerTextEdit);
     outer->addLayout(headerForm);
 

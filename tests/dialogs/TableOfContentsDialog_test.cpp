@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +84,26 @@ TEST(TableOfContentsDialog, CancelInsertsNothingAndNothingCarriesOver)
     });
     TableOfContentsDialog::showModalAndUnload();
     EXPECT_TRUE(s.text().contains(QStringLiteral("<h3></h3>\r\n<ul>\r\n</ul>")));
+}
+
+TEST(TableOfContentsDialog, ReturnInTheHeaderAddsNoEmptyPage)
+{
+    // Qt made "Add Page" the window's default button, so Return after the
+    // header added a blank row that wrote an empty link into the page.
+    Session s;
+    s.onShow<TableOfContentsDialog>([](TableOfContentsDialog& d) {
+        d.show();
+        d.headerTextEdit->setFocus();
+        QTest::keyClicks(d.headerTextEdit, QStringLiteral("Pages"));
+        QTest::keyClick(d.headerTextEdit, Qt::Key_Return);
+        QTest::keyClick(d.headerTextEdit, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.titlesList->count(), 0);
+        add(d, "One", "1.htm");
+        d.okButton->click();
+    });
+    TableOfContentsDialog::showModalAndUnload();
+    EXPECT_TRUE(s.text().contains(QStringLiteral("<h3>Pages</h3>\r\n<ul>\r\n"
+                                                 "<li><a href=\"1.htm\">One</a></li>\r\n</ul>")))
+        << s.text().toStdString();
 }
