@@ -38,6 +38,14 @@ DelimitedTable splitDelimited(const QString& text, QChar separator)
     // The last line counts whether or not a line feed ends it: after a final
     // line feed it is the empty row the grid keeps at the bottom.
     endLine();
+    if (qint64(table.rows()) * table.columns > MaxImportedCells) {
+        table.columns = int(MaxImportedCells / table.rows());
+        table.fieldLimit = table.columns;
+        table.truncated = true;
+        for (QStringList& cells : table.lines)
+            if (cells.size() > table.columns)
+                cells.resize(table.columns);
+    }
     return table;
 }
 

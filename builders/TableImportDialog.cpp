@@ -75,7 +75,7 @@ void TableImportDialog::onOkClicked()
     if (table.truncated)
         MsgBox(QStringLiteral("Only the first %1 lines and %2 cells of each line were imported.")
                    .arg(MaxImportedLines)
-                   .arg(MaxImportedFields));
+                   .arg(table.fieldLimit));
     TableBuilderDialog::showTableBuilder();
 }
 

@@ -69,6 +69,27 @@ TEST(DelimitedTable, StopsAtTheCounterLimits)
     EXPECT_TRUE(wide.truncated);
 }
 
+// Within both counter limits, one very wide line among many short ones still
+// made a grid of every line times the widest line's fields: a 1 MB file of
+// 32767 lines, one of them with 32767 fields, asked for a billion cells, tens
+// of gigabytes. The columns are cut so the cells fit, and it is said.
+TEST(DelimitedTable, OneVeryWideLineAmongManyIsCutToFit)
+{
+    const int lines = 4000;
+    const int wideFields = 3000;
+    QString text = QStringLiteral("head") + QStringLiteral(",v").repeated(wideFields - 1);
+    text += QStringLiteral("\nshort,line").repeated(lines - 1);
+    const DelimitedTable t = splitDelimited(text, u',');
+    ASSERT_EQ(t.rows(), lines);
+    EXPECT_TRUE(t.truncated);
+    EXPECT_LE(qint64(t.rows()) * t.columns, MaxImportedCells);
+    EXPECT_EQ(t.columns, int(MaxImportedCells / lines));
+    EXPECT_EQ(t.fieldLimit, t.columns);
+    EXPECT_EQ(t.lines[0].size(), t.columns);
+    EXPECT_EQ(t.lines[0].first(), QStringLiteral("head"));
+    EXPECT_EQ(t.lines[lines - 1], (QStringList{"short", "line"}));
+}
+
 // A main window with a document; the importer is driven through its own
 // controls and the builder's show is intercepted.
 class Importer : public ::testing::Test {
