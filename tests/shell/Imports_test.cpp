@@ -80,6 +80,12 @@ struct Session {
     EditorWindow* active() const { return qobject_cast<EditorWindow*>(w->ActiveForm()); }
     QString text() const { return active()->sourceEditor->Text(); }
     QString status() const { return w->mainStatusBar->panelText(4); }
+    // File > Open From Internet, answered with `address`.
+    void openFromInternet(const QString& address)
+    {
+        dialogs.inputs = {address};
+        w->onOpenFromInternetTriggered();
+    }
 };
 
 // Answers GET requests on 127.0.0.1: a page, a 404, or never a word.
@@ -367,8 +373,7 @@ TEST(ImportFromAddress, PageSourceArrivesInANewUnsavedDocument)
 {
     TinyHttpServer server(TinyHttpServer::Mode::Page, "<html>\n<p>caf\xc3\xa9</p>\n</html>");
     Session s;
-    s.dialogs.inputs = {server.url()};
-    s.w->onOpenFromInternetTriggered();
+    s.openFromInternet(server.url());
     ASSERT_EQ(s.windows(), 1);
     EXPECT_EQ(s.status(), QStringLiteral("Getting code from online web page."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.text().isEmpty(); }, 10000));
@@ -384,8 +389,7 @@ TEST(ImportFromAddress, PageGoesToItsOwnDocumentWhenAnotherWasOpenedMeanwhile)
 {
     TinyHttpServer server(TinyHttpServer::Mode::Page, "<p>fetched</p>");
     Session s;
-    s.dialogs.inputs = {server.url()};
-    s.w->onOpenFromInternetTriggered();
+    s.openFromInternet(server.url());
     auto* fetching = s.active();
     s.w->NewForm();
     auto* other = s.active();
@@ -403,8 +407,7 @@ TEST(ImportFromAddress, TextTypedWhileThePageLoadsComesBackWithUndo)
     // but must not be lost.
     TinyHttpServer server(TinyHttpServer::Mode::Page, "<p>fetched</p>");
     Session s;
-    s.dialogs.inputs = {server.url()};
-    s.w->onOpenFromInternetTriggered();
+    s.openFromInternet(server.url());
     ASSERT_EQ(s.windows(), 1);
     s.active()->sourceEditor->setFocus();
     QTest::keyClicks(s.active()->sourceEditor, "my notes");
@@ -429,8 +432,7 @@ TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
     for (const Case& c : cases) {
         TinyHttpServer server(c.mode, "<p>never</p>");
         Session s;
-        s.dialogs.inputs = {c.useServer ? server.url() : QStringLiteral("file:///etc/hostname")};
-        s.w->onOpenFromInternetTriggered();
+        s.openFromInternet(c.useServer ? server.url() : QStringLiteral("file:///etc/hostname"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes(s.dialogs).isEmpty(); }, 10000)) << c.name;
         EXPECT_EQ(boxes(s.dialogs), QStringList{QStringLiteral("Unable to Establish Connection")}) << c.name;
         EXPECT_EQ(s.windows(), 1) << c.name;
