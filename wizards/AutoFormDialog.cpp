@@ -18,6 +18,9 @@ AutoFormDialog::AutoFormDialog(QWidget* parent) : QDialog(parent)
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(QStringLiteral("Form Name"), this));
     formNameEdit = new QLineEdit(this);
+    // The name comes before the fields: Return would press OK and write a
+    // form without any.
+    dialogs::keepReturnInBox(formNameEdit);
     nameRow->addWidget(formNameEdit);
     outer->addLayout(nameRow);
 

@@ -58,6 +58,10 @@ ResumeDialog::ResumeDialog(QWidget* parent) : QDialog(parent)
         sectionTitleLabels << label;
         sectionEdits << box;
     }
+    // Return in a one-line box would press OK and write the page with only
+    // the boxes filled so far; the wizard keeps nothing for another try.
+    for (QWidget* box : std::initializer_list<QWidget*>{nameEdit, phoneEdit, faxEdit, emailEdit, sectionEdits[0]})
+        dialogs::keepReturnInBox(box);
     // The sled is at least as tall as designed, and taller where the
     // platform's fonts need it, so no field is ever out of reach.
     formSled->resize(formViewport->minimumWidth(),

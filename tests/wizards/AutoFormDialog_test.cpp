@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -102,4 +103,29 @@ TEST(AutoFormDialog, OkInsertsTheFormThroughToolsAndPalette)
     AutoFormDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
     EXPECT_TRUE(s.w->ActiveForm()->Saver);
+}
+
+TEST(AutoFormDialog, ReturnAfterTheFormNameKeepsTheBuilderOpen)
+{
+    // The name comes first; Return after it used to press OK and write a
+    // form without a single field.
+    Session s;
+    s.document(QString());
+    bool stayedOpen = false;
+    s.onShow<AutoFormDialog>([&stayedOpen](AutoFormDialog& d) {
+        d.show();
+        d.formNameEdit->setFocus();
+        QTest::keyClicks(d.formNameEdit, QStringLiteral("Signup"));
+        QTest::keyClick(d.formNameEdit, Qt::Key_Return);
+        QTest::keyClick(d.formNameEdit, Qt::Key_Enter, Qt::KeypadModifier);
+        stayedOpen = d.isVisible();
+        if (!stayedOpen)
+            return;
+        pick(*d.availableFieldsList, {"User Name"});
+        d.onTransferClicked();
+        d.okButton->click();
+    });
+    AutoFormDialog::showModalAndUnload();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(s.text(), generateAutoForm({QStringLiteral("Signup"), {QStringLiteral("User Name")}}));
 }

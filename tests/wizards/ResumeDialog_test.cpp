@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,4 +76,38 @@ TEST(ResumeDialog, ScrollBarMovesTheSledOverTheWholeForm)
     });
     ResumeDialog::showModalAndUnload();
     EXPECT_TRUE(s.shown);
+}
+
+TEST(ResumeDialog, ReturnInAOneLineBoxKeepsTheWizardOpen)
+{
+    // Return used to press OK: the page went in with only the boxes filled
+    // so far, and the wizard, which keeps nothing, closed.
+    Session s;
+    bool stayedOpen = true;
+    s.onShow<ResumeDialog>([&stayedOpen](ResumeDialog& d) {
+        d.show();
+        const struct {
+            QLineEdit* box;
+            const char* typed;
+        } boxes[] = {{d.nameEdit, "Ann"},
+                     {d.phoneEdit, "555"},
+                     {d.faxEdit, "556"},
+                     {d.emailEdit, "ann@example.org"},
+                     {qobject_cast<QLineEdit*>(d.sectionEdits[0]), "A job"}};
+        for (const auto& b : boxes) {
+            ASSERT_NE(b.box, nullptr);
+            b.box->setFocus();
+            QTest::keyClicks(b.box, QString::fromLatin1(b.typed));
+            QTest::keyClick(b.box, Qt::Key_Return);
+            QTest::keyClick(b.box, Qt::Key_Enter, Qt::KeypadModifier);
+            stayedOpen = stayedOpen && d.isVisible();
+        }
+        if (d.isVisible())
+            d.okButton->click();
+    });
+    ResumeDialog::showModalAndUnload();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(s.text().contains(QStringLiteral("Phone: 555<br />\r\nFax: 556<br />\r\nann@example.org<br />")))
+        << s.text().toStdString();
+    EXPECT_TRUE(s.text().contains(QStringLiteral("<dd>A job</dd>"))) << s.text().toStdString();
 }
