@@ -11,9 +11,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QList>
 #include <QMenu>
+#include <QTest>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace dialogtest {
 
@@ -71,5 +75,28 @@ struct Session {
         });
     }
 };
+
+// Types `text` over what `box` of a shown window holds, then Return and the
+// keypad's Enter, as a person finishing the box would.
+inline void typeAndPressReturn(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+}
+
+// typeAndPressReturn for each box in turn; true when `window` stayed open
+// through all of them.
+inline bool staysOpenThroughReturns(const QWidget& window, const QList<std::pair<QLineEdit*, QString>>& boxes)
+{
+    bool open = true;
+    for (const auto& [box, text] : boxes) {
+        typeAndPressReturn(box, text);
+        open = open && window.isVisible();
+    }
+    return open;
+}
 
 } // namespace dialogtest

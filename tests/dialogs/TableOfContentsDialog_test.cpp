@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -93,10 +92,7 @@ TEST(TableOfContentsDialog, ReturnInTheHeaderAddsNoEmptyPage)
     Session s;
     s.onShow<TableOfContentsDialog>([](TableOfContentsDialog& d) {
         d.show();
-        d.headerTextEdit->setFocus();
-        QTest::keyClicks(d.headerTextEdit, QStringLiteral("Pages"));
-        QTest::keyClick(d.headerTextEdit, Qt::Key_Return);
-        QTest::keyClick(d.headerTextEdit, Qt::Key_Enter, Qt::KeypadModifier);
+        dialogtest::typeAndPressReturn(d.headerTextEdit, QStringLiteral("Pages"));
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.titlesList->count(), 0);
         add(d, "One", "1.htm");

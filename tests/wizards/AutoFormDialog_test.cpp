@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -114,10 +113,7 @@ TEST(AutoFormDialog, ReturnAfterTheFormNameKeepsTheBuilderOpen)
     bool stayedOpen = false;
     s.onShow<AutoFormDialog>([&stayedOpen](AutoFormDialog& d) {
         d.show();
-        d.formNameEdit->setFocus();
-        QTest::keyClicks(d.formNameEdit, QStringLiteral("Signup"));
-        QTest::keyClick(d.formNameEdit, Qt::Key_Return);
-        QTest::keyClick(d.formNameEdit, Qt::Key_Enter, Qt::KeypadModifier);
+        dialogtest::typeAndPressReturn(d.formNameEdit, QStringLiteral("Signup"));
         stayedOpen = d.isVisible();
         if (!stayedOpen)
             return;

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -251,7 +250,7 @@ TEST(FrameBuilder, ReturnInAFramesBoxKeepsTheWizardOpen)
     // and closed the wizard.
     Session s;
     s.document(QString());
-    bool stayedOpen = true;
+    bool stayedOpen = false;
     onFrameBuilder([](FrameBuilderDialog& f) { f.onNextClicked(); },
                    [&](FrameWizard& e) {
                        e.show();
@@ -260,21 +259,10 @@ TEST(FrameBuilder, ReturnInAFramesBoxKeepsTheWizardOpen)
                        QTest::keyClick(e.groupCountEdit, Qt::Key_Return);
                        ASSERT_TRUE(e.stepPages[1]->isVisibleTo(&e)) << "Return in the count box is Next";
                        pressFrame(e, 0, 0);
-                       const struct {
-                           QLineEdit* box;
-                           const char* typed;
-                       } boxes[] = {{e.frameNameEdit, "top"},
-                                    {e.frameSourceEdit, "top.htm"},
-                                    {e.frameWidthEdit, "80%"},
-                                    {e.frameHeightEdit, "20%"}};
-                       for (const auto& b : boxes) {
-                           b.box->setFocus();
-                           b.box->selectAll();
-                           QTest::keyClicks(b.box, QString::fromLatin1(b.typed));
-                           QTest::keyClick(b.box, Qt::Key_Return);
-                           QTest::keyClick(b.box, Qt::Key_Enter, Qt::KeypadModifier);
-                           stayedOpen = stayedOpen && e.isVisible();
-                       }
+                       stayedOpen = dialogtest::staysOpenThroughReturns(e, {{e.frameNameEdit, "top"},
+                                                                            {e.frameSourceEdit, "top.htm"},
+                                                                            {e.frameWidthEdit, "80%"},
+                                                                            {e.frameHeightEdit, "20%"}});
                        if (e.isVisible())
                            e.onNextClicked();
                    });

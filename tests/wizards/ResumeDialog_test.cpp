@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -83,25 +82,16 @@ TEST(ResumeDialog, ReturnInAOneLineBoxKeepsTheWizardOpen)
     // Return used to press OK: the page went in with only the boxes filled
     // so far, and the wizard, which keeps nothing, closed.
     Session s;
-    bool stayedOpen = true;
+    bool stayedOpen = false;
     s.onShow<ResumeDialog>([&stayedOpen](ResumeDialog& d) {
         d.show();
-        const struct {
-            QLineEdit* box;
-            const char* typed;
-        } boxes[] = {{d.nameEdit, "Ann"},
-                     {d.phoneEdit, "555"},
-                     {d.faxEdit, "556"},
-                     {d.emailEdit, "ann@example.org"},
-                     {qobject_cast<QLineEdit*>(d.sectionEdits[0]), "A job"}};
-        for (const auto& b : boxes) {
-            ASSERT_NE(b.box, nullptr);
-            b.box->setFocus();
-            QTest::keyClicks(b.box, QString::fromLatin1(b.typed));
-            QTest::keyClick(b.box, Qt::Key_Return);
-            QTest::keyClick(b.box, Qt::Key_Enter, Qt::KeypadModifier);
-            stayedOpen = stayedOpen && d.isVisible();
-        }
+        auto* objective = qobject_cast<QLineEdit*>(d.sectionEdits[0]);
+        ASSERT_NE(objective, nullptr);
+        stayedOpen = dialogtest::staysOpenThroughReturns(d, {{d.nameEdit, "Ann"},
+                                                             {d.phoneEdit, "555"},
+                                                             {d.faxEdit, "556"},
+                                                             {d.emailEdit, "ann@example.org"},
+                                                             {objective, "A job"}});
         if (d.isVisible())
             d.okButton->click();
     });
