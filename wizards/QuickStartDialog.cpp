@@ -169,6 +169,12 @@ QuickStartDialog::QuickStartDialog(QWidget* parent) : QDialog(parent)
 
     outer->addLayout(dialogs::okCancelRow(okButton, cancelButton, this));
 
+    // Return in a box would press OK and write the page before the other
+    // tabs were filled; the wizard keeps nothing for another try.
+    for (QLineEdit* box : {titleEdit, leftMarginEdit, topMarginEdit, styleSheetEdit, backgroundImageEdit, keywordsEdit,
+                           refreshSecondsEdit, refreshUrlEdit, creditsPageEdit, instructionsPageEdit, graphicalLogoEdit})
+        dialogs::keepReturnInBox(box);
+
     connect(pageTabBar, &QTabBar::currentChanged, this, &QuickStartDialog::onPageTabChanged);
     connect(linkedStylesheetCheck, &QCheckBox::clicked, this, &QuickStartDialog::onLinkedStylesheetCheckClicked);
     connect(refreshGotoCheck, &QCheckBox::clicked, this, &QuickStartDialog::onRefreshGotoCheckClicked);

@@ -226,3 +226,28 @@ TEST(QuickStartDialog, CancelInsertsNothingAndFocusesTheEditor)
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), s.w->ActiveForm()->sourceEditor);
 }
+
+TEST(QuickStartDialog, ReturnInABoxKeepsTheWizardOpen)
+{
+    // Return after the title used to press OK: the page went in before the
+    // other three tabs were even seen, and the wizard keeps nothing.
+    Session s;
+    s.document(QString());
+    bool stayedOpen = false;
+    s.onShow<QuickStartDialog>([&stayedOpen](QuickStartDialog& d) {
+        d.show();
+        stayedOpen = dialogtest::staysOpenThroughReturns(d, {{d.titleEdit, "Home"},
+                                                             {d.leftMarginEdit, "10"},
+                                                             {d.topMarginEdit, "20"}});
+        d.pageTabBar->setCurrentIndex(2);
+        stayedOpen = stayedOpen && dialogtest::staysOpenThroughReturns(d, {{d.keywordsEdit, "cats"}});
+        if (d.isVisible())
+            d.okButton->click();
+    });
+    QuickStartDialog::showModalAndUnload();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(s.text().contains(QStringLiteral("<title>Home</title>\r\n"
+                                                 "<meta http-equiv=\"Keywords\" content=\"cats\" />")))
+        << s.text().toStdString();
+    EXPECT_EQ(bodyLine(s.text()), QStringLiteral("<body leftmargin=\"10\" topmargin=\"20\">"));
+}
