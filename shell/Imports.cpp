@@ -13,7 +13,10 @@ namespace Imports {
 
 namespace {
 std::chrono::milliseconds s_fetchTimeout{30000};
-}
+// A server that streams for ever would otherwise fill the memory and never
+// let the command end; no page a person edits comes near this.
+qint64 s_fetchSizeLimit = qint64(64) << 20;
+} // namespace
 
 FileKind fileKind(const QString& fileName)
 {
@@ -99,6 +102,10 @@ void fetchPage(QNetworkAccessManager& manager, const QString& address,
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = manager.get(request);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > s_fetchSizeLimit)
+            reply->abort();
+    });
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
         reply->deleteLater();
         PageFetchResult result;
@@ -122,6 +129,16 @@ std::chrono::milliseconds pageFetchTimeout()
 void setPageFetchTimeout(std::chrono::milliseconds timeout)
 {
     s_fetchTimeout = timeout;
+}
+
+qint64 pageFetchSizeLimit()
+{
+    return s_fetchSizeLimit;
+}
+
+void setPageFetchSizeLimit(qint64 bytes)
+{
+    s_fetchSizeLimit = bytes;
 }
 
 } // namespace Imports

@@ -46,8 +46,8 @@ QUrl pageAddress(const QString& typed);
 
 // Fetches the page's source and calls `done` once, from the event loop, with
 // the page or the failure: an address that is no web page, a connection
-// refused, an HTTP error status, or no data for `timeout`. Nothing is called
-// once `context` is gone.
+// refused, an HTTP error status, no data for `timeout`, or a page larger
+// than the size limit. Nothing is called once `context` is gone.
 void fetchPage(QNetworkAccessManager& manager, const QString& address,
                std::chrono::milliseconds timeout, QObject* context,
                std::function<void(const PageFetchResult&)> done);
@@ -55,5 +55,9 @@ void fetchPage(QNetworkAccessManager& manager, const QString& address,
 // How long Open From Internet waits without data before it gives up.
 std::chrono::milliseconds pageFetchTimeout();
 void setPageFetchTimeout(std::chrono::milliseconds timeout);
+
+// How many bytes of a page Open From Internet takes before it gives up.
+qint64 pageFetchSizeLimit();
+void setPageFetchSizeLimit(qint64 bytes);
 
 } // namespace Imports

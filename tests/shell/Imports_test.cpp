@@ -17,6 +17,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -82,12 +83,14 @@ struct Session {
     QString status() const { return w->mainStatusBar->panelText(4); }
 };
 
-// Answers GET requests on 127.0.0.1: a page, a 404, or never a word.
+// Answers GET requests on 127.0.0.1: a page, a 404, never a word, or a page
+// that never ends.
 class TinyHttpServer {
 public:
-    enum class Mode { Page, NotFound, Silent };
+    enum class Mode { Page, NotFound, Silent, Endless };
 
-    explicit TinyHttpServer(Mode mode, QByteArray body = {}) : mode_(mode), body_(std::move(body))
+    explicit TinyHttpServer(Mode mode, QByteArray body = {}, QByteArray contentType = "text/html")
+        : mode_(mode), body_(std::move(body)), contentType_(std::move(contentType))
     {
         EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
         QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
@@ -111,9 +114,19 @@ private:
         ++requests;
         if (mode_ == Mode::Silent)
             return;
+        if (mode_ == Mode::Endless) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n");
+            auto* more = new QTimer(socket);
+            QObject::connect(more, &QTimer::timeout, socket, [socket] {
+                if (socket->bytesToWrite() < (1 << 20))
+                    socket->write(QByteArray("<p>and on</p>\n").repeated(1000));
+            });
+            more->start(2);
+            return;
+        }
         const QByteArray status = mode_ == Mode::Page ? "200 OK" : "404 Not Found";
         const QByteArray body = mode_ == Mode::Page ? body_ : QByteArray("<h1>Not Found</h1>");
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: "
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + contentType_ + "\r\nContent-Length: "
                       + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
@@ -121,6 +134,7 @@ private:
     QTcpServer server_;
     Mode mode_;
     QByteArray body_;
+    QByteArray contentType_;
     std::map<QTcpSocket*, QByteArray> pending_;
 };
 
@@ -406,8 +420,11 @@ TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
         {"404", TinyHttpServer::Mode::NotFound, true},
         {"silent server", TinyHttpServer::Mode::Silent, true},
         {"not a web address", TinyHttpServer::Mode::Page, false},
+        {"page that never ends", TinyHttpServer::Mode::Endless, true},
     };
     Imports::setPageFetchTimeout(300ms);
+    const qint64 sizeLimit = Imports::pageFetchSizeLimit();
+    Imports::setPageFetchSizeLimit(1 << 20);
     for (const Case& c : cases) {
         TinyHttpServer server(c.mode, "<p>never</p>");
         Session s;
@@ -421,6 +438,7 @@ TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
         EXPECT_EQ(server.requests, c.useServer ? 1 : 0) << c.name;
     }
     Imports::setPageFetchTimeout(30s);
+    Imports::setPageFetchSizeLimit(sizeLimit);
 }
 
 TEST(ImportFromAddress, EmptyAnswerDoesNothing)
