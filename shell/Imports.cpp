@@ -7,6 +7,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
 
 namespace Imports {
@@ -16,6 +18,44 @@ std::chrono::milliseconds s_fetchTimeout{30000};
 // A server that streams for ever would otherwise fill the memory and never
 // let the command end; no page a person edits comes near this.
 qint64 s_fetchSizeLimit = qint64(64) << 20;
+
+// The charset a page declares: its Content-Type header first, else a meta
+// tag near its start, as browsers read it; "" when it names none.
+QByteArray declaredCharset(const QByteArray& page, const QByteArray& contentType)
+{
+    static const QRegularExpression inHeader(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9._:-]+)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression inMeta(
+        QStringLiteral("<meta[^>]*charset\\s*=\\s*[\"']?([A-Za-z0-9._:-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch header = inHeader.match(QString::fromLatin1(contentType));
+    if (header.hasMatch())
+        return header.captured(1).toLatin1();
+    const QRegularExpressionMatch meta = inMeta.match(QString::fromLatin1(page.left(4096)));
+    // A meta tag that could be read as bytes is no UTF-16: browsers take
+    // such a page as UTF-8, and decoding it as UTF-16 gave nonsense.
+    if (!meta.hasMatch() || meta.captured(1).startsWith(QLatin1String("utf-16"), Qt::CaseInsensitive))
+        return QByteArray();
+    return meta.captured(1).toLatin1();
+}
+
+// The page's text in the charset it declares. Pages that declare none, or
+// UTF-8 or a Western charset, are read as a text file is, so a mark or bytes
+// that are no UTF-8 decide as they do on open.
+QString decodePage(const QByteArray& page, const QByteArray& contentType)
+{
+    const QByteArray charset = declaredCharset(page, contentType).toLower();
+    const bool readAsFile = charset.isEmpty() || page.startsWith("\xEF\xBB\xBF")
+        || page.startsWith("\xFF\xFE") || page.startsWith("\xFE\xFF")
+        || charset == "utf-8" || charset == "utf8" || charset == "us-ascii"
+        || charset == "iso-8859-1" || charset == "latin1" || charset == "windows-1252";
+    if (!readAsFile) {
+        QStringDecoder decoder(charset.constData());
+        if (decoder.isValid())
+            return platform::normalizeLineEnds(decoder(page));
+    }
+    return platform::TextFile::decode(page).text;
+}
 } // namespace
 
 FileKind fileKind(const QString& fileName)
@@ -113,7 +153,7 @@ void fetchPage(QNetworkAccessManager& manager, const QString& address,
             result.error = reply->errorString();
         } else {
             result.ok = true;
-            result.text = platform::TextFile::decode(reply->readAll()).text;
+            result.text = decodePage(reply->readAll(), reply->rawHeader("Content-Type"));
         }
         done(result);
     });

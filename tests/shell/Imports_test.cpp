@@ -441,6 +441,43 @@ TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
     Imports::setPageFetchSizeLimit(sizeLimit);
 }
 
+TEST(ImportFromAddress, PageIsReadInTheCharsetItDeclares)
+{
+    struct Case {
+        const char* name;
+        QByteArray body;
+        QByteArray contentType;
+        QString text;
+    } cases[] = {
+        {"Shift_JIS by header", "<p>\x93\xfa\x96\x7b\x8c\xea</p>", "text/html; charset=Shift_JIS",
+         QStringLiteral("<p>\u65e5\u672c\u8a9e</p>")},
+        {"KOI8-R by meta tag", "<meta charset=\"koi8-r\">\n<p>\xf0\xd2\xc9\xd7\xc5\xd4</p>", "text/html",
+         QStringLiteral("<meta charset=\"koi8-r\">\r\n<p>\u041f\u0440\u0438\u0432\u0435\u0442</p>")},
+        {"EUC-KR by http-equiv meta",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=euc-kr\"><p>\xc7\xd1</p>", "text/html",
+         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=euc-kr\"><p>\ud55c</p>")},
+        {"header before meta", "<meta charset=\"koi8-r\"><p>\x82\xa0</p>", "text/html; charset=shift_jis",
+         QStringLiteral("<meta charset=\"koi8-r\"><p>\u3042</p>")},
+        {"undeclared UTF-8", "<p>caf\xc3\xa9</p>", "text/html", QStringLiteral("<p>caf\u00e9</p>")},
+        {"undeclared Western", "<p>caf\xe9 \x80</p>", "text/html", QStringLiteral("<p>caf\u00e9 \u20ac</p>")},
+        {"Latin-1 by header", "<p>caf\xe9</p>", "text/html; charset=ISO-8859-1", QStringLiteral("<p>caf\u00e9</p>")},
+        {"UTF-16 named by the meta tag of a byte page", "<meta charset=\"utf-16\"><p>caf\xc3\xa9</p>", "text/html",
+         QStringLiteral("<meta charset=\"utf-16\"><p>caf\u00e9</p>")},
+        {"UTF-16 by header", QByteArray("<\0p\0>\0\xe9\0", 8), "text/html; charset=utf-16le",
+         QStringLiteral("<p>\u00e9")},
+        {"unknown charset", "<p>caf\xc3\xa9</p>", "text/html; charset=x-no-such", QStringLiteral("<p>caf\u00e9</p>")},
+    };
+    for (const Case& c : cases) {
+        TinyHttpServer server(TinyHttpServer::Mode::Page, c.body, c.contentType);
+        Session s;
+        s.dialogs.inputs = {server.url()};
+        s.w->onOpenFromInternetTriggered();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !s.text().isEmpty(); }, 10000)) << c.name;
+        EXPECT_EQ(s.text(), c.text) << c.name;
+        EXPECT_TRUE(boxes(s.dialogs).isEmpty()) << c.name;
+    }
+}
+
 TEST(ImportFromAddress, EmptyAnswerDoesNothing)
 {
     Session s;
