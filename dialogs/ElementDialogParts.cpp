@@ -77,6 +77,7 @@ void writeIntoDocument(DocumentWindow& form, const QString& text)
     form.usingKeys = false;
     form.ProcessUndo();
     form.ResetRedo();
+    form.hideCompletionPopup();
     form.sourceEditor->setSelText(text);
     form.Saver = false;
 }

@@ -4,6 +4,8 @@
 
 #include "platform/RichEditor.h"
 
+#include <QListWidget>
+
 #include <algorithm>
 
 UndoHistory& DocumentWindow::history()
@@ -81,4 +83,17 @@ void DocumentWindow::HandleRedo()
         return;
     if (const auto step = history().HandleRedo(snapshot()))
         restore(*step);
+}
+
+void DocumentWindow::hideCompletionPopup()
+{
+    if (attributesList) {
+        attributesList->clear();
+        attributesList->hide();
+        attributesList->setProperty("Tag", QString());
+    }
+    if (completionPopup)
+        completionPopup->hide();
+    if (tagsList)
+        tagsList->hide();
 }

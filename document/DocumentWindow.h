@@ -65,6 +65,12 @@ public:
     virtual void onAttributesListDoubleClicked() = 0;
     virtual void onTagsListDoubleClicked() = 0;
 
+    // Hides the completion popup and empties its attribute list, which
+    // refills on its next showing. Every write by a command closes it: the
+    // popup followed the word at the caret, and an Enter after the write took
+    // its choice and cut into the written text.
+    void hideCompletionPopup();
+
 private:
     // Made on first use: the window's class (hasPreviewPane) is not known while the
     // base is being constructed.

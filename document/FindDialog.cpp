@@ -160,6 +160,7 @@ void FindDialog::onReplaceAllClicked()
     form->ProcessUndo();
     form->ResetRedo();
     form->Saver = false;
+    form->hideCompletionPopup();
 
     const qsizetype caret = editor->SelStart();
     // Unchanged text is not written back: that would only cost its colours.

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 namespace PreviewCopy {
 namespace {
 
@@ -28,12 +30,34 @@ QString extensionOf(const QString& fileName)
     return fileName.mid(dot);
 }
 
+// Which file is at a path: a save replaces the file (a new inode) and stamps
+// it anew. The kernel stamps files from a clock that advances a few
+// milliseconds at a time, so a save right after a preview can carry the same
+// stamp; the inode tells them apart.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {st.st_dev, st.st_ino, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 // What the program last wrote into a copy: its size and a hash of its bytes,
-// not the bytes, so that a multi-megabyte page is not held twice.
+// not the bytes, so that a multi-megabyte page is not held twice; and which
+// file it was, since a document saved over its copy may hold the very same
+// bytes (the toolbar preview's copy is the text alone) and is the user's file.
 struct Written {
     const QObject* owner = nullptr;
     qsizetype size = 0;
     size_t hash = 0;
+    FileStamp stamp;
 };
 
 QHash<QString, Written>& ledger()
@@ -42,15 +66,15 @@ QHash<QString, Written>& ledger()
     return copies;
 }
 
-Written fingerprint(const QByteArray& bytes, const QObject* owner)
+Written fingerprint(const QString& path, const QByteArray& bytes, const QObject* owner)
 {
-    return {owner, bytes.size(), qHash(bytes)};
+    return {owner, bytes.size(), qHash(bytes), stampOf(path)};
 }
 
 bool isAsWritten(const QString& path, const Written& written)
 {
     QFile file(path);
-    if (file.size() != written.size || !file.open(QIODevice::ReadOnly))
+    if (file.size() != written.size || !(stampOf(path) == written.stamp) || !file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
     return bytes.size() == written.size && qHash(bytes) == written.hash;
@@ -92,6 +116,36 @@ QString copyPath(const QString& caption, const QString& websiteFolder)
     return folder + copyName(caption);
 }
 
+QString firstFreeCopyPath(const QString& folder, const QString& extension, const QString& documentPath)
+{
+    const auto isFree = [&](const QString& path) {
+        // Compared without case: on a case-blind volume the two names are one file.
+        return path.compare(documentPath, Qt::CaseInsensitive) != 0 && isFreeForCopy(path);
+    };
+    const QString first = platform::joinPath(folder, QLatin1String("caching") + extension);
+    if (isFree(first))
+        return first;
+    // Bounded so that a folder full of such names cannot stall the preview.
+    for (int n = 1; n <= 1000; ++n) {
+        const QString path = platform::joinPath(folder, QLatin1String("caching") + QString::number(n) + extension);
+        if (isFree(path))
+            return path;
+    }
+    return {};
+}
+
+QString freeCopyPath(const QString& caption, const QString& websiteFolder)
+{
+    const QString path = copyPath(caption, websiteFolder);
+    if (isFreeForCopy(path))
+        return path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 ? QString() : name.mid(dot);
+    return firstFreeCopyPath(path.left(slash + 1), extension, isUntitled(caption) ? QString() : caption);
+}
+
 bool takesScrollScript(const QString& copyName)
 {
     return copyName.contains(QLatin1String(".htm"), Qt::CaseInsensitive);
@@ -125,7 +179,7 @@ Copy make(const QString& caption, const QString& websiteFolder, const QString& e
           Trigger trigger, qint64 n)
 {
     Copy copy;
-    copy.path = copyPath(caption, websiteFolder);
+    copy.path = freeCopyPath(caption, websiteFolder);
     const bool script = takesScrollScript(copyName(caption));
     const QString tail = script ? scrollScript(trigger, n) : QString();
     copy.content.reserve(editorText.size() + kCrLf.size() + tail.size());
@@ -152,7 +206,7 @@ bool write(const Copy& copy, platform::TextEncoding encoding, const QObject* own
 
 void remember(const QString& path, const QByteArray& bytes, const QObject* owner)
 {
-    ledger().insert(path, fingerprint(bytes, owner));
+    ledger().insert(path, fingerprint(path, bytes, owner));
 }
 
 void rememberAsOnDisk(const QString& path, const QObject* owner)

@@ -29,6 +29,16 @@ bool isUntitled(const QString& caption);
 // folder for an untitled one.
 QString copyPath(const QString& caption, const QString& websiteFolder);
 
+// Where a copy is written: copyPath() unless a file of the user's own is
+// there (a page he named so, or the document itself); then "caching1",
+// "caching2"... with the same extension in the same folder. Empty when no
+// such name is free, so that the writer reports a failure rather than
+// overwrite a file.
+QString freeCopyPath(const QString& caption, const QString& websiteFolder);
+// The same search for a copy named "caching" plus `extension` in `folder`.
+QString firstFreeCopyPath(const QString& folder, const QString& extension,
+                          const QString& documentPath = QString());
+
 // Only pages of the ".htm" kind take the scroll script; a style sheet or a
 // script file would show it as text.
 bool takesScrollScript(const QString& copyName);

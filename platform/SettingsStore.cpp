@@ -1,5 +1,7 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QVector>
 
 #include <algorithm>
@@ -264,17 +267,31 @@ void reindex(AppData& data)
 
 void parse(const QByteArray& bytes, AppData& data)
 {
-    const QString text = QString::fromUtf8(bytes);
+    // The store writes UTF-8 without a mark or a CR, but a file edited by
+    // hand comes back as the text editor saved it: a UTF-8 mark hid the first
+    // section (lost at the next write), and 8-bit letters turned into U+FFFD.
+    // Only such a file takes the text editor's decoding (measured: taking it
+    // for every file added a tenth to reading 100,000 organizer entries).
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = TextFile::decode(bytes).text;
+    else if (text.contains(QLatin1Char('\r')))
+        text = normalizeLineEnds(text);
     Section* current = nullptr;
     for (QStringView line : QStringView(text).tokenize(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
-        if (line.size() >= 2 && line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+        // Blanks around a header's brackets come from editing by hand: the
+        // store escapes every "[" and "]" of a key or value, so no key line
+        // reads as a header once they are trimmed.
+        const QStringView header = line.trimmed();
+        if (header.size() >= 2 && header.startsWith(QLatin1Char('[')) && header.endsWith(QLatin1Char(']'))) {
             // A section or key repeated in a hand-edited file: the first one
             // is the one read, as it always was.
-            const QString name = unescape(line.mid(1, line.size() - 2));
+            const QString name = unescape(header.mid(1, header.size() - 2));
             current = findSection(data, name) ? nullptr : &sectionFor(data, name);
             continue;
         }

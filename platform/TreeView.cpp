@@ -50,13 +50,18 @@ public:
         setSelectionMode(QAbstractItemView::SingleSelection);
         // A double-click is the palette's insert command, not a toggle.
         setExpandsOnDoubleClick(false);
+        connect(this, &QAbstractItemView::doubleClicked, this, [this] { m_onRow = true; });
     }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
+        // Only a double-click that Qt takes for one on a node's row is the
+        // command: quick clicks on a branch's arrow or below the last row
+        // acted on whichever node was selected before, often one out of sight.
+        m_onRow = false;
         QTreeView::mouseDoubleClickEvent(e);
-        if (e->button() == Qt::LeftButton)
+        if (e->button() == Qt::LeftButton && m_onRow)
             emit m_tree->DblClick();
     }
     void mouseMoveEvent(QMouseEvent* e) override
@@ -74,6 +79,7 @@ protected:
 
 private:
     TreeView* m_tree;
+    bool m_onRow = false;
 };
 
 } // namespace

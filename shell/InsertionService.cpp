@@ -9,8 +9,6 @@
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 
-#include <QListWidget>
-
 namespace {
 
 // The Tabs that open the caret's line, counted up to the caret only.
@@ -60,9 +58,7 @@ QString MainWindow::PortableColor(const QString& Stringer)
     const bool coloringOff = vb::CBoolText(read(prefs::OnOff));
 
     form->usingKeys = false;
-    // The completion popup refills its list on its next showing.
-    if (form->attributesList)
-        form->attributesList->setProperty("Tag", QString());
+    form->hideCompletionPopup();
 
     bool colourAfter = false;
     if (code == QLatin1String("0")) {

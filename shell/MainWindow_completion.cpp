@@ -127,12 +127,6 @@ void MainWindow::InsertAttr(const QString& attrText)
 
 void MainWindow::HideAttr()
 {
-    DocumentWindow* form = ActiveForm();
-    if (!hasPopup(form))
-        return;
-    form->attributesList->clear();
-    form->completionPopup->hide();
-    form->attributesList->hide();
-    form->tagsList->hide();
-    setListTag(form->attributesList, QString());
+    if (DocumentWindow* form = ActiveForm())
+        form->hideCompletionPopup();
 }

@@ -32,6 +32,7 @@ void beginCommandEdit(DocumentWindow& form)
     form.ProcessUndo();
     form.ResetRedo();
     form.Saver = false;
+    form.hideCompletionPopup();
 }
 
 void deleteSelection(DocumentWindow* form)

@@ -450,6 +450,7 @@ void MainWindow::picTools_MouseDown(int Index, int, int, double X, double Y)
     form->usingKeys = false;
     form->ProcessUndo();
     form->ResetRedo();
+    form->hideCompletionPopup();
     form->sourceEditor->setSelText(*html);
     // A direct write is a change like any other: the close prompt must ask.
     form->Saver = false;

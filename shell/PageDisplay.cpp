@@ -42,17 +42,8 @@ bool writeHandOverFile(const QString& path, const QString& pageText)
 
 QString handOverFilePath(const QString& websiteFolder)
 {
-    const QString first = platform::joinPath(websiteFolder, QStringLiteral("caching.htm"));
-    if (PreviewCopy::isFreeForCopy(first))
-        return first;
-    // Bounded so that a folder full of such names cannot stall the preview;
-    // past it the write fails and says so rather than overwrite a file.
-    for (int n = 1; n <= 1000; ++n) {
-        const QString path = platform::joinPath(websiteFolder, QStringLiteral("caching%1.htm").arg(n));
-        if (PreviewCopy::isFreeForCopy(path))
-            return path;
-    }
-    return {};
+    // Past the free names the write fails and says so rather than overwrite a file.
+    return PreviewCopy::firstFreeCopyPath(websiteFolder, QStringLiteral(".htm"));
 }
 
 bool isAddress(const QString& controller, const QString& programFolder)

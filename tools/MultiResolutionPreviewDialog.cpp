@@ -129,7 +129,7 @@ void MultiResolutionPreviewDialog::onPageDelayTimeout()
     if (!form)
         return;
     // The preview copy's name: never the document's own file.
-    const QString path = PreviewCopy::copyPath(form->caption(), MainWindowServices::instance() ? MainWindowServices::instance()->managerFolder()
+    const QString path = PreviewCopy::freeCopyPath(form->caption(), MainWindowServices::instance() ? MainWindowServices::instance()->managerFolder()
                                                                                      : QString());
     QString text = form->sourceEditor->Text();
     if (auto* previewWindow = qobject_cast<PreviewDocumentWindow*>(form)) {

@@ -146,7 +146,7 @@ bool VisualEditorWindow::openOn(DocumentWindow* form, Opener opener)
         return false;
     }
     // Named as the preview copy, so that it is never the document's own file.
-    const QString path = PreviewCopy::copyPath(form->caption(), websiteFolder());
+    const QString path = PreviewCopy::freeCopyPath(form->caption(), websiteFolder());
     if (!writeHandOver(path, text, form)) {
         // An old hand-over file would be shown, and taken back, as this document.
         MsgBox(kCannotSave);
@@ -430,6 +430,7 @@ void VisualEditorWindow::takeBackPage()
         form->ProcessUndo();
         form->ResetRedo();
     }
+    form->hideCompletionPopup();
     const bool loaded = form->sourceEditor->LoadFile(handOver_, platform::RichTextBox::FileFormat::Text);
     // What the engine wrote is the program's too: it goes with the document.
     PreviewCopy::rememberAsOnDisk(handOver_, form);

@@ -26,19 +26,28 @@ QString tallPage(const char* title)
         .arg(QLatin1String(title));
 }
 
-TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
+// A main window on the built-in browser with a new document window,
+// maximized, whose preview refreshes `refreshRate` seconds after a change.
+std::unique_ptr<MainWindow> startWithADocument(int refreshRate = 7)
 {
     testsupport::clearSettings();
     auto main = std::make_unique<MainWindow>();
     main->UseIE = true;
-    main->RefreshRate = 1;
+    main->RefreshRate = refreshRate;
     main->fileList.Path = testsupport::makeTempFolder();
     main->resize(1000, 800);
     main->show();
-    ASSERT_TRUE(main->NewForm());
+    EXPECT_TRUE(main->NewForm());
+    if (QWidget* form = main->ActiveForm())
+        qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();
+    return main;
+}
+
+TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
+{
+    auto main = startWithADocument(1);
     auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
     ASSERT_NE(form, nullptr);
-    qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();
     form->firstPageTimer->stop();  // no manual first: only the typed page is shown
     form->autoPreviewCheck->setChecked(true);
 
@@ -57,6 +66,27 @@ TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
         << form->previewBrowser->scrollY();
     // The copy's own script brings it back, not the engine's memory of the page.
     EXPECT_TRUE(testsupport::readFile(main->fileList.Path + "/caching.htm").contains("window.scrollTo(0,700)"));
+}
+
+// The pane's first page is the program's manual; how far the user scrolled
+// through it says nothing about where his own page should open.
+TEST(PreviewPaneEngine, TheFirstPreviewAfterTheManualOpensAtTheTop)
+{
+    auto main = startWithADocument();
+    auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
+    ASSERT_NE(form, nullptr);
+    form->previewDelayTimer->stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->previewBrowser->location().endsWith("manual.htm"); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->previewBrowser->title().isEmpty(); }, kWaitMs));
+    form->previewBrowser->setScrollY(600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->previewBrowser->scrollY() == 600; }, kWaitMs));
+
+    form->sourceEditor->setText(tallPage("Mine"));
+    form->onPreviewTabClicked(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->previewBrowser->title() == "Mine"; }, kWaitMs));
+    EXPECT_TRUE(testsupport::readFile(main->fileList.Path + "/caching.htm").contains("window.scrollTo(0,0)"));
+    QTest::qWait(200);
+    EXPECT_EQ(form->previewBrowser->scrollY(), 0);
 }
 
 } // namespace

@@ -117,6 +117,42 @@ TEST(PreviewCopy, WritingLeavesADocumentNamedLikeItsCopyAlone)
     EXPECT_FALSE(PreviewCopy::write({site + "/no/such/folder/caching.htm", "x"}));
 }
 
+// Files the user has in the folder keep their names; the copy takes the
+// next "caching" name, never the document's own.
+TEST(PreviewCopy, TheCopyTakesANameNoFileOfTheUsersHas)
+{
+    struct Case {
+        const char* name;
+        QStringList users;  // files in the folder, the document first
+        QString copy;
+    };
+    const Case cases[] = {
+        {"nothing in the way", {"page.htm"}, "caching.htm"},
+        {"his own caching page", {"page.htm", "caching.htm"}, "caching1.htm"},
+        {"his caching pages up to 2", {"page.htm", "caching.htm", "caching1.htm", "caching2.htm"}, "caching3.htm"},
+        {"another extension in the way only", {"page.html", "caching.htm"}, "caching.html"},
+        {"the document named like its copy", {"caching.htm"}, "caching1.htm"},
+        {"the document is the next name", {"caching1.htm", "caching.htm"}, "caching2.htm"},
+        {"no extension", {"README", "caching.htm"}, "caching1.htm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString site = testsupport::makeTempFolder();
+        for (const QString& name : c.users)
+            testsupport::writeFile(site + "/" + name, "<p>his</p>");
+        const QString document = site + "/" + c.users.front();
+        const PreviewCopy::Copy copy = PreviewCopy::make(document, "/elsewhere", "<p>x</p>", Trigger::Tab1, 0);
+        EXPECT_EQ(copy.path, site + "/" + c.copy);
+        ASSERT_TRUE(PreviewCopy::write(copy));
+        for (const QString& name : c.users)
+            EXPECT_EQ(testsupport::readFile(site + "/" + name), "<p>his</p>") << name.toStdString();
+    }
+
+    const QString site = testsupport::makeTempFolder();
+    testsupport::writeFile(site + "/caching.htm", "<p>his</p>");
+    EXPECT_EQ(PreviewCopy::freeCopyPath("New 2", site), site + "/caching1.htm");
+}
+
 // A copy goes with its document only while it holds exactly what the
 // program wrote last; anything the user did to it since keeps it.
 TEST(PreviewCopy, ClosingTheDocumentRemovesOnlyACopyStillAsWritten)

@@ -224,6 +224,39 @@ TEST_F(SettingsStoreTest, FilesOfEarlierRunsReadAsBefore)
         EXPECT_EQ(GetSetting("Q11", c.section, c.key, "missing"), QString::fromUtf8(c.value)) << c.key;
 }
 
+TEST_F(SettingsStoreTest, FilesSavedByOtherEditorsReadAsTheyShow)
+{
+    // A settings file edited by hand and saved by a text editor that marks
+    // UTF-8 with a byte-order mark, writes UTF-16 or the 8-bit code page, or
+    // ends lines with a lone CR: the mark hid the first section, whose values
+    // were then dropped from the file at the next save, and 8-bit letters
+    // came back as U+FFFD.
+    const QByteArray lines = "[Colors]\r\nOther=255\r\n[Custom]\r\n10=caf\xE9\r\n";
+    QByteArray utf16("\xFF\xFE");
+    for (QChar c : QString::fromLatin1(lines))
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const struct { const char* name; QByteArray bytes; } cases[] = {
+        {"UTF-8 with a mark", "\xEF\xBB\xBF[Colors]\r\nOther=255\r\n[Custom]\r\n10=caf\xC3\xA9\r\n"},
+        {"UTF-16 with a mark", utf16},
+        {"Windows-1252", lines},
+        {"lone CR line ends", "[Colors]\rOther=255\r[Custom]\r10=caf\xC3\xA9\r"},
+        // Blanks typed around a section's brackets moved its keys into the
+        // section above, where the next save left them.
+        {"blanks around headers", "  [Colors]\t\r\nOther=255\r\n[Custom] \r\n10=caf\xC3\xA9\r\n"},
+    };
+    for (const auto& c : cases) {
+        testsupport::clearSettings();
+        const QString file = SettingsStore::folder() + "/lorvane11.ini";
+        testsupport::writeFile(file, c.bytes);
+        EXPECT_EQ(GetSetting("Lorvane11", "Colors", "Other", "missing"), "255") << c.name;
+        EXPECT_EQ(GetSetting("Lorvane11", "Custom", "10", "missing"), QString::fromUtf8("caf\xC3\xA9")) << c.name;
+        // The next save keeps what the file held.
+        ASSERT_TRUE(SaveSetting("Lorvane11", "Settings", "Fontsize", "12")) << c.name;
+        EXPECT_EQ(testsupport::readFile(file),
+                  "[Colors]\nOther=255\n[Custom]\n10=caf\xC3\xA9\n[Settings]\nFontsize=12\n") << c.name;
+    }
+}
+
 TEST_F(SettingsStoreTest, AChangeByAnotherProgramIsReadAgain)
 {
     ASSERT_TRUE(SaveSetting("Q11", "Previous", "Top", "5"));

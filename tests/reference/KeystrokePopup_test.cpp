@@ -1,12 +1,17 @@
 // The popup following the typing, with the real popup services behind it.
+#include "dialogs/ElementDialogParts.h"
+#include "document/FindDialog.h"
+#include "platform/Dialogs.h"
 #include "tests/reference/KeystrokeFixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 class KeystrokePopup : public KeystrokeFixture {};
@@ -169,4 +174,61 @@ TEST_F(KeystrokePopup, ThePopupsScrollBarsShowWhereTheListStands)
     EXPECT_NE(bar->grab().toImage(), top);
     bar->setValue(0);
     drawnAlike("back at the top");
+}
+
+// Text written in by a command while the popup is open moves the caret away
+// from the word the popup was following: Enter then took the list's choice
+// and cut the inserted text, "<ta&nbsp;" becoming "<ta&nbstable ".
+TEST_F(KeystrokePopup, AnInsertionWhileTheListIsOpenClosesIt)
+{
+    const auto entity = [&] {
+        platform::TreeNode n = main->TreeView1->Nodes().Item(1);
+        while (n && n.Text() != QLatin1String("Character Sets"))
+            n = n.Next();
+        for (n = n.Child().Child(); n && !n.Text().startsWith(QLatin1String("&nbsp; ")); n = n.Next()) {
+        }
+        return n;
+    };
+    platform::ScriptedDialogs boxes;
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        QString written;  // the text afterwards, before the Enter
+    } rows[] = {
+        {"reference tree", [&] {
+             platform::TreeNode n = entity();
+             ASSERT_TRUE(n);
+             n.setSelected(true);
+             emit main->TreeView1->DblClick();
+         }, QStringLiteral("x <ta&nbsp;")},
+        {"insertion service", [&] { main->PortableColor(QStringLiteral("&nbsp;")); }, QStringLiteral("x <ta&nbsp;")},
+        {"colour bar", [&] { main->picTools_MouseDown(1, 1, 0, 250, 100); }, QStringLiteral("x <ta#2D0000")},
+        {"colour chooser", [&] {
+             boxes.colors = {std::optional<quint32>(0x0F00FF)};
+             main->clrbutton_Click();
+         }, QStringLiteral("x <ta#FF000F")},
+        {"font browser and in-tag script", [&] { dialogs::writeIntoDocument(*form, QStringLiteral("Arial")); },
+         QStringLiteral("x <taArial")},
+        {"replace all", [&] {
+             FindDialog::showReplace();
+             FindDialog& find = FindDialog::instance();
+             find.searchTextEdit->setText(QStringLiteral("ta"));
+             find.replacementEdit->setText(QStringLiteral("tr"));
+             find.onReplaceAllClicked();
+             find.onDoneClicked();
+         }, QStringLiteral("x <tr")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        load(QStringLiteral("x "));
+        type(QStringLiteral("<ta"));
+        ASSERT_TRUE(shown(form->completionPopup));
+        ASSERT_NE(form->tagsList->currentItem(), nullptr);
+        ASSERT_EQ(form->tagsList->currentItem()->text(), QStringLiteral("table"));
+        row.write();
+        ASSERT_EQ(ed().Text(), row.written);
+        EXPECT_FALSE(shown(form->completionPopup));
+        key(Qt::Key_Return);
+        EXPECT_EQ(ed().Text(), row.written + QStringLiteral("\r\n"));
+    }
 }

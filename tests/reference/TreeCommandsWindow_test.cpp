@@ -192,6 +192,61 @@ TEST_F(TreeCommandsWindow, DoubleClickOnSetsAndTopLevelInsertsNothing)
     EXPECT_EQ(marked(), QStringLiteral("ab|cd"));
 }
 
+// Quick clicks on a branch's arrow, or below the last row, are no command: they
+// used to insert whichever node was selected before, often one scrolled out
+// of sight.
+TEST_F(TreeCommandsWindow, DoubleClickBesideANodeInsertsNothing)
+{
+    openDocument();
+    put(QStringLiteral("abcd"), 2);
+    QTreeView* view = tree().view();
+    // Tall enough for free space below the last row.
+    view->setMinimumHeight(600);
+    QApplication::processEvents();
+    auto click = [&](QEvent::Type type, QPointF at) {
+        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+                      Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    auto doubleClickAt = [&](QPointF at) {
+        click(QEvent::MouseButtonPress, at);
+        click(QEvent::MouseButtonRelease, at);
+        click(QEvent::MouseButtonDblClick, at);
+        click(QEvent::MouseButtonRelease, at);
+    };
+    auto rowOf = [&](TreeNode n) {
+        const QModelIndex index = tree().model()->indexOf(n.Index());
+        view->scrollTo(index);
+        QApplication::processEvents();
+        return view->visualRect(index);
+    };
+    TreeNode(node({"Emoticons"})).setExpanded(true);
+    const TreeNode smile = node({"Emoticons", "; o D"});
+    const QRect smileRow = rowOf(smile);
+    click(QEvent::MouseButtonPress, smileRow.center());
+    click(QEvent::MouseButtonRelease, smileRow.center());
+    // Closed again, the branch hides the selected node.
+    TreeNode(node({"Emoticons"})).setExpanded(false);
+    ASSERT_EQ(tree().SelectedItem().Index(), smile.Index());
+
+    const QRect dateRow = rowOf(node({"Date/Time"}));
+    doubleClickAt(QPointF(dateRow.left() - view->indentation() / 2.0, dateRow.center().y()));
+    EXPECT_EQ(marked(), QStringLiteral("ab|cd"));
+
+    const QPoint belowTheRows(5, view->viewport()->height() - 2);
+    ASSERT_FALSE(view->indexAt(belowTheRows).isValid());
+    doubleClickAt(belowTheRows);
+    EXPECT_EQ(marked(), QStringLiteral("ab|cd"));
+
+    // On the row itself the node is still the command, left of its text too.
+    TreeNode(node({"Emoticons"})).setExpanded(true);
+    doubleClickAt(rowOf(smile).center());
+    EXPECT_EQ(marked(), QStringLiteral("ab; o D|cd"));
+    doubleClickAt(QPointF(2, rowOf(smile).center().y()));
+    EXPECT_EQ(marked(), QStringLiteral("ab; o D; o D|cd"));
+}
+
 TEST_F(TreeCommandsWindow, DoubleClickWithoutADocumentDoesNothing)
 {
     ASSERT_EQ(main->documentCounterEdit->text(), QStringLiteral("0"));

@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 class PreviewCopies : public ToolsFixture {
@@ -105,6 +108,45 @@ TEST_F(PreviewCopies, ADocumentNamedLikeTheCopyKeepsWhatTheUserSaved)
     }
 }
 
+TEST_F(PreviewCopies, AFileOfTheUsersNamedLikeTheCopyIsNeitherOverwrittenNorRemoved)
+{
+    // A page of his own beside the document, and one in the website
+    // manager's folder where an untitled document's copy goes.
+    const QByteArray his = "<p>his own caching page</p>\r\n";
+    const QString folder = testsupport::makeTempFolder();
+    const QString document = testsupport::writeFile(folder + "/page.html", "<p>page</p>\r\n");
+    testsupport::writeFile(folder + "/caching.html", his);
+    testsupport::writeFile(handOver(), his);
+    struct Document {
+        const char* name;
+        std::function<PreviewDocumentWindow*()> open;
+        QString folder;
+        QString users;
+        QString copy;
+    };
+    const QList<Document> documents = {
+        {"saved page", [&] { return openFile(document); }, folder, folder + "/caching.html",
+         folder + "/caching1.html"},
+        {"untitled", [&] { return open(QStringLiteral("<p>untitled</p>")); }, site, handOver(),
+         site + "/caching1.htm"},
+    };
+    for (const Document& d : documents) {
+        for (const Writer& w : writers()) {
+            SCOPED_TRACE(std::string(d.name) + ", " + w.name);
+            PreviewDocumentWindow* form = d.open();
+            w.write(form);
+            EXPECT_EQ(testsupport::readFile(d.users), his);
+            EXPECT_TRUE(QFile::exists(d.copy));
+            closeDocument(form);
+            EXPECT_EQ(testsupport::readFile(d.users), his);
+            EXPECT_FALSE(QFile::exists(d.copy));
+        }
+    }
+    main->close();
+    EXPECT_EQ(filesIn(folder), (QStringList{"caching.html", "page.html"}));
+    EXPECT_EQ(filesIn(site), QStringList{"caching.htm"});
+}
+
 TEST_F(PreviewCopies, ACopyGoesWhenItsDocumentClosesUnlessTheUserChangedIt)
 {
     const QString document = testsupport::writeFile(site + "/page.html", "<p>page</p>\r\n");
@@ -124,6 +166,42 @@ TEST_F(PreviewCopies, ACopyGoesWhenItsDocumentClosesUnlessTheUserChangedIt)
         EXPECT_EQ(testsupport::readFile(copy), "<p>the user's own now</p>");
         QFile::remove(copy);
     }
+}
+
+// A document saved over its own copy is the user's file from then on, even
+// when the save wrote the very bytes the copy held (the toolbar preview's
+// copy is the text alone, as a save writes it).
+TEST_F(PreviewCopies, ADocumentSavedOverItsCopyStaysAfterClosingAndQuitting)
+{
+    const QString copy = site + "/caching.htm";
+    const auto saveOverTheCopy = [&](PreviewDocumentWindow* form, const Writer& w) {
+        w.write(form);
+        EXPECT_TRUE(QFile::exists(copy));
+        dialogs.saveResults = {copy};
+        dialogs.answers = {platform::Answer::Yes};  // replace the file that is there
+        EXPECT_TRUE(main->onSaveAsTriggered());
+        EXPECT_EQ(form->caption(), copy);
+        return testsupport::readFile(copy);
+    };
+    for (const Writer& w : writers()) {
+        SCOPED_TRACE(w.name);
+        PreviewDocumentWindow* form = openFile(testsupport::writeFile(site + "/page.htm", "<p>page</p>\r\n"));
+        const QByteArray saved = saveOverTheCopy(form, w);
+        closeDocument(form);
+        EXPECT_EQ(testsupport::readFile(copy), saved);
+        QFile::remove(copy);
+    }
+
+    // Quitting, after the toolbar preview, whose copy is byte for byte the save.
+    const QList<Writer> all = writers();
+    const auto toolbar = std::find_if(all.begin(), all.end(), [](const Writer& w) {
+        return std::string_view(w.name) == "toolbar browser preview";
+    });
+    ASSERT_NE(toolbar, all.end());
+    PreviewDocumentWindow* form = openFile(testsupport::writeFile(site + "/page.htm", "<p>page</p>\r\n"));
+    const QByteArray saved = saveOverTheCopy(form, *toolbar);
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(testsupport::readFile(copy), saved);
 }
 
 TEST_F(PreviewCopies, UntitledDocumentsShareACopyThatGoesWithTheLastWriter)

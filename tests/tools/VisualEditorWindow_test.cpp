@@ -321,6 +321,29 @@ TEST_F(VisualEditWindow, YesTakesThePageBackAsOneUndoStep)
     EXPECT_EQ(form->sourceEditor->Text(), text);
 }
 
+// The page handed back replaces the text the completion popup was
+// following: an Enter after Yes took the popup's choice and cut into the page.
+TEST_F(VisualEditWindow, YesClosesTheCompletionPopup)
+{
+    main->AddTags();
+    PreviewDocumentWindow* form = open(QStringLiteral("x "));
+    form->sourceEditor->setSelStart(2);
+    form->sourceEditor->setFocus();
+    QTest::keyClicks(form->sourceEditor, QStringLiteral("<ta"));
+    ASSERT_FALSE(form->completionPopup->isHidden());
+    VisualEditorWindow* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    fake(w).markup = QStringLiteral("<p>new</p>");
+    closeWith(w, platform::Answer::Yes);
+    EXPECT_TRUE(form->completionPopup->isHidden());
+    QString expected = form->sourceEditor->Text();
+    ASSERT_TRUE(expected.contains(QLatin1String("<p>new</p>")));
+    expected.insert(form->sourceEditor->SelStart(), QLatin1String("\r\n"));
+    form->sourceEditor->setFocus();
+    QTest::keyClick(form->sourceEditor, Qt::Key_Return);
+    EXPECT_EQ(form->sourceEditor->Text(), expected);
+}
+
 TEST_F(VisualEditWindow, YesBeforeThePageHasLoadedChangesNothingAndSaysWhy)
 {
     const QString text = QStringLiteral("<p>keep</p>");
