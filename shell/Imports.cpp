@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QUrl>
 
 namespace Imports {
@@ -146,6 +147,12 @@ void fetchPage(QNetworkAccessManager& manager, const QString& address,
         if (received > s_fetchSizeLimit)
             reply->abort();
     });
+    // A server that sends a byte now and then never trips the transfer
+    // timeout: the whole page gets ten times that long.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(std::chrono::milliseconds(std::min<qint64>(timeout.count(), INT_MAX / 10) * 10));
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
         reply->deleteLater();
         PageFetchResult result;

@@ -83,11 +83,11 @@ struct Session {
     QString status() const { return w->mainStatusBar->panelText(4); }
 };
 
-// Answers GET requests on 127.0.0.1: a page, a 404, never a word, or a page
-// that never ends.
+// Answers GET requests on 127.0.0.1: a page, a 404, never a word, a page
+// that never ends, or one that comes a byte at a time.
 class TinyHttpServer {
 public:
-    enum class Mode { Page, NotFound, Silent, Endless };
+    enum class Mode { Page, NotFound, Silent, Endless, Trickle };
 
     explicit TinyHttpServer(Mode mode, QByteArray body = {}, QByteArray contentType = "text/html")
         : mode_(mode), body_(std::move(body)), contentType_(std::move(contentType))
@@ -122,6 +122,13 @@ private:
                     socket->write(QByteArray("<p>and on</p>\n").repeated(1000));
             });
             more->start(2);
+            return;
+        }
+        if (mode_ == Mode::Trickle) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 100000\r\n\r\n");
+            auto* more = new QTimer(socket);
+            QObject::connect(more, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+            more->start(50);
             return;
         }
         const QByteArray status = mode_ == Mode::Page ? "200 OK" : "404 Not Found";
@@ -421,6 +428,7 @@ TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
         {"silent server", TinyHttpServer::Mode::Silent, true},
         {"not a web address", TinyHttpServer::Mode::Page, false},
         {"page that never ends", TinyHttpServer::Mode::Endless, true},
+        {"page a byte at a time", TinyHttpServer::Mode::Trickle, true},
     };
     Imports::setPageFetchTimeout(300ms);
     const qint64 sizeLimit = Imports::pageFetchSizeLimit();
