@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
@@ -45,11 +46,16 @@ QByteArray declaredCharset(const QByteArray& page, const QByteArray& contentType
 // that are no UTF-8 decide as they do on open.
 QString decodePage(const QByteArray& page, const QByteArray& contentType)
 {
+    // The names browsers read as UTF-8 or as Windows-1252: an "ascii" page
+    // with a stray accented byte keeps it as a Western character.
+    static const QSet<QByteArray> readLikeAFile{
+        "unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8", "utf-8", "utf8", "x-unicode20utf8",
+        "ansi_x3.4-1968", "ascii", "cp1252", "cp819", "csisolatin1", "ibm819", "iso-8859-1", "iso-ir-100",
+        "iso8859-1", "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1", "latin1", "us-ascii",
+        "windows-1252", "x-cp1252"};
     const QByteArray charset = declaredCharset(page, contentType).toLower();
     const bool readAsFile = charset.isEmpty() || page.startsWith("\xEF\xBB\xBF")
-        || page.startsWith("\xFF\xFE") || page.startsWith("\xFE\xFF")
-        || charset == "utf-8" || charset == "utf8" || charset == "us-ascii"
-        || charset == "iso-8859-1" || charset == "latin1" || charset == "windows-1252";
+        || page.startsWith("\xFF\xFE") || page.startsWith("\xFE\xFF") || readLikeAFile.contains(charset);
     if (!readAsFile) {
         QStringDecoder decoder(charset.constData());
         if (decoder.isValid())

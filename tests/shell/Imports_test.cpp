@@ -473,6 +473,7 @@ TEST(ImportFromAddress, PageIsReadInTheCharsetItDeclares)
          QStringLiteral("<meta charset=\"utf-16\"><p>caf\u00e9</p>")},
         {"UTF-16 by header", QByteArray("<\0p\0>\0\xe9\0", 8), "text/html; charset=utf-16le",
          QStringLiteral("<p>\u00e9")},
+        {"ASCII label with a Western byte", "<p>caf\xe9</p>", "text/html; charset=ascii", QStringLiteral("<p>caf\u00e9</p>")},
         {"unknown charset", "<p>caf\xc3\xa9</p>", "text/html; charset=x-no-such", QStringLiteral("<p>caf\u00e9</p>")},
     };
     for (const Case& c : cases) {
