@@ -47,8 +47,9 @@ QUrl pageAddress(const QString& typed);
 // Fetches the page's source and calls `done` once, from the event loop, with
 // the page or the failure: an address that is no web page, a connection
 // refused, an HTTP error status, no data for `timeout`, a page not whole
-// after ten times `timeout`, or a page larger than the size limit. The text is read in the charset the page declares.
-// Nothing is called once `context` is gone.
+// after ten times `timeout`, or a page larger than the size limit. The text
+// is read in the charset the page declares. Nothing is called once `context`
+// is gone.
 void fetchPage(QNetworkAccessManager& manager, const QString& address,
                std::chrono::milliseconds timeout, QObject* context,
                std::function<void(const PageFetchResult&)> done);
