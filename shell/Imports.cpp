@@ -44,7 +44,7 @@ QByteArray declaredCharset(const QByteArray& page, const QByteArray& contentType
 // The page's text in the charset it declares. Pages that declare none, or
 // UTF-8 or a Western charset, are read as a text file is, so a mark or bytes
 // that are no UTF-8 decide as they do on open.
-QString decodePage(const QByteArray& page, const QByteArray& contentType)
+platform::TextFileContent decodePage(const QByteArray& page, const QByteArray& contentType)
 {
     // The names browsers read as UTF-8 or as Windows-1252: an "ascii" page
     // with a stray accented byte keeps it as a Western character.
@@ -58,10 +58,14 @@ QString decodePage(const QByteArray& page, const QByteArray& contentType)
         || page.startsWith("\xFF\xFE") || page.startsWith("\xFE\xFF") || readLikeAFile.contains(charset);
     if (!readAsFile) {
         QStringDecoder decoder(charset.constData());
-        if (decoder.isValid())
-            return platform::normalizeLineEnds(decoder(page));
+        if (decoder.isValid()) {
+            platform::TextFileContent content;
+            content.ok = true;
+            content.text = platform::normalizeLineEnds(decoder(page));
+            return content;
+        }
     }
-    return platform::TextFile::decode(page).text;
+    return platform::TextFile::decode(page);
 }
 } // namespace
 
@@ -166,7 +170,9 @@ void fetchPage(QNetworkAccessManager& manager, const QString& address,
             result.error = reply->errorString();
         } else {
             result.ok = true;
-            result.text = decodePage(reply->readAll(), reply->rawHeader("Content-Type"));
+            const platform::TextFileContent page = decodePage(reply->readAll(), reply->rawHeader("Content-Type"));
+            result.text = page.text;
+            result.encoding = page.encoding;
         }
         done(result);
     });

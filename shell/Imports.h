@@ -2,6 +2,8 @@
 // What the File menu's imports and Open From Internet decide and convert,
 // without a window: the kind of a file by its name, its XHTML form, the page
 // an import becomes, and fetching a page's source by its address.
+#include "platform/TextFile.h"
+
 #include <QString>
 
 #include <chrono>
@@ -37,6 +39,9 @@ std::optional<QString> convertFile(const QString& path);
 struct PageFetchResult {
     bool ok = false;
     QString text;     // the page's source, CR LF line ends
+    // The page's bytes as a file would keep them: saving the page writes
+    // them back (UTF-8 for a charset no file can be written in).
+    platform::TextEncoding encoding = platform::TextEncoding::Utf8;
     QString error;    // why it failed, for the log; the user sees one message
 };
 

@@ -127,6 +127,9 @@ void MainWindow::onOpenFromInternetTriggered()
         if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
             MDIArea->setActiveSubWindow(sub);
         form->sourceEditor->setText(result.text);
+        // A Western or UTF-16 page saved, or copied for the preview, as UTF-8
+        // no longer matched the charset its meta tag names.
+        form->FileEncoding = result.encoding;
         // Colouring works on the active document; never colour another one.
         if (ActiveForm() == form)
             Smartcolor();

@@ -487,6 +487,30 @@ TEST(ImportFromAddress, PageIsReadInTheCharsetItDeclares)
     }
 }
 
+TEST(ImportFromAddress, SavedPageKeepsTheEncodingItCameIn)
+{
+    struct Case {
+        const char* name;
+        QByteArray body;
+    } cases[] = {
+        {"Windows-1252", "<meta charset=\"iso-8859-1\">\r\n<p>caf\xe9 \x80</p>\r\n"},
+        {"UTF-8 with a mark", "\xef\xbb\xbf<p>caf\xc3\xa9</p>\r\n"},
+        {"UTF-16LE with a mark", QByteArray("\xff\xfe<\0p\0>\0\xe9\0\r\0\n\0", 14)},
+        {"UTF-8", "<p>caf\xc3\xa9</p>\r\n"},
+    };
+    for (const Case& c : cases) {
+        TinyHttpServer server(TinyHttpServer::Mode::Page, c.body);
+        Session s;
+        s.dialogs.inputs = {server.url()};
+        s.w->onOpenFromInternetTriggered();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !s.text().isEmpty(); }, 10000)) << c.name;
+        const QString saved = s.w->fileList.Path + QStringLiteral("/page.htm");
+        s.dialogs.saveResults << saved;
+        ASSERT_TRUE(s.w->onSaveAsTriggered()) << c.name;
+        EXPECT_EQ(testsupport::readFile(saved), c.body) << c.name;
+    }
+}
+
 TEST(ImportFromAddress, EmptyAnswerDoesNothing)
 {
     Session s;
