@@ -511,6 +511,21 @@ TEST(ImportFromAddress, SavedPageKeepsTheEncodingItCameIn)
     }
 }
 
+TEST(ImportFromAddress, TextTypedWhileWaitingComesBackWithOneUndo)
+{
+    TinyHttpServer server(TinyHttpServer::Mode::Page, "<p>fetched</p>");
+    Session s;
+    s.dialogs.inputs = {server.url()};
+    s.w->onOpenFromInternetTriggered();
+    QTest::keyClicks(s.active()->sourceEditor, QStringLiteral("my notes"));
+    ASSERT_EQ(s.text(), QStringLiteral("my notes"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.text() == QStringLiteral("<p>fetched</p>"); }, 10000));
+    s.w->undoAction->trigger();
+    EXPECT_EQ(s.text(), QStringLiteral("my notes"));
+    s.w->redoAction->trigger();
+    EXPECT_EQ(s.text(), QStringLiteral("<p>fetched</p>"));
+}
+
 TEST(ImportFromAddress, EmptyAnswerDoesNothing)
 {
     Session s;
