@@ -7,13 +7,67 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTimer>
 #include <QUrl>
 
 namespace Imports {
 
 namespace {
 std::chrono::milliseconds s_fetchTimeout{30000};
+// A server that streams for ever would otherwise fill the memory and never
+// let the command end; no page a person edits comes near this.
+qint64 s_fetchSizeLimit = qint64(64) << 20;
+
+// The charset a page declares: its Content-Type header first, else a meta
+// tag near its start, as browsers read it; "" when it names none.
+QByteArray declaredCharset(const QByteArray& page, const QByteArray& contentType)
+{
+    static const QRegularExpression inHeader(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9._:-]+)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression inMeta(
+        QStringLiteral("<meta[^>]*charset\\s*=\\s*[\"']?([A-Za-z0-9._:-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch header = inHeader.match(QString::fromLatin1(contentType));
+    if (header.hasMatch())
+        return header.captured(1).toLatin1();
+    const QRegularExpressionMatch meta = inMeta.match(QString::fromLatin1(page.left(4096)));
+    // A meta tag that could be read as bytes is no UTF-16: browsers take
+    // such a page as UTF-8, and decoding it as UTF-16 gave nonsense.
+    if (!meta.hasMatch() || meta.captured(1).startsWith(QLatin1String("utf-16"), Qt::CaseInsensitive))
+        return QByteArray();
+    return meta.captured(1).toLatin1();
 }
+
+// The page's text in the charset it declares. Pages that declare none, or
+// UTF-8 or a Western charset, are read as a text file is, so a mark or bytes
+// that are no UTF-8 decide as they do on open.
+platform::TextFileContent decodePage(const QByteArray& page, const QByteArray& contentType)
+{
+    // The names browsers read as UTF-8 or as Windows-1252: an "ascii" page
+    // with a stray accented byte keeps it as a Western character.
+    static const QSet<QByteArray> readLikeAFile{
+        "unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8", "utf-8", "utf8", "x-unicode20utf8",
+        "ansi_x3.4-1968", "ascii", "cp1252", "cp819", "csisolatin1", "ibm819", "iso-8859-1", "iso-ir-100",
+        "iso8859-1", "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1", "latin1", "us-ascii",
+        "windows-1252", "x-cp1252"};
+    const QByteArray charset = declaredCharset(page, contentType).toLower();
+    const bool readAsFile = charset.isEmpty() || page.startsWith("\xEF\xBB\xBF")
+        || page.startsWith("\xFF\xFE") || page.startsWith("\xFE\xFF") || readLikeAFile.contains(charset);
+    if (!readAsFile) {
+        QStringDecoder decoder(charset.constData());
+        if (decoder.isValid()) {
+            platform::TextFileContent content;
+            content.ok = true;
+            content.text = platform::normalizeLineEnds(decoder(page));
+            return content;
+        }
+    }
+    return platform::TextFile::decode(page);
+}
+} // namespace
 
 FileKind fileKind(const QString& fileName)
 {
@@ -99,6 +153,16 @@ void fetchPage(QNetworkAccessManager& manager, const QString& address,
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = manager.get(request);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > s_fetchSizeLimit)
+            reply->abort();
+    });
+    // A server that sends a byte now and then never trips the transfer
+    // timeout: the whole page gets ten times that long.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(std::chrono::milliseconds(std::min<qint64>(timeout.count(), INT_MAX / 10) * 10));
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
         reply->deleteLater();
         PageFetchResult result;
@@ -106,7 +170,9 @@ void fetchPage(QNetworkAccessManager& manager, const QString& address,
             result.error = reply->errorString();
         } else {
             result.ok = true;
-            result.text = platform::TextFile::decode(reply->readAll()).text;
+            const platform::TextFileContent page = decodePage(reply->readAll(), reply->rawHeader("Content-Type"));
+            result.text = page.text;
+            result.encoding = page.encoding;
         }
         done(result);
     });
@@ -122,6 +188,16 @@ std::chrono::milliseconds pageFetchTimeout()
 void setPageFetchTimeout(std::chrono::milliseconds timeout)
 {
     s_fetchTimeout = timeout;
+}
+
+qint64 pageFetchSizeLimit()
+{
+    return s_fetchSizeLimit;
+}
+
+void setPageFetchSizeLimit(qint64 bytes)
+{
+    s_fetchSizeLimit = bytes;
 }
 
 } // namespace Imports

@@ -2,6 +2,8 @@
 // What the File menu's imports and Open From Internet decide and convert,
 // without a window: the kind of a file by its name, its XHTML form, the page
 // an import becomes, and fetching a page's source by its address.
+#include "platform/TextFile.h"
+
 #include <QString>
 
 #include <chrono>
@@ -37,6 +39,9 @@ std::optional<QString> convertFile(const QString& path);
 struct PageFetchResult {
     bool ok = false;
     QString text;     // the page's source, CR LF line ends
+    // The page's bytes as a file would keep them: saving the page writes
+    // them back (UTF-8 for a charset no file can be written in).
+    platform::TextEncoding encoding = platform::TextEncoding::Utf8;
     QString error;    // why it failed, for the log; the user sees one message
 };
 
@@ -46,8 +51,10 @@ QUrl pageAddress(const QString& typed);
 
 // Fetches the page's source and calls `done` once, from the event loop, with
 // the page or the failure: an address that is no web page, a connection
-// refused, an HTTP error status, or no data for `timeout`. Nothing is called
-// once `context` is gone.
+// refused, an HTTP error status, no data for `timeout`, a page not whole
+// after ten times `timeout`, or a page larger than the size limit. The text
+// is read in the charset the page declares. Nothing is called once `context`
+// is gone.
 void fetchPage(QNetworkAccessManager& manager, const QString& address,
                std::chrono::milliseconds timeout, QObject* context,
                std::function<void(const PageFetchResult&)> done);
@@ -55,5 +62,9 @@ void fetchPage(QNetworkAccessManager& manager, const QString& address,
 // How long Open From Internet waits without data before it gives up.
 std::chrono::milliseconds pageFetchTimeout();
 void setPageFetchTimeout(std::chrono::milliseconds timeout);
+
+// How many bytes of a page Open From Internet takes before it gives up.
+qint64 pageFetchSizeLimit();
+void setPageFetchSizeLimit(qint64 bytes);
 
 } // namespace Imports

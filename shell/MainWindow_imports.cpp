@@ -126,14 +126,17 @@ void MainWindow::onOpenFromInternetTriggered()
             return;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
             MDIArea->setActiveSubWindow(sub);
-        // The person may have typed into the waiting document meanwhile: the
-        // page replaces that text, so it is kept as an undo step.
-        if (!form->sourceEditor->Text().isEmpty()) {
+        // The page comes while the user may already be writing in its
+        // document: what was typed stays one Undo away.
+        if (form->sourceEditor->length() > 0) {
             form->usingKeys = false;
             form->ProcessUndo();
             form->ResetRedo();
         }
         form->sourceEditor->setText(result.text);
+        // A Western or UTF-16 page saved, or copied for the preview, as UTF-8
+        // no longer matched the charset its meta tag names.
+        form->FileEncoding = result.encoding;
         // Colouring works on the active document; never colour another one.
         if (ActiveForm() == form)
             Smartcolor();

@@ -17,6 +17,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -88,12 +89,14 @@ struct Session {
     }
 };
 
-// Answers GET requests on 127.0.0.1: a page, a 404, or never a word.
+// Answers GET requests on 127.0.0.1: a page, a 404, never a word, a page
+// that never ends, or one that comes a byte at a time.
 class TinyHttpServer {
 public:
-    enum class Mode { Page, NotFound, Silent };
+    enum class Mode { Page, NotFound, Silent, Endless, Trickle };
 
-    explicit TinyHttpServer(Mode mode, QByteArray body = {}) : mode_(mode), body_(std::move(body))
+    explicit TinyHttpServer(Mode mode, QByteArray body = {}, QByteArray contentType = "text/html")
+        : mode_(mode), body_(std::move(body)), contentType_(std::move(contentType))
     {
         EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
         QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
@@ -117,9 +120,26 @@ private:
         ++requests;
         if (mode_ == Mode::Silent)
             return;
+        if (mode_ == Mode::Endless) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n");
+            auto* more = new QTimer(socket);
+            QObject::connect(more, &QTimer::timeout, socket, [socket] {
+                if (socket->bytesToWrite() < (1 << 20))
+                    socket->write(QByteArray("<p>and on</p>\n").repeated(1000));
+            });
+            more->start(2);
+            return;
+        }
+        if (mode_ == Mode::Trickle) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 100000\r\n\r\n");
+            auto* more = new QTimer(socket);
+            QObject::connect(more, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+            more->start(50);
+            return;
+        }
         const QByteArray status = mode_ == Mode::Page ? "200 OK" : "404 Not Found";
         const QByteArray body = mode_ == Mode::Page ? body_ : QByteArray("<h1>Not Found</h1>");
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: "
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + contentType_ + "\r\nContent-Length: "
                       + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
@@ -127,6 +147,7 @@ private:
     QTcpServer server_;
     Mode mode_;
     QByteArray body_;
+    QByteArray contentType_;
     std::map<QTcpSocket*, QByteArray> pending_;
 };
 
@@ -400,23 +421,6 @@ TEST(ImportFromAddress, PageGoesToItsOwnDocumentWhenAnotherWasOpenedMeanwhile)
     EXPECT_EQ(s.active(), fetching);
 }
 
-TEST(ImportFromAddress, TextTypedWhileThePageLoadsComesBackWithUndo)
-{
-    // The page arrives while the person goes on working, perhaps in the
-    // very document that waits for it: what they typed there is replaced,
-    // but must not be lost.
-    TinyHttpServer server(TinyHttpServer::Mode::Page, "<p>fetched</p>");
-    Session s;
-    s.openFromInternet(server.url());
-    ASSERT_EQ(s.windows(), 1);
-    s.active()->sourceEditor->setFocus();
-    QTest::keyClicks(s.active()->sourceEditor, "my notes");
-    ASSERT_EQ(s.text(), QStringLiteral("my notes"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.text() == QStringLiteral("<p>fetched</p>"); }, 10000));
-    s.w->onUndoTriggered();
-    EXPECT_EQ(s.text(), QStringLiteral("my notes"));
-}
-
 TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
 {
     struct Case {
@@ -427,8 +431,12 @@ TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
         {"404", TinyHttpServer::Mode::NotFound, true},
         {"silent server", TinyHttpServer::Mode::Silent, true},
         {"not a web address", TinyHttpServer::Mode::Page, false},
+        {"page that never ends", TinyHttpServer::Mode::Endless, true},
+        {"page a byte at a time", TinyHttpServer::Mode::Trickle, true},
     };
     Imports::setPageFetchTimeout(300ms);
+    const qint64 sizeLimit = Imports::pageFetchSizeLimit();
+    Imports::setPageFetchSizeLimit(1 << 20);
     for (const Case& c : cases) {
         TinyHttpServer server(c.mode, "<p>never</p>");
         Session s;
@@ -441,6 +449,87 @@ TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
         EXPECT_EQ(server.requests, c.useServer ? 1 : 0) << c.name;
     }
     Imports::setPageFetchTimeout(30s);
+    Imports::setPageFetchSizeLimit(sizeLimit);
+}
+
+TEST(ImportFromAddress, PageIsReadInTheCharsetItDeclares)
+{
+    struct Case {
+        const char* name;
+        QByteArray body;
+        QByteArray contentType;
+        QString text;
+    } cases[] = {
+        {"Shift_JIS by header", "<p>\x93\xfa\x96\x7b\x8c\xea</p>", "text/html; charset=Shift_JIS",
+         QStringLiteral("<p>\u65e5\u672c\u8a9e</p>")},
+        {"KOI8-R by meta tag", "<meta charset=\"koi8-r\">\n<p>\xf0\xd2\xc9\xd7\xc5\xd4</p>", "text/html",
+         QStringLiteral("<meta charset=\"koi8-r\">\r\n<p>\u041f\u0440\u0438\u0432\u0435\u0442</p>")},
+        {"EUC-KR by http-equiv meta",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=euc-kr\"><p>\xc7\xd1</p>", "text/html",
+         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=euc-kr\"><p>\ud55c</p>")},
+        {"header before meta", "<meta charset=\"koi8-r\"><p>\x82\xa0</p>", "text/html; charset=shift_jis",
+         QStringLiteral("<meta charset=\"koi8-r\"><p>\u3042</p>")},
+        {"undeclared UTF-8", "<p>caf\xc3\xa9</p>", "text/html", QStringLiteral("<p>caf\u00e9</p>")},
+        {"undeclared Western", "<p>caf\xe9 \x80</p>", "text/html", QStringLiteral("<p>caf\u00e9 \u20ac</p>")},
+        {"Latin-1 by header", "<p>caf\xe9</p>", "text/html; charset=ISO-8859-1", QStringLiteral("<p>caf\u00e9</p>")},
+        {"UTF-16 named by the meta tag of a byte page", "<meta charset=\"utf-16\"><p>caf\xc3\xa9</p>", "text/html",
+         QStringLiteral("<meta charset=\"utf-16\"><p>caf\u00e9</p>")},
+        {"UTF-16 by header", QByteArray("<\0p\0>\0\xe9\0", 8), "text/html; charset=utf-16le",
+         QStringLiteral("<p>\u00e9")},
+        {"ASCII label with a Western byte", "<p>caf\xe9</p>", "text/html; charset=ascii", QStringLiteral("<p>caf\u00e9</p>")},
+        {"unknown charset", "<p>caf\xc3\xa9</p>", "text/html; charset=x-no-such", QStringLiteral("<p>caf\u00e9</p>")},
+    };
+    for (const Case& c : cases) {
+        TinyHttpServer server(TinyHttpServer::Mode::Page, c.body, c.contentType);
+        Session s;
+        s.dialogs.inputs = {server.url()};
+        s.w->onOpenFromInternetTriggered();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !s.text().isEmpty(); }, 10000)) << c.name;
+        EXPECT_EQ(s.text(), c.text) << c.name;
+        EXPECT_TRUE(boxes(s.dialogs).isEmpty()) << c.name;
+    }
+}
+
+TEST(ImportFromAddress, SavedPageKeepsTheEncodingItCameIn)
+{
+    struct Case {
+        const char* name;
+        QByteArray body;
+    } cases[] = {
+        {"Windows-1252", "<meta charset=\"iso-8859-1\">\r\n<p>caf\xe9 \x80</p>\r\n"},
+        {"UTF-8 with a mark", "\xef\xbb\xbf<p>caf\xc3\xa9</p>\r\n"},
+        {"UTF-16LE with a mark", QByteArray("\xff\xfe<\0p\0>\0\xe9\0\r\0\n\0", 14)},
+        {"UTF-8", "<p>caf\xc3\xa9</p>\r\n"},
+    };
+    for (const Case& c : cases) {
+        TinyHttpServer server(TinyHttpServer::Mode::Page, c.body);
+        Session s;
+        s.dialogs.inputs = {server.url()};
+        s.w->onOpenFromInternetTriggered();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !s.text().isEmpty(); }, 10000)) << c.name;
+        const QString saved = s.w->fileList.Path + QStringLiteral("/page.htm");
+        s.dialogs.saveResults << saved;
+        ASSERT_TRUE(s.w->onSaveAsTriggered()) << c.name;
+        EXPECT_EQ(testsupport::readFile(saved), c.body) << c.name;
+    }
+}
+
+// The page arrives while the person goes on working, perhaps in the very
+// document that waits for it: what they typed there is replaced, but one
+// Undo brings it back and Redo the page.
+TEST(ImportFromAddress, TextTypedWhileWaitingComesBackWithOneUndo)
+{
+    TinyHttpServer server(TinyHttpServer::Mode::Page, "<p>fetched</p>");
+    Session s;
+    s.dialogs.inputs = {server.url()};
+    s.w->onOpenFromInternetTriggered();
+    QTest::keyClicks(s.active()->sourceEditor, QStringLiteral("my notes"));
+    ASSERT_EQ(s.text(), QStringLiteral("my notes"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.text() == QStringLiteral("<p>fetched</p>"); }, 10000));
+    s.w->undoAction->trigger();
+    EXPECT_EQ(s.text(), QStringLiteral("my notes"));
+    s.w->redoAction->trigger();
+    EXPECT_EQ(s.text(), QStringLiteral("<p>fetched</p>"));
 }
 
 TEST(ImportFromAddress, EmptyAnswerDoesNothing)
