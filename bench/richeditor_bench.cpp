@@ -1,6 +1,7 @@
 // The source editor on a large page: opening it, typing into it, reading its
 // text after a keystroke, colouring the whole page at once, and making it
-// wider and narrower (beside a bare QPlainTextEdit, x_bare); and the
+// wider and narrower, and painting a page that is one long line (each
+// beside a bare QPlainTextEdit, x_bare); and the
 // memory a page open in a document window takes beside a bare
 // QPlainTextEdit holding it.
 #include "bench/BenchSupport.h"
@@ -220,6 +221,41 @@ void BM_ResizeStep(benchmark::State& state)
         state.counters["x_bare"] = ours / plain;
 }
 BENCHMARK(BM_ResizeStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// A minified page: 1 MB on one line, coloured, painted again as the caret's
+// blink paints it. Beside a bare QPlainTextEdit holding the same line.
+void BM_OneLinePagePaint(benchmark::State& state)
+{
+    const QString line = QString(page()).remove(QLatin1String("\r\n")).left(1024 * 1024);
+    auto e = shownEditor();
+    e->setText(line);
+    e->applyColorRuns(pageRuns(line));
+    e->viewport()->repaint();
+    QPlainTextEdit bare;
+    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare.resize(e->size());
+    bare.show();
+    bare.setPlainText(line);
+    QApplication::processEvents();
+    bare.viewport()->repaint();
+    const auto paint = [](QWidget* viewport) {
+        QElapsedTimer t;
+        t.start();
+        viewport->repaint();
+        return double(t.nsecsElapsed()) / 1e9;
+    };
+    double ours = 0;
+    double plain = 0;
+    for (auto _ : state) {
+        const double s = paint(e->viewport());
+        ours += s;
+        plain += paint(bare.viewport());
+        state.SetIterationTime(s);
+    }
+    if (plain > 0)
+        state.counters["x_bare"] = ours / plain;
+}
+BENCHMARK(BM_OneLinePagePaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // Resident memory in MB from /proc/self/status: "VmRSS" now, "VmHWM" the
 // peak since the last reset.

@@ -184,9 +184,14 @@ void RichEditor::drawVisibleColors()
 
 namespace {
 
-// Longer lines are shaped afresh at each paint, as Qt does: kept, one of
-// them could hold hundreds of megabytes of glyphs.
-constexpr int longestShapedLine = 4096;
+// The characters of the lines on screen whose glyphs are kept, together.
+// Glyphs take about 40 bytes a character: a screen of ordinary lines keeps
+// a few thousand, and one line of a minified page of up to 4 MB (160 MB of
+// glyphs) is kept too. Without its glyphs a line is shaped whole at every
+// paint, the caret's blink included, as Qt does: a 1.7 MB line took 0.5 s
+// a paint, and a page on one 8 MB line kept the program busy for good.
+// Lines past what is left are shaped afresh as before.
+constexpr qsizetype shapedCharacters = 4 * 1024 * 1024;
 
 void dropShapes(QTextLayout* layout)
 {
@@ -209,10 +214,12 @@ void RichEditor::keepShapedLines(const QTextBlock& firstBlock, int first, int la
     m_shapedBlocks.clear();
     QTextBlock lastBlock;
     QTextBlock b = firstBlock;
+    qsizetype shaped = 0;
     for (int number = first; number <= last && b.isValid(); ++number, b = b.next()) {
         lastBlock = b;
         QTextLayout* layout = b.layout();
-        if (b.length() > longestShapedLine) {
+        shaped += b.length();
+        if (shaped > shapedCharacters) {
             if (layout->cacheEnabled())
                 dropShapes(layout);
             continue;
