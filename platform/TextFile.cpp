@@ -205,6 +205,11 @@ void keepOwner(int fd, const struct stat& old)
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    return replaceFileAtomically(path, [&bytes](QSaveFile& f) { return f.write(bytes) == bytes.size(); });
+}
+
+bool replaceFileAtomically(const QString& path, const std::function<bool(QSaveFile&)>& write)
+{
     // The replacement is a new file: without this a read-only page that root
     // saves would come back writable (0444 became 0644).
     struct stat old {};
@@ -214,7 +219,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes)
         return false;
     if (existed)
         keepOwner(f.handle(), old);
-    if (f.write(bytes) != bytes.size() || (existed && ::fchmod(f.handle(), old.st_mode & 07777) != 0)) {
+    if (!write(f) || (existed && ::fchmod(f.handle(), old.st_mode & 07777) != 0)) {
         f.cancelWriting();
         return false;
     }

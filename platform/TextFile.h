@@ -4,6 +4,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QSaveFile;
+
 namespace platform {
 
 // Utf16LE and Utf16BE files start with their byte-order mark, and keep it.
@@ -38,8 +42,12 @@ public:
 };
 
 // Writes `bytes` at `path` atomically: false on failure, the old file then
-// whole. A file written over keeps its permission bits.
+// whole. A file written over keeps its permission bits, and its owner and
+// group as far as the system allows.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+// The same for content that `write` puts into the new file piece by piece
+// (false from it fails the whole write).
+bool replaceFileAtomically(const QString& path, const std::function<bool(QSaveFile&)>& write);
 
 // Called once at program start: a write past the process's file-size limit
 // then fails as on a full disk, instead of SIGXFSZ ending the program with

@@ -1,6 +1,7 @@
 #include "tools/FileRetriever.h"
 
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,28 +18,23 @@ bool sameFile(const QFileInfo& a, const QFileInfo& b)
     return !ca.isEmpty() && ca == b.canonicalFilePath();
 }
 
+// A file replaced keeps its mode, owner and group, as a saved page does: a
+// script at 0755 came back 0644 and no longer ran.
 bool copyWhole(const QString& source, const QString& destination)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    // Chunks keep a large picture or archive from being held in memory twice.
-    QByteArray chunk;
-    while (!in.atEnd()) {
-        chunk = in.read(1 << 20);
-        if (in.error() != QFileDevice::NoError || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
+    return platform::replaceFileAtomically(destination, [&in](QSaveFile& out) {
+        // Chunks keep a large picture or archive from being held in memory twice.
+        QByteArray chunk;
+        while (!in.atEnd()) {
+            chunk = in.read(1 << 20);
+            if (in.error() != QFileDevice::NoError || out.write(chunk) != chunk.size())
+                return false;
         }
-    }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+        return in.error() == QFileDevice::NoError;
+    });
 }
 
 } // namespace

@@ -51,6 +51,30 @@ TEST(FileRetrieverCopy, CopiesWholeAndAsksBeforeReplacing)
     EXPECT_EQ(testsupport::readFile(f.to + "/page.htm"), "new page");
 }
 
+// A file replaced keeps its mode: a script that ran before runs after, a
+// read-only page stays read-only. A new file gets the usual mode.
+TEST(FileRetrieverCopy, AReplacedFileKeepsItsMode)
+{
+    Folders f;
+    const struct {
+        const char* name;
+        QFile::Permissions mode;
+    } cases[] = {
+        {"run.cgi", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup},
+        {"kept.htm", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther},
+    };
+    for (const auto& c : cases) {
+        testsupport::writeFile(f.from + "/" + c.name, "new");
+        const QString old = testsupport::writeFile(f.to + "/" + c.name, "old");
+        ASSERT_TRUE(QFile::setPermissions(old, c.mode));
+        EXPECT_EQ(retriever::copyIntoFolder(f.from, c.name, f.to, [](const QString&) { return true; }),
+                  CopyOutcome::Copied)
+            << c.name;
+        EXPECT_EQ(testsupport::readFile(old), "new") << c.name;
+        EXPECT_EQ(QFileInfo(old).permissions() & 0x7077, c.mode) << c.name;  // owner, group, others
+    }
+}
+
 TEST(FileRetrieverCopy, FailuresLeaveEveryFileAsItWas)
 {
     Folders f;
