@@ -189,36 +189,55 @@ void BM_ReadColorRuns(benchmark::State& state)
 }
 BENCHMARK(BM_ReadColorRuns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A bare QPlainTextEdit beside `e`: the same size, lines unwrapped, holding
+// `text` with LF line ends, shown and painted.
+std::unique_ptr<QPlainTextEdit> bareBeside(const RichEditor& e, const QString& text)
+{
+    auto bare = std::make_unique<QPlainTextEdit>();
+    bare->setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare->resize(e.size());
+    bare->show();
+    bare->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    QApplication::processEvents();
+    bare->viewport()->repaint();
+    return bare;
+}
+
+// Each iteration times `step` (seconds) on our widget, then on the bare one:
+// the iteration's time is ours, x_bare ours divided by the bare editor's.
+void timeBesideBare(benchmark::State& state, QWidget& ours, QWidget& bare,
+                    const std::function<void(QWidget&, int)>& step)
+{
+    const auto timed = [&step](QWidget& w, int i) {
+        QElapsedTimer t;
+        t.start();
+        step(w, i);
+        return double(t.nsecsElapsed()) / 1e9;
+    };
+    double oursTotal = 0;
+    double bareTotal = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const double s = timed(ours, i);
+        oursTotal += s;
+        bareTotal += timed(bare, i++);
+        state.SetIterationTime(s);
+    }
+    if (bareTotal > 0)
+        state.counters["x_bare"] = oursTotal / bareTotal;
+}
+
 // One step of a splitter drag: the editor 8 pixels wider or narrower, and
 // painted. Lines don't wrap, as in the document window.
 void BM_ResizeStep(benchmark::State& state)
 {
     auto e = shownEditor();
     e->setText(page());
-    QPlainTextEdit bare;
-    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
-    bare.resize(e->size());
-    bare.show();
-    bare.setPlainText(QString(page()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    QApplication::processEvents();
-    const auto step = [](QWidget& w, int i) {
-        QElapsedTimer t;
-        t.start();
+    const auto bare = bareBeside(*e, page());
+    timeBesideBare(state, *e, *bare, [](QWidget& w, int i) {
         w.resize(w.width() + (i % 2 ? -8 : 8), w.height());
         QApplication::processEvents();
-        return double(t.nsecsElapsed()) / 1e9;
-    };
-    double ours = 0;
-    double plain = 0;
-    int i = 0;
-    for (auto _ : state) {
-        const double s = step(*e, i);
-        ours += s;
-        plain += step(bare, i++);
-        state.SetIterationTime(s);
-    }
-    if (plain > 0)
-        state.counters["x_bare"] = ours / plain;
+    });
 }
 BENCHMARK(BM_ResizeStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
@@ -231,29 +250,8 @@ void BM_OneLinePagePaint(benchmark::State& state)
     e->setText(line);
     e->applyColorRuns(pageRuns(line));
     e->viewport()->repaint();
-    QPlainTextEdit bare;
-    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
-    bare.resize(e->size());
-    bare.show();
-    bare.setPlainText(line);
-    QApplication::processEvents();
-    bare.viewport()->repaint();
-    const auto paint = [](QWidget* viewport) {
-        QElapsedTimer t;
-        t.start();
-        viewport->repaint();
-        return double(t.nsecsElapsed()) / 1e9;
-    };
-    double ours = 0;
-    double plain = 0;
-    for (auto _ : state) {
-        const double s = paint(e->viewport());
-        ours += s;
-        plain += paint(bare.viewport());
-        state.SetIterationTime(s);
-    }
-    if (plain > 0)
-        state.counters["x_bare"] = ours / plain;
+    const auto bare = bareBeside(*e, line);
+    timeBesideBare(state, *e->viewport(), *bare->viewport(), [](QWidget& viewport, int) { viewport.repaint(); });
 }
 BENCHMARK(BM_OneLinePagePaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 

@@ -139,11 +139,8 @@ QString freeCopyPath(const QString& caption, const QString& websiteFolder)
     const QString path = copyPath(caption, websiteFolder);
     if (isFreeForCopy(path))
         return path;
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString name = path.mid(slash + 1);
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    const QString extension = dot < 0 ? QString() : name.mid(dot);
-    return firstFreeCopyPath(path.left(slash + 1), extension, isUntitled(caption) ? QString() : caption);
+    const QString name = fileNameOf(path);
+    return firstFreeCopyPath(path.chopped(name.size()), extensionOf(name), isUntitled(caption) ? QString() : caption);
 }
 
 bool takesScrollScript(const QString& copyName)

@@ -4,6 +4,8 @@
 // the active document window and the main window.
 #include "reference/Editor.h"
 
+#include "reference/CompletionPopup.h"
+
 #include "document/CaretContext.h"
 #include "document/DocumentWindow.h"
 #include "document/TextImport.h"
@@ -43,11 +45,9 @@ Active active()
     return a;
 }
 
-// "Visible" as the window's own property: an offscreen or not yet shown
-// window still reports what the logic set.
-bool shown(const QWidget* w) { return w && !w->isHidden(); }
-
-QString listTag(const QListWidget* list) { return list ? list->property("Tag").toString() : QString(); }
+using CompletionPopup::listTag;
+using CompletionPopup::setListTag;
+using CompletionPopup::shown;
 
 quint32 colorSetting(const settings::Key& key)
 {
@@ -616,7 +616,7 @@ void EditorKeyUp(int KeyCode, int)
             form.tagsList->hide();
             list->show();
             form.completionPopup->show();
-            list->setProperty("Tag", CharacterSets);
+            setListTag(list, CharacterSets);
         }
         if (listTag(form.attributesList) == CharacterSets && shown(form.attributesList)) {
             // Read in place: the text before the caret, where typing left
