@@ -1,5 +1,7 @@
 #include "platform/BrowserView.h"
 
+#include "platform/SafeWebPage.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QVBoxLayout>
@@ -87,6 +89,7 @@ WebBrowserView::WebBrowserView(QWidget* parent) : BrowserView(parent), d_(std::m
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     d_->view = new RefusingWebView(this);
+    d_->view->setPage(makeSafeWebPage(d_->view));
     layout->addWidget(d_->view);
     setFocusProxy(d_->view);
 

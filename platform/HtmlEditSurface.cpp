@@ -1,6 +1,7 @@
 #include "platform/HtmlEditSurface.h"
 
 #include "platform/Dialogs.h"
+#include "platform/SafeWebPage.h"
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -195,6 +196,7 @@ WebHtmlEditSurface::WebHtmlEditSurface(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     d_->view = new MenuReportingView(this);
+    d_->view->setPage(makeSafeWebPage(d_->view));
     layout->addWidget(d_->view);
     setFocusProxy(d_->view);
 
@@ -204,7 +206,6 @@ WebHtmlEditSurface::WebHtmlEditSurface(QWidget* parent)
     QWebEngineSettings* s = d_->view->settings();
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
 
     d_->view->onContextMenu = [this](const QPoint& pos) { emit showContextMenu(pos); };
     connect(d_->view, &QWebEngineView::loadStarted, this, [this] { d_->loaded = false; });

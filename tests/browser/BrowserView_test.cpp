@@ -2,10 +2,18 @@
 // each start of the engine costs seconds.
 #include "document/PreviewCopy.h"
 #include "platform/BrowserView.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -115,4 +123,127 @@ TEST_F(EngineView, APageThatOpensWindowsGetsNone)
     EXPECT_EQ(view->location(), QUrl::fromLocalFile(path).toString());
 }
 
+// Stands in for the desktop's handlers, so an address handed to the desktop
+// directly, past the program's own launcher, is seen and starts nothing.
+class DesktopHandler : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+// The innermost widget that takes the view's input, where a user's click lands.
+QWidget* inputWidget(QWidget* w)
+{
+    while (w->focusProxy())
+        w = w->focusProxy();
+    return w;
+}
+
+TEST_F(EngineView, APageReadsNoFileAndSendsNothingYetShowsItsOwnFiles)
+{
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    const QString port = QString::number(listener.serverPort());
+
+    const QString site = folder + "/site";
+    const QString secret = testsupport::writeFile(folder + "/private/secret.txt", "SECRET-ELSEWHERE");
+    testsupport::writeFile(site + "/beside.txt", "SECRET-BESIDE");
+    testsupport::writeFile(site + "/style.css", "body { color: rgb(1, 2, 3); }");
+    testsupport::writeFile(site + "/own.js", "window.ownScript = 'ran';");
+    QImage picture(7, 5, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(site + "/picture.png"));
+    const QString elsewhere = QUrl::fromLocalFile(secret).toString();
+    QString page = QStringLiteral(R"(<html><head><title>start</title>
+<link rel="stylesheet" href="style.css"><script src="own.js"></script></head><body>
+<img id="own" src="picture.png">
+<iframe id="beside" src="beside.txt"></iframe><iframe id="elsewhere" src="ELSEWHERE"></iframe>
+<script>
+function xhr(u) { try { var x = new XMLHttpRequest(); x.open('GET', u, false); x.send(); return x.responseText; } catch (e) { return ''; } }
+function frameText(id) { try { return document.getElementById(id).contentDocument.body.textContent; } catch (e) { return ''; } }
+function fetched(u) { return fetch(u).then(function (r) { return r.text(); }).catch(function () { return ''; }); }
+window.onload = function () {
+  var r = { xhrBeside: xhr('beside.txt'), xhrElsewhere: xhr('ELSEWHERE'),
+            frameBeside: frameText('beside'), frameElsewhere: frameText('elsewhere'),
+            image: document.getElementById('own').naturalWidth,
+            color: getComputedStyle(document.body).color, script: window.ownScript || '' };
+  try { new WebSocket('ws://127.0.0.1:PORT/'); } catch (e) {}
+  new Image().src = 'http://127.0.0.1:PORT/picture.png';
+  Promise.all([fetched('beside.txt'), fetched('ELSEWHERE')]).then(function (t) {
+    r.fetchBeside = t[0]; r.fetchElsewhere = t[1];
+    document.title = 'done ' + JSON.stringify(r);
+  });
+};
+</script></body></html>)");
+    page.replace("ELSEWHERE", elsewhere).replace("PORT", port);
+    ASSERT_TRUE(load(testsupport::writeFile(site + "/index.htm", page.toUtf8())));
+    ASSERT_TRUE(QTest::qWaitFor([] { return view->title().startsWith("done "); }, kWaitMs)) << view->title().toStdString();
+
+    const QJsonObject r = QJsonDocument::fromJson(view->title().mid(5).toUtf8()).object();
+    for (const char* read : {"xhrBeside", "xhrElsewhere", "fetchBeside", "fetchElsewhere", "frameBeside", "frameElsewhere"})
+        EXPECT_EQ(r.value(read).toString().toStdString(), "") << read;
+    EXPECT_EQ(r.value("image").toInt(), 7);
+    EXPECT_EQ(r.value("color").toString(), "rgb(1, 2, 3)");
+    EXPECT_EQ(r.value("script").toString(), "ran");
+    QTest::qWait(300);
+    EXPECT_FALSE(listener.hasPendingConnections());
+}
+
+TEST_F(EngineView, ALinkToAnotherProgramAsksFirstAndAScriptStartsNone)
+{
+    platform::RecordingShell shell;
+    platform::ScriptedDialogs dialogs;
+    DesktopHandler desktop;
+    for (const char* scheme : {"mailto", "customscheme"})
+        QDesktopServices::setUrlHandler(scheme, &desktop, "open");
+    const auto restore = qScopeGuard([] {
+        for (const char* scheme : {"mailto", "customscheme"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    });
+
+    const QByteArray links =
+        "<a id=\"custom\" href=\"customscheme://x/y\" style=\"display:block;height:200px\">custom</a>"
+        "<a id=\"mail\" href=\"mailto:a@b.example?body=chosen%20by%20the%20page\" "
+        "style=\"display:block;height:200px\">mail</a>";
+    const QString scripted = testsupport::writeFile(
+        folder + "/scripted.htm",
+        "<html><head><title>Scripted</title></head><body>" + links
+            + "<script>window.onload = function () {"
+              " window.open('customscheme://opened');"
+              " document.getElementById('custom').click();"
+              " window.location = 'mailto:s@b.example?body=from%20a%20script';"
+              " setTimeout(function () { document.title = 'tried'; }, 500); };</script></body></html>");
+    // The refused navigations end as failed loads of their own.
+    view->navigate(scripted);
+    ASSERT_TRUE(QTest::qWaitFor([] { return view->title() == "tried"; }, kWaitMs));
+    QTest::qWait(500);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(shell.calls.isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(' ').toStdString();
+
+    ASSERT_TRUE(load(testsupport::writeFile(folder + "/links.htm",
+                                            "<html><head><title>Links</title></head><body style=\"margin:0\">" + links
+                                                + "</body></html>")));
+    QTest::qWait(300);
+    dialogs.answers = {platform::Answer::No, platform::Answer::Yes};
+    QTest::mouseClick(inputWidget(view), Qt::LeftButton, {}, QPoint(40, 100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown.size() == 1; }, kWaitMs));
+    EXPECT_EQ(dialogs.shown[0].kind, "yesNo");
+    EXPECT_EQ(dialogs.shown[0].text, "Open customscheme://x/y with the program the desktop chooses?");
+    QTest::qWait(300);
+    EXPECT_TRUE(shell.calls.isEmpty());
+
+    QTest::mouseClick(inputWidget(view), Qt::LeftButton, {}, QPoint(40, 300));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell.calls.size() == 1; }, kWaitMs));
+    EXPECT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(shell.calls[0].program, "");
+    EXPECT_EQ(shell.calls[0].arguments, QStringList{"mailto:a@b.example?body=chosen%20by%20the%20page"});
+    EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(' ').toStdString();
+    EXPECT_EQ(view->location(), QUrl::fromLocalFile(folder + "/links.htm").toString());
+}
+
 } // namespace
+
+#include "BrowserView_test.moc"
