@@ -9,6 +9,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/VisualEditorWindow.h"
 
+#include <QDir>
+#include <QImage>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -110,6 +112,21 @@ TEST_F(EngineSurface, FontSizeAndAnXmlDeclarationSurviveASave)
     const QString saved = save(folder + "/out.htm");
     EXPECT_TRUE(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("<font size=\"5\">big</font>")) << saved.toStdString();
+}
+
+TEST_F(EngineSurface, ThePagesOwnPicturesAndStyleSheetsShowWhileItIsEdited)
+{
+    QImage picture(7, 5, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(QDir().mkpath(folder + "/images"));
+    ASSERT_TRUE(picture.save(folder + "/images/picture.png"));
+    testsupport::writeFile(folder + "/css/site.css", "p { color: rgb(1, 2, 3); }");
+    ASSERT_TRUE(load(testsupport::writeFile(
+        folder + "/caching.htm",
+        "<html><head><link rel=\"stylesheet\" href=\"css/site.css\"></head>"
+        "<body><p id=\"p\">x</p><img src=\"images/picture.png\"></body></html>")));
+    EXPECT_EQ(run("document.images[0].naturalWidth").toInt(), 7);
+    EXPECT_EQ(run("getComputedStyle(document.getElementById('p')).color").toString(), "rgb(1, 2, 3)");
 }
 
 TEST_F(EngineSurface, AMissingFileIsRefusedAndCommandsNeedAPage)
