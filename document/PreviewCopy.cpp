@@ -1,11 +1,10 @@
 #include "document/PreviewCopy.h"
 
 #include "platform/Paths.h"
+#include "platform/ProgramFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -33,7 +32,8 @@ QString extensionOf(const QString& fileName)
 // Which file is at a path: a save replaces the file (a new inode) and stamps
 // it anew. The kernel stamps files from a clock that advances a few
 // milliseconds at a time, so a save right after a preview can carry the same
-// stamp; the inode tells them apart.
+// stamp; the inode tells them apart. A link is not followed: one that took
+// the copy's name is not the copy.
 struct FileStamp {
     dev_t device = 0;
     ino_t inode = 0;
@@ -44,7 +44,7 @@ struct FileStamp {
 FileStamp stampOf(const QString& path)
 {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
     return {st.st_dev, st.st_ino, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
@@ -105,6 +105,11 @@ QString copyName(const QString& caption)
     if (name.compare(fileName, Qt::CaseInsensitive) == 0)
         return QLatin1String("caching1") + extension;
     return name;
+}
+
+unsigned copyMode(const QString& caption)
+{
+    return isUntitled(caption) ? platform::kPrivateFileMode : platform::permissionBitsOf(caption);
 }
 
 QString copyPath(const QString& caption, const QString& websiteFolder)
@@ -177,6 +182,7 @@ Copy make(const QString& caption, const QString& websiteFolder, const QString& e
 {
     Copy copy;
     copy.path = freeCopyPath(caption, websiteFolder);
+    copy.mode = copyMode(caption);
     const bool script = takesScrollScript(copyName(caption));
     const QString tail = script ? scrollScript(trigger, n) : QString();
     copy.content.reserve(editorText.size() + kCrLf.size() + tail.size());
@@ -191,11 +197,8 @@ bool write(const Copy& copy, platform::TextEncoding encoding, const QObject* own
     if (encoding == platform::TextEncoding::Windows1252
         && !platform::TextFile::canEncode(copy.content, encoding))
         encoding = platform::TextEncoding::Utf8;
-    QSaveFile file(copy.path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = platform::TextFile::encode(copy.content, encoding, platform::LineEnds::CRLF);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (!platform::writeProgramFile(copy.path, bytes, copy.mode))
         return false;
     remember(copy.path, bytes, owner);
     return true;
@@ -215,7 +218,7 @@ void rememberAsOnDisk(const QString& path, const QObject* owner)
 
 bool isFreeForCopy(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    if (!platform::isNameTaken(path))
         return true;
     const auto it = ledger().constFind(path);
     return it != ledger().cend() && isAsWritten(path, *it);

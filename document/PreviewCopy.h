@@ -4,6 +4,7 @@
 // with a script that scrolls the refreshed page back to where the previous
 // one was. The browser previews and the visual editor write their copies
 // under the same name, and every copy the program wrote is removed again.
+#include "platform/ProgramFile.h"
 #include "platform/TextFile.h"
 
 #include <QString>
@@ -30,7 +31,8 @@ bool isUntitled(const QString& caption);
 QString copyPath(const QString& caption, const QString& websiteFolder);
 
 // Where a copy is written: copyPath() unless a file of the user's own is
-// there (a page he named so, or the document itself); then "caching1",
+// there (a page he named so, or the document itself) or anything else holds
+// the name, a link that points nowhere included; then "caching1",
 // "caching2"... with the same extension in the same folder. Empty when no
 // such name is free, so that the writer reports a failure rather than
 // overwrite a file.
@@ -50,9 +52,14 @@ QString scrollScript(Trigger trigger, qint64 n);
 // for the program's own manual.
 qint64 restoreOffset(const QString& shownTitle, qint64 scrollY);
 
+// The permission bits a copy gets: the document's own, so that a private
+// page's unsaved text stays private; owner-only for an untitled document.
+unsigned copyMode(const QString& caption);
+
 struct Copy {
     QString path;
     QString content; // CR LF line ends
+    unsigned mode = platform::kPrivateFileMode;
 };
 
 // The copy a preview writes: the editor's text, CR LF, and the trigger's
@@ -61,8 +68,9 @@ Copy make(const QString& caption, const QString& websiteFolder, const QString& e
           Trigger trigger, qint64 n);
 
 // Writes the copy atomically in the document's own encoding, so that the
-// browser reads it as it would read the document; a text that encoding
-// cannot hold goes as UTF-8, as a save would. False when it could not be
+// browser reads it as it would read the document, and never through a link
+// that holds its name; a text that encoding cannot hold goes as UTF-8, as a
+// save would. False when it could not be
 // written (an existing copy then stays whole). A written copy is remembered
 // for `owner`, the document window it was written for (below).
 bool write(const Copy& copy, platform::TextEncoding encoding = platform::TextEncoding::Utf8,

@@ -1,12 +1,12 @@
 #include "platform/HtmlEditSurface.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ProgramFile.h"
 #include "platform/SafeWebPage.h"
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -16,6 +16,15 @@
 namespace platform {
 
 namespace {
+
+// The page goes back over the file it was loaded from, a file of the
+// program's beside the document: with that file's permission bits, and
+// never through a link planted under its name meanwhile.
+bool writeEditedPage(const QString& path, const QByteArray& bytes)
+{
+    const unsigned mode = QFileInfo(path).isSymLink() ? kPrivateFileMode : permissionBitsOf(path);
+    return writeProgramFile(path, bytes, mode);
+}
 
 bool needsValue(int id)
 {
@@ -261,8 +270,7 @@ void WebHtmlEditSurface::saveDocument(const QString& path, std::function<void(bo
             // With a byte-order mark the page reads back as UTF-8 whatever
             // character set its own markup names.
             const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + result.toString().toUtf8();
-            QSaveFile file(path);
-            ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+            ok = writeEditedPage(path, bytes);
         }
         if (done)
             done(ok);
@@ -304,9 +312,7 @@ void FakeHtmlEditSurface::saveDocument(const QString& path, std::function<void(b
 {
     bool ok = loaded && !failSaves;
     if (ok) {
-        QSaveFile file(path);
-        const QByteArray bytes = markup.toUtf8();
-        ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+        ok = writeEditedPage(path, markup.toUtf8());
     }
     if (ok)
         saves << path;

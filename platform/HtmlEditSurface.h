@@ -73,8 +73,9 @@ public:
     // Starts showing the page in the file for editing; documentComplete
     // follows. False, with nothing changed, when the file cannot be read.
     virtual bool loadDocument(const QString& path) = 0;
-    // Writes the edited page as UTF-8 HTML to the file, atomically, and calls
-    // `done` with the outcome, now or later. Without a loaded page it fails.
+    // Writes the edited page as UTF-8 HTML to the file, atomically and never
+    // through a link, and calls `done` with the outcome, now or later.
+    // Without a loaded page it fails.
     virtual void saveDocument(const QString& path, std::function<void(bool ok)> done) = 0;
     // Runs a command on the selection or caret. False when the identifier is
     // unknown, a needed value is missing or was not given, or no page is

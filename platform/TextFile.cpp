@@ -6,7 +6,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,15 +90,29 @@ TextFileContent TextFile::decode(const QByteArray& bytes)
 {
     TextFileContent r;
     r.ok = true;
+    const QString text = decodeAsIs(bytes, &r.encoding);
+    const qsizetype cr = text.indexOf(u'\r');
+    const qsizetype lf = text.indexOf(u'\n');
+    if (cr >= 0 && (lf < 0 || cr < lf))
+        r.lineEnds = lf == cr + 1 ? LineEnds::CRLF : LineEnds::CR;
+    else if (lf >= 0)
+        r.lineEnds = LineEnds::LF;
+    r.text = normalizeLineEnds(text);
+    return r;
+}
+
+QString TextFile::decodeAsIs(const QByteArray& bytes, TextEncoding* encoding)
+{
+    TextEncoding found = TextEncoding::Utf8;
     QString text;
     // An odd byte count is no UTF-16 text: such a file is read byte for byte
     // below rather than losing its last byte.
     const bool wholeUnits = bytes.size() % 2 == 0;
     if (wholeUnits && bytes.startsWith("\xFF\xFE")) {
-        r.encoding = TextEncoding::Utf16LE;
+        found = TextEncoding::Utf16LE;
         text = decodeUtf16(bytes, false);
     } else if (wholeUnits && bytes.startsWith("\xFE\xFF")) {
-        r.encoding = TextEncoding::Utf16BE;
+        found = TextEncoding::Utf16BE;
         text = decodeUtf16(bytes, true);
     } else {
         // A mark followed by bytes that are no UTF-8 is read byte for byte
@@ -106,20 +122,15 @@ TextFileContent TextFile::decode(const QByteArray& bytes)
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         text = utf8(QByteArrayView(bytes).sliced(marked ? 3 : 0));
         if (utf8.hasError()) {
-            r.encoding = TextEncoding::Windows1252;
+            found = TextEncoding::Windows1252;
             text = decodeCp1252(bytes);
         } else {
-            r.encoding = marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
+            found = marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
         }
     }
-    const qsizetype cr = text.indexOf(u'\r');
-    const qsizetype lf = text.indexOf(u'\n');
-    if (cr >= 0 && (lf < 0 || cr < lf))
-        r.lineEnds = lf == cr + 1 ? LineEnds::CRLF : LineEnds::CR;
-    else if (lf >= 0)
-        r.lineEnds = LineEnds::LF;
-    r.text = normalizeLineEnds(text);
-    return r;
+    if (encoding)
+        *encoding = found;
+    return text;
 }
 
 TextFileContent TextFile::read(const QString& path)
@@ -141,7 +152,11 @@ TextFileContent TextFile::read(const QString& path)
 
 QByteArray TextFile::encode(const QString& text, TextEncoding encoding, LineEnds lineEnds)
 {
-    const QString t = withLineEnds(text, lineEnds);
+    return encodeAsIs(withLineEnds(text, lineEnds), encoding);
+}
+
+QByteArray TextFile::encodeAsIs(const QString& t, TextEncoding encoding)
+{
     switch (encoding) {
     case TextEncoding::Utf8: return t.toUtf8();
     case TextEncoding::Utf8Bom: return QByteArray("\xEF\xBB\xBF") + t.toUtf8();
@@ -201,10 +216,44 @@ void keepOwner(int fd, const struct stat& old)
     [[maybe_unused]] const int groupOnly = ::fchown(fd, uid_t(-1), old.st_gid);
 }
 
+// A file with several names is one file: a replacement would go to this name
+// alone and leave the others with the old text. It is rewritten where it is.
+// The space is claimed first, so that a full disk fails before anything is
+// touched; should the write still fail, the old bytes are put back.
+bool rewriteInPlace(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray old = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    if (bytes.size() > old.size() && ::fallocate(f.handle(), 0, 0, bytes.size()) != 0
+        && errno != EOPNOTSUPP)
+        return false;
+    const auto put = [&f](const QByteArray& content) {
+        return f.seek(0) && f.write(content) == content.size() && f.resize(content.size()) && f.flush()
+            && ::fsync(f.handle()) == 0;
+    };
+    if (put(bytes))
+        return true;
+    f.unsetError();
+    put(old);
+    return false;
+}
+
+bool hasOtherNames(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
+}
+
 } // namespace
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    if (hasOtherNames(path))
+        return rewriteInPlace(path, bytes);
     return replaceFileAtomically(path, [&bytes](QSaveFile& f) { return f.write(bytes) == bytes.size(); });
 }
 

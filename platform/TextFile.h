@@ -35,6 +35,11 @@ public:
     // The text's line ends (any kind) written as `lineEnds`; characters the
     // encoding lacks become "?" (ask with canEncode first).
     static QByteArray encode(const QString& text, TextEncoding encoding, LineEnds lineEnds);
+    // The same pair with every line end left as it is, for a change that must
+    // keep each byte it does not replace: encodeAsIs(decodeAsIs(b, &e), e)
+    // gives back b.
+    static QString decodeAsIs(const QByteArray& bytes, TextEncoding* encoding);
+    static QByteArray encodeAsIs(const QString& text, TextEncoding encoding);
     // Atomic: on failure the old file stays whole and false is returned.
     static bool write(const QString& path, const QString& text, TextEncoding encoding,
                       LineEnds lineEnds);
@@ -43,7 +48,8 @@ public:
 
 // Writes `bytes` at `path` atomically: false on failure, the old file then
 // whole. A file written over keeps its permission bits, and its owner and
-// group as far as the system allows.
+// group as far as the system allows. A file with more than one name (hard
+// links) is rewritten in place instead, so that every name sees the change.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 // The same for content that `write` puts into the new file piece by piece
 // (false from it fails the whole write).

@@ -4,10 +4,10 @@
 #include "platform/BrowserView.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFile.h"
 #include "platform/Shell.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace PageDisplay {
 namespace {
@@ -27,11 +27,9 @@ bool hasLineBreak(QStringView text)
 
 bool writeHandOverFile(const QString& path, const QString& pageText)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = (pageText + QLatin1String("\r\n")).toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // No document stands behind the page text: readable by its owner only.
+    if (!platform::writeProgramFile(path, bytes, platform::kPrivateFileMode))
         return false;
     // Belongs to no document: quitting removes it.
     PreviewCopy::remember(path, bytes, nullptr);

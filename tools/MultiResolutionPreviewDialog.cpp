@@ -139,7 +139,8 @@ void MultiResolutionPreviewDialog::onPageDelayTimeout()
     // A byte-order mark makes the engine read the page as UTF-8, as it was
     // written. Without the file the browser would show an older page as
     // this document's.
-    if (!PreviewCopy::write({path, text}, platform::TextEncoding::Utf8Bom, form)) {
+    if (!PreviewCopy::write({path, text, PreviewCopy::copyMode(form->caption())}, platform::TextEncoding::Utf8Bom,
+                            form)) {
         MsgBox(QStringLiteral("Cannot save file.  It may be locked or read-only."));
         return;
     }

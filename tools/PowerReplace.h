@@ -30,10 +30,13 @@ struct Report {
 };
 
 // Every occurrence of `find` in each file, left to right without overlap,
-// replaced. A file keeps its encoding and line ends and is written whole or
-// not at all; one without an occurrence is not written. An empty `find`
-// changes nothing. A file that cannot be read, encoded or written is listed
-// in the report and the run goes on with the next.
+// replaced. A file keeps its encoding and every byte outside the replaced
+// text, line ends included, and is written whole or not at all; one without
+// an occurrence is not written. An empty `find` changes nothing. A file with
+// several names is changed once, in place, so that every name sees it. A file
+// that cannot be read, encoded or written, that holds NUL bytes or more than
+// 64 MB, or a link to a file outside the folder is listed in the report and
+// the run goes on with the next.
 Report replaceInFiles(const Request& request);
 
 // The message that lists the files a run could not change; "" when none.

@@ -103,9 +103,10 @@ QString websiteFolder()
 // With a byte-order mark the engine reads the page as UTF-8 whatever its
 // markup says; read any other way, every non-ASCII character would come back
 // changed on Yes.
-bool writeHandOver(const QString& path, const QString& page, const QObject* owner)
+bool writeHandOver(const QString& path, const QString& page, const DocumentWindow* owner)
 {
-    return PreviewCopy::write({path, page}, platform::TextEncoding::Utf8Bom, owner);
+    const unsigned mode = owner ? PreviewCopy::copyMode(owner->caption()) : platform::kPrivateFileMode;
+    return PreviewCopy::write({path, page, mode}, platform::TextEncoding::Utf8Bom, owner);
 }
 
 // The engine writes the page asynchronously. Closing waits for it, so that

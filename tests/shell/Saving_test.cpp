@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -329,6 +330,42 @@ TEST(Saving, SavedFileKeepsItsMode)
             EXPECT_EQ(testsupport::readFile(file), old);
             EXPECT_EQ(messagesOf(dialogs), QStringList{cannotSave});
         }
+    }
+}
+
+// A page with a second name (a hard link, as a site's copy of a shared page)
+// is saved where it is: every name shows the saved text. On a full disk both
+// keep the old text.
+TEST(Saving, AFileWithTwoNamesIsSavedUnderBoth)
+{
+    const struct {
+        const char* name;
+        bool full;
+    } cases[] = {{"room on the disk", false}, {"full disk", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        platform::ScriptedDialogs dialogs;
+        const QByteArray old = "<p>old</p>\r\n";
+        const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
+        const QString other = s.path(QStringLiteral("other name.htm"));
+        ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
+        ASSERT_TRUE(s.w->NewForm(file));
+        s.type(QStringLiteral("<p>new</p>\r\n") + QString(c.full ? 64 * 1024 : 0, QLatin1Char('x')));
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.full)
+                full.emplace(4096);
+            EXPECT_EQ(s.w->onSaveTriggered(), !c.full);
+        }
+        const QByteArray expected = c.full ? old : testsupport::readFile(file);
+        EXPECT_TRUE(expected.startsWith(c.full ? "<p>old</p>" : "<p>new</p>"));
+        EXPECT_EQ(testsupport::readFile(other), expected);
+        struct stat a {}, b {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &a), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &b), 0);
+        EXPECT_EQ(a.st_ino, b.st_ino);
+        EXPECT_EQ(QDir(s.site).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -185,17 +186,125 @@ TEST(PowerReplaceText, AChangedFileKeepsItsOwnerGroupAndMode)
 
 TEST(PowerReplaceText, AFileThatCannotBeWrittenIsReported)
 {
-    // A link into the kernel's own folder: readable by all, and no one, not
-    // even the administrator, can put a file beside its target.
-    const QString folder = testsupport::makeTempFolder();
-    if (!QFile::link(QStringLiteral("/proc/version"), folder + "/system.htm") || !QFileInfo(folder + "/system.htm").isReadable())
+    // The kernel's own folder: readable by all, and no one, not even the
+    // administrator, can put a file in it.
+    if (!QFileInfo(QStringLiteral("/proc/version")).isReadable())
         GTEST_SKIP() << "no kernel information folder";
-    testsupport::writeFile(folder + "/page.htm", "Linux");
-    const auto report = powerreplace::replaceInFiles({folder, {"system.htm", "page.htm"}, "Linux", "Unix", true});
-    EXPECT_EQ(report.changed, QStringList({"page.htm"}));
+    const QByteArray before = testsupport::readFile(QStringLiteral("/proc/version"));
+    const auto report = powerreplace::replaceInFiles({"/proc", {"version"}, "Linux", "Unix", true});
+    EXPECT_TRUE(report.changed.isEmpty());
     ASSERT_EQ(report.failures.size(), 1);
-    EXPECT_EQ(report.failures[0].name, "system.htm");
+    EXPECT_EQ(report.failures[0].name, "version");
     EXPECT_EQ(report.failures[0].reason, "cannot be written");
+    EXPECT_EQ(testsupport::readFile(QStringLiteral("/proc/version")), before);
+}
+
+// Only the matched text changes: a rewrite in one line-end style changed
+// every line of a file with mixed ones, and every stray LF byte of a binary
+// file that happened to match the document patterns.
+TEST(PowerReplaceText, EveryByteOutsideTheMatchesIsKept)
+{
+    const struct {
+        const char* name;
+        QByteArray before, after;
+    } rows[] = {
+        {"CR LF, LF and lone CR lines", "old\r\nold\nold\rtail old\n\r\n", "new\r\nnew\nnew\rtail new\n\r\n"},
+        {"LF first, then CR LF", "\nold\r\n", "\nnew\r\n"},
+        {"Windows-1252 with a lone CR", "caf\xe9\rold\r\n", "caf\xe9\rnew\r\n"},
+        {"UTF-16 with mixed line ends", QByteArray("\xFF\xFEo\0l\0d\0\r\0\n\0o\0l\0d\0\n\0", 20),
+         QByteArray("\xFF\xFEn\0e\0w\0\r\0\n\0n\0e\0w\0\n\0", 20)},
+        {"bytes of an image header", "\x89PNG\r\n\x1a\nold\xff\n", "\x89PNG\r\n\x1a\nnew\xff\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString folder = testsupport::makeTempFolder();
+        testsupport::writeFile(folder + "/p.htm", row.before);
+        const auto report = powerreplace::replaceInFiles({folder, {"p.htm"}, "old", "new", false});
+        EXPECT_EQ(report.changed, QStringList{"p.htm"});
+        EXPECT_EQ(bytesOf(folder, "p.htm"), row.after);
+    }
+}
+
+// What is not a page is left alone and said so: a file with NUL bytes, and
+// one past 64 MB (a sparse file, so that it costs no disk).
+TEST(PowerReplaceText, FilesThatAreNoPagesAreListedNotChanged)
+{
+    const QString folder = testsupport::makeTempFolder();
+    const QByteArray binary("GIF89a old\0\0\x01old\n", 17);
+    testsupport::writeFile(folder + "/image.htm", binary);
+    const QString large = testsupport::writeFile(folder + "/large.htm", "old\r\n");
+    ASSERT_EQ(::truncate(QFile::encodeName(large).constData(), 64 * 1024 * 1024 + 1), 0);
+    testsupport::writeFile(folder + "/page.htm", "old");
+
+    const auto report = powerreplace::replaceInFiles(
+        {folder, {"image.htm", "large.htm", "page.htm"}, "old", "new", false});
+
+    EXPECT_EQ(report.changed, QStringList{"page.htm"});
+    EXPECT_EQ(bytesOf(folder, "image.htm"), binary);
+    EXPECT_EQ(QFileInfo(large).size(), 64 * 1024 * 1024 + 1);
+    QFile head(large);
+    ASSERT_TRUE(head.open(QIODevice::ReadOnly));
+    EXPECT_EQ(head.read(5), "old\r\n");
+    EXPECT_EQ(powerreplace::failureMessage(report),
+              "These files were not changed:\r\n"
+              "image.htm (holds NUL bytes: not a text file)\r\n"
+              "large.htm (larger than 64 MB)");
+}
+
+// The chosen folder is what changes: a link in it to a file elsewhere is
+// listed, and its target left alone. A link to a file in the folder changes
+// that file, once however many names reach it.
+TEST(PowerReplaceText, LinksOutOfTheFolderAreNotFollowed)
+{
+    const QString root = testsupport::makeTempFolder();
+    const QString site = root + "/site";
+    const QString notes = testsupport::writeFile(root + "/private/notes.htm", "old secret");
+    testsupport::writeFile(site + "/page.htm", "old");
+    testsupport::writeFile(site + "/sub/part.htm", "old");
+    ASSERT_TRUE(QFile::link("../private/notes.htm", site + "/link.html"));
+    ASSERT_TRUE(QFile::link(notes, site + "/absolute.htm"));
+    ASSERT_TRUE(QFile::link("page.htm", site + "/same.htm"));
+    ASSERT_TRUE(QFile::link("sub/part.htm", site + "/part.htm"));
+    ASSERT_TRUE(QFile::link("../private/planted.htm", site + "/dangling.htm"));
+
+    const auto report = powerreplace::replaceInFiles(
+        {site, {"absolute.htm", "dangling.htm", "link.html", "page.htm", "part.htm", "same.htm"}, "old", "oldnew",
+         false});
+
+    EXPECT_EQ(testsupport::readFile(notes), "old secret");
+    EXPECT_FALSE(QFile::exists(root + "/private/planted.htm"));
+    EXPECT_EQ(bytesOf(site, "page.htm"), "oldnew");
+    EXPECT_EQ(bytesOf(site, "sub/part.htm"), "oldnew");
+    EXPECT_TRUE(QFileInfo(site + "/same.htm").isSymLink());
+    EXPECT_EQ(report.changed, QStringList({"page.htm", "part.htm", "same.htm"}));
+    EXPECT_EQ(powerreplace::failureMessage(report),
+              "These files were not changed:\r\n"
+              "absolute.htm (a link to a file outside the folder)\r\n"
+              "dangling.htm (cannot be read)\r\n"
+              "link.html (a link to a file outside the folder)");
+}
+
+// A file with a second name elsewhere is changed where it is, so that the
+// other name sees the change too; a replacement would have left it the old text.
+TEST(PowerReplaceText, AHardLinkedFileChangesUnderEveryName)
+{
+    const QString root = testsupport::makeTempFolder();
+    const QString page = testsupport::writeFile(root + "/site/page.htm", "<p>old</p>\n");
+    const QString other = root + "/copy/page.htm";
+    QDir().mkpath(root + "/copy");
+    ASSERT_EQ(::link(QFile::encodeName(page).constData(), QFile::encodeName(other).constData()), 0);
+    ASSERT_TRUE(QFile::link("page.htm", root + "/site/alias.htm"));
+
+    const auto report =
+        powerreplace::replaceInFiles({root + "/site", {"alias.htm", "page.htm"}, "old", "oldnew", false});
+
+    EXPECT_EQ(report.changed, QStringList({"alias.htm", "page.htm"}));
+    EXPECT_EQ(testsupport::readFile(page), "<p>oldnew</p>\n");
+    EXPECT_EQ(testsupport::readFile(other), "<p>oldnew</p>\n");
+    struct stat a {}, b {};
+    ASSERT_EQ(::stat(QFile::encodeName(page).constData(), &a), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino);
 }
 
 // The dialog over a site folder of three documents and two other files.

@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QMdiSubWindow>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -235,6 +238,113 @@ TEST_F(PreviewCopies, QuittingRemovesTheCopiesStillAsWritten)
     EXPECT_EQ(testsupport::readFile(kept + "/caching.htm"), "<p>the user's own now</p>");
     EXPECT_EQ(filesIn(gone), QStringList{"a.html"});
     EXPECT_EQ(filesIn(site), QStringList{});
+}
+
+// A shared folder may hold a link under the copy's name, planted by someone
+// else: the name counts as taken, whether the link points anywhere or not,
+// and nothing is written through it, neither by a preview nor by the page
+// display's page.
+TEST_F(PreviewCopies, APlantedLinkIsNeverWrittenThrough)
+{
+    const QString outside = testsupport::makeTempFolder();
+    const QString existing = testsupport::writeFile(outside + "/existing.htm", "<p>someone's</p>");
+    const struct {
+        const char* name;
+        QString target;
+    } links[] = {{"dangling link", "../" + QFileInfo(outside).fileName() + "/x.htm"}, {"link to a file", existing}};
+    const auto untouched = [&](const QString& link, const QString& target) {
+        EXPECT_FALSE(QFile::exists(outside + "/x.htm"));
+        EXPECT_EQ(testsupport::readFile(existing), "<p>someone's</p>");
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        char held[4096] = {};
+        const ssize_t n = ::readlink(QFile::encodeName(link).constData(), held, sizeof held - 1);
+        EXPECT_EQ(QFile::decodeName(QByteArray(held, n < 0 ? 0 : n)), target);
+    };
+    for (const auto& l : links) {
+        const QString folder = testsupport::makeTempFolder();
+        const QString document = testsupport::writeFile(folder + "/page.htm", "<p>page</p>\r\n");
+        const QString link = folder + "/caching.htm";
+        ASSERT_TRUE(QFile::link(l.target, link));
+        for (const Writer& w : writers()) {
+            SCOPED_TRACE(std::string(l.name) + ", " + w.name);
+            PreviewDocumentWindow* form = openFile(document);
+            w.write(form);
+            untouched(link, l.target);
+            EXPECT_TRUE(QFile::exists(folder + "/caching1.htm"));
+            closeDocument(form);
+            untouched(link, l.target);
+        }
+        SCOPED_TRACE(std::string(l.name) + ", page display");
+        ASSERT_TRUE(QFile::link(l.target, handOver()));
+        main->LoadPage(QStringLiteral("<html><body>a page of the program's</body></html>"));
+        untouched(handOver(), l.target);
+        EXPECT_TRUE(testsupport::readFile(site + "/caching1.htm").contains("a page of the program's"));
+        QFile::remove(handOver());
+    }
+}
+
+// The visual editor's page goes back over its own file: a link planted under
+// that name while the editor is open is replaced, its target left alone.
+TEST_F(PreviewCopies, TheVisualEditorsPageIsNotTakenBackThroughALink)
+{
+    const QString outside = testsupport::writeFile(testsupport::makeTempFolder() + "/notes.htm", "<p>notes</p>");
+    openFile(testsupport::writeFile(site + "/page.htm", "<p>page</p>\r\n"));
+    main->mnuVisualItem_Click();
+    VisualEditorWindow* w = VisualEditorWindow::instance();
+    ASSERT_NE(w, nullptr);
+    w->onLoadTimeout();
+    auto& surface = *static_cast<platform::FakeHtmlEditSurface*>(w->editSurface);
+    surface.completeLoad();
+    surface.markup = QStringLiteral("<p>from the visual editor</p>");
+    ASSERT_TRUE(QFile::remove(handOver()));
+    ASSERT_TRUE(QFile::link(outside, handOver()));
+    dialogs.answers = {platform::Answer::Yes};
+    w->close();
+    flushDeletes();
+    EXPECT_EQ(testsupport::readFile(outside), "<p>notes</p>");
+    EXPECT_TRUE(main->ActiveForm()->sourceEditor->Text().contains("from the visual editor"));
+}
+
+// A private document's unsaved text stays private: each copy gets its
+// document's permission bits, owner-only for an untitled one, as does the
+// page display's page.
+TEST_F(PreviewCopies, ACopyIsNoMoreReadableThanItsDocument)
+{
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        return st.st_mode & 07777;
+    };
+    struct Document {
+        const char* name;
+        std::function<PreviewDocumentWindow*()> open;
+        QString copy;
+        mode_t mode;
+    };
+    const auto saved = [&](mode_t mode) {
+        return [this, mode] {
+            const QString path = testsupport::writeFile(site + "/page.htm", "<p>page</p>\r\n");
+            EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+            return openFile(path);
+        };
+    };
+    const QList<Document> documents = {
+        {"private page", saved(0600), handOver(), 0600},
+        {"page the group may read", saved(0640), handOver(), 0640},
+        {"page all may read", saved(0644), handOver(), 0644},
+        {"untitled", [this] { return open(QStringLiteral("<p>untitled</p>")); }, handOver(), 0600},
+    };
+    for (const Document& d : documents) {
+        for (const Writer& w : writers()) {
+            SCOPED_TRACE(std::string(d.name) + ", " + w.name);
+            PreviewDocumentWindow* form = d.open();
+            w.write(form);
+            EXPECT_EQ(modeOf(d.copy), d.mode);
+            closeDocument(form);
+        }
+    }
+    main->LoadPage(QStringLiteral("<html><body>a page of the program's</body></html>"));
+    EXPECT_EQ(modeOf(handOver()), 0600u);
 }
 
 } // namespace
