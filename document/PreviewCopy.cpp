@@ -1,5 +1,6 @@
 #include "document/PreviewCopy.h"
 
+#include "document/SaveEncoding.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -186,15 +187,16 @@ Copy make(const QString& caption, const QString& websiteFolder, const QString& e
     return copy;
 }
 
-bool write(const Copy& copy, platform::TextEncoding encoding, const QObject* owner)
+bool write(const Copy& copy, platform::TextEncoding encoding, const QObject* owner, const QByteArray& charset)
 {
-    if (encoding == platform::TextEncoding::Windows1252
-        && !platform::TextFile::canEncode(copy.content, encoding))
-        encoding = platform::TextEncoding::Utf8;
+    // The copy is the program's own: nobody is asked, it goes as a Yes would.
+    const std::optional<SaveEncoding::Plan> plan =
+        SaveEncoding::plan(copy.content, copy.path, encoding, charset, [](const QString&) { return true; });
     QSaveFile file(copy.path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = platform::TextFile::encode(copy.content, encoding, platform::LineEnds::CRLF);
+    const QByteArray bytes =
+        platform::TextFile::encode(plan->text, plan->encoding, platform::LineEnds::CRLF, plan->charset);
     if (file.write(bytes) != bytes.size() || !file.commit())
         return false;
     remember(copy.path, bytes, owner);
