@@ -35,6 +35,7 @@ public:
     // How the document's file was written (new documents: UTF-8, CR LF), so
     // that saving writes it back the same way.
     platform::TextEncoding FileEncoding = platform::TextEncoding::Utf8;
+    QByteArray FileCharset;  // the charset's name, for TextEncoding::Charset
     platform::LineEnds FileLineEnds = platform::LineEnds::CRLF;
 
     // ---- controls

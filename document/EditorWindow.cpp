@@ -2,6 +2,7 @@
 
 #include "document/DocumentLayout.h"
 #include "document/PreviewCopy.h"
+#include "document/SaveEncoding.h"
 #include "platform/Dialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/KeyAdapter.h"
@@ -459,17 +460,23 @@ void EditorWindow::lowerCounter()
 
 bool EditorWindow::saveAndClose(const QString& path)
 {
-    // A character the file's encoding lacks would be lost; such a text goes
-    // out as UTF-8 instead.
-    const auto encoding = platform::TextFile::canEncode(sourceEditor->Text(), FileEncoding)
-        ? FileEncoding
-        : platform::TextEncoding::Utf8;
-    if (!platform::TextFile::write(path, sourceEditor->Text(), encoding, FileLineEnds)) {
-        MsgBox(QStringLiteral("Cannot save file.  It may be locked or read-only."));
+    // A character the file's encoding lacks would be lost: it goes out as
+    // a character reference, or as UTF-8 when the user agrees; declining
+    // keeps the window open, as a cancelled Save As does.
+    const std::optional<SaveEncoding::Plan> plan =
+        SaveEncoding::plan(sourceEditor->Text(), path, FileEncoding, FileCharset, [](const QString& question) {
+            return platform::Dialogs::current().yesNo(question) == platform::Answer::Yes;
+        });
+    if (!plan || !platform::TextFile::write(path, plan->text, plan->encoding, FileLineEnds, plan->charset)) {
+        if (plan)
+            MsgBox(QStringLiteral("Cannot save file.  It may be locked or read-only."));
         if (MainWindowServices* main = MainWindowServices::instance())
             main->cancelClosing();
         return false;
     }
+    SaveEncoding::showInEditor(*this, plan->text);
+    FileEncoding = plan->encoding;
+    FileCharset = plan->charset;
     platform::FileListBox::showWritten(path);
     if (MainWindowServices* main = MainWindowServices::instance()) {
         main->AddRecentFile(path);

@@ -1,5 +1,6 @@
 #include "document/PreviewCopy.h"
 
+#include "document/SaveEncoding.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFile.h"
 
@@ -192,12 +193,13 @@ Copy make(const QString& caption, const QString& websiteFolder, const QString& e
     return copy;
 }
 
-bool write(const Copy& copy, platform::TextEncoding encoding, const QObject* owner)
+bool write(const Copy& copy, platform::TextEncoding encoding, const QObject* owner, const QByteArray& charset)
 {
-    if (encoding == platform::TextEncoding::Windows1252
-        && !platform::TextFile::canEncode(copy.content, encoding))
-        encoding = platform::TextEncoding::Utf8;
-    const QByteArray bytes = platform::TextFile::encode(copy.content, encoding, platform::LineEnds::CRLF);
+    // The copy is the program's own: nobody is asked, it goes as a Yes would.
+    const std::optional<SaveEncoding::Plan> plan =
+        SaveEncoding::plan(copy.content, copy.path, encoding, charset, [](const QString&) { return true; });
+    const QByteArray bytes =
+        platform::TextFile::encode(plan->text, plan->encoding, platform::LineEnds::CRLF, plan->charset);
     if (!platform::writeProgramFile(copy.path, bytes, copy.mode))
         return false;
     remember(copy.path, bytes, owner);

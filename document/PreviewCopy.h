@@ -67,14 +67,15 @@ struct Copy {
 Copy make(const QString& caption, const QString& websiteFolder, const QString& editorText,
           Trigger trigger, qint64 n);
 
-// Writes the copy atomically in the document's own encoding, so that the
-// browser reads it as it would read the document, and never through a link
-// that holds its name; a text that encoding cannot hold goes as UTF-8, as a
-// save would. False when it could not be
-// written (an existing copy then stays whole). A written copy is remembered
-// for `owner`, the document window it was written for (below).
+// Writes the copy atomically in the document's own encoding (`charset`
+// names a TextEncoding::Charset), so that the browser reads it as it would
+// read the document, and never through a link that holds its name; what that
+// encoding cannot hold goes as a save would write it, as character references
+// or as UTF-8 with the page's declaration saying so. False when it could not
+// be written (an existing copy then stays whole). A written copy is
+// remembered for `owner`, the document window it was written for (below).
 bool write(const Copy& copy, platform::TextEncoding encoding = platform::TextEncoding::Utf8,
-           const QObject* owner = nullptr);
+           const QObject* owner = nullptr, const QByteArray& charset = {});
 
 // Preview and hand-over copies go again when their document closes and at
 // quit, so that stale copies end up neither in uploads nor in multi-file

@@ -289,7 +289,7 @@ void PreviewDocumentWindow::previewNow()
     const PreviewCopy::Copy copy =
         PreviewCopy::make(caption(), websiteFolder(), sourceEditor->Text(), PreviewCopy::Trigger::Tab1, n);
     MyPath = copy.path;
-    if (!PreviewCopy::write(copy, FileEncoding, this)) {
+    if (!PreviewCopy::write(copy, FileEncoding, this, FileCharset)) {
         // Named after the browser this program embeds.
         MsgBox(QStringLiteral("Trouble with the built-in browser"));
         return;
@@ -310,7 +310,7 @@ void PreviewDocumentWindow::onPreviewDelayTimeout()
     const PreviewCopy::Copy copy =
         PreviewCopy::make(caption(), websiteFolder(), sourceEditor->Text(), PreviewCopy::Trigger::Timer, n);
     // A failed refresh is not reported: the next change tries again.
-    if (PreviewCopy::write(copy, FileEncoding, this)) {
+    if (PreviewCopy::write(copy, FileEncoding, this, FileCharset)) {
         previewBrowser->navigate(copy.path);
         previewBrowser->show();
     }

@@ -10,17 +10,11 @@ QString textToSave(const QString& editorText)
 }
 
 bool write(const QString& path, const QString& editorText, platform::TextEncoding encoding,
-           platform::LineEnds lineEnds)
+           platform::LineEnds lineEnds, const QByteArray& charset)
 {
     if (path.isEmpty())
         return false;
-    return platform::TextFile::write(path, textToSave(editorText), encoding, lineEnds);
-}
-
-QString encodingQuestion()
-{
-    return QStringLiteral("This document holds characters that its file's encoding (Windows-1252) "
-                          "cannot hold.\nSave it as UTF-8 instead?");
+    return platform::TextFile::write(path, textToSave(editorText), encoding, lineEnds, charset);
 }
 
 } // namespace DocumentFile

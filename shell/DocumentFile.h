@@ -15,11 +15,7 @@ QString textToSave(const QString& editorText);
 // Writes textToSave(editorText) at `path`, atomically: false when the file
 // could not be written, and the old file, if any, is then left whole.
 bool write(const QString& path, const QString& editorText, platform::TextEncoding encoding,
-           platform::LineEnds lineEnds);
-
-// The question asked when the text holds characters the file's encoding
-// cannot hold; Yes saves the document as UTF-8 from then on.
-QString encodingQuestion();
+           platform::LineEnds lineEnds, const QByteArray& charset = {});
 
 // Shown when writing the file failed.
 inline constexpr const char* CannotSave = "Cannot save file.  It may be locked or read-only.";

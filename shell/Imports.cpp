@@ -1,6 +1,7 @@
 #include "shell/Imports.h"
 
 #include "document/TextImport.h"
+#include "platform/CharsetDeclaration.h"
 #include "platform/RichBuffer.h"
 #include "platform/TextFile.h"
 
@@ -8,8 +9,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTimer>
 #include <QUrl>
 
@@ -27,18 +28,15 @@ QByteArray declaredCharset(const QByteArray& page, const QByteArray& contentType
 {
     static const QRegularExpression inHeader(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9._:-]+)"),
                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression inMeta(
-        QStringLiteral("<meta[^>]*charset\\s*=\\s*[\"']?([A-Za-z0-9._:-]+)"),
-        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch header = inHeader.match(QString::fromLatin1(contentType));
     if (header.hasMatch())
-        return header.captured(1).toLatin1();
-    const QRegularExpressionMatch meta = inMeta.match(QString::fromLatin1(page.left(4096)));
+        return header.captured(1).toLatin1().toLower();
+    const QByteArray declared = platform::declaredCharset(QString::fromLatin1(page.left(4096)));
     // A meta tag that could be read as bytes is no UTF-16: browsers take
     // such a page as UTF-8, and decoding it as UTF-16 gave nonsense.
-    if (!meta.hasMatch() || meta.captured(1).startsWith(QLatin1String("utf-16"), Qt::CaseInsensitive))
+    if (declared.startsWith("utf-16"))
         return QByteArray();
-    return meta.captured(1).toLatin1();
+    return declared;
 }
 
 // The page's text in the charset it declares. Pages that declare none, or
@@ -46,22 +44,27 @@ QByteArray declaredCharset(const QByteArray& page, const QByteArray& contentType
 // that are no UTF-8 decide as they do on open.
 platform::TextFileContent decodePage(const QByteArray& page, const QByteArray& contentType)
 {
-    // The names browsers read as UTF-8 or as Windows-1252: an "ascii" page
-    // with a stray accented byte keeps it as a Western character.
-    static const QSet<QByteArray> readLikeAFile{
-        "unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8", "utf-8", "utf8", "x-unicode20utf8",
-        "ansi_x3.4-1968", "ascii", "cp1252", "cp819", "csisolatin1", "ibm819", "iso-8859-1", "iso-ir-100",
-        "iso8859-1", "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1", "latin1", "us-ascii",
-        "windows-1252", "x-cp1252"};
-    const QByteArray charset = declaredCharset(page, contentType).toLower();
+    const QByteArray charset = declaredCharset(page, contentType);
     const bool readAsFile = charset.isEmpty() || page.startsWith("\xEF\xBB\xBF")
-        || page.startsWith("\xFF\xFE") || page.startsWith("\xFE\xFF") || readLikeAFile.contains(charset);
+        || page.startsWith("\xFF\xFE") || page.startsWith("\xFE\xFF") || platform::isUtf8CharsetName(charset)
+        || platform::isWesternCharsetName(charset);
     if (!readAsFile) {
         QStringDecoder decoder(charset.constData());
         if (decoder.isValid()) {
             platform::TextFileContent content;
             content.ok = true;
             content.text = platform::normalizeLineEnds(decoder(page));
+            // The page goes on in its own charset when it names it itself.
+            // Named only by the server (or otherwise than the page says), a
+            // saved copy would not say what it is: it is saved as UTF-8 with
+            // a mark, which browsers read before any declaration.
+            if (platform::declaredCharset(content.text) == charset
+                && QStringEncoder(charset.constData()).isValid()) {
+                content.encoding = platform::TextEncoding::Charset;
+                content.charset = charset;
+            } else {
+                content.encoding = platform::TextEncoding::Utf8Bom;
+            }
             return content;
         }
     }
@@ -173,6 +176,7 @@ void fetchPage(QNetworkAccessManager& manager, const QString& address,
             const platform::TextFileContent page = decodePage(reply->readAll(), reply->rawHeader("Content-Type"));
             result.text = page.text;
             result.encoding = page.encoding;
+            result.charset = page.charset;
         }
         done(result);
     });

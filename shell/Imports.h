@@ -42,6 +42,7 @@ struct PageFetchResult {
     // The page's bytes as a file would keep them: saving the page writes
     // them back (UTF-8 for a charset no file can be written in).
     platform::TextEncoding encoding = platform::TextEncoding::Utf8;
+    QByteArray charset;  // its name, for TextEncoding::Charset
     QString error;    // why it failed, for the log; the user sees one message
 };
 

@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "document/DocumentWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/Twips.h"
 #include "platform/Vb.h"
@@ -198,8 +199,14 @@ void MainWindow::loadInitialState()
     // full one: as a caption "Newsletter.htm" passed for an untitled "New"
     // (Save asked for a name), and a recent file named so is not found from
     // another folder.
-    const QString line = shell::commandLine();
-    const bool opened = line.isEmpty() ? NewForm() : NewForm(QFileInfo(line).absoluteFilePath());
+    const QList<shell::StartupFile> files = shell::startupFiles();
+    bool opened = files.isEmpty() && NewForm();
+    for (const shell::StartupFile& file : files) {
+        if (!file.problem.isEmpty())
+            MsgBox(file.problem);
+        else
+            opened = NewForm(file.path) || opened;
+    }
     if (opened)
         if (QMdiSubWindow* sub = MDIArea->currentSubWindow())
             sub->showMaximized();
@@ -212,7 +219,7 @@ void MainWindow::loadInitialState()
     mainStatusBar->setPanelText(4, QString());
     // A document from the command line left NewForm coloured whole, and
     // nothing since changed its text or the settings.
-    colourActiveDocument(!(opened && !line.isEmpty()));
+    colourActiveDocument(!(opened && !files.isEmpty()));
     if (activeDocumentIsEmpty())
         startup();
 }

@@ -45,6 +45,7 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
     if (!file.ok)
         return false;
     doc->FileEncoding = file.encoding;
+    doc->FileCharset = file.charset;
     doc->FileLineEnds = file.lineEnds;
     const ColorEngine::ColorSettings settings = colorSettings();
 

@@ -2,9 +2,11 @@
 #include "shell/MainWindow.h"
 
 #include "document/DocumentWindow.h"
+#include "document/SaveEncoding.h"
 #include "platform/Dialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
+#include "platform/StatusBar.h"
 #include "shell/DocumentFile.h"
 #include "platform/DocumentRouting.h"
 #include "platform/Universal.h"
@@ -18,16 +20,9 @@ namespace {
 
 bool isUntitled(const QString& caption) { return caption.left(3) == QLatin1String("New"); }
 
-// The encoding the document goes out in: its file's own, unless that one
-// lacks a character of the text and the user agrees to UTF-8 instead.
-std::optional<platform::TextEncoding> encodingFor(const DocumentWindow& doc)
+bool agrees(const QString& question)
 {
-    const QString text = doc.sourceEditor->Text();
-    if (platform::TextFile::canEncode(text, doc.FileEncoding))
-        return doc.FileEncoding;
-    if (platform::Dialogs::current().yesNo(DocumentFile::encodingQuestion()) != platform::Answer::Yes)
-        return std::nullopt;
-    return platform::TextEncoding::Utf8;
+    return platform::Dialogs::current().yesNo(question) == platform::Answer::Yes;
 }
 
 } // namespace
@@ -53,15 +48,24 @@ bool MainWindow::writeActiveDocument(const QString& path)
     DocumentWindow* doc = ActiveForm();
     if (!doc || !doc->sourceEditor)
         return false;
-    const std::optional<platform::TextEncoding> encoding = encodingFor(*doc);
-    if (!encoding)
+    // The encoding the document goes out in is its file's own; what that one
+    // lacks becomes character references, or with the user's agreement the
+    // page goes out as UTF-8 and says so.
+    const std::optional<SaveEncoding::Plan> plan = SaveEncoding::plan(
+        doc->sourceEditor->Text(), path, doc->FileEncoding, doc->FileCharset, agrees);
+    if (!plan)
         return false;
-    if (!DocumentFile::write(path, doc->sourceEditor->Text(), *encoding, doc->FileLineEnds)) {
+    if (!DocumentFile::write(path, plan->text, plan->encoding, doc->FileLineEnds, plan->charset)) {
         // The old file is whole and the document keeps counting as unsaved.
         MsgBox(QString::fromLatin1(DocumentFile::CannotSave));
         return false;
     }
-    doc->FileEncoding = *encoding;
+    // The editor shows what the file now holds, one Undo from what it was.
+    SaveEncoding::showInEditor(*doc, plan->text);
+    doc->FileEncoding = plan->encoding;
+    doc->FileCharset = plan->charset;
+    if (!plan->status.isEmpty())
+        mainStatusBar->setPanelText(4, plan->status);
     return true;
 }
 

@@ -137,6 +137,7 @@ void MainWindow::onOpenFromInternetTriggered()
         // A Western or UTF-16 page saved, or copied for the preview, as UTF-8
         // no longer matched the charset its meta tag names.
         form->FileEncoding = result.encoding;
+        form->FileCharset = result.charset;
         // Colouring works on the active document; never colour another one.
         if (ActiveForm() == form)
             Smartcolor();

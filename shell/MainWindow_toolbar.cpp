@@ -146,7 +146,8 @@ void MainWindow::browserPreview(int n)
     // The same name as the preview pane's copy: "caching" and the document's
     // own extension, never the document's own file.
     const QString path = PreviewCopy::freeCopyPath(form->caption(), fileList.Path);
-    if (!PreviewCopy::write({path, text, PreviewCopy::copyMode(form->caption())}, form->FileEncoding, form)) {
+    if (!PreviewCopy::write({path, text, PreviewCopy::copyMode(form->caption())}, form->FileEncoding, form,
+                            form->FileCharset)) {
         MsgBox(runMessage("Cannot save file.  It may be locked or read-only."));
         return;
     }

@@ -25,7 +25,12 @@ int main(int argc, char** argv)
     // ends the run only once every document has been asked about and the
     // layout is stored.
     MainWindow::setProgramEnd([] { QCoreApplication::exit(0); });
-    shell::setCommandLine(shell::joinCommandLine(QCoreApplication::arguments()));
+    // The bytes as given: QCoreApplication::arguments() has already turned
+    // a name that is not UTF-8 into another one.
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    shell::setCommandLineBytes(arguments);
 
     auto* start = new StartScreen;
     start->setAttribute(Qt::WA_DeleteOnClose);

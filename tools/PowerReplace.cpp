@@ -55,7 +55,8 @@ Outcome replaceInFile(const QString& path, const Request& request)
     // Line ends stay as they are: a rewrite in one style changed every line
     // of a file with mixed ones, and every stray LF byte of a binary file.
     platform::TextEncoding encoding = platform::TextEncoding::Utf8;
-    const QString original = platform::TextFile::decodeAsIs(bytes, &encoding);
+    QByteArray charset;
+    const QString original = platform::TextFile::decodeAsIs(bytes, &encoding, &charset);
     if (original.contains(QChar(0)))
         return {false, QStringLiteral("holds NUL bytes: not a text file")};
     const QString text = SearchReplace::replaceAll(original, request.find, request.replacement, request.matchCase);
@@ -63,11 +64,11 @@ Outcome replaceInFile(const QString& path, const Request& request)
         return {};
     // A Windows-1252 file would get "?" for what it cannot hold: the
     // replacement would corrupt the page instead of changing it.
-    if (!platform::TextFile::canEncode(text, encoding))
+    if (!platform::TextFile::canEncode(text, encoding, charset))
         return {false, QStringLiteral("cannot hold the replacement's characters")};
     // An atomic save would replace a read-only file through its folder.
     if (!QFileInfo(path).isWritable()
-        || !platform::writeFileAtomically(path, platform::TextFile::encodeAsIs(text, encoding)))
+        || !platform::writeFileAtomically(path, platform::TextFile::encodeAsIs(text, encoding, charset)))
         return {false, QStringLiteral("cannot be written")};
     return {true, {}};
 }

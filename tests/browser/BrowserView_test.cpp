@@ -1,9 +1,12 @@
 // The web engine itself, headless: few tests, one view shared by all, since
 // each start of the engine costs seconds.
 #include "document/PreviewCopy.h"
+#include "document/SaveEncoding.h"
 #include "platform/BrowserView.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "platform/TextFile.h"
+#include "shell/DocumentFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -79,6 +82,40 @@ TEST_F(EngineView, ShowsALocalFileAndItsTitle)
     ASSERT_TRUE(load(path));
     EXPECT_EQ(view->title(), "Local page");
     EXPECT_EQ(view->location(), QUrl::fromLocalFile(path).toString());
+}
+
+// A windows-1251 page with text typed into its title, saved as File > Save
+// writes it: the browser, reading the page by its own declaration, shows the
+// title the editor shows, whether the charset holds the text, references
+// stand in, or the page went out as UTF-8 after a Yes.
+TEST_F(EngineView, ASavedWindows1251PageShowsItsText)
+{
+    const QByteArray page = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"
+                            "<title>\xC6</title></head><body>x</body></html>\r\n";
+    struct Case {
+        const char* name;
+        const char16_t* typed;  // after the title's first character
+        const char16_t* shown;
+    } cases[] = {
+        {"held", u"\u0417\u20AC", u"\u0416\u0417\u20AC"},
+        {"references", u"\u00E9\u4E2D", u"\u0416\u00E9\u4E2D"},
+        {"utf-8 after yes", u"\u00E9</title><script>var s = '\u00E9';</script><title>",
+         u"\u0416\u00E9"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = testsupport::writeFile(folder + QString("/page%1.htm").arg(n++), page);
+        const platform::TextFileContent opened = platform::TextFile::read(path);
+        ASSERT_EQ(opened.encoding, platform::TextEncoding::Charset) << c.name;
+        QString text = opened.text;
+        text.insert(text.indexOf(QStringLiteral("</title>")), QString::fromUtf16(c.typed));
+        const auto plan = SaveEncoding::plan(text, path, opened.encoding, opened.charset,
+                                             [](const QString&) { return true; });
+        ASSERT_TRUE(plan) << c.name;
+        ASSERT_TRUE(DocumentFile::write(path, plan->text, plan->encoding, opened.lineEnds, plan->charset)) << c.name;
+        ASSERT_TRUE(load(path)) << c.name;
+        EXPECT_EQ(view->title(), QString::fromUtf16(c.shown)) << c.name;
+    }
 }
 
 TEST_F(EngineView, ARefreshOpensWhereThePreviousPageWasScrolled)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace platform;
 
 namespace {
@@ -46,6 +48,45 @@ TEST(TextFileTest, ReadsAndWritesBackByteForByte)
          LineEnds::CRLF, QString::fromUtf16(u"\u00EF\u00BB\u00BFcaf\u00E9\r\n")},
         {"odd byte count after a mark", "\xFF\xFE" "a", TextEncoding::Windows1252, LineEnds::CRLF,
          QString::fromUtf16(u"\u00FF\u00FEa")},
+        // Only the first mark is the file's; the next one is text.
+        {"utf-8 mark then U+FEFF", "\xEF\xBB\xBF\xEF\xBB\xBF<p>a</p>\r\n", TextEncoding::Utf8Bom, LineEnds::CRLF,
+         QChar(0xFEFF) + QString("<p>a</p>\r\n")},
+        {"utf-8 starting with U+FEFF text", "a\xEF\xBB\xBF\n", TextEncoding::Utf8, LineEnds::LF,
+         QString::fromUtf16(u"a\uFEFF\r\n")},
+        {"utf-16le without a mark", QByteArray("<\0p\0>\0\x16\x04\r\0\n\0", 12), TextEncoding::Utf16LENoMark,
+         LineEnds::CRLF, QString::fromUtf16(u"<p>\u0416\r\n")},
+        {"utf-16be without a mark", QByteArray("\0<\0p\0>\x04\x16\0\n", 10), TextEncoding::Utf16BENoMark,
+         LineEnds::LF, QString::fromUtf16(u"<p>\u0416\r\n")},
+        {"utf-32le", QByteArray("\xFF\xFE\0\0a\0\0\0\x00\xF6\x01\0\r\0\0\0\n\0\0\0", 20), TextEncoding::Utf32LE,
+         LineEnds::CRLF, QString::fromUtf16(u"a\U0001F600\r\n")},
+        {"utf-32be", QByteArray("\0\0\xFE\xFF\0\0\0a\0\0\x04\x16\0\0\0\n", 16), TextEncoding::Utf32BE,
+         LineEnds::LF, QString::fromUtf16(u"a\u0416\r\n")},
+        // A unit that is no character: the mark is UTF-16's too.
+        {"utf-32le mark before a surrogate", QByteArray("\xFF\xFE\0\0\x00\xD8\0\0", 8), TextEncoding::Utf16LE,
+         LineEnds::CRLF, QString(QChar(0)) + QChar(0xD800) + QChar(0)},
+        {"page declaring windows-1251", "<meta charset=\"windows-1251\">\r\n<p>\xC6 \x88</p>\r\n",
+         TextEncoding::Charset, LineEnds::CRLF, QString::fromUtf16(u"<meta charset=\"windows-1251\">\r\n<p>\u0416 \u20AC</p>\r\n")},
+        {"page declaring shift_jis", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<p>\x93\xfa</p>\n",
+         TextEncoding::Charset, LineEnds::LF, QString::fromUtf16(u"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<p>\u65E5</p>\r\n")},
+        {"page declaring euc-jp", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=EUC-JP\"><p>\xC6\xFC</p>\r\n",
+         TextEncoding::Charset, LineEnds::CRLF,
+         QString::fromUtf16(u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=EUC-JP\"><p>\u65E5</p>\r\n")},
+        {"page declaring gb2312", "<meta charset=gb2312><p>\xD6\xD0</p>\r\n", TextEncoding::Charset, LineEnds::CRLF,
+         QString::fromUtf16(u"<meta charset=gb2312><p>\u4E2D</p>\r\n")},
+        {"page declaring iso-8859-2", "<meta charset=\"iso-8859-2\"><p>\xB1</p>\r\n", TextEncoding::Charset,
+         LineEnds::CRLF, QString::fromUtf16(u"<meta charset=\"iso-8859-2\"><p>\u0105</p>\r\n")},
+        {"page declaring iso-8859-15", "<meta charset=\"iso-8859-15\"><p>\xA4</p>\r\n", TextEncoding::Charset,
+         LineEnds::CRLF, QString::fromUtf16(u"<meta charset=\"iso-8859-15\"><p>\u20AC</p>\r\n")},
+        // ASCII reads the same in the declared charset: what is typed later
+        // goes out as the page says.
+        {"ascii page declaring windows-1251", "<meta charset=\"windows-1251\"><p>a</p>\r\n", TextEncoding::Charset,
+         LineEnds::CRLF, "<meta charset=\"windows-1251\"><p>a</p>\r\n"},
+        {"ascii page declaring latin-1", "<meta charset=\"iso-8859-1\"><p>a</p>\r\n", TextEncoding::Windows1252,
+         LineEnds::CRLF, "<meta charset=\"iso-8859-1\"><p>a</p>\r\n"},
+        // Bytes that do not read and write back the same in the declared
+        // charset are kept byte for byte.
+        {"page declaring shift_jis with a stray byte", "<meta charset=shift_jis><p>\x93</p>\r\n",
+         TextEncoding::Windows1252, LineEnds::CRLF, QString::fromUtf16(u"<meta charset=shift_jis><p>\u201C</p>\r\n")},
     };
     const QString folder = testsupport::makeTempFolder();
     for (const Case& c : cases) {
@@ -56,7 +97,7 @@ TEST(TextFileTest, ReadsAndWritesBackByteForByte)
         EXPECT_EQ(read.lineEnds, c.lineEnds) << c.name;
         EXPECT_EQ(read.text, c.text) << c.name;
         const QString out = folder + "/out.txt";
-        ASSERT_TRUE(TextFile::write(out, read.text, read.encoding, read.lineEnds)) << c.name;
+        ASSERT_TRUE(TextFile::write(out, read.text, read.encoding, read.lineEnds, read.charset)) << c.name;
         EXPECT_EQ(testsupport::readFile(out), c.bytes) << c.name;
     }
 }
@@ -82,6 +123,12 @@ TEST(TextFileTest, CanEncodeTellsWhatWindows1252Lacks)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextFile::canEncode(c.text, c.encoding), c.ok) << c.text.toStdString();
+    for (const auto& [text, charset, ok] : {std::tuple{u"\u0416\u20AC", "windows-1251", true},
+                                            std::tuple{u"\u00E9", "windows-1251", false},
+                                            std::tuple{u"\u65E5\u672C", "shift_jis", true},
+                                            std::tuple{u"\u20AC", "shift_jis", false},
+                                            std::tuple{u"\U00020B9F", "gb2312", false}})
+        EXPECT_EQ(TextFile::canEncode(QString::fromUtf16(text), TextEncoding::Charset, charset), ok) << charset;
     EXPECT_EQ(TextFile::encode(QString::fromUtf16(u"a\u4E2Db"), TextEncoding::Windows1252, LineEnds::CRLF),
               QByteArray("a?b"));
 }

@@ -445,13 +445,26 @@ TEST(Documents, OpenedAndSavedFilesComeBackByteForByte)
 
 TEST(Documents, TextTheFileEncodingLacksIsNotLost)
 {
-    Session s;
-    const QString page = s.file("page.htm", QByteArray("caf\xe9"));
-    ASSERT_TRUE(s.w->NewForm(page));
-    s.active()->sourceEditor->setText(QString::fromUtf8("caf\xc3\xa9 \xe4\xb8\xad"));
-    s.active()->Saver = false;
-    platform::ScriptedDialogs answers;
-    answers.answers << platform::Answer::Yes;
-    ASSERT_TRUE(s.closeActive());
-    EXPECT_EQ(testsupport::readFile(page), QByteArray("caf\xc3\xa9 \xe4\xb8\xad"));
+    // Saved from the close prompt: a page takes a character reference, a
+    // text file goes out as UTF-8 once the user agrees.
+    struct Case {
+        const char* name;
+        QList<platform::Answer> answers;
+        QByteArray saved;
+    } cases[] = {
+        {"page.htm", {platform::Answer::Yes}, "caf\xe9 &#20013;"},
+        {"notes.txt", {platform::Answer::Yes, platform::Answer::Yes}, "caf\xc3\xa9 \xe4\xb8\xad"},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        const QString page = s.file(c.name, QByteArray("caf\xe9"));
+        ASSERT_TRUE(s.w->NewForm(page)) << c.name;
+        s.active()->sourceEditor->setText(QString::fromUtf8("caf\xc3\xa9 \xe4\xb8\xad"));
+        s.active()->Saver = false;
+        platform::ScriptedDialogs answers;
+        answers.answers << c.answers;
+        ASSERT_TRUE(s.closeActive()) << c.name;
+        EXPECT_EQ(answers.shown.size(), c.answers.size()) << c.name;
+        EXPECT_EQ(testsupport::readFile(page), c.saved) << c.name;
+    }
 }

@@ -495,14 +495,28 @@ TEST(ImportFromAddress, SavedPageKeepsTheEncodingItCameIn)
     struct Case {
         const char* name;
         QByteArray body;
+        QByteArray contentType = "text/html";
+        QByteArray saved = {};  // empty: the body as it came
     } cases[] = {
         {"Windows-1252", "<meta charset=\"iso-8859-1\">\r\n<p>caf\xe9 \x80</p>\r\n"},
         {"UTF-8 with a mark", "\xef\xbb\xbf<p>caf\xc3\xa9</p>\r\n"},
         {"UTF-16LE with a mark", QByteArray("\xff\xfe<\0p\0>\0\xe9\0\r\0\n\0", 14)},
         {"UTF-8", "<p>caf\xc3\xa9</p>\r\n"},
+        // A page that names its charset is saved in it, as it says.
+        {"windows-1251 by its meta tag", "<meta charset=\"windows-1251\">\r\n<p>\xc6 \x88</p>\r\n"},
+        {"Shift_JIS by its meta tag and the header", "<meta charset=\"shift_jis\">\r\n<p>\x93\xfa</p>\r\n",
+         "text/html; charset=Shift_JIS"},
+        {"EUC-JP by its http-equiv", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=euc-jp\">\r\n<p>\xc6\xfc</p>\r\n"},
+        {"GB2312 by its meta tag", "<meta charset=gb2312>\r\n<p>\xd6\xd0</p>\r\n"},
+        {"ISO-8859-2 by its meta tag", "<meta charset=iso-8859-2>\r\n<p>\xb1</p>\r\n"},
+        {"ISO-8859-15 by its meta tag", "<meta charset=iso-8859-15>\r\n<p>\xa4</p>\r\n"},
+        // Named by the server alone, the saved page could not say what it
+        // is: UTF-8 with a mark, which browsers read before anything else.
+        {"windows-1251 by the header alone", "<p>\xc6</p>\r\n", "text/html; charset=windows-1251",
+         "\xef\xbb\xbf<p>\xd0\x96</p>\r\n"},
     };
     for (const Case& c : cases) {
-        TinyHttpServer server(TinyHttpServer::Mode::Page, c.body);
+        TinyHttpServer server(TinyHttpServer::Mode::Page, c.body, c.contentType);
         Session s;
         s.dialogs.inputs = {server.url()};
         s.w->onOpenFromInternetTriggered();
@@ -510,7 +524,7 @@ TEST(ImportFromAddress, SavedPageKeepsTheEncodingItCameIn)
         const QString saved = s.w->fileList.Path + QStringLiteral("/page.htm");
         s.dialogs.saveResults << saved;
         ASSERT_TRUE(s.w->onSaveAsTriggered()) << c.name;
-        EXPECT_EQ(testsupport::readFile(saved), c.body) << c.name;
+        EXPECT_EQ(testsupport::readFile(saved), c.saved.isEmpty() ? c.body : c.saved) << c.name;
     }
 }
 

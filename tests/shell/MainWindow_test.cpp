@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 
@@ -302,11 +304,41 @@ TEST(MainWindow, CommandLineOpensTheFileWholeAndAMissingOneOpensNothing)
     EXPECT_TRUE(subs[0]->isMaximized());
     EXPECT_EQ(w->NewNum, 0);
 
+    platform::ScriptedDialogs dialogs;
     w = startMainWindow(path + QStringLiteral(".gone"));
+    EXPECT_EQ(dialogs.messages(), QStringList{"File Does Not Exist.\n" + path + ".gone"});
     EXPECT_TRUE(w->MDIArea->subWindowList().isEmpty());
     EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0"));
     EXPECT_FALSE(w->toolsMenu->menuAction()->isEnabled());
     EXPECT_TRUE(w->isVisible());
+}
+
+// Names as the system passes them: each that is missing, or that has no
+// UTF-8 form Qt could open a file by, is named in a message, and the others
+// open. A name whose bytes are no UTF-8 is a real file on disk here.
+TEST(MainWindow, CommandLineNamesWhatItCannotOpenAndOpensTheRest)
+{
+    testsupport::clearSettings();
+    const QString folder = testsupport::makeTempFolder();
+    const QString page = testsupport::writeFile(folder + QStringLiteral("/page.htm"), "<p>hi</p>\r\n");
+    const QByteArray latin1Name = QFile::encodeName(folder) + "/caf\xE9.htm";
+    const int fd = ::open(latin1Name.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "<p>x</p>\r\n", 10), 10);
+    ::close(fd);
+
+    platform::ScriptedDialogs dialogs;
+    shell::setCommandLineBytes({latin1Name, QFile::encodeName(folder) + "/gone.htm", QFile::encodeName(page)});
+    auto w = std::make_unique<MainWindow>();
+    w->loadInitialState();
+    const QStringList messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot open ") + folder + QStringLiteral("/caf")));
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("not valid UTF-8")));
+    EXPECT_EQ(messages[1], QStringLiteral("File Does Not Exist.\n") + folder + QStringLiteral("/gone.htm"));
+    ASSERT_EQ(w->MDIArea->subWindowList().size(), 1);
+    EXPECT_EQ(w->MDIArea->subWindowList()[0]->windowTitle(), page);
+    shell::setCommandLine(QString());
 }
 
 // Started in the file's folder with its bare name, as from a terminal: the

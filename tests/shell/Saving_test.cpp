@@ -2,6 +2,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
+#include "platform/CharsetDeclaration.h"
+#include "platform/StatusBar.h"
 #include "platform/TextFile.h"
 #include "shell/DocumentFile.h"
 #include "shell/MainWindow.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
@@ -127,6 +130,27 @@ TEST(Saving, OpenAndSaveKeepTheFilesBytes)
         {"utf-16be lf", utf16(u"a\nb\n", QStringConverter::Utf16BE), utf16(u"a\nb\n", QStringConverter::Utf16BE)},
         {"utf-16le without last line end", utf16(u"a\r\nb", QStringConverter::Utf16LE),
          utf16(u"a\r\nb\r\n", QStringConverter::Utf16LE)},
+        {"utf-8 mark then U+FEFF as text", "\xEF\xBB\xBF\xEF\xBB\xBF<p>a</p>\r\n", "\xEF\xBB\xBF\xEF\xBB\xBF<p>a</p>\r\n"},
+        {"utf-16le without a mark", QByteArray("<\0p\0>\0\x16\x04\r\0\n\0", 12),
+         QByteArray("<\0p\0>\0\x16\x04\r\0\n\0", 12)},
+        {"utf-16be without a mark", QByteArray("\0<\0p\0>\x04\x16\0\r\0\n", 12),
+         QByteArray("\0<\0p\0>\x04\x16\0\r\0\n", 12)},
+        {"utf-32le", QByteArray("\xFF\xFE\0\0a\0\0\0\x00\xF6\x01\0\r\0\0\0\n\0\0\0", 20),
+         QByteArray("\xFF\xFE\0\0a\0\0\0\x00\xF6\x01\0\r\0\0\0\n\0\0\0", 20)},
+        {"utf-32be", QByteArray("\0\0\xFE\xFF\0\0\0a\0\0\x04\x16\0\0\0\n", 16),
+         QByteArray("\0\0\xFE\xFF\0\0\0a\0\0\x04\x16\0\0\0\n", 16)},
+        {"NUL and U+2029 in utf-8", QByteArray("a\0b\xE2\x80\xA9\r\n", 8), QByteArray("a\0b\xE2\x80\xA9\r\n", 8)},
+        {"windows-1251 page", "<meta charset=\"windows-1251\">\r\n<p>\xC6 \x88</p>\r\n",
+         "<meta charset=\"windows-1251\">\r\n<p>\xC6 \x88</p>\r\n"},
+        {"shift_jis page", "<meta charset=\"Shift_JIS\">\n<p>\x93\xfa\x96\x7b</p>\n",
+         "<meta charset=\"Shift_JIS\">\n<p>\x93\xfa\x96\x7b</p>\n"},
+        {"euc-jp page", "<meta charset=\"euc-jp\"><p>\xC6\xFC</p>\r\n", "<meta charset=\"euc-jp\"><p>\xC6\xFC</p>\r\n"},
+        {"gb2312 page", "<meta charset=gb2312><p>\xD6\xD0</p>\r\n", "<meta charset=gb2312><p>\xD6\xD0</p>\r\n"},
+        {"iso-8859-2 xml", "<?xml version=\"1.0\" encoding=\"iso-8859-2\"?>\r\n<p>\xB1</p>\r\n",
+         "<?xml version=\"1.0\" encoding=\"iso-8859-2\"?>\r\n<p>\xB1</p>\r\n"},
+        {"iso-8859-15 page", "<meta charset=\"iso-8859-15\"><p>\xA4</p>\r\n", "<meta charset=\"iso-8859-15\"><p>\xA4</p>\r\n"},
+        {"shift_jis page with a stray byte", "<meta charset=shift_jis><p>\x93</p>\r\n",
+         "<meta charset=shift_jis><p>\x93</p>\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -401,7 +425,8 @@ TEST(Saving, CharacterOutsideTheFilesEncodingAsksFirst)
         Session s;
         platform::ScriptedDialogs dialogs;
         const QByteArray old = "caf\xe9\r\n";
-        const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
+        // Text, not a page: no character references stand in for Omega.
+        const QString file = testsupport::writeFile(s.path(QStringLiteral("notes.txt")), old);
         ASSERT_TRUE(s.w->NewForm(file));
         s.type(QStringLiteral("caf\u00e9 \u03a9\r\n"));
         dialogs.answers << answer;
@@ -437,4 +462,98 @@ TEST(Saving, UnwritableColourCacheDoesNotFailTheSave)
     EXPECT_EQ(testsupport::readFile(file), QByteArray("<b>y</b>\r\n"));
     EXPECT_TRUE(messagesOf(dialogs).isEmpty());
     QFile::remove(cache);
+}
+
+namespace {
+
+// The saved bytes read in the charset the page itself declares.
+QString asTheBrowserReads(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    const QByteArray declared = platform::declaredCharset(QString::fromLatin1(bytes));
+    QStringDecoder decoder(declared.isEmpty() ? "utf-8" : declared.constData());
+    return decoder.isValid() ? QString(decoder(bytes)) : QStringLiteral("(unknown charset %1)").arg(declared);
+}
+
+} // namespace
+
+// What is typed into a page in a legacy charset is saved so that the page's
+// own declaration reads it as the editor shows it: in the page's charset,
+// as character references where markup takes them, or after a Yes as UTF-8
+// with the declaration changed in the same save, one Undo from before.
+TEST(Saving, SavedPageReadsByItsOwnDeclarationAsTheEditorShowsIt)
+{
+    const QByteArray cyrillicPage = "<html><head><meta charset=\"windows-1251\"></head>\r\n<body><p>\xC6</p></body></html>\r\n";
+    const QByteArray westernPage = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<p>caf\xE9</p>\r\n";
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char16_t* typed;  // replaces "</p>" with itself before it
+        QStringList answers;    // "yes" for the question, when asked
+        QByteArray saved;
+        const char* status;
+    } cases[] = {
+        {"held by windows-1251", cyrillicPage, u"\u0416\u20AC", {}, 
+         "<html><head><meta charset=\"windows-1251\"></head>\r\n<body><p>\xC6\xC6\x88</p></body></html>\r\n", ""},
+        {"references in windows-1251", cyrillicPage, u"\u00E9\u4E2D", {},
+         "<html><head><meta charset=\"windows-1251\"></head>\r\n<body><p>\xC6&#233;&#20013;</p></body></html>\r\n",
+         "2 characters that windows-1251 lacks were saved as character references."},
+        {"script in windows-1251", cyrillicPage, u"<script>alert('\u00E9')</script>", {"yes"},
+         "<html><head><meta charset=\"utf-8\"></head>\r\n<body><p>\xD0\x96<script>alert('\xC3\xA9')</script></p></body></html>\r\n",
+         "Saved as UTF-8; the page's charset declaration now says utf-8."},
+        {"script in an iso-8859-1 xml page", westernPage, u"<script>a='\u03A9'</script>", {"yes"},
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<p>caf\xC3\xA9<script>a='\xCE\xA9'</script></p>\r\n",
+         "Saved as UTF-8; the page's charset declaration now says utf-8."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        platform::ScriptedDialogs dialogs;
+        for (const QString& a : c.answers)
+            dialogs.answers << (a == "yes" ? platform::Answer::Yes : platform::Answer::No);
+        const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), c.file);
+        ASSERT_TRUE(s.w->NewForm(file));
+        const QString before = s.active()->sourceEditor->Text();
+        const qsizetype at = before.indexOf(QStringLiteral("</p>"));
+        s.active()->sourceEditor->setText(QString(before).insert(at, QString::fromUtf16(c.typed)));
+        s.active()->Saver = false;
+
+        ASSERT_TRUE(s.w->onSaveTriggered());
+        EXPECT_EQ(dialogs.shown.size(), c.answers.size());
+        const QByteArray saved = testsupport::readFile(file);
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(asTheBrowserReads(saved), DocumentFile::textToSave(s.active()->sourceEditor->Text()));
+        EXPECT_EQ(s.w->mainStatusBar->panelText(4), QString::fromUtf8(c.status));
+        if (!c.answers.isEmpty()) {
+            EXPECT_TRUE(dialogs.shown[0].text.contains("declaration"));
+        }
+
+        // Opened again, the page reads as it was saved; a rewrite of the
+        // text by the save is one Undo away.
+        const QString shown = s.active()->sourceEditor->Text();
+        if (shown != QString(before).insert(at, QString::fromUtf16(c.typed))) {
+            s.w->undoAction->trigger();
+            EXPECT_EQ(s.active()->sourceEditor->Text(), QString(before).insert(at, QString::fromUtf16(c.typed)));
+        }
+        ASSERT_TRUE(s.w->NewForm(file));
+        EXPECT_EQ(s.active()->sourceEditor->Text(), shown);
+    }
+}
+
+// Declining UTF-8 writes nothing and leaves the text and its declaration.
+TEST(Saving, DecliningUtf8LeavesThePageAndItsFileAlone)
+{
+    Session s;
+    platform::ScriptedDialogs dialogs;
+    const QByteArray old = "<meta charset=\"windows-1251\">\r\n<p>\xC6</p>\r\n";
+    const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
+    ASSERT_TRUE(s.w->NewForm(file));
+    const QString typed = s.active()->sourceEditor->Text() + QString::fromUtf16(u"<style>p{content:'\u00E9'}</style>");
+    s.type(typed);
+    dialogs.answers << platform::Answer::No;
+    EXPECT_FALSE(s.w->onSaveTriggered());
+    EXPECT_EQ(testsupport::readFile(file), old);
+    EXPECT_EQ(s.active()->sourceEditor->Text(), typed);
+    EXPECT_FALSE(s.active()->Saver);
 }
