@@ -114,12 +114,14 @@ const std::unordered_map<std::string_view, Word>& words()
 class Parser
 {
 public:
+    // The parser reads `data` where it lies: it must outlive run().
     explicit Parser(const QByteArray& data) : m_p(data.constData()), m_end(data.constData() + data.size())
     {
         text.reserve(data.size() / 2);
         m_stack.reserve(32);
         m_stack.push_back(Group{});
     }
+    explicit Parser(QByteArray&&) = delete;
 
     void run();
 
@@ -780,7 +782,8 @@ std::optional<ColorDocument> readOwnColorRtf(const QByteArray& rtf)
 
     ColorDocument doc;
     {
-        Parser header(rtf.left(bodyAt + 1) + '}');
+        const QByteArray headerBytes = rtf.left(bodyAt + 1) + '}';
+        Parser header(headerBytes);
         header.run();
         if (!header.text.isEmpty())
             return std::nullopt;
