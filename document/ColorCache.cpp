@@ -151,8 +151,9 @@ std::optional<Entry> read(const QString& documentPath, const QString& fileText)
     // holds another text and is never shown.
     if (!isFresh(doc.text, fileText))
         return std::nullopt;
-    return Entry{std::move(doc.text), std::move(doc.runs), std::move(doc.fontName), doc.fontSize,
-                 std::move(doc.stamp)};
+    // The file's text, not the copy's: a copy without the line end a save
+    // added would open the file one line short of what it holds.
+    return Entry{fileText, std::move(doc.runs), std::move(doc.fontName), doc.fontSize, std::move(doc.stamp)};
 }
 
 bool touch(const QString& documentPath)

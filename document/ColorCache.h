@@ -35,11 +35,13 @@ QString fileName(const QString& documentPath);
 bool isFresh(const QString& cachedText, const QString& fileText);
 
 struct Entry {
-    QString text;
+    QString text;  // the file's text
+    // The copy's colours: they cover the copy's text, which may lack the
+    // file's final line end (see isFresh).
     platform::ColorRuns runs;
     QString fontName;
     double fontSize = 0;
-    QByteArray stamp;  // as given to write
+    QByteArray stamp;  // as given to write, for the copy's text
 };
 
 // Writes text and colours as the cache of documentPath, replacing an older

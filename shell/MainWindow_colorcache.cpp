@@ -49,18 +49,12 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
     doc->FileLineEnds = file.lineEnds;
     const ColorEngine::ColorSettings settings = colorSettings();
 
-    // A copy stamped for a text of the file's length, or of its length
-    // without the line end a save adds, tells the text the editor will get
-    // from it: the editor takes that text while the copy is read.
+    // A copy stamped for a text of the file's length is likely to hold the
+    // file's text: the editor takes it while the copy is read.
     QString likely;
     const QByteArray peeked = ColorCache::peekStamp(strFile);
-    if (!peeked.isEmpty()) {
-        if (peeked == ColorCache::coloursStamp(settings, file.text.size()))
-            likely = file.text;
-        else if (file.text.endsWith(QLatin1String("\r\n"))
-                 && peeked == ColorCache::coloursStamp(settings, file.text.size() - 2))
-            likely = file.text.first(file.text.size() - 2);
-    }
+    if (!peeked.isEmpty() && peeked == ColorCache::coloursStamp(settings, file.text.size()))
+        likely = file.text;
     std::optional<ColorCache::Entry> cached;
     bool editorHasIt = false;
     // The copy's colours as the editor holds them, made beside the reading

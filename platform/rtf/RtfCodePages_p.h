@@ -21,8 +21,10 @@ struct CodePage {
 // text files do, so no byte is ever lost.
 const CodePage& codePage(int number);
 
-// The Windows code page a font's \fcharset stands for; 0 for the ANSI and
-// default charsets, which follow the document's \ansicpg.
+// The Windows code page a font's \fcharset stands for, as word processors
+// read it: the ANSI charset (0) is Windows-1252 whatever the document's
+// \ansicpg says. 0 for the default and symbol charsets and unknown ones,
+// which follow the document's \ansicpg.
 int codePageForCharset(int charset);
 
 // The Windows-1252 byte for a UTF-16 unit from 0x80 up, or 0 when that page

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -42,7 +43,7 @@ struct Group {
     CharState ch;
     Dest dest = Dest::Body;
     int uc = 1;
-    bool ignorable = false;  // "\*" seen: an unknown destination is skipped
+    bool ignorable = false;  // "{\*" seen: an unknown destination is skipped
 };
 
 struct Font {
@@ -114,12 +115,14 @@ const std::unordered_map<std::string_view, Word>& words()
 class Parser
 {
 public:
+    // The parser reads `data` where it lies: it must outlive run().
     explicit Parser(const QByteArray& data) : m_p(data.constData()), m_end(data.constData() + data.size())
     {
         text.reserve(data.size() / 2);
         m_stack.reserve(32);
         m_stack.push_back(Group{});
     }
+    explicit Parser(QByteArray&&) = delete;
 
     void run();
 
@@ -141,6 +144,10 @@ private:
     void textByte(quint8 b);
     void byteValue(quint8 b);
     void emitChar(char16_t c);
+    void unicodeChar(int value);
+    void settleSurrogate();
+    QString* receiver();
+    QString* highSurrogateHolder();
     void put(char16_t c);
     void lineBreak();
     void endSection();
@@ -159,6 +166,11 @@ private:
     qsizetype m_overflow = 0;
     bool m_rootOpened = false;
     bool m_done = false;
+    bool m_groupStart = false;  // nothing read since the last "{"
+    // Where the last \uN put a high surrogate, until the next \uN tells
+    // whether its partner follows: in the text, or in a font's name.
+    qsizetype m_highAt = -1;
+    int m_highFont = -1;  // -1: in the text
     int m_ucSkip = 0;
     int m_docCodePage = 1252;
     int m_fontDef = 0;  // the font table entry being read
@@ -206,12 +218,14 @@ void Parser::run()
         case '\n':
             break;
         default:
+            m_groupStart = false;
             if (m_ucSkip > 0)
                 --m_ucSkip;
             else
                 textByte(c);
         }
     }
+    settleSurrogate();
     flushBytes();
     settleLabel();
     paragraphs.append(paragraph());
@@ -220,6 +234,7 @@ void Parser::run()
 void Parser::openGroup()
 {
     flushBytes();
+    m_groupStart = false;
     m_ucSkip = 0;
     m_codePage = nullptr;
     m_rootOpened = true;
@@ -230,12 +245,14 @@ void Parser::openGroup()
     Group g = m_stack.back();
     g.ignorable = false;
     m_stack.push_back(g);
+    m_groupStart = true;
 }
 
 // Returns true when the document's outermost group has closed.
 bool Parser::closeGroup()
 {
     flushBytes();
+    m_groupStart = false;
     m_ucSkip = 0;
     m_codePage = nullptr;
     if (m_overflow > 0) {
@@ -251,6 +268,10 @@ void Parser::control()
 {
     if (m_p >= m_end)
         return;
+    // Only a "\*" that opens its group marks the group ignorable; one
+    // elsewhere says nothing, and taking it for a mark would drop the rest
+    // of the group, at the top level the rest of the document.
+    const bool atGroupStart = std::exchange(m_groupStart, false);
     const char c = *m_p;
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
         const char* nameStart = m_p;
@@ -285,6 +306,7 @@ void Parser::control()
         return;
     }
     ++m_p;
+    group().ignorable = false;
     if (c == '\'') {
         auto hex = [](char h) {
             return h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
@@ -319,7 +341,10 @@ void Parser::control()
         emitChar(0x2011);
         break;
     case '*':
-        group().ignorable = true;
+        group().ignorable = atGroupStart;
+        break;
+    case '-':
+        emitChar(0x00AD);
         break;
     case '\r':
     case '\n':
@@ -329,7 +354,7 @@ void Parser::control()
     case '\t':
         emitChar(u'\t');
         break;
-    default:  // "\-" optional hyphen, "\|", "\:" and unknown symbols add nothing
+    default:  // "\|", "\:" and unknown symbols add nothing
         break;
     }
 }
@@ -374,7 +399,7 @@ void Parser::word(std::string_view name, bool hasParam, int param)
     // Font names may be spelled in \u too.
     if (w == Word::U) {
         if (hasParam) {
-            emitChar(char16_t(param < 0 ? param + 65536 : param));
+            unicodeChar(param);
             m_ucSkip = g.uc;
         }
         return;
@@ -592,6 +617,63 @@ void Parser::flushBytes()
         emitChar(c.unicode());
 }
 
+// "\uN" is a signed 16-bit number (-4064 is U+F020). A value outside that,
+// NUL and a surrogate without its partner stand for no character a text can
+// hold, and read as U+FFFD rather than as some other character.
+void Parser::unicodeChar(int value)
+{
+    const bool inRange = value >= -32768 && value <= 65535 && value != 0;
+    char16_t unit = inRange ? char16_t(value < 0 ? value + 65536 : value) : char16_t(0xFFFD);
+    // A pair's halves may stand in two runs, so the high one is put at once
+    // and replaced when no partner follows it.
+    QString* const to = receiver();
+    QString* const high = highSurrogateHolder();
+    const bool pairs = QChar::isLowSurrogate(unit) && high && high == to && m_highAt == high->size() - 1;
+    if (!pairs)
+        settleSurrogate();
+    m_highAt = -1;
+    if (QChar::isLowSurrogate(unit) && !pairs)
+        unit = 0xFFFD;
+    emitChar(unit);
+    if (QChar::isHighSurrogate(unit) && to && !to->isEmpty() && to->back() == QChar(unit)) {
+        m_highAt = to->size() - 1;
+        m_highFont = to == &text ? -1 : m_fontDef;
+    }
+}
+
+// The high surrogate last put stands alone.
+void Parser::settleSurrogate()
+{
+    if (QString* const high = highSurrogateHolder())
+        (*high)[m_highAt] = QChar(char16_t(0xFFFD));
+    m_highAt = -1;
+}
+
+// The string the next character goes to; nullptr where it goes nowhere.
+QString* Parser::receiver()
+{
+    const Group& g = group();
+    if (g.dest == Dest::Body || g.dest == Dest::ListLabel)
+        return &text;
+    if (g.dest == Dest::FontTable) {
+        Font& f = fonts[m_fontDef];
+        return f.nameDone ? nullptr : &f.name;
+    }
+    return nullptr;
+}
+
+QString* Parser::highSurrogateHolder()
+{
+    if (m_highAt < 0)
+        return nullptr;
+    QString* holder = &text;
+    if (m_highFont >= 0) {
+        const auto it = fonts.find(m_highFont);
+        holder = it == fonts.end() ? nullptr : &it->name;
+    }
+    return holder && m_highAt < holder->size() && holder->at(m_highAt).isHighSurrogate() ? holder : nullptr;
+}
+
 void Parser::emitChar(char16_t c)
 {
     const Group& g = group();
@@ -679,6 +761,8 @@ void Parser::settleLabel()
 
 void Parser::dropTextFrom(qsizetype at)
 {
+    if (m_highFont < 0 && m_highAt >= at)
+        m_highAt = -1;
     text.truncate(at);
     while (!runs.empty() && runs.back().start >= at)
         runs.pop_back();
@@ -780,7 +864,8 @@ std::optional<ColorDocument> readOwnColorRtf(const QByteArray& rtf)
 
     ColorDocument doc;
     {
-        Parser header(rtf.left(bodyAt + 1) + '}');
+        const QByteArray headerBytes = rtf.left(bodyAt + 1) + '}';
+        Parser header(headerBytes);
         header.run();
         if (!header.text.isEmpty())
             return std::nullopt;
@@ -807,6 +892,7 @@ std::optional<ColorDocument> readOwnColorRtf(const QByteArray& rtf)
             quint32 color = 0;
             bool bold = false;
             qsizetype runFrom = 0;
+            qsizetype highAt = -1;  // a high surrogate from \uN until its partner follows
             auto closeRun = [&] {
                 const qsizetype at = out - out0;
                 if (at == runFrom)
@@ -893,7 +979,17 @@ std::optional<ColorDocument> readOwnColorRtf(const QByteArray& rtf)
                 } else if (word == "u" && hasParam && p < end && *p == '?') {
                     if (value < -32768 || value > 65535)
                         return std::nullopt;
-                    *out++ = QChar(char16_t(value < 0 ? value + 65536 : value));
+                    // As the general reader: NUL and a surrogate without
+                    // its partner read as U+FFFD.
+                    char16_t unit = value == 0 ? char16_t(0xFFFD) : char16_t(value < 0 ? value + 65536 : value);
+                    const qsizetype at = out - out0;
+                    const bool pairs = QChar::isLowSurrogate(unit) && highAt == at - 1;
+                    if (highAt >= 0 && !pairs)
+                        out0[highAt] = QChar(char16_t(0xFFFD));
+                    highAt = QChar::isHighSurrogate(unit) ? at : -1;
+                    if (QChar::isLowSurrogate(unit) && !pairs)
+                        unit = 0xFFFD;
+                    *out++ = QChar(unit);
                     ++p;
                 } else {
                     return std::nullopt;
@@ -901,6 +997,8 @@ std::optional<ColorDocument> readOwnColorRtf(const QByteArray& rtf)
             }
             if (!closed)
                 return std::nullopt;
+            if (highAt >= 0)
+                out0[highAt] = QChar(char16_t(0xFFFD));
             closeRun();
             text.truncate(out - out0);
             doc.text = std::move(text);

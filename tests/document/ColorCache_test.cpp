@@ -155,7 +155,7 @@ TEST_F(ColorCacheTest, CacheIsUsedOnlyWhenItsTextIsTheFiles)
     };
     const Case cases[] = {
         {"unchanged", "<p>a</p>\r\n<p>b</p>", true, cachedText},
-        {"saved with a final line end", "<p>a</p>\r\n<p>b</p>\r\n", true, cachedText},
+        {"saved with a final line end", "<p>a</p>\r\n<p>b</p>\r\n", true, cachedText + "\r\n"},
         {"same text with LF line ends", "<p>a</p>\n<p>b</p>", true, cachedText},
         {"changed by another program", "<p>a</p>\r\n<p>c</p>", false, "<p>a</p>\r\n<p>c</p>"},
         {"two line ends more", "<p>a</p>\r\n<p>b</p>\r\n\r\n", false, "<p>a</p>\r\n<p>b</p>\r\n\r\n"},

@@ -26,6 +26,16 @@ RichDocument readBody(const char* body)
                               "{\\colortbl;\\red255\\green0\\blue0;}") + body + "}");
 }
 
+// What lorvane-rtf2text prints for a fixture.
+QString textAidOutput(const char* name)
+{
+    QProcess aid;
+    aid.start(QStringLiteral(LORVANE_RTF2TEXT), {testsupport::dataPath(QStringLiteral("rtf/") + QLatin1String(name))});
+    EXPECT_TRUE(aid.waitForFinished(30000)) << name;
+    EXPECT_EQ(aid.exitCode(), 0) << name;
+    return QString::fromUtf8(aid.readAllStandardOutput());
+}
+
 QStringList lines(const RichDocument& doc) { return doc.text.split(QStringLiteral("\r\n")); }
 
 // The format of the first character of `needle` in the document's text.
@@ -143,7 +153,7 @@ TEST(RtfReader, ControlWordsAndSymbols)
     const struct { const char* body; const char* text; } cases[] = {
         {"a\\emdash b\\endash c", "a\u2014b\u2013c"},
         {"\\bullet\\lquote x\\rquote\\ldblquote y\\rdblquote", "\u2022\u2018x\u2019\u201cy\u201d"},
-        {"a\\~b\\-c\\_d", "a\u00a0bc\u2011d"},
+        {"a\\~b\\-c\\_d", "a\u00a0b\u00adc\u2011d"},  // \- is an optional hyphen
         {"a\\tab b\\line c", "a\tb\r\nc"},
         {"\\{\\}\\\\", "{}\\"},
         {"a\\\r\nb", "a\r\nb"},                         // backslash before a line end is \par
@@ -198,12 +208,96 @@ TEST(RtfReader, ColourAndFontReferences)
         EXPECT_EQ(formatOf(doc, QString::fromUtf8(c.text)), c.format) << c.text;
 }
 
+// A byte in a font that declares its charset is read in that charset, the
+// ANSI one (0) included, whatever the document's \ansicpg; a font that
+// declares none, or the symbol charset, follows \ansicpg.
 TEST(RtfReader, FontCharsetDecidesTheCodePage)
 {
-    const RichDocument doc = readRtf("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial Cyr;}"
-                                     "{\\f2\\fcharset128 MS Mincho;}{\\f3\\fcharset161 Greek;}}"
-                                     "\\'e0{\\f1\\'e0}{\\f2\\'82\\'a0}{\\f3\\'e1}\\'e0}");
-    EXPECT_EQ(doc.text, QString::fromUtf8("\u00e0\u0430\u3042\u03b1\u00e0"));
+    const struct { const char* font; const char* bytes; const char* text; } cases[] = {
+        {"\\fcharset0", "\\'e9\\'e8", "\u00e9\u00e8"},
+        {"", "\\'e9\\'e8", "\u0439\u0438"},
+        {"\\fcharset2", "\\'e9", "\u0439"},
+        {"\\fcharset204", "\\'e9\\'e8", "\u0439\u0438"},
+        {"\\fcharset238", "\\'e8", "\u010d"},
+        {"\\fcharset161", "\\'e1", "\u03b1"},
+        {"\\fcharset162", "\\'f0", "\u011f"},
+        {"\\fcharset177", "\\'e0", "\u05d0"},
+        {"\\fcharset178", "\\'c7", "\u0627"},
+        {"\\fcharset186", "\\'e0", "\u0105"},
+        {"\\fcharset163", "\\'c3", "\u0102"},
+        {"\\fcharset222", "\\'a1", "\u0e01"},
+        {"\\fcharset128", "\\'82\\'a0", "\u3042"},
+        {"\\fcharset134", "\\'c4\\'e3", "\u4f60"},
+        {"\\fcharset136", "\\'a4\\'a4", "\u4e2d"},
+        {"\\fcharset129", "\\'b0\\'a1", "\uac00"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray rtf = QByteArray("{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Arial;}{\\f1") + c.font
+            + " Other;}}a{\\f1 " + c.bytes + "}b\\f1 " + c.bytes + "}";
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(readRtf(rtf).text, QStringLiteral("a") + text + QStringLiteral("b") + text) << rtf.constData();
+    }
+    // The default font's charset holds for text before any \f.
+    EXPECT_EQ(readRtf("{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fcharset0 Arial;}}\\'e9}").text,
+              QString::fromUtf8("\u00e9"));
+}
+
+// "\*" marks a destination to skip only where it opens a group; elsewhere it
+// takes nothing with it.
+TEST(RtfReader, IgnorableMarkOnlyAtTheStartOfAGroup)
+{
+    const struct { const char* body; const char* text; } cases[] = {
+        {"a\\*\\unknown b", "ab"},
+        {"{\\b x\\*\\unknown y}z", "xyz"},
+        {"{x\\*\\unknown y}z", "xyz"},
+        {"{\\b\\*\\unknown y}z", "yz"},
+        {"{\\*\\unknown x}y", "y"},
+        {"{\r\n\\*\\unknown x}y", "y"},
+        {"{ \\*\\unknown x}y", " xy"},
+        {"a\\*\\unknown{b}c\\par d", "abc\r\nd"},
+    };
+    for (const auto& c : cases) {
+        const RichDocument doc = readBody(c.body);
+        EXPECT_EQ(doc.text, QString::fromUtf8(c.text)) << c.body;
+        EXPECT_TRUE(rtfchecks::keepsInvariants(doc)) << c.body;
+    }
+}
+
+// \uN is a signed 16-bit number; what lies outside it, NUL and a surrogate
+// without its partner read as U+FFFD.
+TEST(RtfReader, UnicodeValuesOutOfRange)
+{
+    const QString bad(QChar(0xFFFD));
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const struct { const char* body; QString text; } cases[] = {
+        {"\\u-4064?", QString(QChar(0xF020))},
+        {"\\u-32768?\\u32767?\\u65535?", QString::fromUtf16(u"\u8000\u7fff\uffff")},
+        {"\\u0?", bad},
+        {"\\u-32769?", bad},
+        {"\\u-65535?", bad},
+        {"\\u65536?", bad},
+        {"\\u65537?", bad},
+        {"\\u131071?", bad},
+        {"\\u99999999999999?", bad},
+        {"\\u-10179?\\u-8704?", smile},
+        {"\\u-10179?\\b\\u-8704?", smile},
+        {"\\u-10179?x", bad + QStringLiteral("x")},
+        {"\\u-8704?x", bad + QStringLiteral("x")},
+        {"\\u-10179?\\u-10179?\\u-8704?", bad + smile},
+        {"\\u-8704?\\u-10179?", bad + bad},
+        {"\\u-10179?\\par x", bad + QStringLiteral("\r\nx")},
+        {"{\\u-10179?}\\u-8704?", smile},  // halves in two groups
+        {"\\u-10179?{\\*\\unknown x}\\u-8704?", smile},
+        {"x\\u-10179?", QStringLiteral("x") + bad},
+    };
+    for (const auto& c : cases) {
+        const RichDocument doc = readBody(c.body);
+        EXPECT_EQ(doc.text, c.text) << c.body;
+        EXPECT_TRUE(rtfchecks::keepsInvariants(doc)) << c.body;
+    }
+    // A font name spelled in \u follows the same rule.
+    EXPECT_EQ(readRtf("{\\rtf1\\deff0{\\fonttbl{\\f0 A\\u0?B;}}x}").defaultFontName, QStringLiteral("A") + bad + "B");
+    EXPECT_EQ(readRtf("{\\rtf1\\deff0{\\fonttbl{\\f0 A\\u-10179?;}}\\u-8704?}").defaultFontName, QStringLiteral("A") + bad);
 }
 
 TEST(RtfReader, TextWithoutRtfHeaderOrClosingBrace)
@@ -278,11 +372,7 @@ TEST(RtfReader, DocumentAsTheTextAidPrintsIt)
     const QString expected = QString::fromUtf8("Steps:\n1.\tMix\n2.\tBake\na)\tGolden\nServe\nFootnote1 here2.\n"
                                                "Name\tQty\nEggs\t2\nEnd of section\na)\tFirst\nb)\tSecond\n"
                                                "Last line\n\n");
-    QProcess aid;
-    aid.start(QStringLiteral(LORVANE_RTF2TEXT), {testsupport::dataPath(QStringLiteral("rtf/lists.rtf"))});
-    ASSERT_TRUE(aid.waitForFinished(30000));
-    EXPECT_EQ(aid.exitCode(), 0);
-    EXPECT_EQ(QString::fromUtf8(aid.readAllStandardOutput()), expected);
+    EXPECT_EQ(textAidOutput("lists.rtf"), expected);
 
     const RichDocument doc = readFixture("lists.rtf");
     ASSERT_TRUE(rtfchecks::keepsInvariants(doc));
@@ -292,4 +382,20 @@ TEST(RtfReader, DocumentAsTheTextAidPrintsIt)
         if (doc.paragraphs[i].bullet)
             bulleted << all[i];
     EXPECT_EQ(bulleted, QStringList{QStringLiteral("Serve")});
+}
+
+// charsets.rtf: a Windows-1251 document with a Western font (\fcharset0), a
+// Cyrillic one and one that declares no charset; optional hyphens; stray
+// "\*" marks inside a group and at the top level; \u values no text holds.
+TEST(RtfReader, CharsetsHyphensAndStrayMarksAsTheTextAidPrintsThem)
+{
+    const QString expected = QString::fromUtf8("Caf\u00e9 cr\u00e8me\n"
+                                               "\u041f\u0440\u0438\u0432\u0435\u0442\n"
+                                               "\u041f\u0440\u0438\u0432\u0435\u0442\n"
+                                               "Hy\u00adphen\u00adated\n"
+                                               "bold still bold\n"
+                                               "After a stray mark the rest stays\n"
+                                               "\ufffd\ufffdx\ufffd\n"
+                                               "\n");
+    EXPECT_EQ(textAidOutput("charsets.rtf"), expected);
 }

@@ -286,3 +286,33 @@ TEST(RtfRoundTrip, ColourCacheFormChangedByOthersReadsWithoutItsStamp)
         EXPECT_EQ(back.stamp, "") << c.name;
     }
 }
+
+// The cache form's own reading gives what the general reader gives for \u
+// values that no text holds: U+FFFD, never NUL or half a pair.
+TEST(RtfRoundTrip, ColourCacheFormReadsUnicodeValuesAsTheGeneralReader)
+{
+    const QByteArray good =
+        writeColorRtf(QStringLiteral("<p>x</p>"), {{0, 8, 0xFF, false}}, QStringLiteral("Courier New"), 8.5, "s1");
+    const QString bad(QChar(0xFFFD));
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const struct { const char* body; QString text; } cases[] = {
+        {"\\u0?", bad},
+        {"\\u-4064?", QString(QChar(0xF020))},
+        {"\\u-10179?\\u-8704?", smile},
+        {"\\u-10179?", bad},
+        {"\\u-8704?", bad},
+        {"\\u-10179?y", bad + QStringLiteral("y")},
+        {"\\u-10179?\\cf1 y", bad + QStringLiteral("y")},
+        {"\\u-10179?\\u-10179?\\u-8704?", bad + smile},
+        {"\\u-8704?\\u-10179?", bad + bad},
+        {"\\u65537?", bad},
+    };
+    for (const auto& c : cases) {
+        QByteArray rtf = good;
+        rtf.replace("x</p>", QByteArray(c.body) + "</p>");
+        ASSERT_NE(rtf, good);
+        const QString text = QStringLiteral("<p>") + c.text + QStringLiteral("</p>");
+        EXPECT_EQ(readColorRtf(rtf).text, text) << c.body;
+        EXPECT_EQ(readRtf(rtf).text, text) << c.body;
+    }
+}

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ TEST(OpenColours, ReopenShowsTheFilesTextAsItIsNow)
     };
     const Case cases[] = {
         {"unchanged", first, first, QString::fromLatin1(first)},
-        {"a final line end added by a save", first, first + "\r\n", QString::fromLatin1(first)},
+        {"a final line end added by a save", first, first + "\r\n", QString::fromLatin1(first + "\r\n")},
         {"changed, same length", first, "<p>uno</p>\r\n<i>due</i>", QStringLiteral("<p>uno</p>\r\n<i>due</i>")},
         {"changed, two characters shorter", first, "<p>one</p>\r\n<b>t</b>",
          QStringLiteral("<p>one</p>\r\n<b>t</b>")},
@@ -171,6 +172,42 @@ TEST(OpenColours, ReopenShowsTheFilesTextAsItIsNow)
             s.closeActive();
         }
     }
+}
+
+// A file saved with the line end a save adds opens through the cache as it
+// does without one: its last line is empty, and text typed at its end goes
+// there.
+TEST(OpenColours, SavedFileReopensThroughTheCacheAsWithout)
+{
+    Session s;
+    const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), "<p>a</p>");
+    ASSERT_TRUE(s.w->NewForm(path));
+    ASSERT_TRUE(s.w->onSaveTriggered());
+    ASSERT_EQ(testsupport::readFile(path), "<p>a</p>\r\n");
+    s.closeActive();
+    ASSERT_TRUE(ColorCache::read(path, QStringLiteral("<p>a</p>\r\n")));
+
+    struct Opened {
+        QString text;
+        QString typed;
+    };
+    const auto openAndTypeAtTheEnd = [&] {
+        Opened o;
+        EXPECT_TRUE(s.w->NewForm(path));
+        o.text = s.editor().Text();
+        QTest::keyClick(&s.editor(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(&s.editor(), QStringLiteral("x"));
+        o.typed = s.editor().Text();
+        return o;
+    };
+    const Opened cached = openAndTypeAtTheEnd();
+    QDir(ColorCache::folder()).removeRecursively();
+    const Opened uncached = openAndTypeAtTheEnd();
+
+    EXPECT_EQ(uncached.text, QStringLiteral("<p>a</p>\r\n"));
+    EXPECT_EQ(uncached.typed, QStringLiteral("<p>a</p>\r\nx"));
+    EXPECT_EQ(cached.text, uncached.text);
+    EXPECT_EQ(cached.typed, uncached.typed);
 }
 
 // A save caches whatever colours the editor has; the next open colours them.
