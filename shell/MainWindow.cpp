@@ -1,7 +1,9 @@
 #include "shell/MainWindow.h"
 
 #include "document/DocumentWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/Twips.h"
 #include "platform/Vb.h"
 #include "shell/CommandLine.h"
@@ -15,7 +17,6 @@
 #include <QAction>
 #include <QDir>
 #include <QDockWidget>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -199,10 +200,16 @@ void MainWindow::loadInitialState()
     // (Save asked for a name), and a recent file named so is not found from
     // another folder.
     const QString line = shell::commandLine();
-    const bool opened = line.isEmpty() ? NewForm() : NewForm(QFileInfo(line).absoluteFilePath());
-    if (opened)
+    const QString linePath = line.isEmpty() ? QString() : QFileInfo(line).absoluteFilePath();
+    const bool opened = line.isEmpty() ? NewForm() : NewForm(linePath);
+    if (opened) {
         if (QMdiSubWindow* sub = MDIArea->currentSubWindow())
             sub->showMaximized();
+    } else if (!line.isEmpty() && QFileInfo::exists(linePath)) {
+        // A FIFO, a device or a file past what the editor holds is refused
+        // as the website manager refuses a file it cannot load.
+        MsgBox(QStringLiteral("Unable to load file"));
+    }
 
     TextLength = 0;
     TextStart = 0;
@@ -219,10 +226,12 @@ void MainWindow::loadInitialState()
 
 void MainWindow::fillOnlineReferences()
 {
-    QFile file(platform::joinPath(platform::programFolder(), QStringLiteral("documentation/sites.txt")));
-    if (!file.open(QIODevice::ReadOnly))
+    const platform::RegularFileRead file = platform::readRegularFile(
+        platform::joinPath(platform::programFolder(), QStringLiteral("documentation/sites.txt")),
+        platform::MaxDataFileBytes);
+    if (!file.ok())
         return;
-    const auto refs = startup::parseSitesList(file.readAll());
+    const auto refs = startup::parseSitesList(file.bytes);
     // With no usable line the design item stays.
     if (refs.isEmpty())
         return;
