@@ -62,6 +62,18 @@ const QStringList FixedBranches = {"Character Sets", "Active Server Pages", "Hyp
                                    "JScript 5.0 Language", "VBScript 5.0 Language", "Date/Time",
                                    "Emoticons", "Custom List"};
 
+// The default choices' branches when the DTDs and the first entity set of
+// the program folder cannot be read.
+void expectDefaultBranchesWithoutDtds(TreeView& tree)
+{
+    EXPECT_EQ(topLevel(tree), QStringList({"XHTML1 Transitional", "SMIL 1.0", "OpenEBook Documents 1.0",
+                                            "OpenEBook Packages 1.0"}) + FixedBranches);
+    EXPECT_EQ(tree.Nodes()(1).Children(), 0);
+    EXPECT_EQ(topNamed(tree, QStringLiteral("SMIL 1.0")).Children(), 0);
+    // the first missing entity set ends the character sets
+    EXPECT_EQ(childTexts(topNamed(tree, QStringLiteral("Character Sets"))), QStringList{"Latin Characters"});
+}
+
 } // namespace
 
 TEST(ReferenceTree, DefaultSettings)
@@ -205,12 +217,7 @@ TEST(ReferenceTree, MissingAndBrokenDataFiles)
     testsupport::writeFile(folder + "/Dtd/smil.dtd", "<!ENTITY % a \"%a;%a;\">\n<!ELEMENT x (%a;)>\n");
     TreeView tree;
     build(tree, ReferenceSettings(), folder);
-    EXPECT_EQ(topLevel(tree), QStringList({"XHTML1 Transitional", "SMIL 1.0", "OpenEBook Documents 1.0",
-                                            "OpenEBook Packages 1.0"}) + FixedBranches);
-    EXPECT_EQ(tree.Nodes()(1).Children(), 0);
-    EXPECT_EQ(topNamed(tree, QStringLiteral("SMIL 1.0")).Children(), 0);
-    // the first missing entity set ends the character sets
-    EXPECT_EQ(childTexts(topNamed(tree, QStringLiteral("Character Sets"))), QStringList{"Latin Characters"});
+    expectDefaultBranchesWithoutDtds(tree);
     TreeNode asp = topNamed(tree, QStringLiteral("Active Server Pages"));
     EXPECT_EQ(childTexts(asp), QStringList{"Request"});
     EXPECT_EQ(childTexts(asp.Child()), QStringList{"Form()"});
@@ -235,11 +242,7 @@ TEST(ReferenceTree, SpecialFilesInTheProgramFolderCountAsMissing)
         testsupport::Watchdog watchdog("building the tree over FIFOs and /dev/zero", 20);
         build(tree, ReferenceSettings(), folder);
     }
-    EXPECT_EQ(topLevel(tree), QStringList({"XHTML1 Transitional", "SMIL 1.0", "OpenEBook Documents 1.0",
-                                            "OpenEBook Packages 1.0"}) + FixedBranches);
-    EXPECT_EQ(tree.Nodes()(1).Children(), 0);
-    EXPECT_EQ(topNamed(tree, QStringLiteral("SMIL 1.0")).Children(), 0);
-    EXPECT_EQ(childTexts(topNamed(tree, QStringLiteral("Character Sets"))), QStringList{"Latin Characters"});
+    expectDefaultBranchesWithoutDtds(tree);
     EXPECT_EQ(topNamed(tree, QStringLiteral("Active Server Pages")).Children(), 0);
     EXPECT_EQ(topNamed(tree, QStringLiteral("Hypertext Preprocessor 4.0")).Children(), 0);
     EXPECT_EQ(topNamed(tree, QStringLiteral("Emoticons")).Children(), 20);
