@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <vector>
 
 namespace benchsupport {
@@ -109,4 +110,38 @@ int runBenchmarks(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+namespace {
+
+// Resident memory in MB from /proc/self/status: "VmRSS" now, "VmHWM" the
+// peak since the last reset.
+double statusMB(const char* field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field)) + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+} // namespace
+
+Footprint footprint(const std::function<std::function<void()>()>& open)
+{
+    malloc_trim(0);
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (reset.open(QIODevice::WriteOnly))
+        reset.write("5");
+    reset.close();
+    const double base = statusMB("VmRSS:");
+    const std::function<void()> close = open();
+    QApplication::processEvents();
+    malloc_trim(0);
+    Footprint f{statusMB("VmHWM:") - base, statusMB("VmRSS:") - base};
+    close();
+    QApplication::processEvents();
+    return f;
+}
+
 } // namespace benchsupport

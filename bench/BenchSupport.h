@@ -4,6 +4,8 @@
 // generated XHTML page is used.
 #include <QString>
 
+#include <functional>
+
 namespace benchsupport {
 
 // The page to measure, with CR LF line ends: the --page file, or a generated
@@ -18,6 +20,15 @@ QString pageFile();
 // ends, whatever the benchmarks leave alive: pages of many megabytes are
 // written into it.
 QString scratchFolder();
+
+// Peak and held resident memory in MB of what `open` builds, measured from
+// a trimmed heap with the peak reset (Linux: "5" into clear_refs). `open`
+// returns what closes it again.
+struct Footprint {
+    double peak = 0;
+    double held = 0;
+};
+Footprint footprint(const std::function<std::function<void()>()>& open);
 
 // Runs the registered benchmarks with a QApplication on the offscreen
 // platform; strips --page from the arguments first.

@@ -23,7 +23,6 @@
 
 #include <functional>
 #include <map>
-#include <malloc.h>
 
 using platform::ColorRun;
 using platform::ColorRuns;
@@ -255,43 +254,6 @@ void BM_OneLinePagePaint(benchmark::State& state)
 }
 BENCHMARK(BM_OneLinePagePaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// Resident memory in MB from /proc/self/status: "VmRSS" now, "VmHWM" the
-// peak since the last reset.
-double statusMB(const char* field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field)) + 1).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
-
-// Peak and held memory of what `open` builds, measured from a trimmed heap
-// with the peak reset (Linux: "5" into clear_refs).
-struct Footprint {
-    double peak = 0;
-    double held = 0;
-};
-// `open` returns what closes it again.
-Footprint footprint(const std::function<std::function<void()>()>& open)
-{
-    malloc_trim(0);
-    QFile reset(QStringLiteral("/proc/self/clear_refs"));
-    if (reset.open(QIODevice::WriteOnly))
-        reset.write("5");
-    reset.close();
-    const double base = statusMB("VmRSS:");
-    const std::function<void()> close = open();
-    QApplication::processEvents();
-    malloc_trim(0);
-    Footprint f{statusMB("VmHWM:") - base, statusMB("VmRSS:") - base};
-    close();
-    QApplication::processEvents();
-    return f;
-}
-
 // Every line of the page shown once, a page at a time, as a reader paging
 // down does: each page painted, then what the editor left for the event
 // loop done.
@@ -337,7 +299,7 @@ void BM_PageMemory(benchmark::State& state)
     // opened afresh too (a colour cache of its own).
     for (int pass = 0; pass < 2; ++pass) {
         qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache%1").arg(pass)).toLocal8Bit());
-        const Footprint bare = footprint([&] {
+        const benchsupport::Footprint bare = benchsupport::footprint([&] {
             auto* e = new QPlainTextEdit;
             QFile f(path);
             if (f.open(QIODevice::ReadOnly))
@@ -348,7 +310,7 @@ void BM_PageMemory(benchmark::State& state)
                 scrollThrough(e);
             return std::function<void()>([e] { delete e; });
         });
-        const Footprint ours = footprint([&] {
+        const benchsupport::Footprint ours = benchsupport::footprint([&] {
             main->NewForm(path);
             main->ActiveForm()->sourceEditor->viewport()->repaint();
             if (scroll)

@@ -141,4 +141,27 @@ BENCHMARK(BM_SettingsOkWithLargeValue)->Unit(benchmark::kMillisecond)->Iteration
 
 } // namespace
 
+// A long-used store of one-key sections (13.9 MB for a million of them):
+// reading it cost 23 s and 2.1 GB. Peak and held memory in MB as counters.
+void BM_ReadOneKeySections(benchmark::State& state)
+{
+    Folder folder;
+    QByteArray text;
+    for (qint64 i = 0; i < state.range(0); ++i)
+        text += "[s" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i % 10) + "\n";
+    folder.write(QStringLiteral("Sections"), text);
+    const QString last = QStringLiteral("s") + QString::number(state.range(0) - 1);
+    for (auto _ : state) {
+        const benchsupport::Footprint f = benchsupport::footprint([&] {
+            platform::SettingsStore::reset();
+            benchmark::DoNotOptimize(GetSetting(QStringLiteral("Sections"), last, QStringLiteral("k")));
+            return [] { platform::SettingsStore::reset(); };
+        });
+        state.counters["peak_MB"] = f.peak;
+        state.counters["held_MB"] = f.held;
+    }
+    state.counters["file_MB"] = double(text.size()) / (1024 * 1024);
+}
+BENCHMARK(BM_ReadOneKeySections)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 LORVANE_BENCHMARK_MAIN()

@@ -1,10 +1,10 @@
 #include "platform/Registry.h"
 
 #include "platform/Cp1252.h"
+#include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace platform {
 
@@ -429,12 +429,17 @@ Registry Registry::fromText(const QString& text, Hive wineHive)
     return registry;
 }
 
+namespace {
+// A Wine prefix's system.reg holds tens of megabytes.
+constexpr qint64 MaxHiveBytes = qint64(1) << 30;
+} // namespace
+
 Registry Registry::fromFile(const QString& path, Hive wineHive)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const RegularFileRead file = readRegularFile(path, MaxHiveBytes);
+    if (!file.ok())
         return Registry();
-    return fromText(decodeFile(file.readAll()), wineHive);
+    return fromText(decodeFile(file.bytes), wineHive);
 }
 
 Registry Registry::fromWinePrefix(const QString& prefixFolder)
@@ -446,12 +451,12 @@ Registry Registry::fromWinePrefix(const QString& prefixFolder)
         Hive hive;
     } files[] = {{"system.reg", Hive::LocalMachine}, {"user.reg", Hive::CurrentUser}};
     for (const auto& f : files) {
-        QFile file(prefix.filePath(QLatin1String(f.file)));
-        if (!file.open(QIODevice::ReadOnly))
+        const RegularFileRead file = readRegularFile(prefix.filePath(QLatin1String(f.file)), MaxHiveBytes);
+        if (!file.ok())
             continue;
         RegistryBuilder builder{registry};
         builder.wineHive = f.hive;
-        builder.parse(decodeFile(file.readAll()));
+        builder.parse(decodeFile(file.bytes));
     }
     registry.buildClassesRoot();
     return registry;

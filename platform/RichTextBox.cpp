@@ -1,10 +1,9 @@
 #include "platform/RichTextBox.h"
 
+#include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -94,12 +93,10 @@ const RichTextBox::RtfReader& RichTextBox::rtfReader() { return rtfReaderSlot();
 
 bool RichTextBox::LoadFile(const QString& path, FileFormat format)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const RegularFileRead file = readRegularFile(path, MaxDocumentBytes);
+    if (!file.ok())
         return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
+    const QByteArray& bytes = file.bytes;
     const bool rich = format == FileFormat::Rtf || (format == FileFormat::Auto && isRtf(bytes));
     if (rich) {
         // Shown as text, another kind of file would pass for a rich document.

@@ -1,5 +1,7 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/Cp1252.h"
+#include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -14,7 +16,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,16 +24,20 @@ namespace {
 
 // One application's values in file order, with the names as first written,
 // and folded names -> positions so that a lookup does not walk a section of
-// 100,000 keys.
+// 100,000 keys. A section of a few keys is walked instead: a hash of its own
+// for every section cost about 2 KB each, and a file of a million one-key
+// sections (13.9 MB) took 2.1 GB and 23 s to read.
 struct Entry {
     QString key;
     QString value;
+    QString folded;  // shares `key` when folding changes nothing
 };
 struct Section {
     QString name;
     QVector<Entry> entries;
-    QHash<QString, qsizetype> keys;
+    QHash<QString, qsizetype> keys;  // only past IndexedKeys entries
 };
+constexpr qsizetype IndexedKeys = 16;
 
 // What a stat of the file said when it was last read or written: the file is
 // read again only when this changes.
@@ -235,27 +240,42 @@ Section* findSection(AppData& data, const QString& name)
     return at == data.sectionIndex.constEnd() ? nullptr : &data.sections[*at];
 }
 
-Entry* findEntry(Section& s, const QString& key)
+Entry* findFolded(Section& s, const QString& folded)
 {
-    const auto at = s.keys.constFind(fold(key));
+    if (s.entries.size() <= IndexedKeys) {
+        for (Entry& e : s.entries)
+            if (e.folded == folded)
+                return &e;
+        return nullptr;
+    }
+    const auto at = s.keys.constFind(folded);
     return at == s.keys.constEnd() ? nullptr : &s.entries[*at];
 }
 
-void setValue(Section& s, const QString& key, const QString& value)
-{
-    if (Entry* e = findEntry(s, key)) {
-        e->value = value;
-        return;
-    }
-    s.keys.insert(fold(key), s.entries.size());
-    s.entries.push_back({key, value});
-}
+Entry* findEntry(Section& s, const QString& key) { return findFolded(s, fold(key)); }
 
 void reindex(Section& s)
 {
     s.keys.clear();
+    if (s.entries.size() <= IndexedKeys)
+        return;
+    s.keys.reserve(s.entries.size());
     for (qsizetype i = 0; i < s.entries.size(); ++i)
-        s.keys.insert(fold(s.entries[i].key), i);
+        s.keys.insert(s.entries[i].folded, i);
+}
+
+void setValue(Section& s, const QString& key, const QString& value)
+{
+    const QString folded = fold(key);
+    if (Entry* e = findFolded(s, folded)) {
+        e->value = value;
+        return;
+    }
+    s.entries.push_back({key, value, folded});
+    if (s.entries.size() == IndexedKeys + 1)
+        reindex(s);
+    else if (s.entries.size() > IndexedKeys)
+        s.keys.insert(folded, s.entries.size() - 1);
 }
 
 void reindex(AppData& data)
@@ -272,10 +292,15 @@ void parse(const QByteArray& bytes, AppData& data)
     // section (lost at the next write), and 8-bit letters turned into U+FFFD.
     // Only such a file takes the text editor's decoding (measured: taking it
     // for every file added a tenth to reading 100,000 organizer entries).
+    // A UTF-8 mark is never text, whatever the bytes after it are: taken
+    // byte for byte with the rest, it became the first header's "ï»¿" and
+    // that section was lost.
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    const QByteArrayView body = QByteArrayView(bytes).sliced(marked ? 3 : 0);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
+    QString text = utf8(body);
     if (utf8.hasError())
-        text = TextFile::decode(bytes).text;
+        text = marked ? normalizeLineEnds(decodeCp1252(body.toByteArray())) : TextFile::decode(bytes).text;
     else if (text.contains(QLatin1Char('\r')))
         text = normalizeLineEnds(text);
     Section* current = nullptr;
@@ -304,35 +329,28 @@ void parse(const QByteArray& bytes, AppData& data)
     }
 }
 
+// The store's own files stay far below this even with every list at its cap
+// and a 50 MB value; a larger one is read as damaged, and is not replaced.
+constexpr qint64 MaxSettingsBytes = qint64(256) << 20;
+
 // Reads the whole file without ever blocking: a FIFO opened for reading
 // would wait for a writer for ever. Anything but a regular file is
 // unreadable.
 enum class ReadResult { Missing, Read, Unreadable };
 ReadResult readFile(const QString& path, QByteArray& bytes, Stamp& stamp)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        stamp = stampOf(path);
-        return error == ENOENT && !stamp.exists ? ReadResult::Missing : ReadResult::Unreadable;
+    struct stat opened;
+    RegularFileRead file = readRegularFile(path, MaxSettingsBytes, &opened);
+    stamp = opened.st_mode != 0 ? stampOf(opened) : stampOf(path);
+    switch (file.outcome) {
+    case RegularFileRead::Outcome::Read:
+        bytes = std::move(file.bytes);
+        return ReadResult::Read;
+    case RegularFileRead::Outcome::Missing:
+        return stamp.exists ? ReadResult::Unreadable : ReadResult::Missing;
+    default:
+        return ReadResult::Unreadable;
     }
-    struct stat st;
-    ReadResult result = ReadResult::Unreadable;
-    if (::fstat(fd, &st) == 0) {
-        stamp = stampOf(st);
-        if (S_ISREG(st.st_mode)) {
-            QFile f;
-            if (f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-                bytes = f.readAll();
-                if (f.error() == QFileDevice::NoError)
-                    result = ReadResult::Read;
-            }
-        }
-    } else {
-        stamp = stampOf(path);
-    }
-    ::close(fd);
-    return result;
 }
 
 AppData& load(const QString& app)
@@ -554,7 +572,7 @@ bool SettingsStore::deleteKey(const QString& app, const QString& section, const 
             return false;
         const QString f = fold(key);
         const auto before = s->entries.size();
-        s->entries.removeIf([&](const Entry& e) { return fold(e.key) == f; });
+        s->entries.removeIf([&](const Entry& e) { return e.folded == f; });
         if (s->entries.size() == before)
             return false;
         reindex(*s);

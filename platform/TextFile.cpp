@@ -2,6 +2,7 @@
 
 #include "platform/CharsetDeclaration.h"
 #include "platform/Cp1252.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QHash>
@@ -264,21 +265,15 @@ QString TextFile::decodeAsIs(const QByteArray& bytes, TextEncoding* encoding, QB
     return text;
 }
 
-TextFileContent TextFile::read(const QString& path)
+TextFileContent TextFile::read(const QString& path, qint64 limit)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    RegularFileRead file = readRegularFile(path, limit);
+    if (!file.ok()) {
         TextFileContent r;
-        r.error = f.errorString();
+        r.error = file.error;
         return r;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        TextFileContent r;
-        r.error = f.errorString();
-        return r;
-    }
-    return decode(bytes);
+    return decode(file.bytes);
 }
 
 QByteArray TextFile::encode(const QString& text, TextEncoding encoding, LineEnds lineEnds,
@@ -483,9 +478,9 @@ bool replaceFileAtomically(const QString& path, const std::function<bool(QSaveFi
 
 void letOversizedWritesFail() { std::signal(SIGXFSZ, SIG_IGN); }
 
-QString readDataFile(const QString& path, bool* ok)
+QString readDataFile(const QString& path, bool* ok, qint64 limit)
 {
-    const TextFileContent c = TextFile::read(path);
+    const TextFileContent c = TextFile::read(path, limit);
     if (ok)
         *ok = c.ok;
     return c.ok ? c.text : QString();

@@ -1,6 +1,8 @@
 #pragma once
 // Text files as the editor opens and saves them: the encoding and line-end
 // style a file was read with are kept so that a save writes it back the same.
+#include "platform/RegularFile.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -34,7 +36,9 @@ struct TextFileContent {
 
 class TextFile {
 public:
-    static TextFileContent read(const QString& path);
+    // Only a regular file of at most `limit` bytes is read; anything else
+    // fails without blocking.
+    static TextFileContent read(const QString& path, qint64 limit = MaxDocumentBytes);
     // UTF-32 or UTF-16 when it starts with that byte-order mark (and has
     // whole code units), UTF-16 without a mark when every other byte of its
     // start is NUL, UTF-8 (after its mark, if any) when valid, else the
@@ -101,7 +105,8 @@ void letOversizedWritesFail();
 QString normalizeLineEnds(const QString& text);
 
 // A data file (document type definitions, lists) as text with CR LF line
-// ends; "" (and `ok` false) when it cannot be read.
-QString readDataFile(const QString& path, bool* ok = nullptr);
+// ends; "" (and `ok` false) when it cannot be read, is no regular file or
+// is larger than `limit` bytes.
+QString readDataFile(const QString& path, bool* ok = nullptr, qint64 limit = MaxDataFileBytes);
 
 } // namespace platform

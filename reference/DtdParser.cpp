@@ -360,15 +360,20 @@ void spliceExternalEntities(QString& text, const QString& folder)
             if (file.isEmpty())
                 continue;
             const QString path = QDir(folder).filePath(file);
-            if (!QFileInfo(path).isFile())
-                continue;
             const QRegularExpression use(QStringLiteral("(?:^|\\n)[ \\t]*(%%1;)")
                                              .arg(QRegularExpression::escape(name)));
             const auto u = use.match(text, m.capturedEnd());
             done.insert(name);
             if (!u.hasMatch())
                 continue;
-            QString inserted = platform::readDataFile(path);
+            // The room left is checked by the file's size before anything is
+            // read: a 1 GB sparse entity file was read whole (47 s, 3.2 GB)
+            // only to be skipped. No encoding takes more than three bytes
+            // for a character of the text.
+            bool read = false;
+            QString inserted = platform::readDataFile(path, &read, 3 * (MaxTextLength - text.size()));
+            if (!read)
+                continue;
             inserted.replace(u'\t', u' ');
             if (text.size() + inserted.size() > MaxTextLength)
                 continue;

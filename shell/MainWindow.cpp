@@ -3,6 +3,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/Twips.h"
 #include "platform/Vb.h"
 #include "shell/CommandLine.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QDir>
 #include <QDockWidget>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -202,14 +202,20 @@ void MainWindow::loadInitialState()
     const QList<shell::StartupFile> files = shell::startupFiles();
     bool opened = files.isEmpty() && NewForm();
     for (const shell::StartupFile& file : files) {
-        if (!file.problem.isEmpty())
+        if (!file.problem.isEmpty()) {
             MsgBox(file.problem);
-        else
-            opened = NewForm(file.path) || opened;
+        } else if (NewForm(file.path)) {
+            opened = true;
+        } else if (QFileInfo::exists(file.path)) {
+            // A FIFO, a device or a file past what the editor holds is refused
+            // as the website manager refuses a file it cannot load.
+            MsgBox(QStringLiteral("Unable to load file"));
+        }
     }
-    if (opened)
+    if (opened) {
         if (QMdiSubWindow* sub = MDIArea->currentSubWindow())
             sub->showMaximized();
+    }
 
     TextLength = 0;
     TextStart = 0;
@@ -226,10 +232,12 @@ void MainWindow::loadInitialState()
 
 void MainWindow::fillOnlineReferences()
 {
-    QFile file(platform::joinPath(platform::programFolder(), QStringLiteral("documentation/sites.txt")));
-    if (!file.open(QIODevice::ReadOnly))
+    const platform::RegularFileRead file = platform::readRegularFile(
+        platform::joinPath(platform::programFolder(), QStringLiteral("documentation/sites.txt")),
+        platform::MaxDataFileBytes);
+    if (!file.ok())
         return;
-    const auto refs = startup::parseSitesList(file.readAll());
+    const auto refs = startup::parseSitesList(file.bytes);
     // With no usable line the design item stays.
     if (refs.isEmpty())
         return;

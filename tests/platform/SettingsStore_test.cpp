@@ -237,6 +237,8 @@ TEST_F(SettingsStoreTest, FilesSavedByOtherEditorsReadAsTheyShow)
         utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
     const struct { const char* name; QByteArray bytes; } cases[] = {
         {"UTF-8 with a mark", "\xEF\xBB\xBF[Colors]\r\nOther=255\r\n[Custom]\r\n10=caf\xC3\xA9\r\n"},
+        // One byte that is no UTF-8 made the mark the first header's text.
+        {"a mark before Windows-1252", "\xEF\xBB\xBF[Colors]\r\nOther=255\r\n[Custom]\r\n10=caf\xE9\r\n"},
         {"UTF-16 with a mark", utf16},
         {"Windows-1252", lines},
         {"lone CR line ends", "[Colors]\rOther=255\r[Custom]\r10=caf\xC3\xA9\r"},
@@ -356,4 +358,27 @@ TEST_F(SettingsStoreTest, OnlyRegularFilesAreRead)
         EXPECT_FALSE(info.isFile()) << c.name << ": the user's object was replaced";
         QFile::remove(file);
     }
+}
+
+// Past any size the store writes, a file is damaged: it is not read (a sparse
+// one was read whole), and not replaced by what little is known of it.
+TEST_F(SettingsStoreTest, AFileTooLargeForTheStoreIsLeftAlone)
+{
+    const QString file = SettingsStore::folder() + "/lorvane11.ini";
+    ASSERT_TRUE(QDir().mkpath(SettingsStore::folder()));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("[Settings]\nFontsize=10\n") > 0
+                    && f.resize(qint64(1) << 30));
+    }
+    int troubles = 0;
+    SettingsStore::setTroubleHandler([&] { ++troubles; });
+    {
+        testsupport::Watchdog watchdog("reading a 1 GB settings file", 15);
+        EXPECT_EQ(GetSetting("Lorvane11", "Settings", "Fontsize", "8.5"), "8.5");
+        EXPECT_FALSE(SaveSetting("Lorvane11", "Settings", "Fontsize", "12"));
+    }
+    SettingsStore::setTroubleHandler({});
+    EXPECT_GE(troubles, 1);
+    EXPECT_EQ(QFileInfo(file).size(), qint64(1) << 30);
 }

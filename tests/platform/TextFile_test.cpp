@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <tuple>
 
 using namespace platform;
@@ -156,6 +157,72 @@ TEST(TextFileTest, DataFilesReadWithCrLf)
     const QString path = testsupport::writeFile(folder + "/x.dtd", "<!ELEMENT a - - (b)>\n<!ENTITY % c \"d\">\r");
     EXPECT_EQ(readDataFile(path), "<!ELEMENT a - - (b)>\r\n<!ENTITY % c \"d\">\r\n");
     EXPECT_EQ(readDataFile(folder + "/none.dtd"), "");
+}
+
+// Documents and data files are read only when they are regular files, and
+// only up to the size their kind can have: a FIFO blocked open() for ever,
+// /dev/zero was read until the memory ran out, and a sparse file was read
+// whole before its size counted.
+TEST(TextFileTest, OnlyRegularFilesWithinTheirBoundAreRead)
+{
+    const QString folder = testsupport::makeTempFolder();
+    const QString fifo = folder + "/pipe.htm";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = folder + "/zero.dtd";
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    auto sparse = [&folder](const char* name, qint64 size) {
+        QFile f(folder + QLatin1Char('/') + QLatin1String(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(size)) << name;
+        return f.fileName();
+    };
+    const QString pastDocument = sparse("huge.htm", MaxDocumentBytes + 1);
+    const QString pastData = sparse("big.dtd", MaxDataFileBytes + 1);
+    const QString atData = sparse("full.dtd", MaxDataFileBytes);
+
+    const struct { const char* name; QString path; bool document; bool data; } cases[] = {
+        {"fifo", fifo, false, false},
+        {"link to /dev/zero", zero, false, false},
+        {"/dev/zero", "/dev/zero", false, false},
+        {"folder", folder, false, false},
+        {"past what the editor holds", pastDocument, false, false},
+        // A document may be far larger than any data file.
+        {"past a data file's bound", pastData, true, false},
+        {"at a data file's bound", atData, true, true},
+        // Files of /proc say they are empty and are not.
+        {"/proc/self/status", "/proc/self/status", true, true},
+    };
+    testsupport::Watchdog watchdog("reading special and oversized files", 30);
+    for (const auto& c : cases) {
+        const TextFileContent document = TextFile::read(c.path);
+        EXPECT_EQ(document.ok, c.document) << c.name;
+        EXPECT_EQ(document.error.isEmpty(), c.document) << c.name;
+        bool ok = !c.data;
+        const QString data = readDataFile(c.path, &ok);
+        EXPECT_EQ(ok, c.data) << c.name;
+        if (c.data && c.path.startsWith("/proc"))
+            EXPECT_TRUE(data.startsWith("Name:")) << c.name;
+    }
+}
+
+// The bound is the number of bytes read, whether the size said so or the
+// file grew while it was read.
+TEST(TextFileTest, ReadingStopsAtTheBound)
+{
+    const QString folder = testsupport::makeTempFolder();
+    const QString path = testsupport::writeFile(folder + "/five.txt", "12345");
+    const struct { qint64 limit; RegularFileRead::Outcome outcome; } cases[] = {
+        {5, RegularFileRead::Outcome::Read},
+        {4, RegularFileRead::Outcome::TooLarge},
+        {0, RegularFileRead::Outcome::TooLarge},
+    };
+    for (const auto& c : cases) {
+        const RegularFileRead r = readRegularFile(path, c.limit);
+        EXPECT_EQ(r.outcome, c.outcome) << c.limit;
+        EXPECT_EQ(r.bytes, r.ok() ? QByteArray("12345") : QByteArray()) << c.limit;
+    }
+    EXPECT_EQ(readRegularFile(folder + "/none.txt", 10).outcome, RegularFileRead::Outcome::Missing);
+    // /proc says 0 bytes: what lies past the bound is found by reading.
+    EXPECT_EQ(readRegularFile("/proc/self/status", 10).outcome, RegularFileRead::Outcome::TooLarge);
 }
 
 } // namespace

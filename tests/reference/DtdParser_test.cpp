@@ -5,8 +5,12 @@
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
 
 using namespace reference;
 
@@ -151,6 +155,41 @@ TEST(DtdParser, ExternalEntitiesAreReadFromTheFolder)
     const DtdResult alone = parseFixture(QStringLiteral("external-main.dtd"), false);
     EXPECT_TRUE(alone.failed);
     EXPECT_EQ(alone.nodes.size(), 1);
+}
+
+// A 1 GB sparse entity file was read whole (47 s, 3.2 GB) before its size
+// was found too large; a FIFO or a link to /dev/zero in its place must not
+// block or run on either. Each counts as missing, and the rest is read.
+TEST(DtdParser, ExternalEntitiesPastTheBoundOrNotRegularAreSkippedUnread)
+{
+    const struct { const char* name; std::function<bool(const QString&)> make; } cases[] = {
+        {"sparse 1 GB", [](const QString& path) {
+             QFile f(path);
+             return f.open(QIODevice::WriteOnly) && f.resize(qint64(1) << 30);
+         }},
+        {"fifo", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"link to /dev/zero", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+    };
+    for (const auto& c : cases) {
+        const QString folder = testsupport::makeTempFolder();
+        ASSERT_TRUE(c.make(folder + "/big.ent")) << c.name;
+        testsupport::writeFile(folder + "/small.ent", "<!ELEMENT fromsmall EMPTY>\n");
+        const QString main = testsupport::writeFile(folder + "/main.dtd",
+                                                    "<!ENTITY % big SYSTEM \"big.ent\">\n%big;\n"
+                                                    "<!ENTITY % small SYSTEM \"small.ent\">\n%small;\n"
+                                                    "<!ELEMENT after EMPTY>\n");
+        DtdResult r;
+        {
+            testsupport::Watchdog watchdog(c.name, 15);
+            r = parseDtd(platform::readDataFile(main), folder);
+        }
+        EXPECT_FALSE(r.failed) << c.name;
+        // The DOCTYPE node from the first identifier, as for a missing file.
+        EXPECT_EQ(elements(r), (QStringList{QStringLiteral("!DOCTYPE  \"big.ent\"") + EmptyMarker,
+                                            QStringLiteral("fromsmall") + EmptyMarker,
+                                            QStringLiteral("after") + EmptyMarker}))
+            << c.name;
+    }
 }
 
 TEST(DtdParser, FailuresKeepWhatWasFound)

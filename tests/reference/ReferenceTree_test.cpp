@@ -8,7 +8,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using platform::TreeNode;
 using platform::TreeView;
@@ -59,6 +61,18 @@ QString build(TreeView& tree, const ReferenceSettings& s, const QString& folder 
 const QStringList FixedBranches = {"Character Sets", "Active Server Pages", "Hypertext Preprocessor 4.0",
                                    "JScript 5.0 Language", "VBScript 5.0 Language", "Date/Time",
                                    "Emoticons", "Custom List"};
+
+// The default choices' branches when the DTDs and the first entity set of
+// the program folder cannot be read.
+void expectDefaultBranchesWithoutDtds(TreeView& tree)
+{
+    EXPECT_EQ(topLevel(tree), QStringList({"XHTML1 Transitional", "SMIL 1.0", "OpenEBook Documents 1.0",
+                                            "OpenEBook Packages 1.0"}) + FixedBranches);
+    EXPECT_EQ(tree.Nodes()(1).Children(), 0);
+    EXPECT_EQ(topNamed(tree, QStringLiteral("SMIL 1.0")).Children(), 0);
+    // the first missing entity set ends the character sets
+    EXPECT_EQ(childTexts(topNamed(tree, QStringLiteral("Character Sets"))), QStringList{"Latin Characters"});
+}
 
 } // namespace
 
@@ -203,17 +217,35 @@ TEST(ReferenceTree, MissingAndBrokenDataFiles)
     testsupport::writeFile(folder + "/Dtd/smil.dtd", "<!ENTITY % a \"%a;%a;\">\n<!ELEMENT x (%a;)>\n");
     TreeView tree;
     build(tree, ReferenceSettings(), folder);
-    EXPECT_EQ(topLevel(tree), QStringList({"XHTML1 Transitional", "SMIL 1.0", "OpenEBook Documents 1.0",
-                                            "OpenEBook Packages 1.0"}) + FixedBranches);
-    EXPECT_EQ(tree.Nodes()(1).Children(), 0);
-    EXPECT_EQ(topNamed(tree, QStringLiteral("SMIL 1.0")).Children(), 0);
-    // the first missing entity set ends the character sets
-    EXPECT_EQ(childTexts(topNamed(tree, QStringLiteral("Character Sets"))), QStringList{"Latin Characters"});
+    expectDefaultBranchesWithoutDtds(tree);
     TreeNode asp = topNamed(tree, QStringLiteral("Active Server Pages"));
     EXPECT_EQ(childTexts(asp), QStringList{"Request"});
     EXPECT_EQ(childTexts(asp.Child()), QStringList{"Form()"});
     // a final line end gives a last empty entry, as the list is split at line ends
     EXPECT_EQ(childTexts(asp.Next()), (QStringList{"echo()", "print()", "()"}));
+}
+
+// A FIFO standing for a DTD blocked start-up for ever in open(), and a DTD
+// linked to /dev/zero was read until the memory ran out: such files count as
+// missing, and the rest of the tree is built.
+TEST(ReferenceTree, SpecialFilesInTheProgramFolderCountAsMissing)
+{
+    const QString folder = testsupport::makeTempFolder();
+    QDir().mkpath(folder + "/Dtd");
+    QDir().mkpath(folder + "/Server");
+    for (const char* fifo : {"/Dtd/xhtml1-transitional.dtd", "/Dtd/xhtml-lat1.ent", "/Server/php.txt"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(folder + fifo).constData(), 0600), 0) << fifo;
+    for (const char* zero : {"/Dtd/smil.dtd", "/Server/asp.txt"})
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder + zero)) << zero;
+    TreeView tree;
+    {
+        testsupport::Watchdog watchdog("building the tree over FIFOs and /dev/zero", 20);
+        build(tree, ReferenceSettings(), folder);
+    }
+    expectDefaultBranchesWithoutDtds(tree);
+    EXPECT_EQ(topNamed(tree, QStringLiteral("Active Server Pages")).Children(), 0);
+    EXPECT_EQ(topNamed(tree, QStringLiteral("Hypertext Preprocessor 4.0")).Children(), 0);
+    EXPECT_EQ(topNamed(tree, QStringLiteral("Emoticons")).Children(), 20);
 }
 
 TEST(ReferenceTree, AddTagsBuildsTheMainWindowsTreeAndRebuildsIt)

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QDockWidget>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +27,7 @@
 #include <unistd.h>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -339,6 +341,41 @@ TEST(MainWindow, CommandLineNamesWhatItCannotOpenAndOpensTheRest)
     ASSERT_EQ(w->MDIArea->subWindowList().size(), 1);
     EXPECT_EQ(w->MDIArea->subWindowList()[0]->windowTitle(), page);
     shell::setCommandLine(QString());
+}
+
+// A FIFO named on the command line blocked the window thread for ever in
+// open(), and /dev/zero was read until the memory ran out: whatever is there
+// but is no regular file is refused with the open's message, and the window
+// goes on with no document.
+TEST(MainWindow, CommandLineRefusesWhatIsNoRegularFile)
+{
+    const QString folder = testsupport::makeTempFolder();
+    const QString fifo = folder + QStringLiteral("/pipe.htm");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zeroLink = folder + QStringLiteral("/zero.htm");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeroLink));
+    const struct { const char* name; QString path; } cases[] = {
+        {"/dev/zero", QStringLiteral("/dev/zero")},
+        {"a link to /dev/zero", zeroLink},
+        {"a FIFO", fifo},
+        {"a folder", folder},
+    };
+    for (const auto& c : cases) {
+        testsupport::clearSettings();
+        platform::ScriptedDialogs answers;
+        std::unique_ptr<MainWindow> w;
+        {
+            testsupport::Watchdog watchdog(c.name, 20);
+            w = startMainWindow(c.path);
+        }
+        EXPECT_EQ(answers.messages(), QStringList{QStringLiteral("Unable to load file")}) << c.name;
+        EXPECT_TRUE(w->MDIArea->subWindowList().isEmpty()) << c.name;
+        EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0")) << c.name;
+        EXPECT_TRUE(w->isVisible()) << c.name;
+        // The window goes on: a new document opens as usual.
+        EXPECT_TRUE(w->NewForm()) << c.name;
+        EXPECT_EQ(w->MDIArea->subWindowList().size(), 1) << c.name;
+    }
 }
 
 // Started in the file's folder with its bare name, as from a terminal: the

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -60,6 +62,28 @@ QByteArray readFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Watchdog::Watchdog(const char* what, int seconds)
+    : thread_([this, what, seconds] {
+          std::unique_lock lock(mutex_);
+          if (done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; }))
+              return;
+          std::fprintf(stderr, "FAILED: %s did not finish within %d s\n", what, seconds);
+          std::fflush(stderr);
+          exitChild(1);
+      })
+{
+}
+
+Watchdog::~Watchdog()
+{
+    {
+        std::lock_guard lock(mutex_);
+        finished_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
 }
 
 } // namespace testsupport

@@ -2,6 +2,10 @@
 // Helpers shared by the test programs.
 #include <QString>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace testsupport {
 
 // A fixture file under tests/data/.
@@ -23,5 +27,22 @@ void clearSettings();
 // Writes bytes to a file, creating its folder; returns the path.
 QString writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+
+// Ends the test program with a failure when it is still alive `seconds`
+// after being made: a call that blocks for ever (open() on a FIFO) or reads
+// without end (/dev/zero) then fails the suite instead of stalling it.
+class Watchdog {
+public:
+    Watchdog(const char* what, int seconds);
+    ~Watchdog();
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
 
 } // namespace testsupport
