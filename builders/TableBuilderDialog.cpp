@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
@@ -120,6 +121,8 @@ TableBuilderDialog::TableBuilderDialog()
         auto* row = new QHBoxLayout;
         caption = new QLabel(QString::fromUtf8(text), gridCellsPage);
         counter = new QLabel(QStringLiteral("2"), gridCellsPage);
+        // Wide enough for any count, so that adding columns never widens the dialog.
+        counter->setMinimumWidth(counter->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
         plus = new QPushButton(QStringLiteral("+"), gridCellsPage);
         minus = new QPushButton(QStringLiteral("-"), gridCellsPage);
         row->addWidget(caption);
@@ -193,8 +196,12 @@ TableBuilderDialog::TableBuilderDialog()
     settings->addRow(QStringLiteral("Gradient Color"), gradColor);
     transparencyCombo = combo(tableSettingsPage, numbers(0, 100, 10), QString());
     settings->addRow(QStringLiteral("Transparency"), transparencyCombo);
-    tableSettingsPage->hide();
-    outer->addWidget(tableSettingsPage);
+    tableSettingsScroll = new QScrollArea(this);
+    tableSettingsScroll->setFrameShape(QFrame::NoFrame);
+    tableSettingsScroll->setWidgetResizable(true);
+    tableSettingsScroll->setWidget(tableSettingsPage);
+    tableSettingsScroll->hide();
+    outer->addWidget(tableSettingsScroll);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -203,6 +210,12 @@ TableBuilderDialog::TableBuilderDialog()
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
     outer->addLayout(buttons);
+
+    // The dialog keeps the size it comes up with: a page shown or the grid
+    // grown would otherwise make it taller, up to pushing OK off a small
+    // screen; the grid and the settings scroll inside it instead.
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
+    resize(sizeHint());
 
     // ---- loading
     fontSizeCombo->setCurrentIndex(2);
@@ -496,7 +509,7 @@ void TableBuilderDialog::onEditorPlacementTimeout()
 void TableBuilderDialog::onPageTabClicked(int index)
 {
     gridCellsPage->setVisible(index == 1);
-    tableSettingsPage->setVisible(index == 2);
+    tableSettingsScroll->setVisible(index == 2);
     pageTabBar->setCurrentIndex(index - 1);
 }
 

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
 class QTabBar;
 class QTimer;
@@ -53,6 +54,8 @@ public:
     QTabBar* pageTabBar = nullptr;
     QWidget* gridCellsPage = nullptr;      // "Grid Cells"
     QWidget* tableSettingsPage = nullptr;  // "Table Settings"
+    // The settings scroll rather than make the dialog as tall as their form.
+    QScrollArea* tableSettingsScroll = nullptr;
     QWidget* gridClipFrame = nullptr;      // clipping frame
     QWidget* gridPane = nullptr;           // holds the grid and its editor; the scroll bars move it
     platform::FlexGrid* cellsGrid = nullptr;

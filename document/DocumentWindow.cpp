@@ -4,6 +4,7 @@
 
 #include "platform/RichEditor.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include <algorithm>
@@ -96,4 +97,31 @@ void DocumentWindow::hideCompletionPopup()
         completionPopup->hide();
     if (tagsList)
         tagsList->hide();
+}
+
+void DocumentWindow::beginKeyStep(const QKeyEvent& e)
+{
+    m_keyStep.reset();
+    if (!sourceEditor)
+        return;
+    const bool outsideTypingRun = (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                                  || e.matches(QKeySequence::Cut) || e.matches(QKeySequence::Paste);
+    if (!outsideTypingRun)
+        return;
+    // The snapshot shares the text piece by piece: holding it costs the copy
+    // of the one piece the key may change.
+    m_keyStep = KeyStep{snapshot(), sourceEditor->textRevision(), history().changes()};
+}
+
+void DocumentWindow::endKeyStep()
+{
+    if (!m_keyStep)
+        return;
+    KeyStep step = std::move(*m_keyStep);
+    m_keyStep.reset();
+    if (!sourceEditor || sourceEditor->textRevision() == step.revision || history().changes() != step.historyChanges)
+        return;
+    history().ProcessUndo(step.before);
+    ResetRedo();
+    usingKeys = false;
 }

@@ -10,7 +10,9 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+class QKeyEvent;
 class QListWidget;
 namespace platform { class RichEditor; }
 
@@ -72,6 +74,15 @@ public:
     // its choice and cut into the written text.
     void hideCompletionPopup();
 
+protected:
+    // Around each key the editor receives. A key with Ctrl or Alt, or one of
+    // the editing control's own cut and paste keys, is no part of a typing
+    // run: when it changes the text without taking an undo step of its own
+    // (the control's word and line deletions, a line break typed as Ctrl+M),
+    // the change becomes one step, and the next typed key starts another.
+    void beginKeyStep(const QKeyEvent& e);
+    void endKeyStep();
+
 private:
     // Made on first use: the window's class (hasPreviewPane) is not known while the
     // base is being constructed.
@@ -79,4 +90,10 @@ private:
     UndoSnapshot snapshot() const;
     void restore(const UndoSnapshot& step);
     std::unique_ptr<UndoHistory> m_history;
+    struct KeyStep {
+        UndoSnapshot before;
+        quint64 revision = 0;
+        quint64 historyChanges = 0;
+    };
+    std::optional<KeyStep> m_keyStep;
 };

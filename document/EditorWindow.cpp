@@ -223,6 +223,7 @@ EditorWindow::EditorWindow(QWidget* parent) : DocumentWindow(parent)
     keys_->setKeyDown([this](int& code, int shift) { onEditorKeyDown(code, shift); });
     keys_->setKeyPress([this](int& ascii) { onEditorKeyPress(ascii); });
     keys_->setKeyUp([this](int& code, int shift) { onEditorKeyUp(code, shift); });
+    keys_->setKeyBoundaries([this](const QKeyEvent& e) { beginKeyStep(e); }, [this] { endKeyStep(); });
 
     completionPopup = new QWidget(this);
     completionPopup->resize(twipsToPixels(PopupWidth), twipsToPixels(PopupHeight));

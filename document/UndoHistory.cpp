@@ -6,12 +6,14 @@ UndoHistory::UndoHistory(Window kind) : kind_(kind) {}
 
 void UndoHistory::push(Stack& stack, const UndoSnapshot& snapshot)
 {
+    ++changes_;
     std::move_backward(stack.begin(), stack.end() - 1, stack.end());
     stack[0] = snapshot;
 }
 
 UndoSnapshot UndoHistory::pop(Stack& stack)
 {
+    ++changes_;
     UndoSnapshot top = std::move(*stack[0]);
     std::move(stack.begin() + 1, stack.end(), stack.begin());
     // The vacated deepest slot is emptied: kept, it would be restored again

@@ -55,15 +55,19 @@ public:
 
     bool canUndo() const { return undo_[0].has_value(); }
     bool canRedo() const { return redo_[0].has_value(); }
+    // Counts every step taken, undone or redone: unchanged across a piece
+    // of work means the work took no step of its own.
+    quint64 changes() const { return changes_; }
 
 private:
     // nullopt is an empty undo slot, and in the redo stack the empty-redo
     // marker, which a document's own text can never be mistaken for.
     using Stack = std::array<std::optional<UndoSnapshot>, Depth>;
-    static void push(Stack& stack, const UndoSnapshot& snapshot);
-    static UndoSnapshot pop(Stack& stack);
+    void push(Stack& stack, const UndoSnapshot& snapshot);
+    UndoSnapshot pop(Stack& stack);
 
     Window kind_;
+    quint64 changes_ = 0;
     Stack undo_;
     Stack redo_;
 };

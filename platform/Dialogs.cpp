@@ -5,13 +5,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -33,10 +37,42 @@ QWidget* parentWidget()
     return QApplication::activeWindow();
 }
 
+// The width a box needs for its title: the window manager writes it in
+// its own bar, in bold, beside the bar's icon and buttons, and cuts it short
+// ("Lo… ne") in a box sized for a short text alone.
+int titleWidth(const QWidget& box)
+{
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+}
+
+// The widest line of `text`.
+int textWidth(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// Never wider than the screen the box comes up on.
+int onScreen(const QWidget& box, int width)
+{
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    return screen ? std::min(width, screen->availableGeometry().width() - 40) : width;
+}
+
 QMessageBox::StandardButton ask(const QString& text, const QString& title,
                                 QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, buttons, parentWidget());
+    // The box sizes itself to its layout when shown; a spacer across the
+    // layout's whole width makes room for the title too.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(onScreen(box, titleWidth(box)), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -177,13 +213,20 @@ void Dialogs::setParentWindow(QWidget* parent) { g_parent = parent; }
 QString chooseSaveFile(const FileDialogOptions& options, const QString& current)
 {
     Dialogs& dialogs = Dialogs::current();
-    const QString path = dialogs.saveFile(options);
-    if (path.isEmpty())
-        return {};
-    // Replacing another file unasked would lose it.
-    if (path != current && QFileInfo::exists(path) && dialogs.yesNo(replaceQuestion(path)) != Answer::Yes)
-        return {};
-    return path;
+    FileDialogOptions asked = options;
+    for (;;) {
+        const QString path = dialogs.saveFile(asked);
+        if (path.isEmpty())
+            return {};
+        // Replacing another file unasked would lose it. No is not a cancel:
+        // the user goes back to the dialog, at the name just refused, to
+        // pick another.
+        if (path == current || !QFileInfo::exists(path) || dialogs.yesNo(replaceQuestion(path)) == Answer::Yes)
+            return path;
+        const QFileInfo refused(path);
+        asked.folder = refused.absolutePath();
+        asked.fileName = refused.fileName();
+    }
 }
 
 QString replaceQuestion(const QString& path)
@@ -220,9 +263,22 @@ Answer QtDialogs::yesNoCancel(const QString& text, const QString& title)
 
 QString QtDialogs::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parentWidget(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(parentWidget());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(defaultText);
+    // Room for the title, the prompt, and the proposed text with some to
+    // spare for typing: a file name to rename must show whole.
+    // The dialog's layout fixes its size to what its children need, so the
+    // room is asked of the text field.
+    const QFontMetrics metrics(box.font());
+    const int typed = metrics.horizontalAdvance(defaultText) + 12 * metrics.averageCharWidth();
+    if (auto* field = box.findChild<QLineEdit*>())
+        field->setMinimumWidth(onScreen(box, std::max({titleWidth(box), textWidth(metrics, prompt), typed})));
+    if (box.exec() != QDialog::Accepted)
+        return QString();
+    return box.textValue();
 }
 
 QStringList QtDialogs::openFiles(const FileDialogOptions& options)

@@ -64,9 +64,9 @@ public:
 };
 
 // The save dialog for a file the user picks, then, when the chosen file
-// exists, the question whether to replace it: the chosen path, or "" when
-// the dialog was cancelled or the file is not to be replaced. `current`, the
-// file a document already is, is written over without asking.
+// exists, the question whether to replace it; No shows the dialog again. The
+// chosen path, or "" when the dialog was cancelled. `current`, the file a
+// document already is, is written over without asking.
 QString chooseSaveFile(const FileDialogOptions& options, const QString& current = QString());
 // The question asked before a chosen file replaces an existing one.
 QString replaceQuestion(const QString& path);

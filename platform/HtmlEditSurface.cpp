@@ -197,6 +197,10 @@ void HtmlEditSurface::setFactory(Factory f) { factory() = std::move(f); }
 struct WebHtmlEditSurface::Private {
     MenuReportingView* view = nullptr;
     bool loaded = false;
+    // The page as the engine wrote it right after loading: a save of an
+    // unchanged page differs from the file loaded (the engine's own
+    // markup), never from this.
+    QString loadedMarkup;
 };
 
 WebHtmlEditSurface::WebHtmlEditSurface(QWidget* parent)
@@ -226,11 +230,13 @@ WebHtmlEditSurface::WebHtmlEditSurface(QWidget* parent)
         // Scripts of one world run in order, so every command sent after
         // this finds the page editable.
         QPointer<WebHtmlEditSurface> self(this);
-        runScript(QStringLiteral("document.designMode = 'on'; document.designMode === 'on'"),
-                  [self](const QVariant& on) {
+        runScript(QStringLiteral("document.designMode = 'on'; document.designMode === 'on' ? ")
+                      + QString::fromLatin1(kSerializeScript) + QStringLiteral(" : null"),
+                  [self](const QVariant& page) {
                       if (!self)
                           return;
-                      self->d_->loaded = on.toBool();
+                      self->d_->loaded = page.typeId() == QMetaType::QString;
+                      self->d_->loadedMarkup = page.toString();
                       emit self->documentComplete(self->d_->loaded);
                   });
     });
@@ -299,6 +305,23 @@ bool WebHtmlEditSurface::execCommand(int id, int option, const QVariant& arg)
 
 bool WebHtmlEditSurface::isLoaded() const { return d_->loaded; }
 
+void WebHtmlEditSurface::checkEdited(std::function<void(bool edited)> done)
+{
+    if (!d_->loaded) {
+        if (done)
+            done(false);
+        return;
+    }
+    QPointer<WebHtmlEditSurface> self(this);
+    runScript(QString::fromLatin1(kSerializeScript), [self, done](const QVariant& page) {
+        // A page that cannot be read counts as edited: the save then says
+        // what went wrong instead of the edits being dropped unasked.
+        const bool edited = !self || page.typeId() != QMetaType::QString || page.toString() != self->d_->loadedMarkup;
+        if (done)
+            done(edited);
+    });
+}
+
 bool FakeHtmlEditSurface::loadDocument(const QString& path)
 {
     if (failLoads)
@@ -326,9 +349,16 @@ bool FakeHtmlEditSurface::execCommand(int id, int option, const QVariant& arg)
     return loaded;
 }
 
+void FakeHtmlEditSurface::checkEdited(std::function<void(bool edited)> done)
+{
+    if (done)
+        done(loaded && markup != loadedMarkup);
+}
+
 void FakeHtmlEditSurface::completeLoad(bool ok)
 {
     loaded = ok;
+    loadedMarkup = markup;
     emit documentComplete(ok);
 }
 

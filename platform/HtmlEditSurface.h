@@ -83,6 +83,9 @@ public:
     virtual bool execCommand(int id, int option, const QVariant& arg = QVariant()) = 0;
     // True from a successful documentComplete on.
     virtual bool isLoaded() const = 0;
+    // Calls `done` with whether the page differs from the page as it was
+    // loaded, now or later. Without a loaded page it reports false.
+    virtual void checkEdited(std::function<void(bool edited)> done) = 0;
 
     using Factory = std::function<HtmlEditSurface*(QWidget* parent)>;
     static HtmlEditSurface* create(QWidget* parent = nullptr);
@@ -107,6 +110,7 @@ public:
     void saveDocument(const QString& path, std::function<void(bool ok)> done) override;
     bool execCommand(int id, int option, const QVariant& arg = QVariant()) override;
     bool isLoaded() const override;
+    void checkEdited(std::function<void(bool edited)> done) override;
 
     // Runs a script beside the page (never as the page's own) and hands its
     // result to `done`: a seam for tests that need to select text.
@@ -133,6 +137,9 @@ public:
     QList<Exec> commands;
     QStringList saves;
     QString markup = QStringLiteral("<html><body></body></html>");
+    // The markup when the last load completed: the page counts as edited
+    // once `markup` differs from it.
+    QString loadedMarkup;
     bool loaded = false;
     bool failLoads = false;  // loadDocument returns false, as for an unreadable file
     bool failSaves = false;
@@ -141,6 +148,7 @@ public:
     void saveDocument(const QString& path, std::function<void(bool ok)> done) override;
     bool execCommand(int id, int option, const QVariant& arg = QVariant()) override;
     bool isLoaded() const override { return loaded; }
+    void checkEdited(std::function<void(bool edited)> done) override;
 
     // Emits documentComplete for the last load, as a shown page would.
     void completeLoad(bool ok = true);

@@ -165,6 +165,37 @@ KeyAdapter::~KeyAdapter()
 
 void KeyAdapter::keyPress(QKeyEvent* e)
 {
+    if (m_keyStarted)
+        m_keyStarted(*e);
+    handleKeyPress(e);
+    if (m_keyFinished)
+        m_keyFinished();
+}
+
+// Qt's Shift+Return puts a line separator (U+2028) into the text: a character
+// the page's markup never meant, shown as a line break but saved as none. It
+// breaks the line as Return does.
+void KeyAdapter::passToEditor(QKeyEvent* e)
+{
+    // Cut, copy and paste are the document window's own too: the control's
+    // (Ctrl+Shift+Ins, F18 ... on X11) would go round the window's colouring
+    // and undo, and its paste crashed on an empty clipboard.
+    if (e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Paste)) {
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::InsertLineSeparator)) {
+        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, QStringLiteral("\r"),
+                        e->isAutoRepeat(), ushort(e->count()));
+        m_editor->defaultKeyPress(&plain);
+        e->setAccepted(plain.isAccepted());
+        return;
+    }
+    m_editor->defaultKeyPress(e);
+}
+
+void KeyAdapter::handleKeyPress(QKeyEvent* e)
+{
     int code = vbKeyCode(e->key(), e->modifiers());
     int shift = vbShift(e->modifiers());
     // X11 reports the modifiers held before the key, so a modifier key's own
@@ -203,7 +234,7 @@ void KeyAdapter::keyPress(QKeyEvent* e)
         }
     }
     if (ascii == typed && e->key() != Qt::Key_Backtab) {
-        m_editor->defaultKeyPress(e);
+        passToEditor(e);
         return;
     }
     const QString text{QChar(char16_t(ascii))};
@@ -212,7 +243,7 @@ void KeyAdapter::keyPress(QKeyEvent* e)
         modifiers &= ~(Qt::ControlModifier | Qt::AltModifier);
     QKeyEvent changed(e->type(), qtKeyForCharacter(ascii, e->key()), modifiers, text, e->isAutoRepeat(),
                       ushort(e->count()));
-    m_editor->defaultKeyPress(&changed);
+    passToEditor(&changed);
     e->setAccepted(changed.isAccepted());
 }
 

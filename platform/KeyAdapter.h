@@ -38,10 +38,19 @@ public:
     void setKeyDown(KeyHandler handler) { m_keyDown = std::move(handler); }
     void setKeyPress(PressHandler handler) { m_keyPress = std::move(handler); }
     void setKeyUp(KeyHandler handler) { m_keyUp = std::move(handler); }
+    // Called before KeyDown of every key press, and after the press has been
+    // handled, however far it went: a caller can see what the whole key did.
+    void setKeyBoundaries(std::function<void(const QKeyEvent&)> started, std::function<void()> finished)
+    {
+        m_keyStarted = std::move(started);
+        m_keyFinished = std::move(finished);
+    }
 
 private:
     friend class RichEditor;
     void keyPress(QKeyEvent* e);
+    void handleKeyPress(QKeyEvent* e);
+    void passToEditor(QKeyEvent* e);
     void keyRelease(QKeyEvent* e);
     void inputMethod(QInputMethodEvent* e);
 
@@ -49,6 +58,8 @@ private:
     KeyHandler m_keyDown;
     PressHandler m_keyPress;
     KeyHandler m_keyUp;
+    std::function<void(const QKeyEvent&)> m_keyStarted;
+    std::function<void()> m_keyFinished;
 };
 
 } // namespace platform

@@ -282,6 +282,12 @@ void MainWindow::onDocumentCounterChanged()
     for (const toolbar::Button& b : toolbar::buttons())
         if (b.needsDocument && b.index <= mainToolBarButtons.size())
             mainToolBarButtons[b.index - 1]->setEnabled(enabled);
+    // The size and line panels describe the active document; with none left
+    // they would go on showing the last one closed.
+    if (!enabled) {
+        mainStatusBar->setPanelText(2, QString());
+        mainStatusBar->setPanelText(6, QString());
+    }
 }
 
 QString MainWindow::getDocTypes() const { return DocTypeList.join(QLatin1Char('\t')); }

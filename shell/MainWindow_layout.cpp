@@ -263,7 +263,7 @@ void MainWindow::applyLayout()
 
     mainBarPanel->setFixedHeight(std::max(1, px(L.mainBarHeight)));
     for (int i = 0; i < picTools.size(); ++i) {
-        place(picTools[i], L.picTools[i].box);
+        place(picTools[i], L.shownBox(i));
         picTools[i]->setVisible(L.picTools[i].visible);
     }
     for (int i : L.stackingOrder())

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace shell {
 
@@ -219,6 +220,42 @@ void PanelLayout::panelLayout()
     });
 }
 
+double PanelLayout::emptyBandsAbove(double y) const
+{
+    const double pitch = defaultToolbarTop(1) - defaultToolbarTop(0);
+    std::vector<double> edges{0, y};
+    for (const FloatingToolbar& t : picTools) {
+        edges.push_back(t.box.top);
+        edges.push_back(t.visible ? t.box.bottom() : t.box.top + pitch);
+    }
+    std::sort(edges.begin(), edges.end());
+    double empty = 0;
+    for (size_t k = 0; k + 1 < edges.size(); ++k) {
+        const double from = std::max(0.0, edges[k]);
+        const double to = std::min(y, edges[k + 1]);
+        if (to <= from)
+            continue;
+        const double middle = (from + to) / 2;
+        bool hiddenThere = false;
+        bool shownThere = false;
+        for (const FloatingToolbar& t : picTools) {
+            const double end = t.visible ? t.box.bottom() : t.box.top + pitch;
+            if (t.box.top <= middle && middle < end)
+                (t.visible ? shownThere : hiddenThere) = true;
+        }
+        if (hiddenThere && !shownThere)
+            empty += to - from;
+    }
+    return empty;
+}
+
+Box PanelLayout::shownBox(int toolbar) const
+{
+    Box b = picTools[toolbar].box;
+    b.top -= emptyBandsAbove(b.top);
+    return b;
+}
+
 void PanelLayout::resizeMainBar()
 {
     const double before = std::nearbyint(mainBarHeight);
@@ -227,8 +264,9 @@ void PanelLayout::resizeMainBar()
         FloatingToolbar& t = picTools[i];
         if (!t.visible)
             continue;
-        if (t.box.bottom() > lowest)
-            lowest = std::nearbyint(t.box.bottom());
+        const double bottom = shownBox(i).bottom();
+        if (bottom > lowest)
+            lowest = std::nearbyint(bottom);
         // A place stored on a wider screen must not leave the toolbar unreachable.
         if (t.box.left > frameWidth) {
             t.box.left = 0;

@@ -132,7 +132,17 @@ public:
     // True when the two boxes overlap by more than an edge.
     static bool overlaps(const Box& a, const Box& b);
 
+    // Where toolbar i shows in the main bar: its own place, moved up past
+    // the bands that hidden toolbars leave empty (a hidden toolbar's band is
+    // its place and the gap below it, down to the next toolbar's place).
+    // Hiding a toolbar then leaves no empty band, and the places themselves
+    // stay as they were, for showing it again and for the next start.
+    Box shownBox(int toolbar) const;
+
 private:
+    // The height of the empty bands above `y`.
+    double emptyBandsAbove(double y) const;
+
     std::array<int, 4> stacking_{0, 1, 2, 3};
 };
 

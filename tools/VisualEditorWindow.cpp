@@ -109,16 +109,16 @@ bool writeHandOver(const QString& path, const QString& page, const DocumentWindo
     return PreviewCopy::write({path, page, mode}, platform::TextEncoding::Utf8Bom, owner);
 }
 
-// The engine writes the page asynchronously. Closing waits for it, so that
-// whatever follows the close (a quit's document prompts above all) sees the
-// page already taken back.
-bool saveAndWait(HtmlEditSurface& surface, const QString& path)
+// The engine answers asynchronously. Closing waits for it, so that whatever
+// follows the close (a quit's document prompts above all) sees the page
+// already taken back. nullopt when no answer came in time.
+std::optional<bool> waitForAnswer(const std::function<void(std::function<void(bool)>)>& ask)
 {
     auto result = std::make_shared<std::optional<bool>>();
     QEventLoop loop;
     QPointer<QEventLoop> waiting(&loop);
-    surface.saveDocument(path, [result, waiting](bool ok) {
-        *result = ok;
+    ask([result, waiting](bool answer) {
+        *result = answer;
         if (waiting)
             waiting->quit();
     });
@@ -126,7 +126,22 @@ bool saveAndWait(HtmlEditSurface& surface, const QString& path)
         QTimer::singleShot(kSaveWaitMs, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    return result->value_or(false);
+    return *result;
+}
+
+bool saveAndWait(HtmlEditSurface& surface, const QString& path)
+{
+    return waitForAnswer([&](std::function<void(bool)> done) { surface.saveDocument(path, std::move(done)); })
+        .value_or(false);
+}
+
+// Whether the user changed the page. An unchanged page is never taken back:
+// the engine's markup would rewrite the user's source (tags lower-cased,
+// entities turned into characters) for nothing.
+bool editedAndWait(HtmlEditSurface& surface)
+{
+    return waitForAnswer([&](std::function<void(bool)> done) { surface.checkEdited(std::move(done)); })
+        .value_or(true);
 }
 
 } // namespace
@@ -398,6 +413,9 @@ void VisualEditorWindow::keepPage()
         MsgBox(QStringLiteral("The page has not loaded yet: the document is left as it was."));
         return;
     }
+    // Its document closed meanwhile, the page still goes into a new one.
+    if (target_ && !editedAndWait(*editSurface))
+        return;
     if (!saveAndWait(*editSurface, handOver_)) {
         MsgBox(kCannotSave);
         return;

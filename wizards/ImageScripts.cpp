@@ -17,7 +17,8 @@ QString popupImageIncompleteMessage() { return QStringLiteral("Please make sure 
 QString generatePopupImage(const PopupImageFields& f)
 {
     const QString crlf = QStringLiteral("\r\n");
-    const QString& id = f.id;
+    // The script reaches the image by its id as a plain name.
+    const QString id = scriptIdentifier(f.id);
     QString t;
     t += QStringLiteral("<img width=\"") + f.beginWidth + QStringLiteral("\" id=\"") + id +
          QStringLiteral("\" src=\"") + f.image + QStringLiteral("\" />") + crlf;

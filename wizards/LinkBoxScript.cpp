@@ -6,7 +6,8 @@
 QString generateLinkBox(const LinkBoxFields& f)
 {
     const QString crlf = QStringLiteral("\r\n");
-    const QString& name = f.name;
+    // The name also names the form, the list and the script's function.
+    const QString name = scriptIdentifier(f.name);
     QString t;
     t += QStringLiteral("<!--Begin LinkBox -->") + crlf;
     t += QStringLiteral("<form name=\"") + name + QStringLiteral("Form\">") + crlf;

@@ -1,5 +1,8 @@
 #include "wizards/ScriptStringLiteral.h"
 
+#include <QList>
+#include <QStringList>
+
 namespace {
 
 // A "<" before one of these can end the script element ("</script"), or put
@@ -45,5 +48,40 @@ QString scriptStringBody(const QString& text, ScriptLanguage language, QChar quo
             out += c;
         }
     }
+    return out;
+}
+
+QString scriptIdentifier(const QString& name)
+{
+    // Words a JavaScript program may not use as a plain name; a generator
+    // may write the name on its own (`Popup1.width`).
+    static const QStringList reserved = {
+        QStringLiteral("break"),    QStringLiteral("case"),      QStringLiteral("catch"),
+        QStringLiteral("class"),    QStringLiteral("const"),     QStringLiteral("continue"),
+        QStringLiteral("debugger"), QStringLiteral("default"),   QStringLiteral("delete"),
+        QStringLiteral("do"),       QStringLiteral("else"),      QStringLiteral("enum"),
+        QStringLiteral("export"),   QStringLiteral("extends"),   QStringLiteral("false"),
+        QStringLiteral("finally"),  QStringLiteral("for"),       QStringLiteral("function"),
+        QStringLiteral("if"),       QStringLiteral("import"),    QStringLiteral("in"),
+        QStringLiteral("instanceof"), QStringLiteral("new"),     QStringLiteral("null"),
+        QStringLiteral("return"),   QStringLiteral("super"),     QStringLiteral("switch"),
+        QStringLiteral("this"),     QStringLiteral("throw"),     QStringLiteral("true"),
+        QStringLiteral("try"),      QStringLiteral("typeof"),    QStringLiteral("var"),
+        QStringLiteral("void"),     QStringLiteral("while"),     QStringLiteral("with"),
+        QStringLiteral("let"),      QStringLiteral("static"),    QStringLiteral("yield"),
+        QStringLiteral("await"),    QStringLiteral("implements"), QStringLiteral("interface"),
+        QStringLiteral("package"),  QStringLiteral("private"),   QStringLiteral("protected"),
+        QStringLiteral("public"),
+    };
+    QString out;
+    out.reserve(name.size() + 1);
+    const QList<uint> points = name.toUcs4();
+    for (const uint point : points) {
+        const char32_t c = point;
+        const bool kept = QChar::isLetter(c) || QChar::isDigit(c) || c == U'_' || c == U'$';
+        out += kept ? QString::fromUcs4(&c, 1) : QStringLiteral("_");
+    }
+    if (!out.isEmpty() && (out[0].isDigit() || reserved.contains(out)))
+        out.prepend(QLatin1Char('_'));
     return out;
 }

@@ -15,3 +15,10 @@ enum class ScriptLanguage { JavaScript, VBScript };
 // line break or a split "<" pair is written as a concatenation (`" & vbLf & "`),
 // so the result is for a literal that stands in an expression.
 QString scriptStringBody(const QString& text, ScriptLanguage language, QChar quote = QLatin1Char('"'));
+
+// A name the user typed as a script identifier that a generator builds
+// functions and variables from: what is not a letter, a digit, '_' or '$'
+// becomes '_', a leading digit gets '_' before it, and a reserved word gets
+// '_' before it too, so "my box" names `my_boxScript` instead of breaking the
+// page's script. An empty name stays empty: generators add to the name.
+QString scriptIdentifier(const QString& name);

@@ -196,6 +196,28 @@ TEST(VisualEditEngine, YesTakesTheEditedPageBackIntoTheDocument)
     EXPECT_FALSE(e.form->Saver);
 }
 
+// Nothing edited: Yes leaves the source as the user wrote it, though the
+// engine would write it back in its own markup (lower-case tags, quoted
+// attributes, entities as characters, the line break after <pre> dropped).
+TEST(VisualEditEngine, YesWithNothingEditedLeavesTheSourceAlone)
+{
+    platform::ScriptedDialogs dialogs;
+    EngineEditor e;
+    const QString page = QStringLiteral(
+        "<HTML><BODY><P ID=p>&euro; &copy; caf&shy;e &#9731;\r\n<TABLE><TR><TD>a</TABLE>"
+        "<PRE>\r\nx</PRE></BODY></HTML>");
+    ASSERT_NO_FATAL_FAILURE(e.open(page));
+    e.form->Saver = true;
+
+    dialogs.answers = {platform::Answer::Yes};
+    e.w->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.w.isNull(); }, kWaitMs));
+    EXPECT_EQ(e.form->sourceEditor->Text(), page);
+    EXPECT_TRUE(e.form->Saver);
+    e.main->onUndoTriggered();
+    EXPECT_EQ(e.form->sourceEditor->Text(), page);
+}
+
 // Quitting with the editor open on the engine: the page's serialisation is
 // asynchronous, yet by the time the document's prompt saves, the edit is in
 // the document, so the file on disk holds it.

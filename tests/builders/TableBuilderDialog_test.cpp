@@ -310,3 +310,27 @@ TEST_F(TableBuilder, ToolsMenuShowsTheBuilder)
     dialogs::setShowHook([](QDialog&) {});  // back to the test run's own: no modal loop
     EXPECT_EQ(shown, t);
 }
+
+// Columns and rows added, and both pages visited, the builder keeps the size
+// it came up with: the grid scrolls inside it, and OK stays on a small screen.
+TEST_F(TableBuilder, TheBuilderKeepsItsSizeAsTheGridGrows)
+{
+    t->show();
+    QApplication::processEvents();
+    const QSize first = t->size();
+    EXPECT_LE(first.height(), 600);
+    for (int i = 0; i < 12; ++i) {
+        t->addColumnButton->click();
+        t->addRowButton->click();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(t->size(), first);
+    t->pageTabBar->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(t->size(), first);
+    t->pageTabBar->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(t->size(), first);
+    EXPECT_LE(t->okButton->mapTo(t, QPoint(0, t->okButton->height())).y(), t->height());
+    EXPECT_EQ(t->columnCountLabel->text(), QStringLiteral("14"));
+}

@@ -9,6 +9,7 @@
 #include "platform/DocumentRouting.h"
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
+#include "platform/StatusBar.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -276,6 +277,24 @@ TEST(Documents, CounterFollowsTheWindows)
     EXPECT_FALSE(s.w->toolsMenu->menuAction()->isEnabled());
 }
 
+// The size and line panels speak of the active document; with none left
+// they are empty rather than the last one's.
+TEST(Documents, StatusPanelsEmptyOnceTheLastDocumentCloses)
+{
+    Session s;
+    ASSERT_TRUE(s.w->NewForm(s.file("one.htm", "<p>one</p>\r\n<p>two</p>")));
+    ASSERT_TRUE(s.w->NewForm(s.file("two.htm", "<p>x</p>")));
+    s.active()->sourceEditor->setSelStart(3);
+    EXPECT_EQ(s.w->mainStatusBar->panelText(2), QStringLiteral("8 bytes"));
+    EXPECT_EQ(s.w->mainStatusBar->panelText(6), QStringLiteral("1"));
+
+    ASSERT_TRUE(s.w->onCloseAllTriggered());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.counter(), "0");
+    EXPECT_EQ(s.w->mainStatusBar->panelText(2), QString());
+    EXPECT_EQ(s.w->mainStatusBar->panelText(6), QString());
+}
+
 TEST(Documents, DropsOpenDocumentsByFileName)
 {
     Session s;
@@ -379,7 +398,9 @@ TEST(Documents, ClosePrompt)
             }
         EXPECT_EQ(asked, c.asked ? 1 : 0) << c.name;
         if (c.saveAs) {
-            ASSERT_EQ(answers.fileRequests.size(), 1) << c.name;
+            // No at the replace question goes back to the dialog, cancelled here.
+            const bool refused = c.answers.size() > 1 && c.answers[1] == Answer::No;
+            ASSERT_EQ(answers.fileRequests.size(), refused ? 2 : 1) << c.name;
             EXPECT_EQ(answers.fileRequests[0].filter, "HTML Files (*.htm)|*.htm") << c.name;
             EXPECT_EQ(answers.fileRequests[0].folder, s.site) << c.name;
         } else {

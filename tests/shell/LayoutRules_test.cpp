@@ -234,7 +234,10 @@ TEST(LayoutView, TogglesResetAndPanel)
     l.viewItem(2);
     EXPECT_TRUE(l.picTools[2].visible);
     EXPECT_EQ(l.stackingOrder().back(), 2);
-    EXPECT_EQ(l.mainBarHeight, 780 + 300 + 30);
+    // Alone, it shows at the top: the hidden toolbars' bands above it close.
+    EXPECT_EQ(l.picTools[2].box.top, 780);
+    EXPECT_EQ(l.shownBox(2).top, 30);
+    EXPECT_EQ(l.mainBarHeight, 30 + 300 + 30);
 
     l.picTools[0].box = {500, 900, 8655, 300};
     l.viewItem(4);

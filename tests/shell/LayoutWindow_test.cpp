@@ -136,6 +136,42 @@ TEST(LayoutWindow, BottomDockFromTheStoreAndTheViewMenu)
     EXPECT_FALSE(w->viewActions[5]->isChecked());
 }
 
+// Hiding the colour bar closes its band: the toolbars below move up and the
+// main bar shrinks by the band, now and at the next start; shown again, the
+// colour bar is back in its place.
+TEST(LayoutWindow, HidingTheColourBarLeavesNoEmptyBand)
+{
+    testsupport::clearSettings();
+    auto w = start();
+    w->resize(1000, 700);
+    w->show();
+    const int customTop = w->picTools[2]->y();
+    const int colourTop = w->picTools[1]->y();
+    const int barHeight = w->mainBarPanel->height();
+
+    w->viewActions[1]->trigger();
+    EXPECT_FALSE(w->picTools[1]->isVisible());
+    EXPECT_EQ(w->picTools[2]->y(), colourTop);
+    EXPECT_EQ(w->mainBarPanel->height(), barHeight - (customTop - colourTop));
+
+    bool cancel = false;
+    w->beforeUnload(cancel);
+    ASSERT_FALSE(cancel);
+    w.reset();
+    w = start();
+    w->resize(1000, 700);
+    w->show();
+    EXPECT_FALSE(w->picTools[1]->isVisible());
+    EXPECT_EQ(w->picTools[2]->y(), colourTop);
+    EXPECT_EQ(w->mainBarPanel->height(), barHeight - (customTop - colourTop));
+
+    w->viewActions[1]->trigger();
+    EXPECT_TRUE(w->picTools[1]->isVisible());
+    EXPECT_EQ(w->picTools[1]->y(), colourTop);
+    EXPECT_EQ(w->picTools[2]->y(), customTop);
+    EXPECT_EQ(w->mainBarPanel->height(), barHeight);
+}
+
 TEST(LayoutWindow, WindowMenuTilesAndListsTheDocuments)
 {
     testsupport::clearSettings();

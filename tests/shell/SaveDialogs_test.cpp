@@ -98,6 +98,33 @@ TEST(SaveDialogs, AnExistingFileIsReplacedOnlyAfterTheQuestion)
     }
 }
 
+TEST(SaveDialogs, NoAtTheQuestionGoesBackToTheDialogForAnotherName)
+{
+    for (const SaveWindow& window : saveWindows) {
+        SCOPED_TRACE(window.name);
+        Session s;
+        platform::ScriptedDialogs script;
+        const QString target = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), "keep me");
+        const QString other = s.site + QStringLiteral("/other.htm");
+        script.answers << window.before << platform::Answer::No;
+        script.saveResults << target << other;
+
+        window.save(s);
+        QStringList kinds;
+        for (const auto& shown : script.shown)
+            kinds << shown.kind;
+        EXPECT_EQ(kinds.mid(kinds.indexOf(QStringLiteral("save"))),
+                  (QStringList{QStringLiteral("save"), QStringLiteral("yesNo"), QStringLiteral("save")}));
+        // The dialog comes back at the name the user just refused.
+        ASSERT_EQ(script.fileRequests.size(), 2);
+        EXPECT_EQ(script.fileRequests[1].fileName, QStringLiteral("page.htm"));
+        EXPECT_EQ(QFileInfo(script.fileRequests[1].folder), QFileInfo(s.site));
+        EXPECT_EQ(testsupport::readFile(target), QByteArray("keep me"));
+        EXPECT_TRUE(QFileInfo::exists(other));
+        EXPECT_FALSE(testsupport::readFile(other).isEmpty());
+    }
+}
+
 TEST(SaveDialogs, ANewFileShowsInTheWebsiteManagersList)
 {
     for (const SaveWindow& window : saveWindows) {

@@ -249,7 +249,8 @@ TEST(Saving, SaveAsAsksBeforeReplacingAnotherFile)
         dialogs.answers << answer;
 
         const bool saved = s.w->onSaveAsTriggered();
-        ASSERT_EQ(dialogs.shown.size(), 2);
+        // No goes back to the dialog, which is cancelled here.
+        ASSERT_EQ(dialogs.shown.size(), answer == platform::Answer::No ? 3 : 2);
         EXPECT_EQ(dialogs.shown[1].kind, QLatin1String("yesNo"));
         EXPECT_EQ(dialogs.shown[1].text, other + QStringLiteral(" already exists.\nDo you want to replace it?"));
         if (answer == platform::Answer::No) {

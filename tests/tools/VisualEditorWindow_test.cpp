@@ -307,6 +307,25 @@ TEST_F(VisualEditWindow, NoLeavesTheDocumentAsItWas)
     EXPECT_EQ(VisualEditorWindow::instance(), nullptr);
 }
 
+TEST_F(VisualEditWindow, YesWithNothingEditedLeavesTheDocumentAsItWas)
+{
+    const QString text = QStringLiteral("<P>old &euro;</P>");
+    PreviewDocumentWindow* form = open(QStringLiteral("<P>older</P>"));
+    // One step the user took before: Undo still reaches it afterwards.
+    form->ProcessUndo();
+    form->sourceEditor->setText(text);
+    form->Saver = true;
+    VisualEditorWindow* w = openLoaded();
+    ASSERT_NE(w, nullptr);
+    fake(w).markup = QStringLiteral("<html><head></head><body><p>old \u20AC</p></body></html>");
+    fake(w).loadedMarkup = fake(w).markup;
+    closeWith(w, platform::Answer::Yes);
+    EXPECT_EQ(form->sourceEditor->Text(), text);
+    EXPECT_TRUE(form->Saver);
+    main->onUndoTriggered();
+    EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("<P>older</P>"));
+}
+
 TEST_F(VisualEditWindow, YesTakesThePageBackAsOneUndoStep)
 {
     const QString text = QStringLiteral("<p>old</p>");
@@ -398,6 +417,7 @@ TEST_F(VisualEditWindow, AFailedSaveIsReportedAndTheDocumentKept)
     PreviewDocumentWindow* form = open(text);
     VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
+    fake(w).markup = QStringLiteral("<p>edited</p>");
     fake(w).failSaves = true;
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(dialogs.messages().back(), "Cannot save file.  It may be locked or read-only.");

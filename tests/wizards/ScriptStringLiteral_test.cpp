@@ -304,10 +304,73 @@ TEST(ScriptStringLiteral, WhatThePagesHoldForTypedText)
     // caption and options are the person's markup.
     const QString box = generateLinkBox({QStringLiteral("L"), typed, {{typed, QStringLiteral("a.htm")}}});
     EXPECT_EQ(box.count(QStringLiteral("<option>") + typed + QStringLiteral("</option>")), 2);
-    // The popup's name is also code; in its timer's quoted call it is escaped.
+    // The popup's name is also code: it becomes a name a script can hold.
     PopupImageFields f;
     f.id = QStringLiteral("Pop'1");
     f.image = QStringLiteral("a.gif");
     f.endWidth = QStringLiteral("9");
-    EXPECT_TRUE(generatePopupImage(f).contains(QStringLiteral(R"(setTimeout('Pop\'1Script()',50))")));
+    EXPECT_TRUE(generatePopupImage(f).contains(QStringLiteral(R"(setTimeout('Pop_1Script()',50))")));
+}
+
+TEST(ScriptIdentifier, TypedNamesBecomeNamesAScriptCanHold)
+{
+    const struct {
+        const char* typed;
+        const char* identifier;
+    } cases[] = {
+        {"LinkBox", "LinkBox"},
+        {"my box", "my_box"},
+        {"2nd", "_2nd"},
+        {"a-b.c", "a_b_c"},
+        {"$_ok9", "$_ok9"},
+        {"caf\u00E9 \u0436", "caf\u00E9_\u0436"},
+        {"say \"hi\" </script>", "say__hi____script_"},
+        {"if", "_if"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scriptIdentifier(QString::fromUtf8(c.typed)), QString::fromUtf8(c.identifier)) << c.typed;
+
+    // Every use of the name in a page agrees: the link box's form, list and
+    // function, the popup's image id and its script.
+    LinkBoxFields box;
+    box.name = QStringLiteral("my box");
+    box.rows = {{QStringLiteral("Home"), QStringLiteral("index.htm")}};
+    const QString boxPage = generateLinkBox(box);
+    for (const char* line : {"<form name=\"my_boxForm\">",
+                             "<select name=\"my_box\" size=\"1\" onchange=\"my_boxScript(my_boxForm)\">",
+                             "function my_boxScript(form)", "if(form.my_box.selectedIndex==1) location.href=\"index.htm\""})
+        EXPECT_TRUE(boxPage.split(QStringLiteral("\r\n")).contains(QString::fromUtf8(line))) << line << "\n"
+                                                                                            << boxPage.toStdString();
+    PopupImageFields popup;
+    popup.id = QStringLiteral("1 pop");
+    popup.image = QStringLiteral("a.gif");
+    popup.endWidth = QStringLiteral("9");
+    const QString popupPage = generatePopupImage(popup);
+    EXPECT_TRUE(popupPage.contains(QStringLiteral("id=\"_1_pop\"")));
+    EXPECT_TRUE(popupPage.contains(QStringLiteral("function _1_popScript() {")));
+}
+
+TEST(ScriptIdentifier, GeneratedScriptsParseWithAwkwardNames)
+{
+    if (nodeProgram().isEmpty())
+        GTEST_SKIP() << "node is not installed (Debian package nodejs); the generated scripts were not parsed";
+    static const QRegularExpression handler(QStringLiteral(R"~(onchange="([^"]*)")~"));
+    for (const QString& name : awkwardTexts() + QStringList{QStringLiteral("my box"), QStringLiteral("2nd"),
+                                                            QStringLiteral("if")}) {
+        LinkBoxFields box;
+        box.name = name;
+        box.rows = {{QStringLiteral("Home"), QStringLiteral("index.htm")}};
+        PopupImageFields popup;
+        popup.id = name;
+        popup.image = QStringLiteral("a.gif");
+        popup.endWidth = QStringLiteral("9");
+        const QString boxPage = generateLinkBox(box);
+        QStringList scripts{handler.match(boxPage).captured(1)};
+        for (const QString& page : {boxPage, generatePopupImage(popup)})
+            for (const ScriptElement& element : scriptElements(page))
+                scripts << element.body;
+        for (const QString& script : scripts)
+            EXPECT_EQ(nodeSyntaxErrors(script), QString()) << name.toStdString() << "\n" << script.toStdString();
+    }
 }
