@@ -2,7 +2,11 @@
 // Helpers shared by the benchmark programs. Each program accepts
 // `--page FILE` to measure a page of the user's choice; without it a
 // generated XHTML page is used.
+#include <QSize>
 #include <QString>
+
+class MainWindow;
+class QWidget;
 
 namespace benchsupport {
 
@@ -18,6 +22,20 @@ QString pageFile();
 // ends, whatever the benchmarks leave alive: pages of many megabytes are
 // written into it.
 QString scratchFolder();
+
+// The text area every editor benchmark measures, ours and the bare editors
+// alike: what a maximized window on an ordinary screen shows of a page. The
+// offscreen platform does not maximize, so windows are sized to it.
+constexpr QSize editorViewport{1200, 600};
+
+// Resizes `window` until `viewport`, a widget inside it, is `size`; false
+// when it cannot be made that size. Prints the size measured, named after
+// `what`, so that every figure can be read against it.
+bool fitViewport(QWidget* window, QWidget* viewport, QSize size, const char* what);
+
+// Maximizes the active document window in `main`, as the start-up does, and
+// sizes `main` so that the document's editor shows editorViewport of text.
+bool fitDocumentWindow(MainWindow& main);
 
 // Runs the registered benchmarks with a QApplication on the offscreen
 // platform; strips --page from the arguments first.
