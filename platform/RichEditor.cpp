@@ -282,11 +282,13 @@ int runStartBefore(const QList<QTextLayout::FormatRange>& formats, int pos)
     return boundary + (pos - boundary) / longestRun * longestRun;
 }
 
+// Right-to-left text is shown in another order than it is stored, and a
+// tab's width depends on all the line before it.
 bool drawsAsWritten(QStringView text)
 {
     for (QChar c : text) {
         if (c == u'\t')
-            return false;  // a tab's width depends on where the line starts
+            return false;
         if (c.unicode() >= 0x590) {
             switch (c.direction()) {
             case QChar::DirR:
@@ -295,7 +297,7 @@ bool drawsAsWritten(QStringView text)
             case QChar::DirRLO:
             case QChar::DirRLI:
             case QChar::DirAN:
-                return false;  // right to left: the order shown is not the stored one
+                return false;
             default:
                 break;
             }
@@ -358,7 +360,7 @@ bool RichEditor::layOutVisibleStretch(const QTextBlock& block, qreal left)
         QTextLine l = stretch->createLine();
         if (l.isValid()) {
             l.setLineWidth(line.width());
-            l.setPosition(QPointF(0, 0));
+            l.setPosition(QPointF(x, 0));
         }
         stretch->endLayout();
         if (!l.isValid())
@@ -411,7 +413,7 @@ bool RichEditor::drawLongLine(QPainter& painter, const QTextBlock& block, const 
     // the line is drawn as Qt draws it.
     if (!within.isEmpty() && (shown.ascent() != line.ascent() || shown.descent() != line.descent()))
         return false;
-    const QPointF at(origin.x() + s.x, origin.y() + line.y() + line.ascent() - shown.ascent());
+    const QPointF at(origin.x(), origin.y() + line.y() + line.ascent() - shown.ascent());
     s.text->draw(&painter, at, within, clip);
     return true;
 }
