@@ -1,12 +1,19 @@
 #include "bench/BenchSupport.h"
+#include "document/EditorWindow.h"
+#include "platform/RichEditor.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <malloc.h>
 #include <vector>
 
@@ -84,6 +91,30 @@ QString pageText(qsizetype bytes)
         }
     }
     return generatePage(bytes);
+}
+
+bool fitViewport(QWidget* window, QWidget* viewport, QSize size, const char* what)
+{
+    if (!window->isVisible())
+        window->show();
+    QApplication::processEvents();
+    for (int i = 0; i < 6 && viewport->size() != size; ++i) {
+        window->resize(window->size() + (size - viewport->size()));
+        QApplication::processEvents();
+    }
+    std::fprintf(stderr, "%s: viewport %dx%d px\n", what, viewport->width(), viewport->height());
+    return viewport->size() == size;
+}
+
+bool fitDocumentWindow(MainWindow& main)
+{
+    QMdiSubWindow* sub = main.MDIArea->currentSubWindow();
+    DocumentWindow* form = main.ActiveForm();
+    if (!sub || !form)
+        return false;
+    main.show();
+    sub->showMaximized();
+    return fitViewport(&main, form->sourceEditor->viewport(), editorViewport, "document window");
 }
 
 int runBenchmarks(int argc, char** argv)

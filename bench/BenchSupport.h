@@ -2,9 +2,13 @@
 // Helpers shared by the benchmark programs. Each program accepts
 // `--page FILE` to measure a page of the user's choice; without it a
 // generated XHTML page is used.
+#include <QSize>
 #include <QString>
 
 #include <functional>
+
+class MainWindow;
+class QWidget;
 
 namespace benchsupport {
 
@@ -29,6 +33,20 @@ struct Footprint {
     double held = 0;
 };
 Footprint footprint(const std::function<std::function<void()>()>& open);
+
+// The text area every editor benchmark measures, ours and the bare editors
+// alike: what a maximized window on an ordinary screen shows of a page. The
+// offscreen platform does not maximize, so windows are sized to it.
+constexpr QSize editorViewport{1200, 600};
+
+// Resizes `window` until `viewport`, a widget inside it, is `size`; false
+// when it cannot be made that size. Prints the size measured, named after
+// `what`, so that every figure can be read against it.
+bool fitViewport(QWidget* window, QWidget* viewport, QSize size, const char* what);
+
+// Maximizes the active document window in `main`, as the start-up does, and
+// sizes `main` so that the document's editor shows editorViewport of text.
+bool fitDocumentWindow(MainWindow& main);
 
 // Runs the registered benchmarks with a QApplication on the offscreen
 // platform; strips --page from the arguments first.

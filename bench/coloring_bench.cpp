@@ -47,14 +47,14 @@ struct Session {
     Session()
     {
         main = std::make_unique<MainWindow>();
-        main->resize(1200, 900);
         form = new BenchWindow;
         QMdiSubWindow* sub = main->MDIArea->addSubWindow(form);
         main->show();
         sub->showMaximized();
         main->MDIArea->setActiveSubWindow(sub);
         form->sourceEditor->setDefaultFormat(QStringLiteral("Courier New"), 10, 0, 0xFFFFFF);
-        QApplication::processEvents();
+        benchsupport::fitViewport(main.get(), form->sourceEditor->viewport(), benchsupport::editorViewport,
+                                  "document window");
     }
     platform::RichEditor& ed() { return *form->sourceEditor; }
     // The page loaded and coloured once, the view painted.

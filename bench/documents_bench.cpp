@@ -15,8 +15,10 @@
 // file is used for every size argument. The cache and the settings go to a
 // private temporary folder, never the user's.
 #include "bench/BenchSupport.h"
+#include "document/EditorWindow.h"
 #include "platform/BrowserView.h"
 #include "platform/Dialogs.h"
+#include "platform/RichEditor.h"
 #include "platform/TextFile.h"
 #include "shell/MainWindow.h"
 
@@ -90,8 +92,12 @@ struct Session {
         platform::BrowserView::setFactory([](QWidget* parent) { return new platform::FakeBrowserView(parent); });
         main = std::make_unique<MainWindow>();
         main->UseIE = useIE;
-        main->resize(1280, 960);
         main->show();
+        // Sized once with an empty document window, whose maximized size
+        // every later one takes: its editor shows the benchmarks' viewport.
+        if (main->NewForm())
+            benchsupport::fitDocumentWindow(*main);
+        closeAll();
         QApplication::processEvents();
     }
     ~Session()
@@ -110,11 +116,11 @@ struct Session {
         QApplication::processEvents();
         return true;
     }
-    QSize editorSize() const
+    // The text area of the document window open.
+    QSize viewportSize() const
     {
-        QMdiSubWindow* sub = main->MDIArea->currentSubWindow();
-        QWidget* editor = sub ? sub->widget()->findChild<QPlainTextEdit*>() : nullptr;
-        return editor ? editor->size() : QSize(1200, 800);
+        const DocumentWindow* form = main->ActiveForm();
+        return form ? form->sourceEditor->viewport()->size() : benchsupport::editorViewport;
     }
     void closeAll()
     {
@@ -124,14 +130,12 @@ struct Session {
     }
 };
 
-// QPlainTextEdit given the text, shown and painted.
+// QPlainTextEdit given the text, shown and painted; `size` is its text area.
 double plainTextSeconds(const QString& text, QSize size)
 {
     QPlainTextEdit edit;
     edit.setLineWrapMode(QPlainTextEdit::NoWrap);
-    edit.resize(size);
-    edit.show();
-    QApplication::processEvents();
+    benchsupport::fitViewport(&edit, edit.viewport(), size, "bare QPlainTextEdit");
     QElapsedTimer t;
     t.start();
     edit.setPlainText(text);
@@ -152,15 +156,14 @@ double documentSeconds(const QString& text)
 }
 
 #ifdef LORVANE_HAVE_QSCINTILLA
-// QScintilla with its HTML lexer given the text, coloured whole, painted.
+// QScintilla with its HTML lexer given the text, coloured whole, painted;
+// `size` is its text area.
 double qscintillaSeconds(const QString& text, QSize size)
 {
     QsciScintilla edit;
     QsciLexerHTML lexer;
     edit.setLexer(&lexer);
-    edit.resize(size);
-    edit.show();
-    QApplication::processEvents();
+    benchsupport::fitViewport(&edit, edit.viewport(), size, "QScintilla");
     QElapsedTimer t;
     t.start();
     edit.setText(text);
@@ -211,7 +214,7 @@ void timeOpen(benchmark::State& state, bool useIE, bool reopen)
         if (!timedOpen(ours))
             break;
         state.PauseTiming();
-        size = s.editorSize();
+        size = s.viewportSize();
         s.closeAll();
         plain += plainTextSeconds(text, size);
         document += documentSeconds(text);

@@ -1,5 +1,6 @@
 // Keystrokes typed into a large coloured page through a real document window
-// (maximized in the main window): key down, key press, the editor's own
+// (maximized in the main window, sized so that the editor shows
+// benchsupport::editorViewport of text): key down, key press, the editor's own
 // handling and key up, then a paint of the editor (offscreen). Beside it, in
 // the same benchmark, the same keys go into a bare QPlainTextEdit holding the
 // same text with the same viewport size, one key into each in turn, so that
@@ -13,9 +14,12 @@
 // one keystroke in milliseconds: <kind>_ms and <kind>_p95 for the document
 // window, <kind>_bare_ms and <kind>_bare_p95 for the bare editor, and
 // <kind>_x and <kind>_p95_x, the document window's mean and 95th percentile
-// divided by the bare editor's. The benchmark's own time is the document
-// window's. A first round of the keys goes before the timed ones (see
-// first_ms).
+// divided by the bare editor's, and <kind>_max, the slowest. The benchmark's
+// own time is the document window's. A first round of the keys goes before
+// the timed ones: first_key_ms is its first key (the first after the open),
+// first_ms the whole round, max_ms the slowest key of all, first round
+// included (the same _bare figures for the bare editor). viewport_w and
+// viewport_h are the text area measured.
 #include "bench/BenchSupport.h"
 #include "document/EditorWindow.h"
 #include "platform/RichEditor.h"
@@ -149,17 +153,10 @@ void report(benchmark::State& state, const Times& ours, const Times& bare)
         state.counters[name + "_p95"] = op;
         state.counters[name + "_bare_ms"] = bm;
         state.counters[name + "_bare_p95"] = bp;
+        state.counters[name + "_max"] = ours.ms[size_t(k)].empty() ? 0 : *std::max_element(ours.ms[size_t(k)].begin(), ours.ms[size_t(k)].end());
+        state.counters[name + "_bare_max"] = bare.ms[size_t(k)].empty() ? 0 : *std::max_element(bare.ms[size_t(k)].begin(), bare.ms[size_t(k)].end());
         state.counters[name + "_x"] = bm > 0 ? om / bm : 0;
         state.counters[name + "_p95_x"] = bp > 0 ? op / bp : 0;
-    }
-}
-
-// Makes the bare editor's viewport the size of the document window's.
-void matchViewport(QPlainTextEdit& bare, const QWidget* viewport)
-{
-    for (int i = 0; i < 3 && bare.viewport()->size() != viewport->size(); ++i) {
-        bare.resize(bare.size() + (viewport->size() - bare.viewport()->size()));
-        QApplication::processEvents();
     }
 }
 
@@ -173,13 +170,17 @@ void BM_Keystroke(benchmark::State& state)
     auto main = std::make_unique<MainWindow>();
     main->UseIE = false;
     main->AddTags();
-    main->showMaximized();
+    main->show();
     if (!main->NewForm()) {
         state.SkipWithError("no document window");
         return;
     }
     DocumentWindow* form = main->ActiveForm();
     platform::RichEditor* ed = form->sourceEditor;
+    if (!benchsupport::fitDocumentWindow(*main)) {
+        state.SkipWithError("the document window's editor cannot take the viewport's size");
+        return;
+    }
     // The editor's own copy of the text, as after an open: the file's
     // text is let go once the editor has it.
     ed->setText(QString(text.constData(), text.size()));
@@ -201,9 +202,7 @@ void BM_Keystroke(benchmark::State& state)
     bare.setLineWrapMode(QPlainTextEdit::NoWrap);
     bare.setFont(ed->font());
     bare.setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    bare.show();
-    matchViewport(bare, ed->viewport());
-    if (bare.viewport()->size() != ed->viewport()->size()) {
+    if (!benchsupport::fitViewport(&bare, bare.viewport(), ed->viewport()->size(), "bare QPlainTextEdit")) {
         state.SkipWithError("the bare editor's viewport cannot take the document window's size");
         return;
     }
@@ -216,17 +215,24 @@ void BM_Keystroke(benchmark::State& state)
     // The first keys after an open pay once for what typing then reuses
     // (the editor's room to grow its copy, Qt's buffers): timed apart, as
     // first_ms and first_bare_ms, so that the means are those of typing.
-    QElapsedTimer first;
-    first.start();
-    for (const Stroke& s : strokes())
-        press(ed, s);
-    ed->viewport()->repaint();
-    state.counters["first_ms"] = double(first.nsecsElapsed()) / 1e6;
-    first.restart();
-    for (const Stroke& s : strokes())
-        press(&bare, s);
-    bare.viewport()->repaint();
-    state.counters["first_bare_ms"] = double(first.nsecsElapsed()) / 1e6;
+    double maxOurs = 0;
+    double maxBare = 0;
+    const auto firstRound = [](QPlainTextEdit* edit, double& slowest, double& firstKey) {
+        double sum = 0;
+        for (const Stroke& s : strokes()) {
+            const double ms = strokeTime(edit, s);
+            if (sum == 0)
+                firstKey = ms;
+            sum += ms;
+            slowest = std::max(slowest, ms);
+        }
+        return sum;
+    };
+    double firstKey = 0;
+    state.counters["first_ms"] = firstRound(ed, maxOurs, firstKey);
+    state.counters["first_key_ms"] = firstKey;
+    state.counters["first_bare_ms"] = firstRound(&bare, maxBare, firstKey);
+    state.counters["first_key_bare_ms"] = firstKey;
 
     Times ours;
     Times plain;
@@ -235,10 +241,15 @@ void BM_Keystroke(benchmark::State& state)
         const Stroke& s = strokes()[i++ % strokes().size()];
         const double mine = strokeTime(ed, s);
         ours.ms[s.kind].push_back(mine);
-        plain.ms[s.kind].push_back(strokeTime(&bare, s));
+        const double theirs = strokeTime(&bare, s);
+        plain.ms[s.kind].push_back(theirs);
+        maxOurs = std::max(maxOurs, mine);
+        maxBare = std::max(maxBare, theirs);
         state.SetIterationTime(mine / 1000);
     }
     report(state, ours, plain);
+    state.counters["max_ms"] = maxOurs;
+    state.counters["max_bare_ms"] = maxBare;
     state.counters["viewport_w"] = ed->viewport()->width();
     state.counters["viewport_h"] = ed->viewport()->height();
 }

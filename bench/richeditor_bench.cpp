@@ -39,9 +39,7 @@ const QString& page()
 std::unique_ptr<RichEditor> shownEditor()
 {
     auto e = std::make_unique<RichEditor>();
-    e->resize(1000, 700);
-    e->show();
-    QApplication::processEvents();
+    benchsupport::fitViewport(e.get(), e->viewport(), benchsupport::editorViewport, "RichEditor");
     return e;
 }
 
@@ -194,8 +192,7 @@ std::unique_ptr<QPlainTextEdit> bareBeside(const RichEditor& e, const QString& t
 {
     auto bare = std::make_unique<QPlainTextEdit>();
     bare->setLineWrapMode(QPlainTextEdit::NoWrap);
-    bare->resize(e.size());
-    bare->show();
+    benchsupport::fitViewport(bare.get(), bare->viewport(), e.viewport()->size(), "bare QPlainTextEdit");
     bare->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     QApplication::processEvents();
     bare->viewport()->repaint();
@@ -268,7 +265,8 @@ void scrollThrough(QPlainTextEdit* e)
 }
 
 // A page opened as the user opens it (read from its file, coloured, shown
-// in a maximized document window), beside the same file read into a bare
+// in a maximized document window, the editor's text area the benchmarks'
+// viewport), beside the same file read into a bare
 // QPlainTextEdit. Colour cache in a folder of its own. With a second
 // argument of 1 both are then scrolled through, end to end, a page at a
 // time and painted at each. Counters in MB: ours_peak, ours_held, bare_peak,
@@ -291,7 +289,14 @@ void BM_PageMemory(benchmark::State& state)
     auto main = std::make_unique<MainWindow>();
     main->UseIE = false;
     main->AddTags();
-    main->showMaximized();
+    main->show();
+    // The editor of a document window shows the benchmarks' viewport; the
+    // next document window, maximized, takes the same size.
+    if (!main->NewForm() || !benchsupport::fitDocumentWindow(*main)) {
+        state.SkipWithError("the document window's editor cannot take the viewport's size");
+        return;
+    }
+    delete main->MDIArea->activeSubWindow();
     QApplication::processEvents();
     // The first page of a run sets up what every later one uses (fonts,
     // glyph caches, the reference tree's lists, the heaps of the threads
@@ -304,7 +309,7 @@ void BM_PageMemory(benchmark::State& state)
             QFile f(path);
             if (f.open(QIODevice::ReadOnly))
                 e->setPlainText(QString::fromUtf8(f.readAll()));
-            e->showMaximized();
+            benchsupport::fitViewport(e, e->viewport(), benchsupport::editorViewport, "bare QPlainTextEdit");
             e->viewport()->repaint();
             if (scroll)
                 scrollThrough(e);

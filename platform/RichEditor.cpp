@@ -2,7 +2,9 @@
 
 #include "platform/KeyAdapter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -129,12 +131,18 @@ namespace {
 constexpr qsizetype forgetColorsAfter = 4096;
 constexpr int keptBesideScreen = 256;
 
+// Lines longer than this are drawn from what the view shows of them.
+constexpr int longLine = 16384;
+
 } // namespace
 
 void RichEditor::paintEvent(QPaintEvent* e)
 {
     drawVisibleColors();
-    QPlainTextEdit::paintEvent(e);
+    if (m_longLineOnScreen && lineWrapMode() == NoWrap && !overwriteMode())
+        paintWithLongLines(e);
+    else
+        QPlainTextEdit::paintEvent(e);
     // After the paint, not in it: the lines given up are laid out again.
     if (linesDrawnSinceForgetting() > forgetColorsAfter && !m_forgetQueued) {
         m_forgetQueued = true;
@@ -166,8 +174,10 @@ void RichEditor::drawVisibleColors()
     // Each block's place from the one before it, as the paint itself goes:
     // asking the editor for each block's place walks from the top again.
     qreal top = block.isValid() ? blockBoundingGeometry(block).translated(contentOffset()).top() : 0;
+    m_longLineOnScreen = false;
     while (block.isValid() && top <= bottom) {
         const qreal height = blockBoundingRect(block).height();
+        m_longLineOnScreen = m_longLineOnScreen || block.length() > longLine;
         if (drawColors(block, last + 1)) {
             if (from < 0)
                 from = block.position();
@@ -177,9 +187,235 @@ void RichEditor::drawVisibleColors()
         top += height;
         block = block.next();
     }
-    if (from >= 0)
+    if (from >= 0) {
         QPlainTextEdit::document()->markContentsDirty(from, to - from);
+        ++m_layoutGeneration;
+    }
     keepShapedLines(firstBlock, first, last);
+}
+
+// What QPlainTextEdit's own paint does, but for lines longer than the
+// screen: Qt draws every glyph of a line at each paint, however little of it
+// shows, and a minified page on one line took seconds a paint, the caret's
+// blink included. Those lines are drawn from the stretch the view shows.
+void RichEditor::paintWithLongLines(QPaintEvent* e)
+{
+    QTextDocument* doc = QPlainTextEdit::document();
+    QPainter painter(viewport());
+    QPointF offset(contentOffset());
+    QRect er = e->rect();
+    const QRect viewportRect = viewport()->rect();
+    const bool editable = !isReadOnly();
+    const qreal maximumWidth = doc->documentLayout()->documentSize().width();
+    painter.setBrushOrigin(offset);
+    // The right margin stays clear of selections drawn the full width.
+    const int maxX = int(offset.x() + std::max<qreal>(viewportRect.width(), maximumWidth)
+                         - doc->documentMargin() + cursorWidth());
+    er.setRight(std::min(er.right(), maxX));
+    painter.setClipRect(er);
+    const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+    painter.setPen(context.palette.text().color());
+
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF r = blockBoundingRect(block).translated(offset);
+        QTextLayout* layout = block.layout();
+        if (!block.isVisible()) {
+            offset.ry() += r.height();
+            continue;
+        }
+        if (r.bottom() >= er.top() && r.top() <= er.bottom()) {
+            const QBrush bg = block.blockFormat().background();
+            if (bg != Qt::NoBrush) {
+                QRectF contentsRect = r;
+                contentsRect.setWidth(std::max(r.width(), maximumWidth));
+                painter.fillRect(contentsRect, bg);
+            }
+            QList<QTextLayout::FormatRange> selections;
+            const int blpos = block.position();
+            const int bllen = block.length();
+            for (const QAbstractTextDocumentLayout::Selection& range : context.selections) {
+                const int selStart = range.cursor.selectionStart() - blpos;
+                const int selEnd = range.cursor.selectionEnd() - blpos;
+                if (selStart < bllen && selEnd > 0 && selEnd > selStart) {
+                    selections.append(QTextLayout::FormatRange{selStart, selEnd - selStart, range.format});
+                } else if (!range.cursor.hasSelection() && range.format.hasProperty(QTextFormat::FullWidthSelection)
+                           && block.contains(range.cursor.position())) {
+                    const QTextLine l = layout->lineForTextPosition(range.cursor.position() - blpos);
+                    QTextLayout::FormatRange o{l.textStart(), l.textLength(), range.format};
+                    if (o.start + o.length == bllen - 1)
+                        ++o.length;  // the line end
+                    selections.append(o);
+                }
+            }
+            if (!drawLongLine(painter, block, offset, selections, er))
+                layout->draw(&painter, offset, selections, er);
+            const bool drawCursor = (editable || (textInteractionFlags() & Qt::TextSelectableByKeyboard))
+                                    && context.cursorPosition >= blpos && context.cursorPosition < blpos + bllen;
+            if (drawCursor || (editable && context.cursorPosition < -1 && !layout->preeditAreaText().isEmpty())) {
+                int cpos = context.cursorPosition;
+                cpos = cpos < -1 ? layout->preeditAreaPosition() - (cpos + 2) : cpos - blpos;
+                layout->drawCursor(&painter, offset, cpos, cursorWidth());
+            }
+        }
+        offset.ry() += r.height();
+        if (offset.y() > viewportRect.height())
+            break;
+    }
+}
+
+namespace {
+
+// Qt begins a new run of glyphs where a colour changes and every 4096
+// characters of one colour; each run is shaped on its own. The last such
+// start at or before `pos`: the stretch drawn begins there, so that it is
+// shaped as the whole line is.
+int runStartBefore(const QList<QTextLayout::FormatRange>& formats, int pos)
+{
+    constexpr int longestRun = 4096;
+    int boundary = 0;
+    auto it = std::upper_bound(formats.begin(), formats.end(), pos,
+                               [](int p, const QTextLayout::FormatRange& f) { return p < f.start; });
+    if (it != formats.begin()) {
+        --it;
+        boundary = pos < it->start + it->length ? it->start : it->start + it->length;
+    }
+    return boundary + (pos - boundary) / longestRun * longestRun;
+}
+
+// Right-to-left text is shown in another order than it is stored, and a
+// tab's width depends on all the line before it.
+bool drawsAsWritten(QStringView text)
+{
+    for (QChar c : text) {
+        if (c == u'\t')
+            return false;
+        if (c.unicode() >= 0x590) {
+            switch (c.direction()) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirRLI:
+            case QChar::DirAN:
+                return false;
+            default:
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// The stretch of the block's line from just before the view's left edge to
+// past its right edge, laid out on its own with the line's colours, placed
+// where Qt places it in the whole line: glyph for glyph the same picture.
+bool RichEditor::layOutVisibleStretch(const QTextBlock& block, qreal left)
+{
+    VisibleStretch& s = m_stretch;
+    s.drawable = false;
+    s.text.reset();
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineAt(0);
+    // A format of the text itself (rather than a colour) would have to be
+    // carried over too: such lines are drawn as Qt draws them.
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormatIndex() != block.charFormatIndex())
+            return false;
+    constexpr int beside = 16;  // characters drawn beyond each edge
+    const int textLength = block.length() - 1;
+    const int first = line.xToCursor(left, QTextLine::CursorBetweenCharacters);
+    const QList<QTextLayout::FormatRange> formats = layout->formats();
+    const int from = runStartBefore(formats, std::max(0, first - beside));
+    const qreal x = line.cursorToX(from);
+    const qreal right = left + viewport()->width();
+    QTextCursor c(QPlainTextEdit::document());
+    // At least a character a pixel is shown; the stretch grows if not.
+    for (int length = viewport()->width() + 2 * beside;; length *= 2) {
+        const int to = std::min(textLength, std::max(first, from) + length);
+        c.setPosition(block.position() + from);
+        c.setPosition(block.position() + to, QTextCursor::KeepAnchor);
+        const QString text = c.selectedText();
+        if (!drawsAsWritten(text))
+            return false;
+        auto stretch = std::make_unique<QTextLayout>(text, QPlainTextEdit::document()->defaultFont());
+        QTextOption option = layout->textOption();
+        option.setWrapMode(QTextOption::NoWrap);
+        stretch->setTextOption(option);
+        QList<QTextLayout::FormatRange> shown;
+        auto it = std::upper_bound(formats.begin(), formats.end(), from,
+                                   [](int p, const QTextLayout::FormatRange& f) { return p < f.start; });
+        if (it != formats.begin())
+            --it;
+        for (; it != formats.end() && it->start < to; ++it) {
+            const int a = std::max(it->start, from);
+            const int b = std::min(it->start + it->length, to);
+            if (a < b)
+                shown.append(QTextLayout::FormatRange{a - from, b - a, it->format});
+        }
+        stretch->setFormats(shown);
+        stretch->setCacheEnabled(true);
+        stretch->beginLayout();
+        QTextLine l = stretch->createLine();
+        if (l.isValid()) {
+            l.setLineWidth(line.width());
+            l.setPosition(QPointF(x, 0));
+        }
+        stretch->endLayout();
+        if (!l.isValid())
+            return false;
+        if (to == textLength || x + l.naturalTextWidth() >= right + beside) {
+            s.from = from;
+            s.x = x;
+            s.text = std::move(stretch);
+            s.drawable = true;
+            return true;
+        }
+    }
+}
+
+// A line of one block longer than the screen, drawn from the stretch the
+// view shows. False when it is to be drawn as Qt draws it.
+bool RichEditor::drawLongLine(QPainter& painter, const QTextBlock& block, const QPointF& offset,
+                              const QList<QTextLayout::FormatRange>& selections, const QRect& clip)
+{
+    QTextLayout* layout = block.layout();
+    if (block.length() <= longLine || layout->lineCount() != 1 || !layout->preeditAreaText().isEmpty())
+        return false;
+    const QTextLine line = layout->lineAt(0);
+    const QPointF origin = offset + layout->position();
+    const int scroll = horizontalScrollBar()->value();
+    VisibleStretch& s = m_stretch;
+    if (s.layout != layout || s.generation != m_layoutGeneration || s.scroll != scroll
+        || s.width != viewport()->width() || s.lineWidth != line.naturalTextWidth()) {
+        s.layout = layout;
+        s.generation = m_layoutGeneration;
+        s.scroll = scroll;
+        s.width = viewport()->width();
+        s.lineWidth = line.naturalTextWidth();
+        layOutVisibleStretch(block, -origin.x());
+    }
+    if (!s.drawable)
+        return false;
+    const QTextLine shown = s.text->lineAt(0);
+    const int length = s.text->text().size();
+    const bool toLineEnd = s.from + length == block.length() - 1;
+    QList<QTextLayout::FormatRange> within;
+    for (const QTextLayout::FormatRange& r : selections) {
+        const int a = std::max(0, r.start - s.from);
+        // Past the stretch's end only where the line itself ends there.
+        const int b = std::min(r.start + r.length - s.from, toLineEnd ? length + 1 : length);
+        if (a < b)
+            within.append(QTextLayout::FormatRange{a, b - a, r.format});
+    }
+    // Selections are as high as the line: where the stretch's line is not,
+    // the line is drawn as Qt draws it.
+    if (!within.isEmpty() && (shown.ascent() != line.ascent() || shown.descent() != line.descent()))
+        return false;
+    const QPointF at(origin.x(), origin.y() + line.y() + line.ascent() - shown.ascent());
+    s.text->draw(&painter, at, within, clip);
+    return true;
 }
 
 namespace {
@@ -255,6 +491,7 @@ void RichEditor::keepShapedLines(const QTextBlock& firstBlock, int first, int la
 // count; a block the change ran through is now at its start or its end.
 void RichEditor::followBlockChange(int position, int added)
 {
+    ++m_layoutGeneration;
     QTextDocument* doc = QPlainTextEdit::document();
     const int count = doc->blockCount();
     const int moved = count - m_blockCount;

@@ -4,7 +4,9 @@
 #include "platform/TextDocumentBox.h"
 
 #include <QPlainTextEdit>
+#include <QTextLayout>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -69,6 +71,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void paintWithLongLines(QPaintEvent* e);
+    bool drawLongLine(QPainter& painter, const QTextBlock& block, const QPointF& offset,
+                      const QList<QTextLayout::FormatRange>& selections, const QRect& clip);
+    bool layOutVisibleStretch(const QTextBlock& block, qreal left);
     void drawVisibleColors();
     void keepShapedLines(const QTextBlock& firstBlock, int first, int last);
     void followBlockChange(int position, int added);
@@ -82,6 +88,24 @@ private:
     bool m_forgetQueued = false;
     // The viewport's width when Qt last laid the lines out for a width.
     int m_layoutWidth = 0;
+
+    // Counts the changes after which Qt lays lines out again: text, colours.
+    quint64 m_layoutGeneration = 0;
+    bool m_longLineOnScreen = false;
+    // The stretch of a long line that the view shows, laid out on its own
+    // (see drawLongLine), and what it was made for.
+    struct VisibleStretch {
+        const QTextLayout* layout = nullptr;
+        quint64 generation = 0;
+        int scroll = -1;
+        int width = -1;
+        qreal lineWidth = -1;
+        bool drawable = false;
+        int from = 0;   // in the block
+        qreal x = 0;    // of `from` in the block's layout
+        std::unique_ptr<QTextLayout> text;
+    };
+    VisibleStretch m_stretch;
 
     friend class KeyAdapter;
     KeyAdapter* m_keys = nullptr;

@@ -1137,3 +1137,86 @@ TEST(RichEditorTest, ResizedEditorLooksAndScrollsAsOneMadeAtThatSize)
         }
     }
 }
+
+namespace {
+
+// Tags bold in one colour, the text between in another, as colouring gives.
+ColorRuns tagRuns(const QString& text)
+{
+    ColorRuns runs;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'<' && i > start) {
+            runs.append({start, i - start, Blue, false});
+            start = i;
+        } else if (text[i] == u'>') {
+            runs.append({start, i + 1 - start, Red, true});
+            start = i + 1;
+        }
+    }
+    if (start < text.size())
+        runs.append({start, text.size() - start, Blue, false});
+    return runs;
+}
+
+} // namespace
+
+// A line far wider than the screen is drawn from the stretch in view; what
+// shows is what Qt draws of the whole line with the same colours: the same
+// glyphs at the same places, the selection over them, at the line's start,
+// in its middle and at its end, and scrolled sideways from there.
+TEST(RichEditorTest, ALongLineLooksAsQtDrawsIt)
+{
+    const QString line = QStringLiteral("<a href=\"x.htm\">word</a> text <b>bold</b>, ").repeated(1500);
+    const auto shown = shownEditor(line, 1);
+    RichEditor& e = *shown;
+    e.applyColorRuns(tagRuns(line));
+    QCoreApplication::processEvents();
+    e.viewport()->grab();  // gives the line its colours
+
+    // Qt's own editor, drawing the whole line with the colours ours has.
+    QPlainTextEdit qt;
+    qt.setLineWrapMode(QPlainTextEdit::NoWrap);
+    qt.setFont(e.font());
+    qt.setPalette(e.palette());
+    qt.resize(e.size());
+    qt.setPlainText(line);
+    qt.show();
+    QTextLayout* layout = qt.document()->firstBlock().layout();
+    layout->setFormats(e.document()->firstBlock().layout()->formats());
+    qt.document()->markContentsDirty(0, int(line.size()));
+    QCoreApplication::processEvents();
+
+    const struct {
+        const char* where;
+        qsizetype caret;
+        qsizetype selection;
+    } cases[] = {
+        {"start", 5, 0},
+        {"middle, caret", line.size() / 2 + 3, 0},
+        {"middle, selection from the left", line.size() / 2 - 5000, 5010},
+        {"middle, selection to the right", line.size() / 2 + 7, 4000},
+        {"end, selection to the line end", line.size() - 30, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        e.select(c.caret, c.selection);
+        QTextCursor cursor(qt.document());
+        cursor.setPosition(int(c.caret));
+        cursor.setPosition(int(c.caret + c.selection), QTextCursor::KeepAnchor);
+        qt.setTextCursor(cursor);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(e.horizontalScrollBar()->maximum(), qt.horizontalScrollBar()->maximum());
+        qt.horizontalScrollBar()->setValue(e.horizontalScrollBar()->value());
+        EXPECT_EQ(e.horizontalScrollBar()->value() > 0, c.caret > 100);
+        const QImage ours = e.viewport()->grab().toImage();
+        const QImage theirs = qt.viewport()->grab().toImage();
+        EXPECT_EQ(ours, theirs);
+        // Scrolled a little sideways as a person drags the bar.
+        for (int step : {3, 97}) {
+            e.horizontalScrollBar()->setValue(e.horizontalScrollBar()->value() - step);
+            qt.horizontalScrollBar()->setValue(e.horizontalScrollBar()->value());
+            EXPECT_EQ(e.viewport()->grab().toImage(), qt.viewport()->grab().toImage()) << "scrolled by " << step;
+        }
+    }
+}
