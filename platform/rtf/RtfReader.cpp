@@ -780,7 +780,9 @@ std::optional<ColorDocument> readOwnColorRtf(const QByteArray& rtf)
 
     ColorDocument doc;
     {
-        Parser header(rtf.left(bodyAt + 1) + '}');
+        // The parser keeps pointers into its bytes: they must outlive it.
+        const QByteArray headerBytes = rtf.left(bodyAt + 1) + '}';
+        Parser header(headerBytes);
         header.run();
         if (!header.text.isEmpty())
             return std::nullopt;
