@@ -10,6 +10,8 @@ packages=(
   w3c-sgml-lib libxml-compile-perl
   fontconfig fonts-dejavu-core fonts-liberation poppler-utils xvfb nodejs
   libqscintilla2-qt6-dev
+  # The sanitized build and the fuzz targets; llvm names the lines in their stacks.
+  clang-14 clang libclang-rt-14-dev llvm
 )
 missing=()
 for p in "${packages[@]}"; do
