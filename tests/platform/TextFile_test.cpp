@@ -199,8 +199,9 @@ TEST(TextFileTest, OnlyRegularFilesWithinTheirBoundAreRead)
         bool ok = !c.data;
         const QString data = readDataFile(c.path, &ok);
         EXPECT_EQ(ok, c.data) << c.name;
-        if (c.data && c.path.startsWith("/proc"))
+        if (c.data && c.path.startsWith("/proc")) {
             EXPECT_TRUE(data.startsWith("Name:")) << c.name;
+        }
     }
 }
 
