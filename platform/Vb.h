@@ -22,7 +22,7 @@ int16_t CInt(double value);
 int32_t CLng(double value);
 
 // A text converted as a numeric assignment would: the number when the text is
-// numeric, else `fallback` (where the original raised a type error).
+// numeric, else `fallback` rather than a type error.
 int16_t CIntText(const QString& text, int16_t fallback = 0);
 int32_t CLngText(const QString& text, int32_t fallback = 0);
 double CDblText(const QString& text, double fallback = 0);
@@ -31,7 +31,7 @@ double CDblText(const QString& text, double fallback = 0);
 // in any case; anything else gives `fallback`.
 bool CBoolText(const QString& text, bool fallback = false);
 
-// The decimal text of a number as the original wrote single-precision values:
+// The decimal text of a single-precision value as pages and settings hold it:
 // no exponent for ordinary sizes, no trailing zeros, "." as decimal point.
 QString Str(double value);
 

@@ -212,7 +212,7 @@ public:
     void onScriptingMenuItemTriggered(int Index);
     void onStyleMenuItemTriggered(int Index);
 
-    // ---- services (Overview's list; each defined where its subsystem lives)
+    // ---- services the windows and dialogs call (each defined where its subsystem lives)
     void loadInitialState();
     // False when the file could not be loaded; no window stays open then.
     bool NewForm(const QString& strPath = QStringLiteral("New"),

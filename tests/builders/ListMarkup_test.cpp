@@ -1,7 +1,6 @@
 #include "builders/ListMarkup.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GoldenFiles.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -101,15 +100,6 @@ TEST(ListMarkup, GoldenFiles)
              return withItems(Type::Directory, {QStringLiteral("<b>bold</b> & %1"), QString(), QStringLiteral("last")});
          }},
     };
-    const bool update = qEnvironmentVariableIsSet("LORVANE_UPDATE_GOLDEN");
-    for (const Case& c : cases) {
-        const QByteArray got = generateList(c.make()).toUtf8();
-        const QString path = testsupport::dataPath(QStringLiteral("lists/%1.txt").arg(QLatin1String(c.name)));
-        if (update) {
-            testsupport::writeFile(path, got);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(path)) << c.name << ": no golden file; see tests/data/lists/README.md";
-        EXPECT_EQ(got, testsupport::readFile(path)) << c.name;
-    }
+    for (const Case& c : cases)
+        goldentest::expectGolden(QStringLiteral("lists"), c.name, generateList(c.make()));
 }

@@ -1,9 +1,8 @@
 #include "builders/StyleCatalogue.h"
 #include "builders/StyleSheetMarkup.h"
 #include "builders/StyleTable.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GoldenFiles.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -48,17 +47,8 @@ const GoldenCase goldenCases[] = {
 
 TEST(StyleSheetMarkup, GoldenFiles)
 {
-    const bool update = qEnvironmentVariableIsSet("LORVANE_UPDATE_GOLDEN");
-    for (const GoldenCase& c : goldenCases) {
-        const QByteArray got = generateFullStyleSheet(c.fields()).toUtf8();
-        const QString path = testsupport::dataPath(QStringLiteral("stylesheets/%1.txt").arg(QLatin1String(c.name)));
-        if (update) {
-            testsupport::writeFile(path, got);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(path)) << c.name << ": no golden file; see tests/data/stylesheets/README.md";
-        EXPECT_EQ(got, testsupport::readFile(path)) << c.name;
-    }
+    for (const GoldenCase& c : goldenCases)
+        goldentest::expectGolden(QStringLiteral("stylesheets"), c.name, generateFullStyleSheet(c.fields()));
 }
 
 TEST(StyleSheetMarkup, FullSheetLinesInCatalogueOrder)

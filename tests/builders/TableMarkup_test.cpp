@@ -1,7 +1,6 @@
 #include "builders/TableMarkup.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GoldenFiles.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -85,18 +84,10 @@ const GoldenCase goldenCases[] = {
 
 TEST(TableMarkup, GoldenFiles)
 {
-    const bool update = qEnvironmentVariableIsSet("LORVANE_UPDATE_GOLDEN");
     for (const GoldenCase& c : goldenCases) {
         TableFields f = fresh();
         c.edit(f);
-        const QByteArray got = generateTable(f).toUtf8();
-        const QString path = testsupport::dataPath(QStringLiteral("tables/%1.txt").arg(QLatin1String(c.name)));
-        if (update) {
-            testsupport::writeFile(path, got);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(path)) << c.name << ": no golden file; see tests/data/tables/README.md";
-        EXPECT_EQ(got, testsupport::readFile(path)) << c.name;
+        goldentest::expectGolden(QStringLiteral("tables"), c.name, generateTable(f));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "dialogs/SearchEngineSnippets.h"
 #include "dialogs/SearchEngineDialog.h"
 #include "tests/dialogs/DialogSession.h"
+#include "tests/support/GoldenFiles.h"
 
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -13,18 +13,11 @@ using dialogtest::Session;
 
 TEST(SearchEngineSnippets, GoldenFiles)
 {
-    const bool update = qEnvironmentVariableIsSet("LORVANE_UPDATE_GOLDEN");
     for (const QString& entry : searchEngineEntries()) {
-        const QByteArray got = generateSearchEngine({entry}).toUtf8();
+        SCOPED_TRACE(entry.toStdString());
         QString file = entry.toLower();
         file.replace(QLatin1Char(' '), QLatin1Char('-'));
-        const QString path = testsupport::dataPath(QStringLiteral("searchengines/%1.txt").arg(file));
-        if (update) {
-            testsupport::writeFile(path, got);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(path)) << entry.toStdString() << ": no golden file; see tests/data/searchengines/README.md";
-        EXPECT_EQ(got, testsupport::readFile(path)) << entry.toStdString();
+        goldentest::expectGolden(QStringLiteral("searchengines"), file, generateSearchEngine({entry}));
     }
 }
 

@@ -3,9 +3,8 @@
 #include "dialogs/SpecialEffectsMarkup.h"
 
 #include "tests/reference/QtPrinters.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GoldenFiles.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -201,17 +200,9 @@ TEST(SpecialEffectsMarkup, GoldenFiles)
         {"divider-red-to-blue", [] { return generateGradientDivider({"3px", "4", 0x0000FF, 0xFF0000}); }},
         {"gradient-text", [] { return generateGradientText({"Hello world", "16", 0x0000FF, 0x00FFFF}); }},
     };
-    const bool update = qEnvironmentVariableIsSet("LORVANE_UPDATE_GOLDEN");
     for (const Case& c : cases) {
         const EffectResult r = c.run();
         ASSERT_FALSE(r.refused()) << c.name;
-        const QByteArray got = r.text.toUtf8();
-        const QString path = testsupport::dataPath(QStringLiteral("effects/%1.txt").arg(QLatin1String(c.name)));
-        if (update) {
-            testsupport::writeFile(path, got);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(path)) << c.name << ": no golden file; see tests/data/effects/README.md";
-        EXPECT_EQ(got, testsupport::readFile(path)) << c.name;
+        goldentest::expectGolden(QStringLiteral("effects"), c.name, r.text);
     }
 }

@@ -1,5 +1,5 @@
 #include "dialogs/TOCMarkup.h"
-#include "tests/wizards/GoldenFiles.h"
+#include "tests/support/GoldenFiles.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,6 @@
 #include "wizards/AutoFormMarkup.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GoldenFiles.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -23,17 +22,9 @@ const GoldenCase goldenCases[] = {
 
 TEST(AutoFormMarkup, GoldenFiles)
 {
-    const bool update = qEnvironmentVariableIsSet("LORVANE_UPDATE_GOLDEN");
-    for (const GoldenCase& c : goldenCases) {
-        const QByteArray got = generateAutoForm({QString::fromUtf8(c.formName), c.chosen}).toUtf8();
-        const QString path = testsupport::dataPath(QStringLiteral("autoform/%1.txt").arg(QLatin1String(c.name)));
-        if (update) {
-            testsupport::writeFile(path, got);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(path)) << c.name << ": no golden file; see tests/data/autoform/README.md";
-        EXPECT_EQ(got, testsupport::readFile(path)) << c.name;
-    }
+    for (const GoldenCase& c : goldenCases)
+        goldentest::expectGolden(QStringLiteral("autoform"), c.name,
+                                 generateAutoForm({QString::fromUtf8(c.formName), c.chosen}));
 }
 
 TEST(AutoFormMarkup, FieldInputs)

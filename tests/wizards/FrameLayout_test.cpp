@@ -1,7 +1,6 @@
 #include "wizards/FrameLayout.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GoldenFiles.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -165,17 +164,9 @@ TEST(FrameLayout, GoldenFiles)
              l.addFrame(0);
          }},
     };
-    const bool update = qEnvironmentVariableIsSet("LORVANE_UPDATE_GOLDEN");
     for (const Case& c : cases) {
         FrameLayout l = laidOut(c.rowsFirst, c.groups);
         c.edit(l);
-        const QByteArray got = generateFrameset(l.fields()).toUtf8();
-        const QString path = testsupport::dataPath(QStringLiteral("frames/%1.txt").arg(QLatin1String(c.name)));
-        if (update) {
-            testsupport::writeFile(path, got);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(path)) << c.name << ": no golden file; see tests/data/frames/README.md";
-        EXPECT_EQ(got, testsupport::readFile(path)) << c.name;
+        goldentest::expectGolden(QStringLiteral("frames"), c.name, generateFrameset(l.fields()));
     }
 }

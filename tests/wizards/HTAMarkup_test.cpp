@@ -1,5 +1,5 @@
 #include "wizards/HTAMarkup.h"
-#include "tests/wizards/GoldenFiles.h"
+#include "tests/support/GoldenFiles.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 #include "wizards/QuickStartMarkup.h"
-#include "tests/wizards/GoldenFiles.h"
+#include "tests/support/GoldenFiles.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -1,5 +1,5 @@
 #include "wizards/ResumeMarkup.h"
-#include "tests/wizards/GoldenFiles.h"
+#include "tests/support/GoldenFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/support/TestSupport.h"
+#include "tests/support/GoldenFiles.h"
 #include "wizards/ImageScripts.h"
 #include "wizards/InTagScript.h"
 #include "wizards/LinkBoxScript.h"
@@ -7,7 +7,6 @@
 #include "wizards/ScriptSnippets.h"
 #include "wizards/ServerSnippets.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -74,17 +73,10 @@ QList<GoldenCase> goldenCases()
 
 TEST(ScriptGenerators, GoldenFiles)
 {
-    const bool update = qEnvironmentVariableIsSet("LORVANE_UPDATE_GOLDEN");
     for (const GoldenCase& c : goldenCases()) {
-        const QByteArray got = c.generate().toUtf8();
-        ASSERT_FALSE(got.isEmpty()) << c.name.toStdString();
-        const QString path = testsupport::dataPath(QStringLiteral("scripts/%1.txt").arg(c.name));
-        if (update) {
-            testsupport::writeFile(path, got);
-            continue;
-        }
-        ASSERT_TRUE(QFile::exists(path)) << c.name.toStdString() << ": no golden file; see tests/data/scripts/README.md";
-        EXPECT_EQ(got, testsupport::readFile(path)) << c.name.toStdString();
+        const QString text = c.generate();
+        ASSERT_FALSE(text.isEmpty()) << c.name.toStdString();
+        goldentest::expectGolden(QStringLiteral("scripts"), c.name, text);
     }
 }
 

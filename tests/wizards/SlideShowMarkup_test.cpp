@@ -1,5 +1,5 @@
 #include "wizards/SlideShowMarkup.h"
-#include "tests/wizards/GoldenFiles.h"
+#include "tests/support/GoldenFiles.h"
 #include "wizards/ScriptStringLiteral.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "wizards/VrmlSiteMapWorld.h"
 #include "tests/support/TestSupport.h"
-#include "tests/wizards/GoldenFiles.h"
+#include "tests/support/GoldenFiles.h"
 
 #include <QDir>
 #include <QLocale>

@@ -1,0 +1,33 @@
+#pragma once
+// Compares a generator's text with its golden file under tests/data/, or
+// rewrites the file when LORVANE_UPDATE_GOLDEN is set (see the README.md
+// beside the golden files).
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace goldentest {
+
+// `name` is the file's stem in `folder`: tests/data/<folder>/<name>.txt.
+inline void expectGolden(const QString& folder, const QString& name, const QString& text)
+{
+    const QString path = testsupport::dataPath(folder + QLatin1Char('/') + name + QStringLiteral(".txt"));
+    const QByteArray got = text.toUtf8();
+    if (qEnvironmentVariableIsSet("LORVANE_UPDATE_GOLDEN")) {
+        testsupport::writeFile(path, got);
+        return;
+    }
+    ASSERT_TRUE(QFile::exists(path)) << name.toStdString() << ": no golden file; see tests/data/"
+                                     << folder.toStdString() << "/README.md";
+    EXPECT_EQ(got, testsupport::readFile(path)) << name.toStdString();
+}
+
+inline void expectGolden(const QString& folder, const char* name, const QString& text)
+{
+    expectGolden(folder, QLatin1String(name), text);
+}
+
+} // namespace goldentest
