@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class MainWindow;
 class QWidget;
@@ -47,6 +48,12 @@ bool fitViewport(QWidget* window, QWidget* viewport, QSize size, const char* wha
 // Maximizes the active document window in `main`, as the start-up does, and
 // sizes `main` so that the document's editor shows editorViewport of text.
 bool fitDocumentWindow(MainWindow& main);
+
+// Summaries of a series of timings; each is 0 for an empty series. p95 is
+// the value 95 % of the series stays at or below (the largest for short ones).
+double mean(const std::vector<double>& v);
+double p95(std::vector<double> v);
+double maxOf(const std::vector<double>& v);
 
 // Runs the registered benchmarks with a QApplication on the offscreen
 // platform; strips --page from the arguments first.

@@ -125,21 +125,9 @@ struct Times {
     std::array<std::vector<double>, KindCount> ms;
 };
 
-double mean(const std::vector<double>& v)
-{
-    double sum = 0;
-    for (double x : v)
-        sum += x;
-    return v.empty() ? 0 : sum / double(v.size());
-}
-
-double p95(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
-}
+using benchsupport::maxOf;
+using benchsupport::mean;
+using benchsupport::p95;
 
 void report(benchmark::State& state, const Times& ours, const Times& bare)
 {
@@ -153,8 +141,8 @@ void report(benchmark::State& state, const Times& ours, const Times& bare)
         state.counters[name + "_p95"] = op;
         state.counters[name + "_bare_ms"] = bm;
         state.counters[name + "_bare_p95"] = bp;
-        state.counters[name + "_max"] = ours.ms[size_t(k)].empty() ? 0 : *std::max_element(ours.ms[size_t(k)].begin(), ours.ms[size_t(k)].end());
-        state.counters[name + "_bare_max"] = bare.ms[size_t(k)].empty() ? 0 : *std::max_element(bare.ms[size_t(k)].begin(), bare.ms[size_t(k)].end());
+        state.counters[name + "_max"] = maxOf(ours.ms[size_t(k)]);
+        state.counters[name + "_bare_max"] = maxOf(bare.ms[size_t(k)]);
         state.counters[name + "_x"] = bm > 0 ? om / bm : 0;
         state.counters[name + "_p95_x"] = bp > 0 ? op / bp : 0;
     }

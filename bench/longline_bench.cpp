@@ -198,21 +198,9 @@ struct Session {
     }
 };
 
-double mean(const std::vector<double>& v)
-{
-    double sum = 0;
-    for (double x : v)
-        sum += x;
-    return v.empty() ? 0 : sum / double(v.size());
-}
-
-double p95(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
-}
+using benchsupport::maxOf;
+using benchsupport::mean;
+using benchsupport::p95;
 
 void report(benchmark::State& state, const Session& s)
 {
@@ -223,7 +211,7 @@ void report(benchmark::State& state, const Session& s)
         state.counters[name + "_first"] = ms.empty() ? 0 : ms.front();
         state.counters[name + "_mean"] = mean(ms);
         state.counters[name + "_p95"] = p95(ms);
-        state.counters[name + "_max"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+        state.counters[name + "_max"] = maxOf(ms);
     }
     const double ours = mean(s.editors[0].ms);
     if (s.editors.size() > 1 && mean(s.editors[1].ms) > 0)

@@ -426,9 +426,13 @@ qsizetype TextDocumentBox::unchangedSince(quint64 revision) const
 void TextDocumentBox::setBoxText(const QString& text)
 {
     noteEdit(0);
+    // The room for edits is made now, at the end where growing the copy
+    // moves none of it: made by the first key, it took a copy of the whole
+    // text into fresh memory, a quarter of a second on a 20 MB page.
     m_text = text;
-    m_gap = 0;
-    m_gapLength = 0;
+    m_gap = m_text.size();
+    m_text.resize(m_gap + GapSize);
+    m_gapLength = GapSize;
 }
 
 void TextDocumentBox::closeGap() const
