@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -714,12 +713,10 @@ ColorRuns freshColorRuns(const TextDocumentBox& b)
 
 } // namespace
 
-// The runs are kept up to date through edits rather than read from the
-// document each time: after any mix of edits they must equal a fresh reading.
-// The first key after an open costs no more than the keys after it: the
-// room the box keeps for edits is made by the open, not by that key. Timed
-// against the open itself so that a slow or loaded machine scales both.
-TYPED_TEST(RichTextBoxTest, FirstKeyAfterOpeningALargePageIsCheap)
+// The open leaves the room for edits at the end of the text, so that the first
+// key moves no copy of a large page (bench/keystroke_bench measures it): keys
+// in the middle, at the start and after the room was made land where typed.
+TYPED_TEST(RichTextBoxTest, KeysAfterOpeningALargePageLandWhereTyped)
 {
     auto& b = this->b();
     const QString line = QStringLiteral("<p class=\"x\">some text of a page</p>\r\n");
@@ -727,25 +724,21 @@ TYPED_TEST(RichTextBoxTest, FirstKeyAfterOpeningALargePageIsCheap)
     page.reserve(8 * 1024 * 1024);
     while (page.size() < 4 * 1024 * 1024)
         page += line;
-    QElapsedTimer timer;
-    timer.start();
     b.setText(page);
-    const qint64 openNs = timer.nsecsElapsed();
 
     const qsizetype middle = page.size() / 2 / line.size() * line.size();
-    timer.restart();
     replaceEitherWay(b, middle, 0, QStringLiteral("k"), false);
-    const qint64 firstKeyNs = timer.nsecsElapsed();
-
-    EXPECT_LT(firstKeyNs, openNs / 20) << "open " << openNs / 1000000 << " ms, first key "
-                                       << firstKeyNs / 1000000 << " ms";
     replaceEitherWay(b, middle + 1, 0, QStringLiteral("e"), true);
     replaceEitherWay(b, 0, 0, QStringLiteral("y"), false);
-    EXPECT_EQ(b.length(), page.size() + 3);
+    replaceEitherWay(b, b.length(), 0, QStringLiteral("z"), true);
+    EXPECT_EQ(b.length(), page.size() + 4);
     EXPECT_EQ(b.textRange(middle - 1, 6), QStringLiteral("\r\nke<p"));
-    EXPECT_EQ(b.Text(), QStringLiteral("y") + page.left(middle) + QStringLiteral("ke") + page.mid(middle));
+    EXPECT_EQ(b.Text(), QStringLiteral("y") + page.left(middle) + QStringLiteral("ke") + page.mid(middle)
+                            + QStringLiteral("z"));
 }
 
+// The runs are kept up to date through edits rather than read from the
+// document each time: after any mix of edits they must equal a fresh reading.
 TYPED_TEST(RichTextBoxTest, KeptColourRunsFollowEveryKindOfEdit)
 {
     auto& b = this->b();
