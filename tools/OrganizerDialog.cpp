@@ -118,7 +118,7 @@ OrganizerDialog::OrganizerDialog(QWidget* parent) : QDialog(parent)
     calendarLayout->addLayout(calendarButtons);
 
     // ---- list pages
-    auto listPage = [this](QWidget* page, QListWidget*& list, QLineEdit*& name, const QString& valueLabel,
+    auto listPage = [](QWidget* page, QListWidget*& list, QLineEdit*& name, const QString& valueLabel,
                            QLineEdit*& value, QPushButton*& add, const QString& addCaption, QPushButton*& remove,
                            const QString& removeCaption) {
         list = new QListWidget(page);

@@ -42,7 +42,7 @@ CharFormat randomFormat(QRandomGenerator& rng)
 {
     static const quint32 colors[] = {0, 0x0000FF, 0x008000, 0xFFFFFF, 0x123456};
     static const char* const fonts[] = {"", "", "Arial", "Times New Roman", "Courier New", "Semi;colon {odd}\\",
-                                        "\xc3\x9cn\xc3\xaf" "code \xe4\xb8\xad"};
+                                        "\xc3\x9cn\xc3\257code \xe4\xb8\xad"};
     static const double sizes[] = {0, 0, 8, 8.5, 205 / 20.0, 12, 271 / 20.0, 72};
     CharFormat f;
     f.color = colors[rng.bounded(int(std::size(colors)))];
