@@ -22,8 +22,11 @@
 
 namespace {
 
-// The names the dialog's file list shows, once the folder has been read.
-QStringList listedNames(QFileDialog& dialog, qsizetype expected)
+// The names the dialog's file list shows once the folder has been read and
+// sorted. The model reads the folder on a thread and sorts a moment later, so
+// on a busy machine the names can show in their unsorted order first: wait
+// until the list matches, and return what it shows in the end.
+QStringList listedNames(QFileDialog& dialog, const QStringList& expected)
 {
     auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
     QStringList names;
@@ -38,7 +41,7 @@ QStringList listedNames(QFileDialog& dialog, qsizetype expected)
             const QModelIndex index = view->model()->index(row, 0, root);
             names << index.data().toString() + (index.flags() & Qt::ItemIsEnabled ? "" : " (greyed)");
         }
-    } while (names.size() != expected && !deadline.hasExpired());
+    } while (names != expected && !deadline.hasExpired());
     return names;
 }
 
@@ -76,6 +79,9 @@ TEST(FileDialogs, FiltersShowTheirPatternsAsWrittenAndMatchAnyCase)
         {"open", [&options](platform::QtDialogs& d) { return d.openFiles(options).isEmpty(); }},
         {"save", [&options](platform::QtDialogs& d) { return d.saveFile(options).isEmpty(); }},
     };
+    const QStringList expectedWebFiles{QStringLiteral("images"), QStringLiteral("index.htm"),
+                                       QStringLiteral("OLD.HTM"), QStringLiteral("Page.Html")};
+    const QStringList expectedTextFiles{QStringLiteral("images"), QStringLiteral("notes.TXT")};
     for (const auto& kind : dialogs) {
         SCOPED_TRACE(kind.name);
         QStringList filters, webFiles, textFiles;
@@ -84,19 +90,18 @@ TEST(FileDialogs, FiltersShowTheirPatternsAsWrittenAndMatchAnyCase)
             ASSERT_NE(combo, nullptr);
             for (int i = 0; i < combo->count(); ++i)
                 filters << combo->itemText(i);
-            webFiles = listedNames(dialog, 4);
+            webFiles = listedNames(dialog, expectedWebFiles);
             // The person picks the next filter with the keyboard.
             QTest::keyClick(combo, Qt::Key_Down);
-            textFiles = listedNames(dialog, 2);
+            textFiles = listedNames(dialog, expectedTextFiles);
         });
         platform::QtDialogs real;
         EXPECT_TRUE(kind.run(real));
 
         EXPECT_EQ(filters, (QStringList{QStringLiteral("All Web Documents (*.htm;*.html)"),
                                         QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)")}));
-        EXPECT_EQ(webFiles, (QStringList{QStringLiteral("images"), QStringLiteral("index.htm"),
-                                         QStringLiteral("OLD.HTM"), QStringLiteral("Page.Html")}));
-        EXPECT_EQ(textFiles, (QStringList{QStringLiteral("images"), QStringLiteral("notes.TXT")}));
+        EXPECT_EQ(webFiles, expectedWebFiles);
+        EXPECT_EQ(textFiles, expectedTextFiles);
     }
 }
 
