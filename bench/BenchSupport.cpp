@@ -110,7 +110,7 @@ bool fitViewport(QWidget* window, QWidget* viewport, QSize size, const char* wha
 bool fitDocumentWindow(MainWindow& main)
 {
     QMdiSubWindow* sub = main.MDIArea->currentSubWindow();
-    DocumentWindow* form = main.ActiveForm();
+    DocumentWindow* form = main.activeDocumentWindow();
     if (!sub || !form)
         return false;
     main.show();

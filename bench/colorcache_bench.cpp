@@ -111,7 +111,7 @@ void BM_WriteCacheFile(benchmark::State& state)
     const QString text = s.editor->Text();
     const platform::ColorRuns runs = s.editor->colorRuns();
     for (auto _ : state)
-        ColorCache::write(s.path, text, runs, s.main->FonterName, 8.5);
+        ColorCache::write(s.path, text, runs, s.main->fontNameText, 8.5);
 }
 BENCHMARK(BM_WriteCacheFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 

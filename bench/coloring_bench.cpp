@@ -103,7 +103,7 @@ BENCHMARK(BM_ColourUnchangedPageAgain)->Unit(benchmark::kMillisecond)->Iteration
 
 // A 10-line table into the middle of the page: undo step, insertion, partial
 // colouring.
-void BM_PortableColorTableIntoTheMiddle(benchmark::State& state)
+void BM_InsertMarkupTableIntoTheMiddle(benchmark::State& state)
 {
     Session s;
     s.openColoured();
@@ -113,10 +113,10 @@ void BM_PortableColorTableIntoTheMiddle(benchmark::State& state)
     const qsizetype middle = page().indexOf(QLatin1String("\r\n"), page().size() / 2) + 2;
     for (auto _ : state) {
         s.ed().setSelStart(middle);
-        s.main->PortableColor(table);
+        s.main->insertMarkup(table);
     }
 }
-BENCHMARK(BM_PortableColorTableIntoTheMiddle)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_InsertMarkupTableIntoTheMiddle)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_UndoSnapshot(benchmark::State& state)
 {

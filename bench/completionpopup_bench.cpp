@@ -1,6 +1,6 @@
 // The completion popup's cost per keystroke on a large page with the XHTML
 // Transitional tree: the decision and the partial word, the list loads a
-// cache miss pays, and the main window's ShowAttr on a document window.
+// cache miss pays, and the main window's showAttributeList on a document window.
 #include "bench/BenchSupport.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
@@ -84,27 +84,27 @@ void BM_AttributeListLoad(benchmark::State& state)
 BENCHMARK(BM_AttributeListLoad)->Unit(benchmark::kMicrosecond);
 
 // What a keystroke costs the main window once the lists are cached.
-void BM_ShowAttrOnAWindow(benchmark::State& state)
+void BM_ShowAttributeListOnAWindow(benchmark::State& state)
 {
     MainWindow main;
-    main.UseIE = false;
-    if (!main.NewForm()) {
+    main.hasPreviewPane = false;
+    if (!main.openDocumentWindow()) {
         state.SkipWithError("no document window");
         return;
     }
     main.TreeView1 = new platform::TreeView(&main);
     buildTree(*main.TreeView1);
-    DocumentWindow* form = main.ActiveForm();
+    DocumentWindow* form = main.activeDocumentWindow();
     const TypedPage& page = typedPage();
     form->sourceEditor->setText(page.text);
     form->sourceEditor->setSelStart(page.caret);
     for (auto _ : state) {
-        main.ShowAttr(page.tagStart);
-        benchmark::DoNotOptimize(main.GetStrAtt(page.tagStart));
+        main.showAttributeList(page.tagStart);
+        benchmark::DoNotOptimize(main.attributeWordAt(page.tagStart));
     }
     state.counters["attributes"] = form->attributesList->count();
 }
-BENCHMARK(BM_ShowAttrOnAWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowAttributeListOnAWindow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,4 +1,4 @@
-// Opening a large page end to end through NewForm, until it is shown
+// Opening a large page end to end through openDocumentWindow, until it is shown
 // coloured: a document window made, the file read and decoded, the text put
 // into the editor, coloured, the colour cache written, the window painted.
 //
@@ -91,11 +91,11 @@ struct Session {
         privateFolder();
         platform::BrowserView::setFactory([](QWidget* parent) { return new platform::FakeBrowserView(parent); });
         main = std::make_unique<MainWindow>();
-        main->UseIE = useIE;
+        main->hasPreviewPane = useIE;
         main->show();
         // Sized once with an empty document window, whose maximized size
         // every later one takes: its editor shows the benchmarks' viewport.
-        if (main->NewForm())
+        if (main->openDocumentWindow())
             benchsupport::fitDocumentWindow(*main);
         closeAll();
         QApplication::processEvents();
@@ -109,7 +109,7 @@ struct Session {
     // Opens and paints; false when the page did not open.
     bool open(const QString& path)
     {
-        if (!main->NewForm(path))
+        if (!main->openDocumentWindow(path))
             return false;
         if (QMdiSubWindow* sub = main->MDIArea->currentSubWindow())
             sub->showMaximized();
@@ -119,7 +119,7 @@ struct Session {
     // The text area of the document window open.
     QSize viewportSize() const
     {
-        const DocumentWindow* form = main->ActiveForm();
+        const DocumentWindow* form = main->activeDocumentWindow();
         return form ? form->sourceEditor->viewport()->size() : benchsupport::editorViewport;
     }
     void closeAll()
@@ -234,14 +234,14 @@ void timeOpen(benchmark::State& state, bool useIE, bool reopen)
     }
 }
 
-void BM_NewFormFirstOpen(benchmark::State& state) { timeOpen(state, false, false); }
-BENCHMARK(BM_NewFormFirstOpen)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_OpenDocumentWindowFirstOpen(benchmark::State& state) { timeOpen(state, false, false); }
+BENCHMARK(BM_OpenDocumentWindowFirstOpen)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_NewFormReopen(benchmark::State& state) { timeOpen(state, false, true); }
-BENCHMARK(BM_NewFormReopen)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_OpenDocumentWindowReopen(benchmark::State& state) { timeOpen(state, false, true); }
+BENCHMARK(BM_OpenDocumentWindowReopen)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_NewFormFirstOpenWithPreviewPane(benchmark::State& state) { timeOpen(state, true, false); }
-BENCHMARK(BM_NewFormFirstOpenWithPreviewPane)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_OpenDocumentWindowFirstOpenWithPreviewPane(benchmark::State& state) { timeOpen(state, true, false); }
+BENCHMARK(BM_OpenDocumentWindowFirstOpenWithPreviewPane)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -156,14 +156,14 @@ void BM_Keystroke(benchmark::State& state)
         state.SetLabel(QFileInfo(benchsupport::pageFile()).fileName().toStdString());
 
     auto main = std::make_unique<MainWindow>();
-    main->UseIE = false;
+    main->hasPreviewPane = false;
     main->AddTags();
     main->show();
-    if (!main->NewForm()) {
+    if (!main->openDocumentWindow()) {
         state.SkipWithError("no document window");
         return;
     }
-    DocumentWindow* form = main->ActiveForm();
+    DocumentWindow* form = main->activeDocumentWindow();
     platform::RichEditor* ed = form->sourceEditor;
     if (!benchsupport::fitDocumentWindow(*main)) {
         state.SkipWithError("the document window's editor cannot take the viewport's size");

@@ -132,12 +132,12 @@ struct Session {
         QApplication::setCursorFlashTime(0);
         const qsizetype middle = line.size() / 2;
         main = std::make_unique<MainWindow>();
-        main->UseIE = false;
+        main->hasPreviewPane = false;
         main->AddTags();
         main->show();
-        if (!main->NewForm())
+        if (!main->openDocumentWindow())
             return;
-        DocumentWindow* form = main->ActiveForm();
+        DocumentWindow* form = main->activeDocumentWindow();
         platform::RichEditor* ed = form->sourceEditor;
         if (!benchsupport::fitDocumentWindow(*main))
             return;
@@ -191,7 +191,7 @@ struct Session {
     {
         if (main) {
             // Unsaved: the document window goes without a question.
-            if (DocumentWindow* form = main->ActiveForm())
+            if (DocumentWindow* form = main->activeDocumentWindow())
                 form->sourceEditor->document()->setModified(false);
         }
         QApplication::setCursorFlashTime(1000);

@@ -287,12 +287,12 @@ void BM_PageMemory(benchmark::State& state)
     }
     const bool scroll = state.range(1) != 0;
     auto main = std::make_unique<MainWindow>();
-    main->UseIE = false;
+    main->hasPreviewPane = false;
     main->AddTags();
     main->show();
     // The editor of a document window shows the benchmarks' viewport; the
     // next document window, maximized, takes the same size.
-    if (!main->NewForm() || !benchsupport::fitDocumentWindow(*main)) {
+    if (!main->openDocumentWindow() || !benchsupport::fitDocumentWindow(*main)) {
         state.SkipWithError("the document window's editor cannot take the viewport's size");
         return;
     }
@@ -316,10 +316,10 @@ void BM_PageMemory(benchmark::State& state)
             return std::function<void()>([e] { delete e; });
         });
         const benchsupport::Footprint ours = benchsupport::footprint([&] {
-            main->NewForm(path);
-            main->ActiveForm()->sourceEditor->viewport()->repaint();
+            main->openDocumentWindow(path);
+            main->activeDocumentWindow()->sourceEditor->viewport()->repaint();
             if (scroll)
-                scrollThrough(main->ActiveForm()->sourceEditor);
+                scrollThrough(main->activeDocumentWindow()->sourceEditor);
             return std::function<void()>([&main] { delete main->MDIArea->activeSubWindow(); });
         });
         if (pass == 0)

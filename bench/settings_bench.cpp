@@ -110,7 +110,7 @@ BENCHMARK(BM_OrganizerWindowAtCap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 // pasted snippet or a damaged file would leave it.
 void writeLargeValue(const QString& app)
 {
-    SaveSetting(app, settings::CustomSection, settings::prefs::customTextKey(0),
+    writeSetting(app, settings::CustomSection, settings::prefs::customTextKey(0),
                 QString(50 * 1024 * 1024, QLatin1Char('x')));
 }
 
@@ -154,7 +154,7 @@ void BM_ReadOneKeySections(benchmark::State& state)
     for (auto _ : state) {
         const benchsupport::Footprint f = benchsupport::footprint([&] {
             platform::SettingsStore::reset();
-            benchmark::DoNotOptimize(GetSetting(QStringLiteral("Sections"), last, QStringLiteral("k")));
+            benchmark::DoNotOptimize(readSetting(QStringLiteral("Sections"), last, QStringLiteral("k")));
             return [] { platform::SettingsStore::reset(); };
         });
         state.counters["peak_MB"] = f.peak;

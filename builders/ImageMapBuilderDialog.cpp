@@ -251,7 +251,7 @@ void ImageMapBuilderDialog::onAddHotspotClicked()
 {
     const std::optional<QString> area = generateArea(corners(), urlEdit->text(), popupTitleEdit->text());
     if (!area) {
-        MsgBox(QStringLiteral("There must a least be three coordinates"));
+        showMessage(QStringLiteral("There must a least be three coordinates"));
         return;
     }
     areasList->addItem(*area);

@@ -1,7 +1,7 @@
 #include "builders/ImageMapMarkup.h"
 
 #include "platform/Twips.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 
 #include <QStringView>
 #include <algorithm>
@@ -22,15 +22,15 @@ QString generateImageMap(const ImageMapFields& f)
 
 QString cornerEntry(double xTwips, double yTwips)
 {
-    return vb::Str(xTwips / platform::TwipsPerPixel) + QStringLiteral(", ")
-         + vb::Str(yTwips / platform::TwipsPerPixel) + QStringLiteral(", ");
+    return numbertext::decimalText(xTwips / platform::TwipsPerPixel) + QStringLiteral(", ")
+         + numbertext::decimalText(yTwips / platform::TwipsPerPixel) + QStringLiteral(", ");
 }
 
 QPointF cornerTwips(const QString& entry)
 {
     const QList<QStringView> parts = QStringView(entry).split(u',');
     auto whole = [&](int i) {
-        return i < parts.size() ? std::trunc(vb::Val(parts[i].toString())) * platform::TwipsPerPixel : 0.0;
+        return i < parts.size() ? std::trunc(numbertext::leadingNumber(parts[i].toString())) * platform::TwipsPerPixel : 0.0;
     };
     return {whole(0), whole(1)};
 }

@@ -1,7 +1,7 @@
 #include "builders/ObjectTag.h"
 
 #include "platform/SettingsStore.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "platform/SettingsKeys.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@ const QLatin1String kSection("Options");
 
 QString read(const char* key, const QString& fallback)
 {
-    return GetSetting(settings::PreferencesApp, kSection, QLatin1String(key), fallback);
+    return readSetting(settings::PreferencesApp, kSection, QLatin1String(key), fallback);
 }
 
 QString flagText(bool value)
@@ -24,12 +24,12 @@ QString flagText(bool value)
 int readNumber(const char* key, int fallback, int low, int high)
 {
     const QString text = read(key, QString::number(fallback));
-    if (!vb::IsNumeric(text))
+    if (!numbertext::isNumber(text))
         return fallback;
-    const double value = vb::Val(text);
+    const double value = numbertext::leadingNumber(text);
     if (value < low || value > high)
         return fallback;
-    return vb::CInt(value);
+    return numbertext::roundToInt16(value);
 }
 
 } // namespace
@@ -37,12 +37,12 @@ int readNumber(const char* key, int fallback, int low, int high)
 ObjectTagOptions ObjectTagOptions::load()
 {
     ObjectTagOptions o;
-    o.TagClassID = vb::CBoolText(read("TagClassID", flagText(o.TagClassID)), o.TagClassID);
-    o.Obj = vb::CBoolText(read("Obj", flagText(o.Obj)), o.Obj);
+    o.TagClassID = numbertext::boolFromText(read("TagClassID", flagText(o.TagClassID)), o.TagClassID);
+    o.Obj = numbertext::boolFromText(read("Obj", flagText(o.Obj)), o.Obj);
     // Only the three cases exist; any other number would write tags without
     // names.
     o.TagCase = uint8_t(readNumber("TagCase", o.TagCase, 0, 2));
-    o.Lines = vb::CBoolText(read("Lines", flagText(o.Lines)), o.Lines);
+    o.Lines = numbertext::boolFromText(read("Lines", flagText(o.Lines)), o.Lines);
     o.InsWidth = int16_t(readNumber("Width", o.InsWidth, -32768, 32767));
     o.InsHeight = int16_t(readNumber("Height", o.InsHeight, -32768, 32767));
     o.InclCode = readNumber("InclCode", o.InclCode, 0, 255) != 0 ? 1 : 0;
@@ -67,7 +67,7 @@ bool ObjectTagOptions::save() const
     };
     bool ok = true;
     for (const auto& e : entries)
-        ok = SaveSetting(settings::PreferencesApp, kSection, QLatin1String(e.key), e.value) && ok;
+        ok = writeSetting(settings::PreferencesApp, kSection, QLatin1String(e.key), e.value) && ok;
     return ok;
 }
 

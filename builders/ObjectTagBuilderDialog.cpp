@@ -112,7 +112,7 @@ bool ObjectTagBuilderDialog::CopyIt(bool fCopyCLSID)
     MainWindowServices* main = MainWindowServices::instance();
     // The builder outlives documents: with none open the tags would have
     // nowhere to go, so the builder stays for when one is.
-    if (!main || !main->ActiveForm())
+    if (!main || !main->activeDocumentWindow())
         return false;
     QList<RegisteredControls::ControlRecord> chosen;
     for (int row = 0; row < controlsList->count(); ++row) {
@@ -123,7 +123,7 @@ bool ObjectTagBuilderDialog::CopyIt(bool fCopyCLSID)
     }
     const QString text = generateObjectTags(chosen, ObjectTagOptionsDialog::Options());
     Unload();
-    main->PortableColor(text);
+    main->insertMarkup(text);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "builders/ObjectTagBuilderDialog.h"
 #include "dialogs/DialogShow.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "document/MainWindowServices.h"
 
 #include <QButtonGroup>
@@ -55,7 +55,7 @@ int chosen(const QList<QRadioButton*>& buttons)
 
 int16_t typedNumber(const QString& text)
 {
-    return vb::CInt(vb::Val(text));
+    return numbertext::roundToInt16(numbertext::leadingNumber(text));
 }
 
 // An edit control's tab stops are counted in dialog units, four to the

@@ -36,7 +36,7 @@ constexpr int RowsPerColumn = 10;
 DocumentWindow* activeDocument()
 {
     MainWindowServices* main = MainWindowServices::instance();
-    DocumentWindow* form = main ? main->ActiveForm() : nullptr;
+    DocumentWindow* form = main ? main->activeDocumentWindow() : nullptr;
     return form && form->sourceEditor ? form : nullptr;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "document/MainWindowServices.h"
 #include "platform/Universal.h"
 
@@ -411,7 +411,7 @@ void TableBuilderDialog::onFontSizeChanged()
 {
     if (SuppressCellEdit)
         return;
-    const double size = vb::Val(fontSizeCombo->currentText());
+    const double size = numbertext::leadingNumber(fontSizeCombo->currentText());
     QFont f = cellEdit->font();
     f.setPointSizeF(size);
     cellEdit->setFont(f);

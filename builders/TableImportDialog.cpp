@@ -61,7 +61,7 @@ void TableImportDialog::onOkClicked()
     accept();
     // A file deleted or locked since it was chosen leaves the builder as it was.
     if (!file.ok) {
-        MsgBox(QStringLiteral("Cannot open ") + path);
+        showMessage(QStringLiteral("Cannot open ") + path);
         return;
     }
     const DelimitedTable table = splitDelimited(file.text, separator);
@@ -73,7 +73,7 @@ void TableImportDialog::onOkClicked()
     // The builder's counters stop at 32767; say what was left out rather
     // than lose it unseen.
     if (table.truncated)
-        MsgBox(QStringLiteral("Only the first %1 lines and %2 cells of each line were imported.")
+        showMessage(QStringLiteral("Only the first %1 lines and %2 cells of each line were imported.")
                    .arg(MaxImportedLines)
                    .arg(table.fieldLimit));
     TableBuilderDialog::showTableBuilder();

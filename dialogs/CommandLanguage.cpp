@@ -1,6 +1,6 @@
 #include "dialogs/CommandLanguage.h"
 
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "document/MainWindowServices.h"
 
 #include <QStringList>
@@ -19,9 +19,9 @@ const QString kTab = QStringLiteral("\t");
 // nullopt when the word is no number or not above 0.
 std::optional<qint64> acceptedCount(const QString& word, qint64 linesEach)
 {
-    if (!vb::IsNumeric(word))
+    if (!numbertext::isNumber(word))
         return std::nullopt;
-    const double value = vb::Val(word);
+    const double value = numbertext::leadingNumber(word);
     if (!(value > 0))
         return std::nullopt;
     const qint64 cap = std::max<qint64>(1, MaxGeneratedLines / std::max<qint64>(1, linesEach));
@@ -119,9 +119,9 @@ void RunCommandLine(QString& line)
     MainWindowServices* main = MainWindowServices::instance();
     // The Tools menu is off without a document; a caller that slips past it
     // must not reach an insertion with nowhere to go.
-    if (!main || !main->ActiveForm())
+    if (!main || !main->activeDocumentWindow())
         return;
-    main->PortableColor(expand(line));
+    main->insertMarkup(expand(line));
 }
 
 } // namespace CommandLanguage

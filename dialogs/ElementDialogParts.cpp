@@ -39,7 +39,7 @@ protected:
 platform::RichEditor* activeEditor()
 {
     MainWindowServices* main = MainWindowServices::instance();
-    DocumentWindow* form = main ? main->ActiveForm() : nullptr;
+    DocumentWindow* form = main ? main->activeDocumentWindow() : nullptr;
     return form ? form->sourceEditor : nullptr;
 }
 
@@ -66,8 +66,8 @@ void focusActiveEditor()
 void insertIntoActiveDocument(const QString& text)
 {
     MainWindowServices* main = MainWindowServices::instance();
-    if (main && main->ActiveForm())
-        main->PortableColor(text);
+    if (main && main->activeDocumentWindow())
+        main->insertMarkup(text);
 }
 
 void writeIntoDocument(DocumentWindow& form, const QString& text)

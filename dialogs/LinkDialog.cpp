@@ -75,7 +75,7 @@ void LinkDialog::loadSelection()
     // Opened with no document (only reachable by a caller that ignores the
     // disabled Tools menu) the captions simply start empty.
     MainWindowServices* main = MainWindowServices::instance();
-    DocumentWindow* form = main ? main->ActiveForm() : nullptr;
+    DocumentWindow* form = main ? main->activeDocumentWindow() : nullptr;
     if (!form || !form->sourceEditor)
         return;
     const QString selection = form->sourceEditor->SelText();

@@ -3,7 +3,7 @@
 #include "dialogs/DialogPickers.h"
 #include "dialogs/ElementDialogParts.h"
 #include "platform/Dialogs.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -120,7 +120,7 @@ void SpecialEffectsDialog::onPageTabClicked() { dialogs::showOnlyPage(pages_, pa
 
 void SpecialEffectsDialog::onDividerStepsChanged()
 {
-    if (vb::Val(dividerStepsEdit->text()) != 0)
+    if (numbertext::leadingNumber(dividerStepsEdit->text()) != 0)
         return;
     // Replaced and selected, so the next keystroke types over the 1.
     dividerStepsEdit->setText(QStringLiteral("1"));
@@ -155,7 +155,7 @@ void SpecialEffectsDialog::onOkClicked()
 {
     const EffectResult result = generate();
     if (result.refused()) {
-        MsgBox(result.refusal);
+        showMessage(result.refusal);
         return;
     }
     dialogs::acceptAndInsert(this, result.text);

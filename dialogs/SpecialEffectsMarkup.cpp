@@ -1,6 +1,6 @@
 #include "dialogs/SpecialEffectsMarkup.h"
 
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "platform/Universal.h"
 
 #include <algorithm>
@@ -69,7 +69,7 @@ EffectResult generate3DText(const ThreeDTextFields& f)
 {
     if (f.font.isEmpty() || f.size.isEmpty())
         return refuse("All Textboxes must be filled");
-    const int size = vb::CInt(vb::Val(f.size));
+    const int size = numbertext::roundToInt16(numbertext::leadingNumber(f.size));
     double top = -(size + size * 0.5) - 3;
     if (size <= 20)
         top += 1;
@@ -93,8 +93,8 @@ EffectResult generate3DText(const ThreeDTextFields& f)
 
 EffectResult generateSlopedText(const SlopedTextFields& f)
 {
-    const int small = vb::CInt(vb::Val(f.smallest));
-    const int large = vb::CInt(vb::Val(f.largest));
+    const int small = numbertext::roundToInt16(numbertext::leadingNumber(f.smallest));
+    const int large = numbertext::roundToInt16(numbertext::leadingNumber(f.largest));
     if (large <= small)
         return refuse("Large font must be larger than small font.");
     QString text;
@@ -116,7 +116,7 @@ EffectResult generateGradientDivider(const GradientDividerFields& f)
 {
     if (f.height.isEmpty() || f.steps.isEmpty())
         return refuse("All textboxes must be filled with a value");
-    const qint64 steps = vb::CInt(vb::Val(f.steps));
+    const qint64 steps = numbertext::roundToInt16(numbertext::leadingNumber(f.steps));
     const qint64 cells = steps + 2;
     QStringList lines{
         QStringLiteral("<!-- Begin Gradient Divider -->"),

@@ -8,8 +8,8 @@
 namespace TagPalette {
 
 enum class Action {
-    Wrap,    // Addstuff(opening, closing); an empty closing drops the selection
-    Block,   // PortableColor(opening): lines joined by CR LF, none at the end
+    Wrap,    // wrapSelection(opening, closing); an empty closing drops the selection
+    Block,   // insertMarkup(opening): lines joined by CR LF, none at the end
     Dialog,  // opens `window`
 };
 

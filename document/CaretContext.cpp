@@ -74,10 +74,10 @@ Window posInfoWindow(qsizetype textLength, qsizetype intPosition)
     return {offset, qMin<qsizetype>(45000, textLength - offset)};
 }
 
-QString GetPosInfo(QStringView Mainstring, qsizetype intPosition, const QString& serverLanguage)
+QString caretContextAt(QStringView Mainstring, qsizetype intPosition, const QString& serverLanguage)
 {
     const Window w = posInfoWindow(Mainstring.size(), intPosition);
-    return GetPosInfoInWindow(w.length > 0 ? Mainstring.sliced(w.start, w.length) : QStringView(), w.start,
+    return caretContextInWindow(w.length > 0 ? Mainstring.sliced(w.start, w.length) : QStringView(), w.start,
                               intPosition, serverLanguage);
 }
 
@@ -430,7 +430,7 @@ QString posInfo(WindowScan& scan, QStringView window, qsizetype windowStart, qsi
 
 } // namespace
 
-QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
+QString caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
                            const QString& serverLanguage)
 {
     const QChar sym = serverSymbol(serverLanguage);
@@ -438,7 +438,7 @@ QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype 
     return posInfo(scan, window, windowStart, intPosition, sym);
 }
 
-QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
+QString caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
                            const QString& serverLanguage, ScanMemo& memo, qsizetype unchangedBefore)
 {
     const QChar sym = serverSymbol(serverLanguage);

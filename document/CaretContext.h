@@ -23,17 +23,17 @@ bool isInServer(QStringView Mainstring, qsizetype intPosition, QChar Symbol, qsi
 // "4\t<pos>", positions 1-based in the whole text. Past character 40,000 only a
 // window of the text is examined; the third field of a "1" result is that
 // window's offset.
-QString GetPosInfo(QStringView Mainstring, qsizetype intPosition, const QString& serverLanguage);
+QString caretContextAt(QStringView Mainstring, qsizetype intPosition, const QString& serverLanguage);
 
-// The stretch of a text of `textLength` characters that GetPosInfo examines
-// for `intPosition`, and GetPosInfo given only that stretch (read from
+// The stretch of a text of `textLength` characters that caretContextAt examines
+// for `intPosition`, and caretContextAt given only that stretch (read from
 // `windowStart`): an editor hands it over without reading the whole text.
 struct Window {
     qsizetype start = 0;
     qsizetype length = 0;
 };
 Window posInfoWindow(qsizetype textLength, qsizetype intPosition);
-QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
+QString caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
                            const QString& serverLanguage);
 
 // What one query found in its window that the next query on the same text
@@ -52,11 +52,11 @@ struct ScanMemo {
     QList<qsizetype> openerMarks;  // the symbol just after a "<"
     QList<qsizetype> closerMarks;  // the symbol just before a ">"
 };
-// GetPosInfoInWindow, taking over from `memo` what lies before
+// caretContextInWindow, taking over from `memo` what lies before
 // `unchangedBefore` (the first place where the text may differ from the one
 // the memo was made from; -1 when that is not known) and leaving in it what
 // this query found. The answer is always that of the plain search.
-QString GetPosInfoInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
+QString caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
                            const QString& serverLanguage, ScanMemo& memo, qsizetype unchangedBefore);
 
 // Script, style-sheet and plain-text documents are left uncoloured: true when

@@ -6,7 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
 #include "platform/TextFile.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 

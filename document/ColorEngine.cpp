@@ -2,7 +2,7 @@
 
 #include "document/CaretContext.h"
 #include "platform/SettingsStore.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -647,9 +647,9 @@ void ColorSettings::readStoredColors()
 {
     const QString app = QStringLiteral("Lorvane11");
     const QString section = QStringLiteral("Colors");
-    ForeColor = quint32(qBound<double>(0, vb::Val(GetSetting(app, section, QStringLiteral("ForeColor"), QStringLiteral("0"))), 0xFFFFFF));
-    OnOff = vb::CBoolText(GetSetting(app, section, QStringLiteral("OnOff"), QStringLiteral("False")));
-    aspBold = vb::CLng(vb::Val(GetSetting(app, section, QStringLiteral("ASP-Bold"), QStringLiteral("1")))) == 1;
+    ForeColor = quint32(qBound<double>(0, numbertext::leadingNumber(readSetting(app, section, QStringLiteral("ForeColor"), QStringLiteral("0"))), 0xFFFFFF));
+    OnOff = numbertext::boolFromText(readSetting(app, section, QStringLiteral("OnOff"), QStringLiteral("False")));
+    aspBold = numbertext::roundToInt32(numbertext::leadingNumber(readSetting(app, section, QStringLiteral("ASP-Bold"), QStringLiteral("1")))) == 1;
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // The contract both document window classes (PreviewDocumentWindow with the preview pane,
 // PlainDocumentWindow without) expose to the rest of the program. Nothing keeps a pointer
 // to a document window: code reaches the document being worked on through
-// MainWindow::instance()->ActiveForm() and uses these members by name.
+// MainWindow::instance()->activeDocumentWindow() and uses these members by name.
 #include "document/UndoHistory.h"
 #include "platform/TextFile.h"
 

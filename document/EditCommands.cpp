@@ -2,7 +2,7 @@
 // answer names, the menus' tags and the clipboard's line ends.
 #include "document/EditCommands.h"
 
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 
 #include <cmath>
 
@@ -10,9 +10,9 @@ namespace EditCommands {
 
 std::optional<qint64> lineNumberFromAnswer(const QString& answer)
 {
-    if (!vb::IsNumeric(answer))
+    if (!numbertext::isNumber(answer))
         return std::nullopt;
-    const double value = vb::Val(answer);
+    const double value = numbertext::leadingNumber(answer);
     // A fractional line names no line; the search for it would never settle.
     if (!(value >= 1) || std::floor(value) != value)
         return std::nullopt;

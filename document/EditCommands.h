@@ -12,7 +12,7 @@ namespace EditCommands {
 // above 0. Empty, non-numeric, fractional, zero or negative answers name none.
 std::optional<qint64> lineNumberFromAnswer(const QString& answer);
 
-// An opening and a closing text for Addstuff; an empty closing text replaces
+// An opening and a closing text for wrapSelection; an empty closing text replaces
 // the selection by the opening text.
 struct TagPair {
     QString caption;

@@ -9,7 +9,7 @@
 #include "platform/RichEditor.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "reference/Editor.h"
 #include "document/MainWindowServices.h"
 #include "platform/SettingsKeys.h"
@@ -283,14 +283,14 @@ QSize EditorWindow::sizeHint() const
 void EditorWindow::loadInitialState()
 {
     MainWindowServices* main = MainWindowServices::instance();
-    WordWrapper = vb::Val(settings::read(settings::prefs::WordWrap)) == 1;
+    WordWrapper = numbertext::leadingNumber(settings::read(settings::prefs::WordWrap)) == 1;
     if (main)
         main->setWordWrapChecked(WordWrapper);
     ResetRedo();
     completionPopup->move(twipsToPixels(2000), completionPopup->y());
     sourceEditor->setSelStart(0);
     if (main) {
-        const double size = vb::Val(main->editorFontSize());
+        const double size = numbertext::leadingNumber(main->editorFontSize());
         QFont font(main->editorFontName());
         font.setStyleHint(QFont::Monospace);
         if (size > 0) {
@@ -346,13 +346,13 @@ void EditorWindow::onEditorMouseUp(Qt::MouseButton button)
     TagStart = fields.value(1);
     TagType = fields.value(0);
     if (sourceEditor->SelLength() >= 1 || fields.value(0) != QLatin1String("1")) {
-        main->HideAttr();
+        main->hideAttributeList();
         return;
     }
-    const auto tagStart = qsizetype(vb::Val(fields.value(1)));
-    strAtt = main->GetStrAtt(tagStart);
-    if (vb::Val(settings::read(settings::prefs::PopupTag)) == 1)
-        main->ShowAttr(tagStart);
+    const auto tagStart = qsizetype(numbertext::leadingNumber(fields.value(1)));
+    strAtt = main->attributeWordAt(tagStart);
+    if (numbertext::leadingNumber(settings::read(settings::prefs::PopupTag)) == 1)
+        main->showAttributeList(tagStart);
     if (strAtt.isEmpty()) {
         attributesList->setCurrentRow(-1);
         return;
@@ -415,7 +415,7 @@ void EditorWindow::onAttributesListDoubleClicked()
     usingKeys = false;
     MainWindowServices* main = MainWindowServices::instance();
     if (entry.contains(QLatin1Char('=')) && main)
-        main->InsertAttr(entry + QStringLiteral("\"\""));
+        main->insertAttribute(entry + QStringLiteral("\"\""));
     if (entry.contains(QLatin1Char('&'))) {
         ProcessUndo();
         ResetRedo();
@@ -438,7 +438,7 @@ void EditorWindow::onTagsListDoubleClicked()
     if (entry.isEmpty())
         return;
     if (MainWindowServices* main = MainWindowServices::instance())
-        main->InsertAttr(entry);
+        main->insertAttribute(entry);
     sourceEditor->setFocus();
     completionPopup->hide();
 }
@@ -470,7 +470,7 @@ bool EditorWindow::saveAndClose(const QString& path)
         });
     if (!plan || !platform::TextFile::write(path, plan->text, plan->encoding, FileLineEnds, plan->charset)) {
         if (plan)
-            MsgBox(QStringLiteral("Cannot save file.  It may be locked or read-only."));
+            showMessage(QStringLiteral("Cannot save file.  It may be locked or read-only."));
         if (MainWindowServices* main = MainWindowServices::instance())
             main->cancelClosing();
         return false;

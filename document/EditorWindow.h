@@ -26,7 +26,7 @@ public:
     void onAttributesListDoubleClicked() override;
     void onTagsListDoubleClicked() override;
 
-    // Runs when NewForm creates the window, before the file is loaded.
+    // Runs when openDocumentWindow creates the window, before the file is loaded.
     virtual void loadInitialState();
     void onActivated();
 
@@ -51,7 +51,7 @@ public:
     // The close prompt; false keeps the window open.
     bool beforeUnload();
 
-    // NewForm counted this window in the open-document counter; closing it,
+    // openDocumentWindow counted this window in the open-document counter; closing it,
     // or destroying it any other way, takes it off again (once).
     void setCounted(MainWindowServices* main);
 

@@ -24,10 +24,10 @@ platform::RichEditor* openEditor(const QString& noDocuments)
 {
     MainWindowServices* main = MainWindowServices::instance();
     if (!main || main->openDocumentCount() == 0) {
-        MsgBox(noDocuments);
+        showMessage(noDocuments);
         return nullptr;
     }
-    DocumentWindow* form = main->ActiveForm();
+    DocumentWindow* form = main->activeDocumentWindow();
     return form ? form->sourceEditor : nullptr;
 }
 
@@ -124,7 +124,7 @@ void FindDialog::onFindNextClicked()
     const qsizetype at =
         SearchReplace::findNext(editor->Text(), needle, editor->SelStart(), matchCaseCheck->isChecked());
     if (at < 0) {
-        MsgBox(QStringLiteral("Text Not Found"));
+        showMessage(QStringLiteral("Text Not Found"));
         return;
     }
     editor->select(at, needle.size());
@@ -142,7 +142,7 @@ void FindDialog::onReplaceClicked()
     // Only a match is replaced: when the search found nothing, the user's
     // selection is not the text asked for and stays as it is.
     if (SearchReplace::selectionIsMatch(editor->SelText(), needle, matchCase))
-        MainWindowServices::instance()->PortableColor(replacementEdit->text());
+        MainWindowServices::instance()->insertMarkup(replacementEdit->text());
 }
 
 void FindDialog::onReplaceAllClicked()
@@ -151,7 +151,7 @@ void FindDialog::onReplaceAllClicked()
     if (!editor)
         return;
     MainWindowServices* main = MainWindowServices::instance();
-    DocumentWindow* form = main->ActiveForm();
+    DocumentWindow* form = main->activeDocumentWindow();
     const bool matchCase = matchCaseCheck->isChecked();
     const QString needle = searchTextEdit->text();
     const QString replacement = replacementEdit->text();
@@ -189,7 +189,7 @@ void FindDialog::onDoneClicked()
     // left what the person typed next going nowhere.
     if (MainWindowServices* main = MainWindowServices::instance()) {
         main->mainWidget()->activateWindow();
-        if (DocumentWindow* form = main->ActiveForm(); form && form->sourceEditor)
+        if (DocumentWindow* form = main->activeDocumentWindow(); form && form->sourceEditor)
             form->sourceEditor->setFocus();
     }
     close();

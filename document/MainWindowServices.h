@@ -56,9 +56,9 @@ public:
     virtual QWidget* mainWidget() = 0;
 
     // The active document window (nullptr when none is open).
-    virtual DocumentWindow* ActiveForm() const = 0;
+    virtual DocumentWindow* activeDocumentWindow() const = 0;
     // Opens a document window; false when the file could not be loaded.
-    virtual bool NewForm(const QString& strPath = QStringLiteral("New"),
+    virtual bool openDocumentWindow(const QString& strPath = QStringLiteral("New"),
                          const QString& strPage = QStringLiteral("Manual")) = 0;
     // Makes `form` the active document window.
     virtual void activateDocument(DocumentWindow* form) = 0;
@@ -76,7 +76,7 @@ public:
     virtual QString getDocTypes() const = 0;
 
     // Inserts markup at the active document's caret; returns it as inserted.
-    virtual QString PortableColor(const QString& Stringer) = 0;
+    virtual QString insertMarkup(const QString& Stringer) = 0;
     // Colours the active document, TextStart and TextLength of it.
     virtual void Smartcolor() = 0;
     // The Edit menu's clipboard commands on the active document.
@@ -88,12 +88,12 @@ public:
     // whether the caret is in a script, and the attribute completion popup:
     // the tag's attribute text, showing and hiding it, and an attribute
     // inserted from it.
-    virtual QString GetPosInfo(const QString& Mainstring, qsizetype intPosition) = 0;
+    virtual QString caretContextAt(const QString& Mainstring, qsizetype intPosition) = 0;
     virtual bool isScript() = 0;
-    virtual QString GetStrAtt(qsizetype TagStart) = 0;
-    virtual void ShowAttr(qsizetype TagStart) = 0;
-    virtual void HideAttr() = 0;
-    virtual void InsertAttr(const QString& attrText) = 0;
+    virtual QString attributeWordAt(qsizetype TagStart) = 0;
+    virtual void showAttributeList(qsizetype TagStart) = 0;
+    virtual void hideAttributeList() = 0;
+    virtual void insertAttribute(const QString& attrText) = 0;
     // The editor's font: size in points as text ("8.5") and name.
     virtual QString editorFontSize() const = 0;
     virtual QString editorFontName() const = 0;

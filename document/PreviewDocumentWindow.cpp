@@ -6,7 +6,7 @@
 #include "platform/RichBuffer.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "document/MainWindowServices.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
@@ -41,8 +41,8 @@ void place(QWidget* w, const DocumentLayout::Box& b)
 float editPercent()
 {
     const QString text = settings::read(settings::prefs::EditPercent);
-    const double value = vb::Val(text);
-    if (!vb::IsNumeric(text) || value < 0 || value > 100)
+    const double value = numbertext::leadingNumber(text);
+    if (!numbertext::isNumber(text) || value < 0 || value > 100)
         return 0.5f;
     return float(value / 100);
 }
@@ -291,7 +291,7 @@ void PreviewDocumentWindow::previewNow()
     MyPath = copy.path;
     if (!PreviewCopy::write(copy, FileEncoding, this, FileCharset)) {
         // Named after the browser this program embeds.
-        MsgBox(QStringLiteral("Trouble with the built-in browser"));
+        showMessage(QStringLiteral("Trouble with the built-in browser"));
         return;
     }
     previewBrowser->navigate(MyPath);
@@ -323,7 +323,7 @@ void PreviewDocumentWindow::focusEditor()
     // Only the document being worked on takes the focus: a page finishing in
     // a window behind must not pull that window to the front.
     MainWindowServices* main = MainWindowServices::instance();
-    if (main && main->ActiveForm() != this)
+    if (main && main->activeDocumentWindow() != this)
         return;
     sourceEditor->setFocus();
 }

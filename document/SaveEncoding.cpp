@@ -219,7 +219,7 @@ void showInEditor(DocumentWindow& doc, const QString& text)
     editor->setText(text);
     editor->setFirstVisibleLine(firstLine);
     editor->setSelStart(std::min<qsizetype>(caret, editor->length()));
-    if (MainWindowServices* main = MainWindowServices::instance(); main && main->ActiveForm() == &doc)
+    if (MainWindowServices* main = MainWindowServices::instance(); main && main->activeDocumentWindow() == &doc)
         main->Smartcolor();
 }
 

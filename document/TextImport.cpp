@@ -3,7 +3,7 @@
 #include "platform/Universal.h"
 
 #include "platform/RichText.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "document/MainWindowServices.h"
 
 #include <algorithm>
@@ -304,7 +304,7 @@ public:
         }
         if (size) {
             out_ += u" font-size: ";
-            out_ += vb::Str(f.fontSize);
+            out_ += numbertext::decimalText(f.fontSize);
             out_ += u"pt;";
         }
         if (color) {
@@ -348,7 +348,7 @@ private:
         // The line shows the size as a whole number, rounded half to even.
         // The exact size stays the current one, so that characters of that
         // size (8.5 points) do not each get a span of their own.
-        out_ += QStringLiteral(" font-size: ") + QString::number(vb::CLng(f.fontSize)) + QStringLiteral("pt;");
+        out_ += QStringLiteral(" font-size: ") + QString::number(numbertext::roundToInt32(f.fontSize)) + QStringLiteral("pt;");
         out_ += QStringLiteral(" font-family: ") + fontFamily(f.fontName) + u';';
         out_ += u" color: ";
         appendColor(f.color);

@@ -121,7 +121,7 @@ private:
 } // namespace platform
 
 // The names the program's code uses.
-inline void MsgBox(const QString& text, const QString& title = platform::Dialogs::appTitle())
+inline void showMessage(const QString& text, const QString& title = platform::Dialogs::appTitle())
 {
     platform::Dialogs::current().message(text, title);
 }

@@ -19,8 +19,8 @@ struct Key {
     QLatin1String defaultValue;
 };
 
-inline QString read(const Key& k) { return GetSetting(k.app, k.section, k.key, k.defaultValue); }
-inline bool write(const Key& k, const QString& value) { return SaveSetting(k.app, k.section, k.key, value); }
+inline QString read(const Key& k) { return readSetting(k.app, k.section, k.key, k.defaultValue); }
+inline bool write(const Key& k, const QString& value) { return writeSetting(k.app, k.section, k.key, value); }
 
 // ---- applications
 inline constexpr QLatin1String PreferencesApp("Lorvane11");
@@ -123,7 +123,7 @@ inline constexpr Key DirHeight{StateApp, PreviousSection, QLatin1String("DirHeig
 inline constexpr Key FileHeight{StateApp, PreviousSection, QLatin1String("FileHeight"), QLatin1String("2300")};
 inline constexpr Key Picture11{StateApp, PreviousSection, QLatin1String("Picture11"), QLatin1String("True")};
 inline constexpr Key RegAdded{StateApp, ExtrasSection, QLatin1String("RegAdded"), QLatin1String("False")};
-inline constexpr Key UseIE{StateApp, ExtrasSection, QLatin1String("UseIE"), QLatin1String("")};
+inline constexpr Key PreviewPane{StateApp, ExtrasSection, QLatin1String("UseIE"), QLatin1String("")};
 
 // Floating toolbar i (0 to 3): "Toolbar" i "Vis" / "Left" / "Top".
 inline QString toolbarKey(int i, const char* what) { return QLatin1String("Toolbar") + QString::number(i) + QLatin1String(what); }

@@ -90,22 +90,22 @@ struct SettingList {
 
 // The names the program's code uses, as the settings functions of its
 // original platform were called.
-inline QString GetSetting(const QString& app, const QString& section, const QString& key,
+inline QString readSetting(const QString& app, const QString& section, const QString& key,
                           const QString& defaultValue = QString())
 {
     return platform::SettingsStore::get(app, section, key, defaultValue);
 }
-inline bool SaveSetting(const QString& app, const QString& section, const QString& key,
+inline bool writeSetting(const QString& app, const QString& section, const QString& key,
                         const QString& value)
 {
     return platform::SettingsStore::save(app, section, key, value);
 }
-inline bool DeleteSetting(const QString& app) { return platform::SettingsStore::deleteApp(app); }
-inline bool DeleteSetting(const QString& app, const QString& section)
+inline bool deleteSetting(const QString& app) { return platform::SettingsStore::deleteApp(app); }
+inline bool deleteSetting(const QString& app, const QString& section)
 {
     return platform::SettingsStore::deleteSection(app, section);
 }
-inline bool DeleteSetting(const QString& app, const QString& section, const QString& key)
+inline bool deleteSetting(const QString& app, const QString& section, const QString& key)
 {
     return platform::SettingsStore::deleteKey(app, section, key);
 }

@@ -2,13 +2,13 @@
 // The tag and attribute completion popup, as plain logic: what to show for a
 // caret inside a tag, the partial word before the caret, the lists read from
 // the reference tree, and how an accepted entry goes into the text. The main
-// window's ShowAttr, GetStrAtt, InsertAttr and HideAttr apply these to the
+// window's showAttributeList, attributeWordAt, insertAttribute and hideAttributeList apply these to the
 // active document window's popup controls.
 //
 // Popup controls, as every caller must treat them:
 // - a list box's cache key is its dynamic property "Tag" (a QString);
 //   attributesList's key is "Character Sets" while it holds the entity list, "" after
-//   HideAttr, else attributeListKey(document type, element);
+//   hideAttributeList, else attributeListKey(document type, element);
 // - "visible" means the control's own flag (!isHidden()), as the lists keep
 //   their state while completionPopup is hidden.
 #include <QString>
@@ -21,12 +21,12 @@ namespace platform { class RichTextBox; class TreeView; }
 
 namespace CompletionPopup {
 
-// What ShowAttr does for the caret. Positions as the editor counts them:
+// What showAttributeList does for the caret. Positions as the editor counts them:
 // `selStart` 0-based (CR LF is two characters), `tagStart` the 1-based place
 // of the tag's "<".
 enum class Action {
     NoChange,       // leave the popup as it is
-    Hide,           // HideAttr
+    Hide,           // hideAttributeList
     TagList,        // the caret stands right after a "<" that opens no name yet
     AttributeList,  // past the element's name: look up `searchKey`
 };
@@ -36,7 +36,7 @@ struct Decision {
 };
 Decision decide(QStringView text, qsizetype selStart, qsizetype tagStart);
 
-// GetStrAtt: the characters typed since the last blank, "<", ">", double
+// attributeWordAt: the characters typed since the last blank, "<", ">", double
 // quote, Tab, LF or CR before the caret; "" when that delimiter lies before
 // the tag's "<" (or there is none).
 QString partialWord(QStringView text, qsizetype selStart, qsizetype tagStart);
@@ -61,7 +61,7 @@ QStringList attributeList(const platform::TreeView& tree, int element);
 // becomes current.
 QString attributeListKey(const QString& docTypeText, const QString& elementText);
 
-// How InsertAttr writes an accepted entry: replace [start, start + length)
+// How insertAttribute writes an accepted entry: replace [start, start + length)
 // with `text`, then put the caret `caretBack` characters before the end of
 // what was inserted.
 struct Insertion {
@@ -71,7 +71,7 @@ struct Insertion {
     bool throughInsertionService = false;  // tag-list entries get an undo step and colouring
     qsizetype caretBack = 0;
 };
-// `popupShown` and `tagListInUse` as on entry to InsertAttr; `attrText` is the
+// `popupShown` and `tagListInUse` as on entry to insertAttribute; `attrText` is the
 // entry (an attribute arrives with its two double quotes appended).
 Insertion planInsertion(QStringView text, qsizetype selStart, qsizetype selLength, const QString& strAtt,
                         bool popupShown, bool tagListInUse, const QString& attrText);

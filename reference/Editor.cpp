@@ -11,7 +11,7 @@
 #include "document/TextImport.h"
 #include "platform/RichEditor.h"
 #include "platform/TreeView.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "document/MainWindowServices.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
@@ -40,7 +40,7 @@ Active active()
 {
     Active a;
     a.main = MainWindowServices::instance();
-    a.form = a.main ? a.main->ActiveForm() : nullptr;
+    a.form = a.main ? a.main->activeDocumentWindow() : nullptr;
     a.ed = a.form ? a.form->sourceEditor : nullptr;
     return a;
 }
@@ -51,7 +51,7 @@ using CompletionPopup::shown;
 
 quint32 colorSetting(const settings::Key& key)
 {
-    return quint32(std::clamp<double>(vb::Val(settings::read(key)), 0, 0xFFFFFF));
+    return quint32(std::clamp<double>(numbertext::leadingNumber(settings::read(key)), 0, 0xFFFFFF));
 }
 
 bool differs(const std::optional<quint32>& now, quint32 colour) { return !now || *now != colour; }
@@ -273,7 +273,7 @@ int completeTag(const Active& a, const QString& code, qsizetype start, QChar mar
     // the highlighted end tag reach the editor as one caret move.
     platform::RichEditor::CaretBatch batch(ed);
     const qsizetype caret = ed.SelStart();
-    const int numericCode = int(vb::Val(code));
+    const int numericCode = int(numbertext::leadingNumber(code));
     if (start == -1 || caret < 2 || numericCode == 0 || numericCode == 3 || start < 1 || start - 1 > caret) {
         ed.setFocus();
         return '>';
@@ -368,7 +368,7 @@ int EditorKeyDown(int KeyCode, int Shift)
             form.HandleUndo();
         else
             form.HandleRedo();
-        a.main->HideAttr();
+        a.main->hideAttributeList();
         return 0;
     }
     if (cut) {
@@ -417,12 +417,12 @@ int EditorKeyPress(int KeyAscii)
 
     const QChar marker = CaretContext::serverSymbol(main.ServerLanguage);
     int result = KeyAscii;
-    const auto start = qsizetype(vb::Val(startField));
+    const auto start = qsizetype(numbertext::leadingNumber(startField));
     form.KeyPass = int16_t(KeyAscii);
     const quint32 foreColor = colorSetting(prefs::ForeColor);
     form.Saver = false;
-    const bool colouringOff = vb::CBoolText(read(prefs::OnOff));
-    const bool autoTab = vb::Val(read(prefs::AutoTab)) == 1;
+    const bool colouringOff = numbertext::boolFromText(read(prefs::OnOff));
+    const bool autoTab = numbertext::leadingNumber(read(prefs::AutoTab)) == 1;
     const bool script = main.isScript();
     const bool inPlainText = code == QLatin1String("0");
 
@@ -543,7 +543,7 @@ int EditorKeyPress(int KeyAscii)
         if (evenQuotes) {
             ed.setSelText(QStringLiteral("=\"\""));
             ed.setSelStart(ed.SelStart() - 1);
-            main.ShowAttr(start);
+            main.showAttributeList(start);
             return 0;
         }
     }
@@ -589,7 +589,7 @@ void EditorKeyUp(int KeyCode, int)
                                 || keyPass == 34 || keyPass == 62 || keyPass == 59 || keyPass == 45
                                 || keyPass == marker.unicode() || keyPass == -3;
         if (terminator && shown(form.completionPopup))
-            main.HideAttr();
+            main.hideAttributeList();
         if (!ed.SelText().isEmpty())
             return;
         if (code == QLatin1String("0"))
@@ -629,16 +629,16 @@ void EditorKeyUp(int KeyCode, int)
             selectByPrefix(form.attributesList, form.strAtt);
         }
     } else {
-        const auto start = qsizetype(vb::Val(startField));
-        form.strAtt = main.GetStrAtt(start);
+        const auto start = qsizetype(numbertext::leadingNumber(startField));
+        form.strAtt = main.attributeWordAt(start);
         if (!ed.SelText().isEmpty()) {
-            main.HideAttr();
+            main.hideAttributeList();
             return;
         }
         const bool reopening = keyPass == 32 || keyPass == 9 || keyPass == 13 || keyPass == 8
                                || keyPass == 34 || keyPass == 62 || keyPass == 60 || keyPass == -3;
-        if (reopening && vb::Val(read(prefs::PopupTag)) == 1)
-            main.ShowAttr(start);
+        if (reopening && numbertext::leadingNumber(read(prefs::PopupTag)) == 1)
+            main.showAttributeList(start);
         if (!form.strAtt.isEmpty()) {
             if (form.attributesList->count() > 0 && shown(form.attributesList))
                 selectByPrefix(form.attributesList, form.strAtt);
@@ -661,8 +661,8 @@ QString contextAt(const platform::RichEditor& editor, qsizetype position, const 
     // whole text after an edit costs a move of all the text after it.
     const CaretContext::Window w = CaretContext::posInfoWindow(editor.length(), position);
     const QStringView window = editor.textView(w.start, w.length);
-    return memo ? CaretContext::GetPosInfoInWindow(window, w.start, position, serverLanguage, *memo, unchangedBefore)
-                : CaretContext::GetPosInfoInWindow(window, w.start, position, serverLanguage);
+    return memo ? CaretContext::caretContextInWindow(window, w.start, position, serverLanguage, *memo, unchangedBefore)
+                : CaretContext::caretContextInWindow(window, w.start, position, serverLanguage);
 }
 
 bool IsEmptyElement(const QString& name)

@@ -21,7 +21,7 @@ void EditorKeyUp(int KeyCode, int Shift);
 // count as EMPTY.
 bool IsEmptyElement(const QString& name);
 
-// The caret context (as CaretContext::GetPosInfo on the whole text) for
+// The caret context (as CaretContext::caretContextAt on the whole text) for
 // 1-based `position` in the editor's text, read from the stretch it
 // examines in place: a click or an insertion in a large page no longer
 // copies the page. With a memo, what an earlier query found in text

@@ -138,21 +138,21 @@ ReferenceSettings ReferenceSettings::read()
 {
     ReferenceSettings s;
     const QString dtd = QStringLiteral("DTD");
-    s.xhtml = GetSetting(PreferencesApp, dtd, QStringLiteral("XHTML"), QStringLiteral("0"));
-    s.smil = GetSetting(PreferencesApp, dtd, QStringLiteral("Smil"), QStringLiteral("1"));
-    s.svg = GetSetting(PreferencesApp, dtd, QStringLiteral("Svg"), QStringLiteral("0"));
-    s.open = GetSetting(PreferencesApp, dtd, QStringLiteral("Open"), QStringLiteral("1"));
-    s.wml = GetSetting(PreferencesApp, dtd, QStringLiteral("WML"), QStringLiteral("0"));
-    s.x3d = GetSetting(PreferencesApp, dtd, QStringLiteral("X3D"), QStringLiteral("0"));
-    s.schema = GetSetting(PreferencesApp, dtd, QStringLiteral("Schema"), QStringLiteral("0"));
-    s.serverLanguage = GetSetting(PreferencesApp, QStringLiteral("Server"), QStringLiteral("Language"),
+    s.xhtml = readSetting(PreferencesApp, dtd, QStringLiteral("XHTML"), QStringLiteral("0"));
+    s.smil = readSetting(PreferencesApp, dtd, QStringLiteral("Smil"), QStringLiteral("1"));
+    s.svg = readSetting(PreferencesApp, dtd, QStringLiteral("Svg"), QStringLiteral("0"));
+    s.open = readSetting(PreferencesApp, dtd, QStringLiteral("Open"), QStringLiteral("1"));
+    s.wml = readSetting(PreferencesApp, dtd, QStringLiteral("WML"), QStringLiteral("0"));
+    s.x3d = readSetting(PreferencesApp, dtd, QStringLiteral("X3D"), QStringLiteral("0"));
+    s.schema = readSetting(PreferencesApp, dtd, QStringLiteral("Schema"), QStringLiteral("0"));
+    s.serverLanguage = readSetting(PreferencesApp, QStringLiteral("Server"), QStringLiteral("Language"),
                                   QStringLiteral("ASP"));
     const QString custom = QStringLiteral("CustomTags");
-    s.customCount = GetSetting(PreferencesApp, custom, QStringLiteral("Count"), QStringLiteral("-1"));
+    s.customCount = readSetting(PreferencesApp, custom, QStringLiteral("Count"), QStringLiteral("-1"));
     bool ok = false;
     const int count = s.customCount.trimmed().toInt(&ok);
     for (int i = 0; ok && i < count && i < MaxCustomEntries; ++i)
-        s.customTags << GetSetting(PreferencesApp, custom, QString::number(i), QStringLiteral("-1"));
+        s.customTags << readSetting(PreferencesApp, custom, QString::number(i), QStringLiteral("-1"));
     return s;
 }
 

@@ -24,7 +24,7 @@ struct DblClickPlan {
         Nothing,    // nothing goes into the document
         Insert,     // `text` through the insertion service
         Enclose,    // `text`, the editor's selection and `closing`, as one insertion
-        Attribute,  // `text` through InsertAttr (the caret lands between its quotes)
+        Attribute,  // `text` through insertAttribute (the caret lands between its quotes)
     };
     bool expand = false;        // the node is opened first
     Kind kind = Kind::Nothing;

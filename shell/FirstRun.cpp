@@ -84,7 +84,7 @@ bool RegisterShellEdit(const QString& executable)
 
 std::optional<bool> storedPreviewChoice()
 {
-    const QString v = settings::read(settings::state::UseIE);
+    const QString v = settings::read(settings::state::PreviewPane);
     if (v == QLatin1String("Yes"))
         return true;
     if (v == QLatin1String("No"))
@@ -99,11 +99,11 @@ bool settlePreviewChoice()
     const platform::Answer answer =
         platform::Dialogs::current().yesNo(previewQuestion(), QStringLiteral("Important"));
     if (answer == platform::Answer::Yes) {
-        settings::write(settings::state::UseIE, QStringLiteral("Yes"));
+        settings::write(settings::state::PreviewPane, QStringLiteral("Yes"));
         return true;
     }
     if (answer == platform::Answer::No)
-        settings::write(settings::state::UseIE, QStringLiteral("No"));
+        settings::write(settings::state::PreviewPane, QStringLiteral("No"));
     return false;
 }
 

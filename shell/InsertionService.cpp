@@ -5,7 +5,7 @@
 #include "document/TextImport.h"
 #include "platform/RichEditor.h"
 #include "reference/Editor.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 
@@ -26,11 +26,11 @@ qsizetype leadingTabs(QStringView text, qsizetype caret)
 
 } // namespace
 
-QString MainWindow::PortableColor(const QString& Stringer)
+QString MainWindow::insertMarkup(const QString& Stringer)
 {
     using namespace settings;
     QString inserted = Stringer;
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     if (!form || !form->sourceEditor)
         return inserted;
     platform::RichEditor* editor = form->sourceEditor;
@@ -42,7 +42,7 @@ QString MainWindow::PortableColor(const QString& Stringer)
     // The inserted lines continue the caret line's indentation; the first
     // one continues the caret line itself.
     const qsizetype caret = editor->SelStart();
-    if (vb::Val(read(prefs::AutoTab)) == 1 && caret != 0) {
+    if (numbertext::leadingNumber(read(prefs::AutoTab)) == 1 && caret != 0) {
         const qsizetype tabs = leadingTabs(editor->textView(0, caret), caret);
         if (tabs > 0)
             inserted.replace(QLatin1String("\r\n"), QLatin1String("\r\n") + QString(tabs, u'\t'));
@@ -54,8 +54,8 @@ QString MainWindow::PortableColor(const QString& Stringer)
     form->TagType.clear();
     const QString context = Editor::contextAt(*editor, caret + 1, ServerLanguage);
     const QString code = context.section(u'\t', 0, 0);
-    const quint32 foreColor = quint32(std::clamp<double>(vb::Val(read(prefs::ForeColor)), 0, 0xFFFFFF));
-    const bool coloringOff = vb::CBoolText(read(prefs::OnOff));
+    const quint32 foreColor = quint32(std::clamp<double>(numbertext::leadingNumber(read(prefs::ForeColor)), 0, 0xFFFFFF));
+    const bool coloringOff = numbertext::boolFromText(read(prefs::OnOff));
 
     form->usingKeys = false;
     form->hideCompletionPopup();
@@ -97,12 +97,12 @@ QString MainWindow::PortableColor(const QString& Stringer)
     return inserted;
 }
 
-void MainWindow::Addstuff(const QString& FirstTag, const QString& LastTag)
+void MainWindow::wrapSelection(const QString& FirstTag, const QString& LastTag)
 {
-    const DocumentWindow* form = ActiveForm();
+    const DocumentWindow* form = activeDocumentWindow();
     if (!form || !form->sourceEditor)
         return;
-    PortableColor(LastTag.isEmpty() ? FirstTag : FirstTag + form->sourceEditor->SelText() + LastTag);
+    insertMarkup(LastTag.isEmpty() ? FirstTag : FirstTag + form->sourceEditor->SelText() + LastTag);
 }
 
 // Server blocks, script and style bodies, comments and quoted values keep

@@ -5,7 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/RegularFile.h"
 #include "platform/Twips.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "shell/CommandLine.h"
 #include "platform/SettingsKeys.h"
 #include "shell/SettingsWarning.h"
@@ -132,10 +132,10 @@ void MainWindow::loadInitialState()
 
     ColorBarSetup();
 
-    Fonter = startup::fontSizeSetting();
-    FonterName = read(prefs::Fontname);
-    if (FonterName.trimmed().isEmpty())
-        FonterName = QString(prefs::Fontname.defaultValue);
+    fontSizeText = startup::fontSizeSetting();
+    fontNameText = read(prefs::Fontname);
+    if (fontNameText.trimmed().isEmpty())
+        fontNameText = QString(prefs::Fontname.defaultValue);
 
     Color1 = startup::colorSetting(prefs::Tables);
     Color2 = startup::colorSetting(prefs::Frames);
@@ -146,7 +146,7 @@ void MainWindow::loadInitialState()
 
     RefreshRate = startup::refreshRateSetting();
 
-    mnuWrapItem->setChecked(vb::Val(read(prefs::WordWrap)) == 1);
+    mnuWrapItem->setChecked(numbertext::leadingNumber(read(prefs::WordWrap)) == 1);
 
     XMLQuotes = startup::int16Setting(prefs::AutoQuote);
     XMLEmptySlash = startup::int16Setting(prefs::AutoEmptySlash);
@@ -159,7 +159,7 @@ void MainWindow::loadInitialState()
     DocTypeList = startup::documentExtensions();
 
     for (int r = 0; r < 6; ++r)
-        customTabCaptions[r] = GetSetting(PreferencesApp, CustomSection, prefs::customCaptionKey(r),
+        customTabCaptions[r] = readSetting(PreferencesApp, CustomSection, prefs::customCaptionKey(r),
                                           prefs::customCaptionDefault(r));
 
     showTabStrip2Captions();
@@ -168,10 +168,10 @@ void MainWindow::loadInitialState()
     restorePanelLayout();
 
     for (int i = 0; i < state::RecentFileCount; ++i)
-        RecentFiles[i] = GetSetting(StateApp, RecentFilesSection, state::recentFileKey(i), QString());
+        RecentFiles[i] = readSetting(StateApp, RecentFilesSection, state::recentFileKey(i), QString());
     ShowRecentFiles();
 
-    const QString folder = GetSetting(PreferencesApp, DirectSection, prefs::FilePathKey, platform::homeFolder());
+    const QString folder = readSetting(PreferencesApp, DirectSection, prefs::FilePathKey, platform::homeFolder());
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         showSiteFolder(QFileInfo(folder).absoluteFilePath());
 
@@ -200,16 +200,16 @@ void MainWindow::loadInitialState()
     // (Save asked for a name), and a recent file named so is not found from
     // another folder.
     const QList<shell::StartupFile> files = shell::startupFiles();
-    bool opened = files.isEmpty() && NewForm();
+    bool opened = files.isEmpty() && openDocumentWindow();
     for (const shell::StartupFile& file : files) {
         if (!file.problem.isEmpty()) {
-            MsgBox(file.problem);
-        } else if (NewForm(file.path)) {
+            showMessage(file.problem);
+        } else if (openDocumentWindow(file.path)) {
             opened = true;
         } else if (QFileInfo::exists(file.path)) {
             // A FIFO, a device or a file past what the editor holds is refused
             // as the website manager refuses a file it cannot load.
-            MsgBox(QStringLiteral("Unable to load file"));
+            showMessage(QStringLiteral("Unable to load file"));
         }
     }
     if (opened) {
@@ -223,7 +223,7 @@ void MainWindow::loadInitialState()
     fillOnlineReferences();
 
     mainStatusBar->setPanelText(4, QString());
-    // A document from the command line left NewForm coloured whole, and
+    // A document from the command line left openDocumentWindow coloured whole, and
     // nothing since changed its text or the settings.
     colourActiveDocument(!(opened && !files.isEmpty()));
     if (activeDocumentIsEmpty())

@@ -81,9 +81,9 @@ public:
     // ---- live preferences (loaded by loadInitialState, replaced by the settings dialog)
     // (the colours, the XHTML rules and the server language are
     // MainWindowServices' members, since the editor reads them as it types)
-    QString Fonter = QStringLiteral("8.5");
-    QString FonterName = QStringLiteral("Courier New");
-    bool UseIE = true;
+    QString fontSizeText = QStringLiteral("8.5");
+    QString fontNameText = QStringLiteral("Courier New");
+    bool hasPreviewPane = true;
     int16_t RefreshRate = 7;
     QString InitNav;
 
@@ -94,7 +94,7 @@ public:
     double lngToolBarY = 0;
 
     // ---- the active document window (nullptr when none is open)
-    DocumentWindow* ActiveForm() const override;
+    DocumentWindow* activeDocumentWindow() const override;
 
     // ---- controls other parts read
     QMdiArea* MDIArea = nullptr;          // the document windows' area
@@ -215,20 +215,20 @@ public:
     // ---- services the windows and dialogs call (each defined where its subsystem lives)
     void loadInitialState();
     // False when the file could not be loaded; no window stays open then.
-    bool NewForm(const QString& strPath = QStringLiteral("New"),
+    bool openDocumentWindow(const QString& strPath = QStringLiteral("New"),
                  const QString& strPage = QStringLiteral("Manual")) override;
     // Returns the text as inserted (with the caret line's indentation added).
-    QString PortableColor(const QString& Stringer) override;
-    void Addstuff(const QString& FirstTag, const QString& LastTag);
+    QString insertMarkup(const QString& Stringer) override;
+    void wrapSelection(const QString& FirstTag, const QString& LastTag);
     // Moder "UCase" or "LCase"; Maintext is converted in place and returned.
     QString ChangeCase(const QString& Moder, QString& Maintext);
     void Smartcolor() override;
-    QString GetPosInfo(const QString& Mainstring, qsizetype intPosition) override;
-    QString GetStrAtt(qsizetype TagStart) override;
+    QString caretContextAt(const QString& Mainstring, qsizetype intPosition) override;
+    QString attributeWordAt(qsizetype TagStart) override;
     bool isScript() override;
-    void ShowAttr(qsizetype TagStart) override;
-    void InsertAttr(const QString& attrText) override;
-    void HideAttr() override;
+    void showAttributeList(qsizetype TagStart) override;
+    void insertAttribute(const QString& attrText) override;
+    void hideAttributeList() override;
     void LoadPage(const QString& Controller);
     void AddTags();
     // The reference tree's events (mouse positions in pixels of the tree view).

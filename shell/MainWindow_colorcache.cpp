@@ -5,7 +5,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "platform/TextFile.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "shell/MainWindow.h"
 
 #include <future>
@@ -16,7 +16,7 @@ void MainWindow::PushColorCache(const QString& strFile) { pushColorCache(strFile
 
 void MainWindow::pushColorCache(const QString& strFile, OpenedColours colours, const platform::ColorRuns* runs)
 {
-    const DocumentWindow* doc = ActiveForm();
+    const DocumentWindow* doc = activeDocumentWindow();
     if (!doc || !doc->sourceEditor)
         return;
     // Rewriting 9 MB of the same bytes only to date the file cost more than
@@ -26,7 +26,7 @@ void MainWindow::pushColorCache(const QString& strFile, OpenedColours colours, c
     const QString text = doc->sourceEditor->Text();
     const QByteArray stamp =
         colours == OpenedColours::Unknown ? QByteArray() : ColorCache::coloursStamp(colorSettings(), text.size());
-    ColorCache::write(strFile, text, runs ? *runs : doc->sourceEditor->colorRuns(), FonterName, vb::Val(Fonter), stamp);
+    ColorCache::write(strFile, text, runs ? *runs : doc->sourceEditor->colorRuns(), fontNameText, numbertext::leadingNumber(fontSizeText), stamp);
 }
 
 bool MainWindow::PopColorCache(const QString& strFile)
@@ -38,7 +38,7 @@ bool MainWindow::PopColorCache(const QString& strFile)
 bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& colours, bool cacheAsOpened)
 {
     colours = OpenedColours::Unknown;
-    DocumentWindow* doc = ActiveForm();
+    DocumentWindow* doc = activeDocumentWindow();
     if (!doc || !doc->sourceEditor)
         return false;
     const platform::TextFileContent file = platform::TextFile::read(strFile);
@@ -96,8 +96,8 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
         // the editor keeps a few characters in another form.
         if (cached->stamp == ColorCache::coloursStamp(settings, cached->text.size())
             && doc->sourceEditor->Text() == cached->text) {
-            const bool sameFont = cached->fontName == FonterName
-                && qRound64(cached->fontSize * 20) == qRound64(vb::Val(Fonter) * 20);
+            const bool sameFont = cached->fontName == fontNameText
+                && qRound64(cached->fontSize * 20) == qRound64(numbertext::leadingNumber(fontSizeText) * 20);
             colours = sameFont ? OpenedColours::CurrentAndCached : OpenedColours::Current;
         }
         return true;
@@ -122,10 +122,10 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
     };
     std::future<Early> early;
     try {
-        // The copy NewForm caches next is this text in these colours, so it
+        // The copy openDocumentWindow caches next is this text in these colours, so it
         // is written here too, off the editor's time.
         early = std::async(std::launch::async, [text = file.text, settings, fore, strFile, cacheAsOpened,
-                                                fontName = FonterName, fontSize = vb::Val(Fonter)] {
+                                                fontName = fontNameText, fontSize = numbertext::leadingNumber(fontSizeText)] {
             platform::ColorRuns present;
             if (!text.isEmpty())
                 present.append(platform::ColorRun{0, text.size(), fore, false});

@@ -4,7 +4,7 @@
 #include "document/ColorEngine.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "shell/MainWindow.h"
 #include "shell/WaitCursor.h"
 #include "platform/SettingsKeys.h"
@@ -119,7 +119,7 @@ void MainWindow::colourActiveDocument(bool compute, const std::function<platform
     TextStart = 0;
     TextLength = 0;
 
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     if (!form || !form->sourceEditor)
         return;
     platform::RichEditor* editor = form->sourceEditor;
@@ -148,7 +148,7 @@ void MainWindow::colourActiveDocument(bool compute, const std::function<platform
         PaintPause pause(partial ? editor->viewport() : static_cast<QWidget*>(editor));
 
         const quint32 back = quint32(std::clamp<qint64>(
-            vb::CLngText(settings::read(settings::prefs::BackColor), 16777215), 0, 0xFFFFFF));
+            numbertext::int32FromText(settings::read(settings::prefs::BackColor), 16777215), 0, 0xFFFFFF));
         if (editor->defaultBackColor() != back)
             editor->setDefaultFormat(editor->defaultFontName(), editor->defaultFontSize(),
                                      editor->defaultForeColor(), back);
@@ -182,13 +182,13 @@ void MainWindow::colourActiveDocument(bool compute, const std::function<platform
     editor->setFocus();
 }
 
-QString MainWindow::GetPosInfo(const QString& Mainstring, qsizetype intPosition)
+QString MainWindow::caretContextAt(const QString& Mainstring, qsizetype intPosition)
 {
-    return CaretContext::GetPosInfo(Mainstring, intPosition, ServerLanguage);
+    return CaretContext::caretContextAt(Mainstring, intPosition, ServerLanguage);
 }
 
 bool MainWindow::isScript()
 {
-    const DocumentWindow* form = ActiveForm();
+    const DocumentWindow* form = activeDocumentWindow();
     return form && CaretContext::isScriptCaption(form->caption());
 }

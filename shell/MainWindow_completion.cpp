@@ -21,9 +21,9 @@ bool hasPopup(const DocumentWindow* form)
 
 } // namespace
 
-QString MainWindow::GetStrAtt(qsizetype TagStart)
+QString MainWindow::attributeWordAt(qsizetype TagStart)
 {
-    const DocumentWindow* form = ActiveForm();
+    const DocumentWindow* form = activeDocumentWindow();
     if (!form || !form->sourceEditor)
         return {};
     // The word lies between the tag's "<" and the caret: only that stretch
@@ -34,9 +34,9 @@ QString MainWindow::GetStrAtt(qsizetype TagStart)
     return partialWord(ed.textRange(from, std::min(caret, ed.length()) - from), caret - from, TagStart - from);
 }
 
-void MainWindow::ShowAttr(qsizetype TagStart)
+void MainWindow::showAttributeList(qsizetype TagStart)
 {
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     if (!hasPopup(form) || !TreeView1)
         return;
     const Decision d = decideAt(*form->sourceEditor, TagStart);
@@ -44,7 +44,7 @@ void MainWindow::ShowAttr(qsizetype TagStart)
     case Action::NoChange:
         return;
     case Action::Hide:
-        HideAttr();
+        hideAttributeList();
         return;
     case Action::TagList: {
         const int docType = currentDocType(*TreeView1);
@@ -77,7 +77,7 @@ void MainWindow::ShowAttr(qsizetype TagStart)
             return;
         const int element = findElement(*TreeView1, docType, d.searchKey);
         if (element == 0) {
-            HideAttr();
+            hideAttributeList();
             return;
         }
         const QString key = attributeListKey(root.Text(), TreeView1->Nodes()(element).Text());
@@ -98,9 +98,9 @@ void MainWindow::ShowAttr(qsizetype TagStart)
     }
 }
 
-void MainWindow::InsertAttr(const QString& attrText)
+void MainWindow::insertAttribute(const QString& attrText)
 {
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     if (!hasPopup(form))
         return;
     platform::RichEditor* editor = form->sourceEditor;
@@ -112,7 +112,7 @@ void MainWindow::InsertAttr(const QString& attrText)
                                          shown(form->completionPopup), tagListInUse, attrText);
     editor->select(plan.start, plan.length);
     if (plan.throughInsertionService) {
-        PortableColor(plan.text);
+        insertMarkup(plan.text);
         if (plan.caretBack > 0)
             editor->setSelStart(std::max<qsizetype>(0, editor->SelStart() - plan.caretBack));
     } else {
@@ -125,8 +125,8 @@ void MainWindow::InsertAttr(const QString& attrText)
     form->completionPopup->hide();
 }
 
-void MainWindow::HideAttr()
+void MainWindow::hideAttributeList()
 {
-    if (DocumentWindow* form = ActiveForm())
+    if (DocumentWindow* form = activeDocumentWindow())
         form->hideCompletionPopup();
 }

@@ -1,5 +1,5 @@
 // Document creation and opening: every road that brings a document into the
-// main window ends in NewForm.
+// main window ends in openDocumentWindow.
 #include "shell/MainWindow.h"
 #include "shell/WaitCursor.h"
 
@@ -10,7 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "platform/DocumentRouting.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ void MainWindow::connectDocumentCommands()
 // not the active window (a modal dialog is up, or no window system at all)
 // Qt reports no active sub-window, yet the dialogs still write into the
 // document the user was working on.
-DocumentWindow* MainWindow::ActiveForm() const
+DocumentWindow* MainWindow::activeDocumentWindow() const
 {
     if (!MDIArea)
         return nullptr;
@@ -53,15 +53,15 @@ DocumentWindow* MainWindow::ActiveForm() const
 
 bool MainWindow::activeDocumentIsEmpty() const
 {
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     return form && form->sourceEditor->length() == 0;
 }
 
-bool MainWindow::NewForm(const QString& strPath, const QString& strPage)
+bool MainWindow::openDocumentWindow(const QString& strPath, const QString& strPage)
 {
     WaitCursor wait;
     EditorWindow* form = nullptr;
-    if (UseIE) {
+    if (hasPreviewPane) {
         form = new PreviewDocumentWindow;
     } else {
         form = new PlainDocumentWindow;
@@ -76,7 +76,7 @@ bool MainWindow::NewForm(const QString& strPath, const QString& strPage)
     });
     sub->show();
     MDIArea->setActiveSubWindow(sub);
-    if (UseIE)
+    if (hasPreviewPane)
         InitNav = strPage == QLatin1String("Manual")
             ? platform::joinPath(platform::programFolder(), QStringLiteral("documentation/manual.htm"))
             : strPage;
@@ -112,7 +112,7 @@ bool MainWindow::NewForm(const QString& strPath, const QString& strPage)
         ++NewNum;
         form->setCaption(form->caption() + QLatin1Char(' ') + QString::number(NewNum));
     }
-    documentCounterEdit->setText(QString::number(qint64(vb::Val(documentCounterEdit->text())) + 1));
+    documentCounterEdit->setText(QString::number(qint64(numbertext::leadingNumber(documentCounterEdit->text())) + 1));
     form->setCounted(this);
     return true;
 }
@@ -126,14 +126,14 @@ void MainWindow::mnuOpenItem_Click()
     options.multiSelect = true;
     const QStringList files = platform::Dialogs::current().openFiles(options);
     for (const QString& file : files)
-        if (!NewForm(file))
+        if (!openDocumentWindow(file))
             return;
 }
 
 void MainWindow::onFileListDoubleClicked(const QString& name)
 {
     const QString path = platform::joinPath(fileList.Path, name);
-    const qint64 open = qint64(vb::Val(documentCounterEdit->text()));
+    const qint64 open = qint64(numbertext::leadingNumber(documentCounterEdit->text()));
     switch (DocumentRouting::websiteFile(name, open, imageFileTypes, DocTypeList)) {
     case DocumentRouting::Route::Image: {
         ImageDialog& dialog = ImageDialog::instance();
@@ -155,11 +155,11 @@ void MainWindow::onFileListDoubleClicked(const QString& name)
         SoundDialog::showModalAndUnload();
         break;
     case DocumentRouting::Route::CachingRefused:
-        MsgBox(QStringLiteral("Cannot Load Caching File."));
+        showMessage(QStringLiteral("Cannot Load Caching File."));
         break;
     case DocumentRouting::Route::Document:
-        if (!NewForm(path))
-            MsgBox(QStringLiteral("Unable to load file"));
+        if (!openDocumentWindow(path))
+            showMessage(QStringLiteral("Unable to load file"));
         break;
     case DocumentRouting::Route::Nothing:
         break;
@@ -178,12 +178,12 @@ void MainWindow::onFilesDropped(const QMimeData* data)
         // The file's name decides, not its folder: a folder named "x.htm"
         // does not make every file in it a document.
         if (!DocumentRouting::isDocument(QFileInfo(path).fileName(), DocTypeList)) {
-            MsgBox(QStringLiteral("Invalid Document Type."));
+            showMessage(QStringLiteral("Invalid Document Type."));
             continue;
         }
         // One unreadable file is reported; the rest of the drop still opens.
-        if (!NewForm(path))
-            MsgBox(QStringLiteral("Unable to load file"));
+        if (!openDocumentWindow(path))
+            showMessage(QStringLiteral("Unable to load file"));
     }
 }
 

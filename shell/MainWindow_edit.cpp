@@ -6,7 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "platform/Universal.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "shell/MainWindow.h"
 #include "shell/WaitCursor.h"
 
@@ -45,7 +45,7 @@ void deleteSelection(DocumentWindow* form)
 
 void changeAllTagCase(MainWindow& main, const QString& moder)
 {
-    DocumentWindow* form = main.ActiveForm();
+    DocumentWindow* form = main.activeDocumentWindow();
     platform::RichEditor* editor = editorOf(form);
     if (!editor)
         return;
@@ -105,34 +105,34 @@ void MainWindow::connectEditCommands()
             for (const EditCommands::TagPair& tags : EditCommands::xhtmlMenuTags())
                 if (tags.caption == item->text())
                     connect(item, &QAction::triggered, this,
-                            [this, tags] { Addstuff(tags.opening, tags.closing); });
+                            [this, tags] { wrapSelection(tags.opening, tags.closing); });
         }
     }
 }
 
 void MainWindow::onUndoTriggered()
 {
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     if (!editorOf(form))
         return;
     form->HandleUndo();
-    HideAttr();
+    hideAttributeList();
     form->sourceEditor->setFocus();
 }
 
 void MainWindow::onRedoTriggered()
 {
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     if (!editorOf(form))
         return;
     form->HandleRedo();
-    HideAttr();
+    hideAttributeList();
     form->sourceEditor->setFocus();
 }
 
 void MainWindow::mnuCutItem_Click()
 {
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     if (!editorOf(form))
         return;
     beginCommandEdit(*form);
@@ -145,7 +145,7 @@ void MainWindow::mnuCutItem_Click()
 
 void MainWindow::mnuCopyItem_Click()
 {
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     if (!editorOf(form))
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -156,14 +156,14 @@ void MainWindow::mnuCopyItem_Click()
 
 void MainWindow::mnuItemPaste_Click()
 {
-    PortableColor(EditCommands::fromClipboardText(QGuiApplication::clipboard()->text()));
+    insertMarkup(EditCommands::fromClipboardText(QGuiApplication::clipboard()->text()));
 }
 
-void MainWindow::onDeleteTriggered() { deleteSelection(ActiveForm()); }
+void MainWindow::onDeleteTriggered() { deleteSelection(activeDocumentWindow()); }
 
 void MainWindow::onSelectAllTriggered()
 {
-    if (platform::RichEditor* editor = editorOf(ActiveForm()))
+    if (platform::RichEditor* editor = editorOf(activeDocumentWindow()))
         editor->select(0, editor->length());
 }
 
@@ -178,7 +178,7 @@ void MainWindow::onLowerCaseTagsTriggered() { changeAllTagCase(*this, QStringLit
 void MainWindow::onWordWrapTriggered()
 {
     mnuWrapItem->setChecked(!mnuWrapItem->isChecked());
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     if (!form)
         return;
     form->setFocus();
@@ -188,7 +188,7 @@ void MainWindow::onWordWrapTriggered()
 
 void MainWindow::onGotoLineTriggered()
 {
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     platform::RichEditor* editor = editorOf(form);
     if (!editor)
         return;
@@ -198,7 +198,7 @@ void MainWindow::onGotoLineTriggered()
     if (!line)
         return;
     if (*line > editor->lineCount()) {
-        MsgBox(QStringLiteral("Line Does Not Exist"));
+        showMessage(QStringLiteral("Line Does Not Exist"));
         editor->setSelStart(caret);
         editor->setFocus();
         return;
@@ -219,10 +219,10 @@ void MainWindow::onContextMenuItemTriggered(int Index)
     case 5: mnuItemPaste_Click(); return;
     // The same delete as the Edit menu's: undoable, and the document is
     // marked changed so that closing it asks to save.
-    case 6: deleteSelection(ActiveForm()); return;
+    case 6: deleteSelection(activeDocumentWindow()); return;
     default:
         if (const auto tags = EditCommands::popupTags(Index))
-            Addstuff(tags->opening, tags->closing);
+            wrapSelection(tags->opening, tags->closing);
         return;
     }
 }
@@ -231,7 +231,7 @@ void MainWindow::clrbutton_Click()
 {
     if (documentCounterEdit->text() == QLatin1String("0"))
         return;
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     if (!editorOf(form))
         return;
     // Cancelling the chooser inserts nothing.

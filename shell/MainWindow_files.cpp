@@ -45,7 +45,7 @@ void MainWindow::connectFileCommands()
 
 bool MainWindow::writeActiveDocument(const QString& path)
 {
-    DocumentWindow* doc = ActiveForm();
+    DocumentWindow* doc = activeDocumentWindow();
     if (!doc || !doc->sourceEditor)
         return false;
     // The encoding the document goes out in is its file's own; what that one
@@ -57,7 +57,7 @@ bool MainWindow::writeActiveDocument(const QString& path)
         return false;
     if (!DocumentFile::write(path, plan->text, plan->encoding, doc->FileLineEnds, plan->charset)) {
         // The old file is whole and the document keeps counting as unsaved.
-        MsgBox(QString::fromLatin1(DocumentFile::CannotSave));
+        showMessage(QString::fromLatin1(DocumentFile::CannotSave));
         return false;
     }
     // The editor shows what the file now holds, one Undo from what it was.
@@ -71,7 +71,7 @@ bool MainWindow::writeActiveDocument(const QString& path)
 
 bool MainWindow::onSaveTriggered()
 {
-    DocumentWindow* doc = ActiveForm();
+    DocumentWindow* doc = activeDocumentWindow();
     if (!doc)
         return false;
     const QString path = doc->caption();
@@ -88,7 +88,7 @@ bool MainWindow::onSaveTriggered()
 
 bool MainWindow::onSaveAsTriggered()
 {
-    DocumentWindow* doc = ActiveForm();
+    DocumentWindow* doc = activeDocumentWindow();
     if (!doc)
         return false;
     platform::FileDialogOptions options;
@@ -110,12 +110,12 @@ bool MainWindow::onSaveAsTriggered()
 
 void MainWindow::onPrintTriggered()
 {
-    DocumentWindow* doc = ActiveForm();
+    DocumentWindow* doc = activeDocumentWindow();
     if (!doc || !doc->sourceEditor)
         return;
     std::unique_ptr<QPrinter> printer = Universal::DefaultPrinter();
     if (!printer) {
-        MsgBox(QStringLiteral("No printer is set up.  Add a printer and make it the default to print."));
+        showMessage(QStringLiteral("No printer is set up.  Add a printer and make it the default to print."));
         return;
     }
     Universal::PrintRichText(*doc->sourceEditor, 1440, 1440, 1440, 1440, *printer);

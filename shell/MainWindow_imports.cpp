@@ -48,8 +48,8 @@ void MainWindow::onImportNewPageTriggered()
     const QString file = chooseImportFile(Imports::textFilter(), fileList.Path);
     if (file.isEmpty())
         return;
-    NewForm(QStringLiteral("New"), QStringLiteral("Manual"));
-    DocumentWindow* form = ActiveForm();
+    openDocumentWindow(QStringLiteral("New"), QStringLiteral("Manual"));
+    DocumentWindow* form = activeDocumentWindow();
     if (!form || !form->sourceEditor)
         return;
     mainStatusBar->setPanelText(4, QStringLiteral("Importing File"));
@@ -71,7 +71,7 @@ void MainWindow::onImportNewPageTriggered()
 
 void MainWindow::onImportAtCaretTriggered()
 {
-    if (!ActiveForm())
+    if (!activeDocumentWindow())
         return;
     const QString file = chooseImportFile(Imports::textFilter(), fileList.Path);
     if (file.isEmpty())
@@ -85,7 +85,7 @@ void MainWindow::onImportAtCaretTriggered()
     }
     if (!markup || Imports::fileKind(file) == Imports::FileKind::Other)
         return;
-    PortableColor(*markup);
+    insertMarkup(*markup);
 }
 
 void MainWindow::onImportDelimitedTriggered()
@@ -105,8 +105,8 @@ void MainWindow::onOpenFromInternetTriggered()
     if (address.isEmpty())
         return;
     mainStatusBar->setPanelText(4, QStringLiteral("Getting code from online web page."));
-    NewForm(QStringLiteral("New"), QStringLiteral("Manual"));
-    const QPointer<DocumentWindow> form = ActiveForm();
+    openDocumentWindow(QStringLiteral("New"), QStringLiteral("Manual"));
+    const QPointer<DocumentWindow> form = activeDocumentWindow();
 
     auto* manager = findChild<QNetworkAccessManager*>(QStringLiteral("pageFetcher"));
     if (!manager) {
@@ -119,7 +119,7 @@ void MainWindow::onOpenFromInternetTriggered()
                        [this, form](const Imports::PageFetchResult& result) {
         mainStatusBar->setPanelText(4, QString());
         if (!result.ok) {
-            MsgBox(QStringLiteral("Unable to Establish Connection"));
+            showMessage(QStringLiteral("Unable to Establish Connection"));
             return;
         }
         if (!form || !form->sourceEditor)
@@ -139,7 +139,7 @@ void MainWindow::onOpenFromInternetTriggered()
         form->FileEncoding = result.encoding;
         form->FileCharset = result.charset;
         // Colouring works on the active document; never colour another one.
-        if (ActiveForm() == form)
+        if (activeDocumentWindow() == form)
             Smartcolor();
         // Fetched text exists nowhere on disk: closing must ask.
         form->Saver = false;

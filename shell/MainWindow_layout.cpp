@@ -240,11 +240,11 @@ void MainWindow::restorePanelLayout()
     s.fileHeight = read(state::FileHeight);
     s.picture11 = read(state::Picture11);
     for (int i = 0; i < 4; ++i) {
-        s.toolbarVis[i] = GetSetting(StateApp, PreviousSection, state::toolbarKey(i, "Vis"), state::toolbarVisDefault());
+        s.toolbarVis[i] = readSetting(StateApp, PreviousSection, state::toolbarKey(i, "Vis"), state::toolbarVisDefault());
         s.toolbarLeft[i] =
-            GetSetting(StateApp, PreviousSection, state::toolbarKey(i, "Left"), state::toolbarLeftDefault());
+            readSetting(StateApp, PreviousSection, state::toolbarKey(i, "Left"), state::toolbarLeftDefault());
         s.toolbarTop[i] =
-            GetSetting(StateApp, PreviousSection, state::toolbarKey(i, "Top"), state::toolbarTopDefault(i));
+            readSetting(StateApp, PreviousSection, state::toolbarKey(i, "Top"), state::toolbarTopDefault(i));
     }
     Layout.frameWidth = platform::pixelsToTwips(width());
     Layout.frameHeight = platform::pixelsToTwips(height());
@@ -441,7 +441,7 @@ void MainWindow::picTools_MouseDown(int Index, int, int, double X, double Y)
     const auto swatch = ColorBar::swatchAt(X, Y);
     if (!swatch)
         return;
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     if (!form || !form->sourceEditor)
         return;
     const auto html = Universal::ColorToHTML(ColorBar::swatchColor(*swatch));

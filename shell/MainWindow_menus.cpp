@@ -279,5 +279,5 @@ void MainWindow::createMenus()
 
 void MainWindow::mnuVisualItem_Click()
 {
-    VisualEditorWindow::openOn(ActiveForm(), VisualEditorWindow::Opener::ToolsMenu);
+    VisualEditorWindow::openOn(activeDocumentWindow(), VisualEditorWindow::Opener::ToolsMenu);
 }

@@ -18,10 +18,10 @@ void MainWindow::LoadPage(const QString& Controller)
     PageDisplay::Request request;
     request.controller = Controller;
     request.websiteFolder = fileList.Path;
-    request.useIE = UseIE;
+    request.useIE = hasPreviewPane;
     request.programFolder = platform::programFolder();
-    if (!UseIE)
-        request.browser1 = GetSetting(settings::prefs::Browser1.app, settings::prefs::Browser1.section,
+    if (!hasPreviewPane)
+        request.browser1 = readSetting(settings::prefs::Browser1.app, settings::prefs::Browser1.section,
                                       settings::prefs::Browser1.key,
                                       settings::prefs::Browser1PageDisplayDefault);
     const PageDisplay::Plan plan = PageDisplay::plan(request);
@@ -31,15 +31,15 @@ void MainWindow::LoadPage(const QString& Controller)
     bool shown = false;
     if (documentCounterEdit->text() == QLatin1String("0")) {
         // The new window's pane opens the page as its first.
-        shown = NewForm(QStringLiteral("New"), plan.page);
-    } else if (auto* form = qobject_cast<PreviewDocumentWindow*>(ActiveForm())) {
+        shown = openDocumentWindow(QStringLiteral("New"), plan.page);
+    } else if (auto* form = qobject_cast<PreviewDocumentWindow*>(activeDocumentWindow())) {
         form->previewBrowser->navigate(plan.page);
         form->previewBrowser->show();
         shown = true;
     }
     // A document without a preview pane cannot show the page either.
     if (!shown)
-        MsgBox(QStringLiteral("Unable to cache web page."));
+        showMessage(QStringLiteral("Unable to cache web page."));
 }
 
 void MainWindow::onOnlineManualTriggered() { Documentation::ShowManual(); }

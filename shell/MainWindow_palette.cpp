@@ -215,10 +215,10 @@ void MainWindow::runPaletteItem(int tab, int Index)
         return;
     switch (item->action) {
     case TagPalette::Action::Wrap:
-        Addstuff(item->opening, item->closing);
+        wrapSelection(item->opening, item->closing);
         break;
     case TagPalette::Action::Block:
-        PortableColor(item->opening);
+        insertMarkup(item->opening);
         break;
     case TagPalette::Action::Dialog:
         openPaletteWindow(item->window);

@@ -174,7 +174,7 @@ void MainWindow::storeState()
     QList<std::function<bool()>> steps;
     auto add = [&steps](const QList<Shutdown::Write>& writes) {
         for (const Shutdown::Write& w : writes)
-            steps << [w] { return SaveSetting(w.app, w.section, w.key, w.value); };
+            steps << [w] { return writeSetting(w.app, w.section, w.key, w.value); };
     };
     add(Shutdown::panelWrites(state));
     steps << [this] {

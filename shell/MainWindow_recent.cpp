@@ -37,9 +37,9 @@ void MainWindow::onRecentFileTriggered(int Index)
         return;
     const QString path = RecentFiles[Index];
     if (!QFileInfo(path).isFile()) {
-        MsgBox(QStringLiteral("File Does Not Exist."));
+        showMessage(QStringLiteral("File Does Not Exist."));
         return;
     }
-    if (!NewForm(path))
-        MsgBox(QStringLiteral("File Unavailable."));
+    if (!openDocumentWindow(path))
+        showMessage(QStringLiteral("File Unavailable."));
 }

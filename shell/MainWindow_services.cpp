@@ -6,7 +6,7 @@
 #include "platform/DirListBox.h"
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "tools/MultiResolutionPreviewDialog.h"
 #include "tools/VisualEditorWindow.h"
 
@@ -26,15 +26,15 @@ void MainWindow::activateDocument(DocumentWindow* form)
         MDIArea->setActiveSubWindow(sub);
 }
 
-qint64 MainWindow::openDocumentCount() const { return documentCounterEdit ? qint64(vb::Val(documentCounterEdit->text())) : 0; }
+qint64 MainWindow::openDocumentCount() const { return documentCounterEdit ? qint64(numbertext::leadingNumber(documentCounterEdit->text())) : 0; }
 
-void MainWindow::lowerDocumentCount() { documentCounterEdit->setText(QString::number(qint64(vb::Val(documentCounterEdit->text())) - 1)); }
+void MainWindow::lowerDocumentCount() { documentCounterEdit->setText(QString::number(qint64(numbertext::leadingNumber(documentCounterEdit->text())) - 1)); }
 
 void MainWindow::cancelClosing() { Canceler = true; }
 
-QString MainWindow::editorFontSize() const { return Fonter; }
+QString MainWindow::editorFontSize() const { return fontSizeText; }
 
-QString MainWindow::editorFontName() const { return FonterName; }
+QString MainWindow::editorFontName() const { return fontNameText; }
 
 void MainWindow::showEditorMenu(const QPoint& globalPos) { mnuPop->popup(globalPos); }
 

@@ -135,12 +135,12 @@ void MainWindow::browserPreview(int n)
     using namespace settings;
     const Key keys[] = {prefs::Browser1, prefs::Browser2, prefs::Browser3};
     const QString browser = read(keys[n - 1]);
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     if (!form)
         return;
     const QString text = form->sourceEditor->Text();
     if (text.isEmpty()) {
-        MsgBox(runMessage("There is nothing to show!"));
+        showMessage(runMessage("There is nothing to show!"));
         return;
     }
     // The same name as the preview pane's copy: "caching" and the document's
@@ -148,18 +148,18 @@ void MainWindow::browserPreview(int n)
     const QString path = PreviewCopy::freeCopyPath(form->caption(), fileList.Path);
     if (!PreviewCopy::write({path, text, PreviewCopy::copyMode(form->caption())}, form->FileEncoding, form,
                             form->FileCharset)) {
-        MsgBox(runMessage("Cannot save file.  It may be locked or read-only."));
+        showMessage(runMessage("Cannot save file.  It may be locked or read-only."));
         return;
     }
     if (browser.isEmpty()) {
-        MsgBox(runMessage("No specific browser specified in settings dialog box. Using default browser."));
+        showMessage(runMessage("No specific browser specified in settings dialog box. Using default browser."));
         platform::Shell::current().open(path);
         return;
     }
     // The path goes as one argument, never through a command line, so
     // blanks in either path need no quoting.
     if (!platform::Shell::current().start(browser, {path}))
-        MsgBox(runMessage("Unable to start browser."));
+        showMessage(runMessage("Unable to start browser."));
 }
 
 void MainWindow::onNewTriggered() { NewDocumentDialog::showModalAndUnload(); }
@@ -195,16 +195,16 @@ void MainWindow::onMsAppsItemTriggered(int Index)
         if (!program.isEmpty() && shell.start(program, {}))
             return;
     }
-    MsgBox(runMessage("This Windows Application is not installed on your computer"));
+    showMessage(runMessage("This Windows Application is not installed on your computer"));
 }
 
 void MainWindow::onCustomBarTabClicked(int index)
 {
     if (index >= 2 && index <= 7) {
-        const QString text = GetSetting(settings::PreferencesApp, settings::CustomSection,
+        const QString text = readSetting(settings::PreferencesApp, settings::CustomSection,
                                         settings::prefs::customTextKey(index - 2), QString());
-        if (!text.isEmpty() && ActiveForm())
-            PortableColor(text);
+        if (!text.isEmpty() && activeDocumentWindow())
+            insertMarkup(text);
     } else if (index == 1) {
         onSettingsTriggered();
     }

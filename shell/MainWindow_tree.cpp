@@ -60,7 +60,7 @@ void MainWindow::TreeView1_DblClick()
         node.setExpanded(true);
 
     using Kind = reference::DblClickPlan::Kind;
-    DocumentWindow* form = ActiveForm();
+    DocumentWindow* form = activeDocumentWindow();
     if (plan.kind == Kind::Nothing || !form || !form->sourceEditor)
         return;
     platform::RichEditor* editor = form->sourceEditor;
@@ -68,14 +68,14 @@ void MainWindow::TreeView1_DblClick()
     case Kind::Nothing:
         return;
     case Kind::Insert:
-        PortableColor(plan.text);
+        insertMarkup(plan.text);
         break;
     case Kind::Enclose:
-        PortableColor(plan.text + editor->SelText() + plan.closing);
+        insertMarkup(plan.text + editor->SelText() + plan.closing);
         break;
     case Kind::Attribute:
         form->usingKeys = false;
-        InsertAttr(plan.text);
+        insertAttribute(plan.text);
         break;
     }
     if (plan.caretBack)

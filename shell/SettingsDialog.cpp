@@ -48,8 +48,8 @@ LivePreferences livePreferencesOf(const MainWindow& m)
     p.xmlEndTagsHighlight = m.XMLEndTags_Highlight;
     p.xmlEndTagsWhiteSpace = m.XMLEndTags_WhiteSpace;
     p.refreshRate = m.RefreshRate;
-    p.fonter = m.Fonter;
-    p.fonterName = m.FonterName;
+    p.fontSizeText = m.fontSizeText;
+    p.fontNameText = m.fontNameText;
     p.imageTypes = m.imageFileTypes;
     p.docTypes = m.getDocTypes();
     for (int r = 0; r < 6 && r < m.customTabCaptions.size(); ++r)
@@ -72,8 +72,8 @@ void setLivePreferences(MainWindow& m, const LivePreferences& p)
     m.XMLEndTags_Highlight = p.xmlEndTagsHighlight;
     m.XMLEndTags_WhiteSpace = p.xmlEndTagsWhiteSpace;
     m.RefreshRate = p.refreshRate;
-    m.Fonter = p.fonter;
-    m.FonterName = p.fonterName;
+    m.fontSizeText = p.fontSizeText;
+    m.fontNameText = p.fontNameText;
     m.imageFileTypes = p.imageTypes;
     m.setDocTypes(p.docTypes);
     m.customTabCaptions = QStringList(p.captions.begin(), p.captions.end());
@@ -81,7 +81,7 @@ void setLivePreferences(MainWindow& m, const LivePreferences& p)
 
 platform::RichEditor* activeEditor(MainWindow* main)
 {
-    DocumentWindow* form = main ? main->ActiveForm() : nullptr;
+    DocumentWindow* form = main ? main->activeDocumentWindow() : nullptr;
     return form ? form->sourceEditor : nullptr;
 }
 
@@ -588,7 +588,7 @@ void SettingsDialog::onOkClicked()
     }
     const SettingsValues v = values();
     if (const auto message = settingsdialog::refusal(v)) {
-        MsgBox(*message);
+        showMessage(*message);
         return;
     }
     settingsdialog::storeSettings(v);
@@ -604,7 +604,7 @@ void SettingsDialog::purge(MainWindow* main)
         editor->setSelFontSize(8.5);
         editor->setSelStart(0);
     }
-    MsgBox(QStringLiteral("Please Restart Program"));
+    showMessage(QStringLiteral("Please Restart Program"));
     leave();
 }
 
@@ -623,8 +623,8 @@ void SettingsDialog::apply(MainWindow* main, const SettingsValues& v)
     // The custom bar shows a changed caption now, not at the next start.
     main->showTabStrip2Captions();
 
-    if (main->UseIE && main->documentCounterEdit->text() != QLatin1String("0"))
-        if (auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm()))
+    if (main->hasPreviewPane && main->documentCounterEdit->text() != QLatin1String("0"))
+        if (auto* form = qobject_cast<PreviewDocumentWindow*>(main->activeDocumentWindow()))
             form->previewDelayTimer->setInterval(main->RefreshRate * 1000);
 
     if (editor) {
@@ -634,9 +634,9 @@ void SettingsDialog::apply(MainWindow* main, const SettingsValues& v)
             editor->setSelFontSize(*size);
         editor->setSelFontName(v.fontName);
         // New text typed later takes the widget's font, as at the window's load.
-        QFont font(main->FonterName);
+        QFont font(main->fontNameText);
         font.setStyleHint(QFont::Monospace);
-        font.setPointSizeF(std::max(1.0, settingsdialog::usableFontSize(main->Fonter).value_or(8.5)));
+        font.setPointSizeF(std::max(1.0, settingsdialog::usableFontSize(main->fontSizeText).value_or(8.5)));
         editor->setFont(font);
         editor->setSelStart(caret);
     }

@@ -1,7 +1,7 @@
 #include "shell/SettingsDialogLogic.h"
 
 #include "platform/SettingsStore.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "platform/SettingsKeys.h"
 
 #include <algorithm>
@@ -15,26 +15,26 @@ using settings::Key;
 
 // Check boxes show a stored flag ticked when its number is 1, as the readers
 // that act on these flags test it.
-bool flag(const Key& k) { return vb::Val(settings::read(k)) == 1; }
+bool flag(const Key& k) { return numbertext::leadingNumber(settings::read(k)) == 1; }
 
 quint32 color(const Key& k)
 {
     // A swatch holds a 24-bit colour; a damaged value must not turn into a
     // different colour on the next OK, so anything else shows the default.
     const QString text = settings::read(k);
-    const double v = vb::Val(text);
-    if (vb::IsNumeric(text) && v >= 0 && v <= 0xFFFFFF && v == std::floor(v))
+    const double v = numbertext::leadingNumber(text);
+    if (numbertext::isNumber(text) && v >= 0 && v <= 0xFFFFFF && v == std::floor(v))
         return quint32(v);
-    return quint32(vb::Val(k.defaultValue));
+    return quint32(numbertext::leadingNumber(k.defaultValue));
 }
 
 QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 bool numberWithin(const QString& text, double low, double high)
 {
-    if (!vb::IsNumeric(text))
+    if (!numbertext::isNumber(text))
         return false;
-    const double v = vb::Val(text);
+    const double v = numbertext::leadingNumber(text);
     return std::isfinite(v) && v >= low && v <= high;
 }
 
@@ -59,10 +59,10 @@ SettingsValues loadSettings(const LiveState& state)
     v.backColor = color(prefs::BackColor);
 
     v.aspBold = flag(prefs::AspBold);
-    v.colorCodingOff = vb::CBoolText(settings::read(prefs::OnOff), false);
+    v.colorCodingOff = numbertext::boolFromText(settings::read(prefs::OnOff), false);
 
     // Only three option buttons exist: any other stored choice shows the first.
-    const double xhtml = vb::Val(settings::read(prefs::Xhtml));
+    const double xhtml = numbertext::leadingNumber(settings::read(prefs::Xhtml));
     v.xhtml = (xhtml == 1 || xhtml == 2) ? int(xhtml) : 0;
     v.smil = flag(prefs::Smil);
     v.svg = flag(prefs::Svg);
@@ -80,15 +80,15 @@ SettingsValues loadSettings(const LiveState& state)
     v.xmlSlash = flag(prefs::AutoEmptySlash);
     v.xmlCase = flag(prefs::AutoCase);
     v.xmlEndTag = flag(prefs::AutoEndTag);
-    v.xmlEndTagHighlight = vb::Val(GetSetting(settings::PreferencesApp, settings::XmlSection,
+    v.xmlEndTagHighlight = numbertext::leadingNumber(readSetting(settings::PreferencesApp, settings::XmlSection,
                                               QStringLiteral("AutoEndTagHighLight"),
                                               prefs::AutoEndTagHighlight.defaultValue)) == 1;
     v.xmlEndTagWhiteSpace = flag(prefs::AutoEndTagWhiteSpace);
 
     // A selection of several sizes or fonts has no single value; the editor
     // font in force is what OK would otherwise write back unchanged.
-    v.fontSize = state.selectionFontSize ? vb::Str(*state.selectionFontSize) : state.live.fonter;
-    v.fontName = state.selectionFontName ? *state.selectionFontName : state.live.fonterName;
+    v.fontSize = state.selectionFontSize ? numbertext::decimalText(*state.selectionFontSize) : state.live.fontSizeText;
+    v.fontName = state.selectionFontName ? *state.selectionFontName : state.live.fontNameText;
 
     v.editPercent = settings::read(prefs::EditPercent);
 
@@ -99,7 +99,7 @@ SettingsValues loadSettings(const LiveState& state)
 
     v.captions = state.live.captions;
     for (int r = 0; r < 6; ++r)
-        v.texts[size_t(r)] = GetSetting(settings::PreferencesApp, settings::CustomSection,
+        v.texts[size_t(r)] = readSetting(settings::PreferencesApp, settings::CustomSection,
                                         prefs::customTextKey(r), QString());
 
     v.ftpUrl = settings::read(prefs::FtpUrl);
@@ -134,7 +134,7 @@ std::optional<double> usableFontSize(const QString& text)
 {
     if (!numberWithin(text, 1, 1638))
         return std::nullopt;
-    return vb::Val(text);
+    return numbertext::leadingNumber(text);
 }
 
 bool storeSettings(const SettingsValues& v)
@@ -144,7 +144,7 @@ bool storeSettings(const SettingsValues& v)
     bool ok = true;
     auto put = [&ok](const Key& k, const QString& value) { ok = settings::write(k, value) && ok; };
     auto putIn = [&ok](const QString& section, const QString& key, const QString& value) {
-        ok = SaveSetting(settings::PreferencesApp, section, key, value) && ok;
+        ok = writeSetting(settings::PreferencesApp, section, key, value) && ok;
     };
 
     put(prefs::OnOff, flagText(v.colorCodingOff));
@@ -216,11 +216,11 @@ LivePreferences appliedLivePreferences(const SettingsValues& v, const LivePrefer
     live.xmlEndTagsHighlight = v.xmlEndTagHighlight;
     live.xmlEndTagsWhiteSpace = v.xmlEndTagWhiteSpace;
     // The check holds the rate within 1 .. 30; the fraction goes.
-    live.refreshRate = int16_t(std::clamp(std::floor(vb::Val(v.refreshRate)), 1.0, 30.0));
+    live.refreshRate = int16_t(std::clamp(std::floor(numbertext::leadingNumber(v.refreshRate)), 1.0, 30.0));
     if (usableFontSize(v.fontSize))
-        live.fonter = v.fontSize;
+        live.fontSizeText = v.fontSize;
     if (!v.fontName.isEmpty())
-        live.fonterName = v.fontName;
+        live.fontNameText = v.fontName;
     live.imageTypes = v.imageTypes;
     live.docTypes = v.documentTypes.join(QLatin1Char('\t'));
     live.captions = v.captions;
@@ -230,7 +230,7 @@ LivePreferences appliedLivePreferences(const SettingsValues& v, const LivePrefer
 void purgeSettings()
 {
     // Nothing stored is not an error here: the purge goes on.
-    DeleteSetting(settings::PreferencesApp);
+    deleteSetting(settings::PreferencesApp);
 }
 
 } // namespace settingsdialog

@@ -63,8 +63,8 @@ struct LivePreferences {
     int16_t xmlQuotes = 0, xmlEmptySlash = 1, xmlCase = 1;
     int16_t xmlEndTags = 1, xmlEndTagsHighlight = 1, xmlEndTagsWhiteSpace = 1;
     int16_t refreshRate = 7;
-    QString fonter = QStringLiteral("8.5");
-    QString fonterName = QStringLiteral("Courier New");
+    QString fontSizeText = QStringLiteral("8.5");
+    QString fontNameText = QStringLiteral("Courier New");
     QStringList imageTypes;         // imageFileTypes
     QString docTypes;               // getDocTypes: joined with a tab
     std::array<QString, 6> captions; // custom bar tabs 2 to 7

@@ -142,7 +142,7 @@ void StartScreen::onHandOverTimeout()
     const bool useIE = firstrun::settlePreviewChoice();
     mainWindow_ = new MainWindow;
     mainWindow_->setAttribute(Qt::WA_DeleteOnClose);
-    mainWindow_->UseIE = useIE;
+    mainWindow_->hasPreviewPane = useIE;
     connect(mainWindow_, &QObject::destroyed, qApp, &QCoreApplication::quit);
     mainWindow_->loadInitialState();
 }

@@ -1,6 +1,6 @@
 #include "shell/StartupSettings.h"
 
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 
 #include <QStringDecoder>
 
@@ -14,13 +14,13 @@ using settings::Key;
 
 bool numeric(const QString& text, double& value)
 {
-    if (!vb::IsNumeric(text))
+    if (!numbertext::isNumber(text))
         return false;
-    value = vb::Val(text);
+    value = numbertext::leadingNumber(text);
     return std::isfinite(value);
 }
 
-double defaultNumber(const Key& key) { return vb::Val(key.defaultValue); }
+double defaultNumber(const Key& key) { return numbertext::leadingNumber(key.defaultValue); }
 
 // A window larger than this (about 666,000 pixels) is damage, not a layout.
 constexpr double MaxTwips = 1e7;
@@ -40,7 +40,7 @@ quint32 colorSetting(const Key& key)
 {
     double v = 0;
     if (numeric(settings::read(key), v) && v >= 0 && v <= 0xFFFFFF)
-        return quint32(vb::CLng(v));
+        return quint32(numbertext::roundToInt32(v));
     return quint32(defaultNumber(key));
 }
 
@@ -48,8 +48,8 @@ int16_t int16Setting(const Key& key)
 {
     double v = 0;
     if (numeric(settings::read(key), v))
-        return vb::CInt(v);
-    return vb::CInt(defaultNumber(key));
+        return numbertext::roundToInt16(v);
+    return numbertext::roundToInt16(defaultNumber(key));
 }
 
 int16_t refreshRateSetting()
@@ -57,7 +57,7 @@ int16_t refreshRateSetting()
     double v = 0;
     if (!numeric(settings::read(settings::prefs::RefreshRate), v))
         return 7;
-    return int16_t(std::clamp<int>(vb::CInt(v), 1, 30));
+    return int16_t(std::clamp<int>(numbertext::roundToInt16(v), 1, 30));
 }
 
 QString fontSizeSetting()
@@ -84,7 +84,7 @@ int windowStateSetting()
 double twipsSetting(const QString& app, const QString& section, const QString& key, double fallback)
 {
     double v = 0;
-    if (numeric(GetSetting(app, section, key, QString::number(fallback)), v) && std::abs(v) <= MaxTwips)
+    if (numeric(readSetting(app, section, key, QString::number(fallback)), v) && std::abs(v) <= MaxTwips)
         return v;
     return fallback;
 }

@@ -84,7 +84,7 @@ void watchList(QAbstractItemView* list, MouseHandler down, MouseHandler move, QO
 QString selectedFile(const MainWindow& w)
 {
     if (!w.fileList.List || w.fileList.List->ListIndex() == -1) {
-        MsgBox(QStringLiteral("No File Selected"));
+        showMessage(QStringLiteral("No File Selected"));
         return {};
     }
     return w.fileList.List->FileName();
@@ -133,7 +133,7 @@ void MainWindow::onDriveListChanged()
         folderList->setPath(drive);
         return;
     case sitefiles::Outcome::DeviceNotReady: {
-        MsgBox(QStringLiteral("Device Not Ready"));
+        showMessage(QStringLiteral("Device Not Ready"));
         // Quietly: going back is no new choice that should move the folder list.
         const QSignalBlocker quiet(driveList);
         driveList->setDrive(folderList->Path());
@@ -153,10 +153,10 @@ void MainWindow::onFolderListChanged()
         fileList.Refresh();
         return;
     case sitefiles::Outcome::DeviceNotReady:
-        MsgBox(QStringLiteral("Device Not Ready."));
+        showMessage(QStringLiteral("Device Not Ready."));
         return;
     default:
-        MsgBox(QStringLiteral("Cannot display directory."));
+        showMessage(QStringLiteral("Cannot display directory."));
         return;
     }
 }
@@ -206,10 +206,10 @@ void MainWindow::onRenameFileTriggered()
         fileList.Refresh();
         return;
     case sitefiles::Outcome::NameInUse:
-        MsgBox(QStringLiteral("That Name Is Being Used"));
+        showMessage(QStringLiteral("That Name Is Being Used"));
         return;
     default:
-        MsgBox(QStringLiteral("Cannot Rename File"));
+        showMessage(QStringLiteral("Cannot Rename File"));
         return;
     }
 }
@@ -225,7 +225,7 @@ void MainWindow::onDeleteFileTriggered()
     if (sitefiles::deleteFile(fileList.Path, name) == sitefiles::Outcome::Done)
         fileList.Refresh();
     else
-        MsgBox(QStringLiteral("Cannot Delete File"));
+        showMessage(QStringLiteral("Cannot Delete File"));
 }
 
 void MainWindow::onFilePropertiesTriggered()

@@ -97,7 +97,7 @@ void FilePropertiesDialog::showModalAndUnload()
     if (dialog.props_.readable)
         dialogs::showModal(dialog);
     else
-        MsgBox(QStringLiteral("Cannot Read File"));
+        showMessage(QStringLiteral("Cannot Read File"));
     delete slot().data();
 }
 
@@ -138,7 +138,7 @@ void FilePropertiesDialog::onPlayFileClicked()
     // The desktop's own player for the file's type stands in for the media
     // player; the path goes as one argument, so blanks need no quoting.
     if (!platform::Shell::current().open(props_.path))
-        MsgBox(QStringLiteral("This Windows Application is not installed on your computer"));
+        showMessage(QStringLiteral("This Windows Application is not installed on your computer"));
 }
 
 void FilePropertiesDialog::onPreviewHScrollBarChanged(int value)

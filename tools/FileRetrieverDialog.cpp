@@ -80,7 +80,7 @@ void FileRetrieverDialog::showSourceFolder(const QString& folder)
     // An unreadable folder (an unmounted or refused volume) leaves the folder
     // list where it was; the drive list keeps the choice.
     if (!retriever::folderReady(folder)) {
-        MsgBox(QStringLiteral("Device Not Ready"));
+        showMessage(QStringLiteral("Device Not Ready"));
         return;
     }
     sourceFolderList->setPath(folder);
@@ -105,10 +105,10 @@ void FileRetrieverDialog::onCopyClicked()
         siteFileList->Refresh();
         if (MainWindowServices* main = MainWindowServices::instance())
             main->refreshManagerFiles();
-        MsgBox(QStringLiteral("File Copied!"));
+        showMessage(QStringLiteral("File Copied!"));
         return;
     case retriever::CopyOutcome::Declined: return;
-    case retriever::CopyOutcome::Failed: MsgBox(QStringLiteral("Cannot Copy File!")); return;
+    case retriever::CopyOutcome::Failed: showMessage(QStringLiteral("Cannot Copy File!")); return;
     }
 }
 
@@ -120,7 +120,7 @@ void FileRetrieverDialog::onDoneClicked()
     const MainWindowServices* main = MainWindowServices::instance();
     if (!main || main->openDocumentCount() <= 0)
         return;
-    if (DocumentWindow* form = main->ActiveForm(); form && form->sourceEditor)
+    if (DocumentWindow* form = main->activeDocumentWindow(); form && form->sourceEditor)
         form->sourceEditor->setFocus();
 }
 

@@ -5,7 +5,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "document/MainWindowServices.h"
 
 #include <QHBoxLayout>
@@ -66,7 +66,7 @@ void FontBrowserDialog::onFontGridDoubleClicked()
     MainWindowServices* main = MainWindowServices::instance();
     if (!main || main->openDocumentCount() <= 0)
         return;
-    DocumentWindow* form = main->ActiveForm();
+    DocumentWindow* form = main->activeDocumentWindow();
     if (!form || !form->sourceEditor)
         return;
     // Only a font row has a name; with an empty font list the grid's one row

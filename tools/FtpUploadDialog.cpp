@@ -90,12 +90,12 @@ void FtpUploadDialog::onUploadClicked()
     setInputsEnabled(false);
     if (userNameEdit->text().isEmpty() || serverEdit->text().isEmpty() || passwordEdit->text().isEmpty()) {
         setInputsEnabled(true);
-        MsgBox(QStringLiteral("User Name, Password, or Server not entered."));
+        showMessage(QStringLiteral("User Name, Password, or Server not entered."));
         return;
     }
     if (filesList->count() == 0) {
         setInputsEnabled(true);
-        MsgBox(QStringLiteral("No files to upload."));
+        showMessage(QStringLiteral("No files to upload."));
         return;
     }
 
@@ -175,14 +175,14 @@ void FtpUploadDialog::fail(int error)
     UploadFileIndex = -1;
     staging_.reset();
     setInputsEnabled(true);
-    MsgBox(upload::failureMessage(error));
+    showMessage(upload::failureMessage(error));
 }
 
 void FtpUploadDialog::endRun()
 {
     UploadFileIndex = -1;
     staging_.reset();
-    MsgBox(QStringLiteral("Upload Completed"));
+    showMessage(QStringLiteral("Upload Completed"));
     accept();
 }
 

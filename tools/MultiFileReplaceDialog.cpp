@@ -80,7 +80,7 @@ void MultiFileReplaceDialog::onDriveListChanged()
     // An unreadable volume leaves the folder list where it was.
     const QString drive = driveList->Drive();
     if (!retriever::folderReady(drive)) {
-        MsgBox(QStringLiteral("Device Not Ready"));
+        showMessage(QStringLiteral("Device Not Ready"));
         return;
     }
     folderList->setPath(drive);
@@ -100,7 +100,7 @@ void MultiFileReplaceDialog::onExecuteClicked()
     request.matchCase = caseSensitiveCheck->isChecked();
     const QString failed = powerreplace::failureMessage(powerreplace::replaceInFiles(request));
     if (!failed.isEmpty())
-        MsgBox(failed);
+        showMessage(failed);
 }
 
 void MultiFileReplaceDialog::onDoneClicked() { accept(); }

@@ -141,7 +141,7 @@ void MultiResolutionPreviewDialog::onPageDelayTimeout()
     // this document's.
     if (!PreviewCopy::write({path, text, PreviewCopy::copyMode(form->caption())}, platform::TextEncoding::Utf8Bom,
                             form)) {
-        MsgBox(QStringLiteral("Cannot save file.  It may be locked or read-only."));
+        showMessage(QStringLiteral("Cannot save file.  It may be locked or read-only."));
         return;
     }
     pageBrowser->navigate(path);

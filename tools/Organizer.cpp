@@ -1,7 +1,7 @@
 #include "tools/Organizer.h"
 
 #include "platform/SettingsStore.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "platform/SettingsKeys.h"
 
 #include <QUrl>
@@ -153,7 +153,7 @@ bool isOpenableAddress(const QString& address)
 int storedCount(const QString& text, int minimum)
 {
     constexpr double cap = 100000;
-    const double n = std::floor(vb::Val(text));
+    const double n = std::floor(numbertext::leadingNumber(text));
     if (!(n >= minimum))
         return minimum;
     return int(std::min(n, cap));
@@ -165,11 +165,11 @@ const QLatin1String app = settings::OrganizerApp;
 
 QStringList readList(const QString& section, const QString& countKey)
 {
-    const int n = storedCount(GetSetting(app, section, countKey, QStringLiteral("0")), 0);
+    const int n = storedCount(readSetting(app, section, countKey, QStringLiteral("0")), 0);
     QStringList entries;
     entries.reserve(n);
     for (int i = 0; i < n; ++i)
-        entries << GetSetting(app, section, QString::number(i));
+        entries << readSetting(app, section, QString::number(i));
     return entries;
 }
 
@@ -190,11 +190,11 @@ StoredData loadStoredData()
     StoredData data;
     // A count below 1 is never written; reading it as one row gives the same
     // table as a first opening.
-    const int rows = storedCount(GetSetting(app, DataSection, QStringLiteral("number"), QStringLiteral("1")), 1);
+    const int rows = storedCount(readSetting(app, DataSection, QStringLiteral("number"), QStringLiteral("1")), 1);
     data.agenda.reserve(rows);
     for (int i = 0; i < rows; ++i) {
         const QString n = QString::number(i);
-        data.agenda.append({GetSetting(app, DataSection, n), GetSetting(app, DataSection, QLatin1Char('A') + n)});
+        data.agenda.append({readSetting(app, DataSection, n), readSetting(app, DataSection, QLatin1Char('A') + n)});
     }
     data.phones = readList(PhoneSection, QStringLiteral("Number"));
     data.urls = readList(UrlSection, QStringLiteral("URLS"));
@@ -220,7 +220,7 @@ bool saveStoredData(const StoredData& data)
 
 void deleteStoredAgenda()
 {
-    DeleteSetting(app, DataSection);
+    deleteSetting(app, DataSection);
 }
 
 } // namespace organizer

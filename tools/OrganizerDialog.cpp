@@ -5,7 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PlainTextBoxText.h"
 #include "platform/Shell.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "document/MainWindowServices.h"
 #include "platform/Universal.h"
 #include "tools/AgendaPrint.h"
@@ -219,7 +219,7 @@ void OrganizerDialog::beforeUnload()
     data.phones = entries(phoneList);
     data.urls = entries(bookmarksList);
     if (!organizer::saveStoredData(data))
-        MsgBox(QStringLiteral("Cannot save the organizer's data."));
+        showMessage(QStringLiteral("Cannot save the organizer's data."));
 }
 
 void OrganizerDialog::done(int result)
@@ -333,7 +333,7 @@ void OrganizerDialog::onPrintAgendaClicked()
     std::unique_ptr<QPrinter> printer = printerFactory() ? printerFactory()() : Universal::DefaultPrinter();
     const QString heading = organizer::agendaHeading(monthCombo->currentText(), SelectedDay, yearCombo->currentText());
     if (!printer || !organizer::printAgenda(*printer, heading, platform::plainTextBoxText(*agendaEdit)))
-        MsgBox(QStringLiteral("Printer Error"));
+        showMessage(QStringLiteral("Printer Error"));
 }
 
 void OrganizerDialog::onImportIntoHtmlClicked()
@@ -343,8 +343,8 @@ void OrganizerDialog::onImportIntoHtmlClicked()
     MainWindowServices* main = MainWindowServices::instance();
     // The button is only enabled with a document open; one closed since (by
     // another window) leaves nothing to insert into.
-    if (main && main->ActiveForm())
-        main->PortableColor(text);
+    if (main && main->activeDocumentWindow())
+        main->insertMarkup(text);
 }
 
 // ---------------------------------------------------------------- lists
@@ -361,7 +361,7 @@ QStringList OrganizerDialog::entries(const QListWidget* list) const
 void OrganizerDialog::addEntry(QListWidget* list, QLineEdit* name, QLineEdit* value)
 {
     if (name->text().isEmpty() || value->text().isEmpty()) {
-        MsgBox(QStringLiteral("Both text boxes must be filled!"));
+        showMessage(QStringLiteral("Both text boxes must be filled!"));
         return;
     }
     const QString entry = organizer::listEntry(name->text(), value->text());
@@ -388,9 +388,9 @@ void OrganizerDialog::onBookmarksListDoubleClicked()
         return;
     const QString address = organizer::bookmarkAddress(selected.first()->text()).trimmed();
     if (!organizer::isOpenableAddress(address)) {
-        MsgBox(QStringLiteral("Only http, https, ftp and mailto addresses can be opened."));
+        showMessage(QStringLiteral("Only http, https, ftp and mailto addresses can be opened."));
         return;
     }
     if (!platform::Shell::current().open(address))
-        MsgBox(QStringLiteral("This Windows Application is not installed on your computer"));
+        showMessage(QStringLiteral("This Windows Application is not installed on your computer"));
 }

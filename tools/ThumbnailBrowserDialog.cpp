@@ -5,7 +5,7 @@
 #include "dialogs/ImageDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "document/MainWindowServices.h"
 
 #include <QApplication>
@@ -166,7 +166,7 @@ void ThumbnailBrowserDialog::onInsertImageClicked()
 {
     MainWindowServices* main = MainWindowServices::instance();
     if (!main || main->openDocumentCount() == 0) {
-        MsgBox(QStringLiteral("No Document Open"));
+        showMessage(QStringLiteral("No Document Open"));
         return;
     }
     if (pictureFiles.names.isEmpty())

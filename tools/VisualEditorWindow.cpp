@@ -158,14 +158,14 @@ bool VisualEditorWindow::openOn(DocumentWindow* form, Opener opener)
         return false;
     const QString text = form->sourceEditor->Text();
     if (const std::optional<QString> why = visualedit::refusal(text)) {
-        MsgBox(*why);
+        showMessage(*why);
         return false;
     }
     // Named as the preview copy, so that it is never the document's own file.
     const QString path = PreviewCopy::freeCopyPath(form->caption(), websiteFolder());
     if (!writeHandOver(path, text, form)) {
         // An old hand-over file would be shown, and taken back, as this document.
-        MsgBox(kCannotSave);
+        showMessage(kCannotSave);
         return false;
     }
     if (opener == Opener::PreviewTab)
@@ -410,14 +410,14 @@ void VisualEditorWindow::keepPage()
     // Before the page has loaded the surface holds nothing of the document
     // (taking that back would empty it), and nothing can have been edited.
     if (!editSurface->isLoaded()) {
-        MsgBox(QStringLiteral("The page has not loaded yet: the document is left as it was."));
+        showMessage(QStringLiteral("The page has not loaded yet: the document is left as it was."));
         return;
     }
     // Its document closed meanwhile, the page still goes into a new one.
     if (target_ && !editedAndWait(*editSurface))
         return;
     if (!saveAndWait(*editSurface, handOver_)) {
-        MsgBox(kCannotSave);
+        showMessage(kCannotSave);
         return;
     }
     takeBackPage();
@@ -433,9 +433,9 @@ void VisualEditorWindow::takeBackPage()
     if (fresh) {
         // The document it was opened on has been closed meanwhile: the page
         // goes into a new document rather than nowhere.
-        if (!main->NewForm())
+        if (!main->openDocumentWindow())
             return;
-        form = main->ActiveForm();
+        form = main->activeDocumentWindow();
         if (!form)
             return;
     } else {
@@ -454,12 +454,12 @@ void VisualEditorWindow::takeBackPage()
     // What the engine wrote is the program's too: it goes with the document.
     PreviewCopy::rememberAsOnDisk(handOver_, form);
     if (!loaded) {
-        MsgBox(QStringLiteral("Cannot load the edited page"));
+        showMessage(QStringLiteral("Cannot load the edited page"));
         return;
     }
     form->Saver = false;
     main->TextStart = 0;
     main->TextLength = 0;
-    if (main->ActiveForm() == form)
+    if (main->activeDocumentWindow() == form)
         main->Smartcolor();
 }

@@ -1,6 +1,6 @@
 #include "wizards/FrameLayout.h"
 
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -77,7 +77,7 @@ int FrameLayout::idx(int pos, int group)
 
 std::optional<int> FrameLayout::readCount(const QString& text)
 {
-    const double count = vb::Val(text);
+    const double count = numbertext::leadingNumber(text);
     if (!(count >= 1 && count <= MaxGroups))
         return std::nullopt;
     return int(std::floor(count));

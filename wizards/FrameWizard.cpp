@@ -216,7 +216,7 @@ void FrameWizard::onNextClicked()
     }
     const std::optional<int> count = FrameLayout::readCount(groupCountEdit->text());
     if (!count) {
-        MsgBox(QStringLiteral("Invalid Value"));
+        showMessage(QStringLiteral("Invalid Value"));
         return;
     }
     lastClickedField = frameNameEdit;

@@ -44,7 +44,7 @@ void InTagScriptDialog::onOkClicked()
 {
     const InTagScriptFields fields{languageCombo->currentText(), eventCombo->currentText(), codeEdit->text()};
     if (!fields.complete()) {
-        MsgBox(inTagScriptIncompleteMessage());
+        showMessage(inTagScriptIncompleteMessage());
         return;
     }
     const QString text = generateInTagScript(fields);
@@ -52,7 +52,7 @@ void InTagScriptDialog::onOkClicked()
     // Without a document there is nothing to write into; the Tools menu is
     // off then, so only a caller that ignores it gets here.
     MainWindowServices* main = MainWindowServices::instance();
-    DocumentWindow* form = main ? main->ActiveForm() : nullptr;
+    DocumentWindow* form = main ? main->activeDocumentWindow() : nullptr;
     if (!form || !form->sourceEditor)
         return;
     dialogs::writeIntoDocument(*form, text);

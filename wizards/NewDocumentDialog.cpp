@@ -162,7 +162,7 @@ void NewDocumentDialog::startItem(Item item)
     const QString frameset = item == Item::FrameBuilder ? framesetSkeleton() : QString();
     // A wizard must never write into whichever document happened to be
     // active before, so nothing further runs without the new one.
-    if (!main->NewForm(QStringLiteral("New"), QStringLiteral("Manual")) || !main->ActiveForm())
+    if (!main->openDocumentWindow(QStringLiteral("New"), QStringLiteral("Manual")) || !main->activeDocumentWindow())
         return;
 
     switch (item) {
@@ -170,18 +170,18 @@ void NewDocumentDialog::startItem(Item item)
     case Item::Blank:
         break;
     case Item::Structural:
-        main->PortableColor(structuralSkeleton());
+        main->insertMarkup(structuralSkeleton());
         break;
     case Item::QuickStart:
         QuickStartDialog::showModalAndUnload();
         break;
     case Item::FrameBuilder: {
-        platform::RichEditor* editor = main->ActiveForm()->sourceEditor;
+        platform::RichEditor* editor = main->activeDocumentWindow()->sourceEditor;
         editor->setText(frameset);
         // Written straight into the editor, so nothing else marks it: a
         // close after a cancelled builder must still ask before the
         // skeleton is thrown away.
-        main->ActiveForm()->Saver = false;
+        main->activeDocumentWindow()->Saver = false;
         main->Smartcolor();
         // The frameset the builder writes goes onto the middle empty line
         // between the head and the body.

@@ -1,6 +1,6 @@
 #include "wizards/PageEffectScripts.h"
 
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 #include "wizards/ScriptSnippets.h"
 #include "wizards/ScriptStringLiteral.h"
 
@@ -34,9 +34,9 @@ QString generateScrollingMessage(const ScrollingMessageFields& f)
 
 std::optional<double> changingBackgroundSteps(const QString& text)
 {
-    if (!vb::IsNumeric(text))
+    if (!numbertext::isNumber(text))
         return std::nullopt;
-    const double steps = vb::CDblText(text);
+    const double steps = numbertext::doubleFromText(text);
     if (!(steps >= 1))
         return std::nullopt;
     return steps;
@@ -58,7 +58,7 @@ QString generateChangingBackground(const ChangingBackgroundFields& f)
     // Rounded half to even, then a division that truncates toward zero, so a
     // falling channel steps down; i never reaches the rounded count, so every
     // channel stays between its two ends.
-    const qint64 divisor = vb::CLng(*steps);
+    const qint64 divisor = numbertext::roundToInt32(*steps);
     qint64 step[3];
     for (int c = 0; c < 3; ++c)
         step[c] = (to[c] - from[c]) / divisor;

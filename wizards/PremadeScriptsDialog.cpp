@@ -345,7 +345,7 @@ void PremadeScriptsDialog::onPopupOkClicked()
 {
     const PopupImageFields fields = popupImageFields();
     if (!fields.complete()) {
-        MsgBox(popupImageIncompleteMessage());
+        showMessage(popupImageIncompleteMessage());
         return;
     }
     closeAndInsert(generatePopupImage(fields));
@@ -515,7 +515,7 @@ void PremadeScriptsDialog::onChangingBackgroundOkClicked()
 {
     const ChangingBackgroundFields fields = changingBackgroundFields();
     if (!changingBackgroundSteps(fields.steps)) {
-        MsgBox(changingBackgroundStepsMessage());
+        showMessage(changingBackgroundStepsMessage());
         return;
     }
     closeAndInsert(generateChangingBackground(fields));

@@ -76,7 +76,7 @@ void SlideShowDialog::onFindClicked()
 void SlideShowDialog::onAddItemClicked()
 {
     if (sourceEdit->text().isEmpty() || captionEdit->text().isEmpty()) {
-        MsgBox(QStringLiteral("Both Source and Caption boxes must be filled."));
+        showMessage(QStringLiteral("Both Source and Caption boxes must be filled."));
         return;
     }
     dialogs::addPair(sourcesList, captionsList, sourceEdit, captionEdit);
@@ -110,7 +110,7 @@ void SlideShowDialog::onOkClicked()
 {
     const SlideShowFields f = fields();
     if (f.entries.size() < 2) {
-        MsgBox(QStringLiteral("Two or more list entries must be made."));
+        showMessage(QStringLiteral("Two or more list entries must be made."));
         return;
     }
     dialogs::acceptAndInsert(this, generateSlideShow(f));

@@ -192,7 +192,7 @@ void VrmlSiteMapDialog::onPreviewClicked()
     // Showing an older world the viewer finds in place of the one asked for
     // would mislead, so a failed write stops here and says so.
     if (!writeWorldFile(path, sceneText_)) {
-        MsgBox(kSaveFailed);
+        showMessage(kSaveFailed);
         return;
     }
     platform::Shell& shell = platform::Shell::current();
@@ -204,7 +204,7 @@ void VrmlSiteMapDialog::onPreviewClicked()
     // None of the viewers we know: whatever the desktop opens worlds with.
     if (shell.open(path))
         return;
-    MsgBox(kNoViewer);
+    showMessage(kNoViewer);
 }
 
 void VrmlSiteMapDialog::onSaveFileClicked()
@@ -220,7 +220,7 @@ void VrmlSiteMapDialog::onSaveFileClicked()
     // The person believes the world is on disk once the dialog closes; a
     // locked or read-only target must not pass for a saved file.
     if (!writeWorldFile(path, sceneText_))
-        MsgBox(kSaveFailed);
+        showMessage(kSaveFailed);
     else
         platform::FileListBox::showWritten(path);
 }

@@ -157,12 +157,12 @@ struct EngineEditor {
     {
         testsupport::clearSettings();
         main = std::make_unique<MainWindow>();
-        main->UseIE = true;
+        main->hasPreviewPane = true;
         main->fileList.Path = testsupport::makeTempFolder();
         main->resize(900, 700);
         main->show();
-        ASSERT_TRUE(main->NewForm());
-        form = main->ActiveForm();
+        ASSERT_TRUE(main->openDocumentWindow());
+        form = main->activeDocumentWindow();
         ASSERT_NE(form, nullptr);
         form->sourceEditor->setText(page);
 

@@ -32,13 +32,13 @@ std::unique_ptr<MainWindow> startWithADocument(int refreshRate = 7)
 {
     testsupport::clearSettings();
     auto main = std::make_unique<MainWindow>();
-    main->UseIE = true;
+    main->hasPreviewPane = true;
     main->RefreshRate = refreshRate;
     main->fileList.Path = testsupport::makeTempFolder();
     main->resize(1000, 800);
     main->show();
-    EXPECT_TRUE(main->NewForm());
-    if (QWidget* form = main->ActiveForm())
+    EXPECT_TRUE(main->openDocumentWindow());
+    if (QWidget* form = main->activeDocumentWindow())
         qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();
     return main;
 }
@@ -46,7 +46,7 @@ std::unique_ptr<MainWindow> startWithADocument(int refreshRate = 7)
 TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
 {
     auto main = startWithADocument(1);
-    auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
+    auto* form = qobject_cast<PreviewDocumentWindow*>(main->activeDocumentWindow());
     ASSERT_NE(form, nullptr);
     form->firstPageTimer->stop();  // no manual first: only the typed page is shown
     form->autoPreviewCheck->setChecked(true);
@@ -73,7 +73,7 @@ TEST(PreviewPaneEngine, TypedTextShowsAfterTheDelayAndARefreshKeepsItsPlace)
 TEST(PreviewPaneEngine, TheFirstPreviewAfterTheManualOpensAtTheTop)
 {
     auto main = startWithADocument();
-    auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
+    auto* form = qobject_cast<PreviewDocumentWindow*>(main->activeDocumentWindow());
     ASSERT_NE(form, nullptr);
     form->previewDelayTimer->stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->previewBrowser->location().endsWith("manual.htm"); }, kWaitMs));

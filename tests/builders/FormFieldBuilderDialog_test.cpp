@@ -208,6 +208,6 @@ TEST(FormFieldBuilderDialog, CancelInsertsNothingAndPaletteOpensIt)
     s.w->onFormsMenuItemTriggered(2);
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
-    EXPECT_TRUE(s.w->ActiveForm()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
     EXPECT_TRUE(s.w->isEnabled());
 }

@@ -128,14 +128,14 @@ TEST(ObjectTagBuilderDialog, InsertsIntoTheDocumentActiveAtThatMoment)
 {
     Builder s;
     ObjectTagBuilderDialog& b = s.open();
-    DocumentWindow* first = s.w->ActiveForm();
-    s.w->NewForm();
-    ASSERT_NE(s.w->ActiveForm(), first);
+    DocumentWindow* first = s.w->activeDocumentWindow();
+    s.w->openDocumentWindow();
+    ASSERT_NE(s.w->activeDocumentWindow(), first);
     Builder::select(b, QStringLiteral("beta Viewer"));
     b.onControlsListDoubleClicked();
     EXPECT_TRUE(s.text().contains(QStringLiteral("ID=\"beta Viewer\"")));
     EXPECT_EQ(first->sourceEditor->Text(), QString());
-    EXPECT_FALSE(s.w->ActiveForm()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
 }
 
 TEST(ObjectTagBuilderDialog, WithNoDocumentOpenCopyKeepsTheBuilder)
@@ -143,11 +143,11 @@ TEST(ObjectTagBuilderDialog, WithNoDocumentOpenCopyKeepsTheBuilder)
     Builder s;
     ObjectTagBuilderDialog& b = s.open();
     s.w->onCloseTriggered();
-    ASSERT_EQ(s.w->ActiveForm(), nullptr);
+    ASSERT_EQ(s.w->activeDocumentWindow(), nullptr);
     Builder::select(b, QStringLiteral("beta Viewer"));
     EXPECT_FALSE(b.CopyIt());
     EXPECT_EQ(ObjectTagBuilderDialog::loaded(), &b);
-    s.w->NewForm();
+    s.w->openDocumentWindow();
     EXPECT_TRUE(b.CopyIt());
     EXPECT_TRUE(s.text().contains(QStringLiteral("beta Viewer")));
 }
@@ -191,8 +191,8 @@ TEST(ObjectTagOptionsDialog, ShowsDefaultsAndPreviewsLive)
     Builder::rightClickChoose(b, 2);
     ASSERT_TRUE(seen);
     EXPECT_FALSE(ObjectTagOptionsDialog::loaded()->isVisible());  // hidden, not unloaded
-    EXPECT_EQ(GetSetting("Lorvane11", "Options", "Obj"), QStringLiteral("False"));
-    EXPECT_EQ(GetSetting("Lorvane11", "Options", "InclCode"), QStringLiteral("1"));
+    EXPECT_EQ(readSetting("Lorvane11", "Options", "Obj"), QStringLiteral("False"));
+    EXPECT_EQ(readSetting("Lorvane11", "Options", "InclCode"), QStringLiteral("1"));
 
     // The builder's next tag follows; closing the builder unloads the options
     // window but the choices stay.
@@ -244,7 +244,7 @@ TEST(ObjectTagOptionsDialog, CancelRestoresTheStoredChoicesOnScreenToo)
         d.onOkClicked();
     });
     Builder::rightClickChoose(b, 2);
-    EXPECT_EQ(GetSetting("Lorvane11", "Options", "Obj"), QStringLiteral("True"));
+    EXPECT_EQ(readSetting("Lorvane11", "Options", "Obj"), QStringLiteral("True"));
 }
 
 TEST(ObjectTagOptionsDialog, CloseBoxKeepsChoicesForTheRunWithoutStoring)

@@ -114,8 +114,8 @@ TEST(ObjectTag, OptionsStoreRoundTripAndBadValues)
     changed.Code = QStringLiteral("ftp://x/y.cab");
     ASSERT_TRUE(changed.save());
     EXPECT_EQ(ObjectTagOptions::load(), changed);
-    EXPECT_EQ(GetSetting("Lorvane11", "Options", "TagClassID"), QStringLiteral("False"));
-    EXPECT_EQ(GetSetting("Lorvane11", "Options", "Width"), QStringLiteral("-7"));
+    EXPECT_EQ(readSetting("Lorvane11", "Options", "TagClassID"), QStringLiteral("False"));
+    EXPECT_EQ(readSetting("Lorvane11", "Options", "Width"), QStringLiteral("-7"));
 
     struct Case {
         const char* key;
@@ -137,7 +137,7 @@ TEST(ObjectTag, OptionsStoreRoundTripAndBadValues)
     };
     for (const Case& c : cases) {
         testsupport::clearSettings();
-        SaveSetting("Lorvane11", "Options", QString::fromUtf8(c.key), QString::fromUtf8(c.stored));
+        writeSetting("Lorvane11", "Options", QString::fromUtf8(c.key), QString::fromUtf8(c.stored));
         EXPECT_TRUE(c.holds(ObjectTagOptions::load())) << c.key << " = " << c.stored;
     }
     testsupport::clearSettings();

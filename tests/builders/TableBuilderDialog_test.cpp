@@ -35,7 +35,7 @@ protected:
         main = std::make_unique<MainWindow>();
         main->fileList.Path = testsupport::makeTempFolder();
         main->show();
-        ASSERT_TRUE(main->NewForm());
+        ASSERT_TRUE(main->openDocumentWindow());
         t = &TableBuilderDialog::instance();
     }
     void TearDown() override
@@ -46,7 +46,7 @@ protected:
         main.reset();
     }
 
-    QString documentText() const { return main->ActiveForm()->sourceEditor->Text(); }
+    QString documentText() const { return main->activeDocumentWindow()->sourceEditor->Text(); }
     platform::FlexGrid& grid() { return *t->cellsGrid; }
     // A press and release on a data cell, as the grid reports them.
     void clickCell(int row, int col, int rowSel = -1, int colSel = -1)

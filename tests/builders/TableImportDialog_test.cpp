@@ -100,7 +100,7 @@ protected:
         main = std::make_unique<MainWindow>();
         main->fileList.Path = testsupport::makeTempFolder();
         main->show();
-        ASSERT_TRUE(main->NewForm());
+        ASSERT_TRUE(main->openDocumentWindow());
         dialogs::setShowHook([this](QDialog& d) {
             if (qobject_cast<TableBuilderDialog*>(&d))
                 ++builderShown;
@@ -153,7 +153,7 @@ TEST_F(Importer, TabFileFillsTheBuilderAndShowsIt)
     EXPECT_EQ(grid().cellAlignmentAt(1, 1), Qt::AlignLeft | Qt::AlignTop);
     EXPECT_EQ(b.CellImageNames.size(), 5);
     EXPECT_TRUE(answers.messages().isEmpty());
-    EXPECT_TRUE(main->ActiveForm()->sourceEditor->Text().isEmpty()) << "only the builder's OK inserts";
+    EXPECT_TRUE(main->activeDocumentWindow()->sourceEditor->Text().isEmpty()) << "only the builder's OK inserts";
 }
 
 TEST_F(Importer, RetainedBuilderKeepsItsSettingsButNotItsCells)

@@ -33,14 +33,14 @@ struct Session {
         site = testsupport::makeTempFolder();
         w->fileList.Path = site;
         w->show();
-        w->NewForm();
+        w->openDocumentWindow();
     }
     // Leaves the test program's default behind: a modal window closes at
     // once. An empty hook would bring back exec() and a later test would hang
     // on the first modal window.
     ~Session() { dialogs::setShowHook([](QDialog&) {}); }
 
-    platform::RichEditor& editor() const { return *w->ActiveForm()->sourceEditor; }
+    platform::RichEditor& editor() const { return *w->activeDocumentWindow()->sourceEditor; }
     QString text() const { return editor().Text(); }
     // Sets the document's text and selects `selected` (the first occurrence).
     void document(const QString& text, const QString& selected = QString())
@@ -48,7 +48,7 @@ struct Session {
         editor().setText(text);
         const qsizetype at = selected.isEmpty() ? text.size() : text.indexOf(selected);
         editor().select(at, selected.size());
-        w->ActiveForm()->Saver = true;
+        w->activeDocumentWindow()->Saver = true;
     }
 
     // The Tools menu entry with this caption, in either of its submenus.

@@ -70,8 +70,8 @@ TEST(SearchEngineDialog, OkWithoutAChoiceInsertsNothingButTakesAnUndoStep)
     s.w->onFormsMenuItemTriggered(3);
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("one "));
-    EXPECT_FALSE(s.w->ActiveForm()->Saver);
-    s.w->ActiveForm()->HandleUndo();
+    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    s.w->activeDocumentWindow()->HandleUndo();
     EXPECT_EQ(s.text(), QStringLiteral("one two"));
 }
 
@@ -85,5 +85,5 @@ TEST(SearchEngineDialog, CancelLeavesTheDocumentAlone)
     });
     SearchEngineDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("one two"));
-    EXPECT_TRUE(s.w->ActiveForm()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
 }

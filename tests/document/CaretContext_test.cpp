@@ -4,7 +4,7 @@
 
 #include <QRandomGenerator>
 
-using CaretContext::GetPosInfo;
+using CaretContext::caretContextAt;
 using CaretContext::isInServer;
 
 namespace {
@@ -173,7 +173,7 @@ QString contextAt(const char* marked, const char* language = "ASP")
     const qsizetype caret = text.indexOf(u'|');
     text.remove(caret, 1);
     text.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
-    return GetPosInfo(text, caret + 1, QString::fromUtf8(language));
+    return caretContextAt(text, caret + 1, QString::fromUtf8(language));
 }
 
 } // namespace
@@ -219,10 +219,10 @@ TEST(CaretContext, CodesAtTheCaret)
 
 TEST(CaretContext, PositionOneAndOutOfRange)
 {
-    EXPECT_EQ(GetPosInfo(u"<b", 1, QStringLiteral("ASP")), QStringLiteral("0\t-1"));
-    EXPECT_EQ(GetPosInfo(u"<b", 0, QStringLiteral("ASP")), QStringLiteral("0\t-1"));
-    EXPECT_EQ(GetPosInfo(u"", 1, QStringLiteral("ASP")), QStringLiteral("0\t-1"));
-    EXPECT_EQ(GetPosInfo(u"<b", 99, QStringLiteral("ASP")), QStringLiteral("1\t1\t0"));
+    EXPECT_EQ(caretContextAt(u"<b", 1, QStringLiteral("ASP")), QStringLiteral("0\t-1"));
+    EXPECT_EQ(caretContextAt(u"<b", 0, QStringLiteral("ASP")), QStringLiteral("0\t-1"));
+    EXPECT_EQ(caretContextAt(u"", 1, QStringLiteral("ASP")), QStringLiteral("0\t-1"));
+    EXPECT_EQ(caretContextAt(u"<b", 99, QStringLiteral("ASP")), QStringLiteral("1\t1\t0"));
 }
 
 TEST(CaretContext, PositionsPastTheWindowCountFromTheDocumentStart)
@@ -231,18 +231,18 @@ TEST(CaretContext, PositionsPastTheWindowCountFromTheDocumentStart)
     const QString text = filler + QStringLiteral("<td class=\"c\"");
     const qsizetype caret = text.size() + 1;
     const qsizetype offset = caret - 40000;
-    EXPECT_EQ(GetPosInfo(text, caret, QStringLiteral("ASP")),
+    EXPECT_EQ(caretContextAt(text, caret, QStringLiteral("ASP")),
               QStringLiteral("1\t%1\t%2").arg(50001).arg(offset));
 
     // Constructs before the window are not seen: a comment opened 45,000
     // characters earlier no longer counts.
     const QString far = QStringLiteral("<!--") + QString(45000, u'y');
-    EXPECT_EQ(GetPosInfo(far, far.size() + 1, QStringLiteral("ASP")), QStringLiteral("0\t-1"));
+    EXPECT_EQ(caretContextAt(far, far.size() + 1, QStringLiteral("ASP")), QStringLiteral("0\t-1"));
     const QString near = QString(45000, u'y') + QStringLiteral("<!--") + QString(100, u'y');
-    EXPECT_EQ(GetPosInfo(near, near.size() + 1, QStringLiteral("ASP")), QStringLiteral("2\t45001"));
+    EXPECT_EQ(caretContextAt(near, near.size() + 1, QStringLiteral("ASP")), QStringLiteral("2\t45001"));
 
     const QString script = QString(41000, u'z') + QStringLiteral("<script>var a;");
-    EXPECT_EQ(GetPosInfo(script, script.size() + 1, QStringLiteral("ASP")), QStringLiteral("3\t41008"));
+    EXPECT_EQ(caretContextAt(script, script.size() + 1, QStringLiteral("ASP")), QStringLiteral("3\t41008"));
 }
 
 TEST(CaretContext, IsInServer)
@@ -284,7 +284,7 @@ TEST(CaretContext, AnswersAsAPlainSearchOfTheWindowDoes)
             for (qsizetype pos = 0; pos <= text.size() + 2; pos += page.step) {
                 const CaretContext::Window w = CaretContext::posInfoWindow(text.size(), pos);
                 const QStringView window = w.length > 0 ? QStringView(text).sliced(w.start, w.length) : QStringView();
-                ASSERT_EQ(GetPosInfo(text, pos, lang), plainscan::plainPosInfo(window, w.start, pos, sym))
+                ASSERT_EQ(caretContextAt(text, pos, lang), plainscan::plainPosInfo(window, w.start, pos, sym))
                     << "seed " << page.seed << ", " << language << ", position " << pos;
             }
         }
@@ -356,8 +356,8 @@ TEST(CaretContext, TakingOverFromTheQueryBeforeGivesThePlainAnswer)
             const qsizetype pos = caret + 1;
             const CaretContext::Window w = CaretContext::posInfoWindow(text.size(), pos);
             const QStringView window = w.length > 0 ? QStringView(text).sliced(w.start, w.length) : QStringView();
-            ASSERT_EQ(CaretContext::GetPosInfoInWindow(window, w.start, pos, lang, memo, unchanged),
-                      GetPosInfo(text, pos, lang))
+            ASSERT_EQ(CaretContext::caretContextInWindow(window, w.start, pos, lang, memo, unchanged),
+                      caretContextAt(text, pos, lang))
                 << "seed " << page.seed << ", step " << step << ", position " << pos;
             unchanged = text.size();
         }

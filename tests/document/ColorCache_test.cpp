@@ -132,14 +132,14 @@ TEST_F(ColorCacheTest, ReopensColouredFromTheCacheWithoutColouringAgain)
     const ColorRuns coloured = colourAsCached(first);
     main->PushColorCache(path);  // as Save does, after the colouring
     closeWindow();
-    EXPECT_EQ(main->ActiveForm(), nullptr);
+    EXPECT_EQ(main->activeDocumentWindow(), nullptr);
 
     platform::RichEditor& again = open(path);
     EXPECT_EQ(again.Text(), QString::fromUtf16(u"<p>caf\u00E9 <b>bold</b></p>\r\nend"));
     EXPECT_EQ(again.colorRuns(), coloured);
     // The file's own form is still known, so a save writes it back alike.
-    EXPECT_EQ(main->ActiveForm()->FileEncoding, platform::TextEncoding::Windows1252);
-    EXPECT_EQ(main->ActiveForm()->FileLineEnds, platform::LineEnds::LF);
+    EXPECT_EQ(main->activeDocumentWindow()->FileEncoding, platform::TextEncoding::Windows1252);
+    EXPECT_EQ(main->activeDocumentWindow()->FileLineEnds, platform::LineEnds::LF);
 }
 
 // What the file holds when the document is opened again, against a cache

@@ -224,15 +224,15 @@ TEST(ColorEngine, ColouringTwiceGivesTheSame)
 
 TEST(ColorEngine, StoredSettings)
 {
-    SaveSetting(QStringLiteral("Lorvane11"), QStringLiteral("Colors"), QStringLiteral("ForeColor"), QStringLiteral("255"));
-    SaveSetting(QStringLiteral("Lorvane11"), QStringLiteral("Colors"), QStringLiteral("OnOff"), QStringLiteral("1"));
-    SaveSetting(QStringLiteral("Lorvane11"), QStringLiteral("Colors"), QStringLiteral("ASP-Bold"), QStringLiteral("0"));
+    writeSetting(QStringLiteral("Lorvane11"), QStringLiteral("Colors"), QStringLiteral("ForeColor"), QStringLiteral("255"));
+    writeSetting(QStringLiteral("Lorvane11"), QStringLiteral("Colors"), QStringLiteral("OnOff"), QStringLiteral("1"));
+    writeSetting(QStringLiteral("Lorvane11"), QStringLiteral("Colors"), QStringLiteral("ASP-Bold"), QStringLiteral("0"));
     ColorSettings s;
     s.readStoredColors();
     EXPECT_EQ(s.ForeColor, 255u);
     EXPECT_TRUE(s.OnOff);
     EXPECT_FALSE(s.aspBold);
-    DeleteSetting(QStringLiteral("Lorvane11"), QStringLiteral("Colors"));
+    deleteSetting(QStringLiteral("Lorvane11"), QStringLiteral("Colors"));
     s.readStoredColors();
     EXPECT_EQ(s.ForeColor, 0u);
     EXPECT_FALSE(s.OnOff);

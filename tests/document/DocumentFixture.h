@@ -1,6 +1,6 @@
 #pragma once
 // A main window with one small document window in its MDI area, as the
-// colouring, undo and insertion code reach it: through ActiveForm().
+// colouring, undo and insertion code reach it: through activeDocumentWindow().
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"

@@ -26,13 +26,13 @@ struct Main {
     explicit Main(bool useIE)
     {
         w = std::make_unique<MainWindow>();
-        w->UseIE = useIE;
+        w->hasPreviewPane = useIE;
         w->show();
     }
     EditorWindow* open()
     {
-        EXPECT_TRUE(w->NewForm());
-        return qobject_cast<EditorWindow*>(w->ActiveForm());
+        EXPECT_TRUE(w->openDocumentWindow());
+        return qobject_cast<EditorWindow*>(w->activeDocumentWindow());
     }
     QString panel(int n) const { return w->mainStatusBar->panelText(n); }
 };

@@ -12,7 +12,7 @@ TEST_F(InsertionService, AnInsertionIsOneUndoStepAndEmptiesRedo)
     form->usingKeys = true;
     form->TagType = QStringLiteral("1");
     ed().setSelStart(4);
-    main->PortableColor(QStringLiteral("XY"));
+    main->insertMarkup(QStringLiteral("XY"));
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>aXYb</p>"));
     EXPECT_FALSE(form->Saver);
     EXPECT_FALSE(form->usingKeys);
@@ -22,7 +22,7 @@ TEST_F(InsertionService, AnInsertionIsOneUndoStepAndEmptiesRedo)
 
     form->HandleUndo();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>ab</p>"));
-    main->PortableColor(QStringLiteral("Z"));
+    main->insertMarkup(QStringLiteral("Z"));
     const QString after = ed().Text();
     form->HandleRedo();
     EXPECT_EQ(ed().Text(), after);
@@ -32,7 +32,7 @@ TEST_F(InsertionService, AnEmptyInsertionStillTakesItsStepAndDeletesTheSelection
 {
     open(QStringLiteral("<p>abc</p>"));
     ed().select(3, 3);
-    main->PortableColor(QString());
+    main->insertMarkup(QString());
     EXPECT_EQ(ed().Text(), QStringLiteral("<p></p>"));
     EXPECT_FALSE(form->Saver);
     form->HandleUndo();
@@ -63,28 +63,28 @@ TEST_F(InsertionService, InsertedLinesFollowTheTabsOpeningTheCaretLine)
         open(c.text);
         setting(settings::prefs::AutoTab, c.autoTab);
         ed().setSelStart(c.caret);
-        EXPECT_EQ(main->PortableColor(three), c.expected);
+        EXPECT_EQ(main->insertMarkup(three), c.expected);
         EXPECT_EQ(ed().Text().mid(c.caret, c.expected.size()), c.expected);
         main.reset();
     }
 }
 
-TEST_F(InsertionService, AddstuffWrapsOrReplacesTheSelection)
+TEST_F(InsertionService, WrapSelectionWrapsOrReplacesTheSelection)
 {
     open(QStringLiteral("say word now"));
     ed().select(4, 4);
-    main->Addstuff(QStringLiteral("<i>"), QStringLiteral("</i>"));
+    main->wrapSelection(QStringLiteral("<i>"), QStringLiteral("</i>"));
     EXPECT_EQ(ed().Text(), QStringLiteral("say <i>word</i> now"));
     // Two tags inserted: the caret stands between them.
     EXPECT_EQ(ed().SelStart(), at("</i>"));
 
     ed().select(at("word"), 4);
-    main->Addstuff(QStringLiteral("<hr />"), QString());
+    main->wrapSelection(QStringLiteral("<hr />"), QString());
     EXPECT_EQ(ed().Text(), QStringLiteral("say <i><hr /></i> now"));
     EXPECT_EQ(ed().SelStart(), at("</i>"));
 
     ed().setSelStart(ed().length());
-    main->Addstuff(QStringLiteral("<b>"), QStringLiteral("</b>"));
+    main->wrapSelection(QStringLiteral("<b>"), QStringLiteral("</b>"));
     EXPECT_EQ(ed().Text(), QStringLiteral("say <i><hr /></i> now<b></b>"));
     EXPECT_EQ(ed().SelStart(), at("</b>"));
 }
@@ -98,7 +98,7 @@ TEST_F(InsertionService, TextInsertedIntoPlainTextIsPlainAndItsTagsColouredAtOnc
     ed().setSelColor(255);
     ed().setSelBold(true);
     ed().setSelStart(at(" after"));
-    main->PortableColor(QStringLiteral(" <table>x</table>"));
+    main->insertMarkup(QStringLiteral(" <table>x</table>"));
     EXPECT_EQ(colorAt(at("<table>")), main->Color1);
     EXPECT_EQ(colorAt(at("x</")), 0u);
     EXPECT_FALSE(boldAt(at("x</")));
@@ -115,7 +115,7 @@ TEST_F(InsertionService, TextInsertedIntoATagTakesTheColourOfItsOpeningBracket)
     ed().select(at("x>"), 1);
     ed().setSelColor(0);
     ed().setSelStart(at("x>") + 1);
-    main->PortableColor(QStringLiteral(" id=y"));
+    main->insertMarkup(QStringLiteral(" id=y"));
     EXPECT_EQ(colorAt(at("id=y")), main->Color1);
     EXPECT_EQ(colorAt(at("y>")), main->Color1);
 }
@@ -145,7 +145,7 @@ TEST_F(InsertionService, CommentsScriptBodiesAndServerBlocksGiveTheirColourUnles
         ed().select(caret - 1, 1);
         ed().setSelColor(255);
         ed().setSelStart(caret);
-        main->PortableColor(QStringLiteral("NEW"));
+        main->insertMarkup(QStringLiteral("NEW"));
         EXPECT_EQ(colorAt(at("NEW")), c.expected ? (*main).*(c.expected) : 255u);
         main.reset();
     }

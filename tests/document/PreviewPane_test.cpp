@@ -29,7 +29,7 @@ protected:
     {
         testsupport::clearSettings();
         main = std::make_unique<MainWindow>();
-        main->UseIE = true;
+        main->hasPreviewPane = true;
         main->fileList.Path = site;
         main->resize(900, 700);
         main->show();
@@ -38,8 +38,8 @@ protected:
     // An untitled document, or the file at `path`, with `text` typed in.
     PreviewDocumentWindow* open(const QString& text, const QString& path = QStringLiteral("New"))
     {
-        EXPECT_TRUE(main->NewForm(path));
-        auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
+        EXPECT_TRUE(main->openDocumentWindow(path));
+        auto* form = qobject_cast<PreviewDocumentWindow*>(main->activeDocumentWindow());
         EXPECT_NE(form, nullptr);
         form->firstPageTimer->stop();
         form->sourceEditor->setText(text);
@@ -58,8 +58,8 @@ protected:
 
 TEST_F(PreviewPane, TheFirstPageComesAfterTheDelayAndWritesNothing)
 {
-    ASSERT_TRUE(main->NewForm(QStringLiteral("New"), site + "/start page.htm"));
-    auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
+    ASSERT_TRUE(main->openDocumentWindow(QStringLiteral("New"), site + "/start page.htm"));
+    auto* form = qobject_cast<PreviewDocumentWindow*>(main->activeDocumentWindow());
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->previewBrowser->isVisibleTo(form));
     EXPECT_TRUE(pane(form).navigations.isEmpty());
@@ -191,8 +191,8 @@ TEST_F(PreviewPane, TheCopyIsWrittenInTheDocumentsEncoding)
     int n = 0;
     for (const Case& c : cases) {
         const QString path = testsupport::writeFile(site + QString("/doc%1.css").arg(n++), c.file);
-        ASSERT_TRUE(main->NewForm(path)) << c.name;
-        auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
+        ASSERT_TRUE(main->openDocumentWindow(path)) << c.name;
+        auto* form = qobject_cast<PreviewDocumentWindow*>(main->activeDocumentWindow());
         form->firstPageTimer->stop();
         form->sourceEditor->setText(form->sourceEditor->Text() + c.typed);
         form->onPreviewTabClicked(1);
@@ -223,14 +223,14 @@ TEST_F(PreviewPane, AFinishedPageGivesTheEditorTheFocusOfTheActiveDocumentOnly)
     QApplication::setActiveWindow(main.get());
     PreviewDocumentWindow* behind = open("<p>behind</p>");
     PreviewDocumentWindow* front = open("<p>front</p>");
-    ASSERT_EQ(main->ActiveForm(), front);
+    ASSERT_EQ(main->activeDocumentWindow(), front);
     front->onPreviewTabClicked(1);
     pane(front).completeNavigation();
     EXPECT_TRUE(front->sourceEditor->hasFocus());
 
     behind->previewBrowser->navigate(site + "/x.htm");
     pane(behind).completeNavigation();
-    EXPECT_EQ(main->ActiveForm(), front);
+    EXPECT_EQ(main->activeDocumentWindow(), front);
     EXPECT_TRUE(front->sourceEditor->hasFocus());
 }
 

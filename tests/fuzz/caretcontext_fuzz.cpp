@@ -10,9 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int position = in.below(70000) - 10;
     const int start = in.below(100) - 1;
     const QString text = in.restText();
-    const QString code = CaretContext::GetPosInfo(text, position, language);
+    const QString code = CaretContext::caretContextAt(text, position, language);
     if (code.isEmpty() || code.at(0) < u'0' || code.at(0) > u'4' || (code.size() > 1 && code.at(1) != u'\t'))
-        fuzzsupport::fail("GetPosInfo gave a code outside 0..4");
+        fuzzsupport::fail("caretContextAt gave a code outside 0..4");
     CaretContext::isInServer(text, position, CaretContext::serverSymbol(language), start);
     return 0;
 }

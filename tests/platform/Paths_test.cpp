@@ -39,7 +39,7 @@ TEST(Dialogs, ScriptedAnswersAndRecords)
     d.answers = {platform::Answer::Yes};
     EXPECT_EQ(platform::Dialogs::current().yesNo("Q?", "T"), platform::Answer::Yes);
     EXPECT_EQ(platform::Dialogs::current().yesNoCancel("Q2?"), platform::Answer::Cancel);
-    MsgBox("Hello");
+    showMessage("Hello");
     EXPECT_EQ(d.messages(), (QStringList{"Q?", "Q2?", "Hello"}));
     EXPECT_EQ(d.shown[2].title, "Lorvane");
 }

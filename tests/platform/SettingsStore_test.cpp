@@ -25,21 +25,21 @@ protected:
 
 TEST_F(SettingsStoreTest, NamesCompareWithoutCase)
 {
-    SaveSetting("Lorvane11", "XML", "AutoEndTagHighlight", "0");
-    EXPECT_EQ(GetSetting("lorvane11", "xml", "AutoEndTagHighLight", "1"), "0");
-    SaveSetting("LORVANE11", "Xml", "AUTOENDTAGHIGHLIGHT", "1");
-    EXPECT_EQ(GetSetting("Lorvane11", "XML", "AutoEndTagHighlight", "x"), "1");
+    writeSetting("Lorvane11", "XML", "AutoEndTagHighlight", "0");
+    EXPECT_EQ(readSetting("lorvane11", "xml", "AutoEndTagHighLight", "1"), "0");
+    writeSetting("LORVANE11", "Xml", "AUTOENDTAGHIGHLIGHT", "1");
+    EXPECT_EQ(readSetting("Lorvane11", "XML", "AutoEndTagHighlight", "x"), "1");
     // One key, not two: a rewrite under another case replaces the value.
     SettingsStore::reset();
-    EXPECT_EQ(GetSetting("Lorvane11", "XML", "AutoEndTagHighLight", "x"), "1");
+    EXPECT_EQ(readSetting("Lorvane11", "XML", "AutoEndTagHighLight", "x"), "1");
 }
 
 TEST_F(SettingsStoreTest, MissingKeyGivesTheCallersDefault)
 {
-    EXPECT_EQ(GetSetting("Q11", "Previous", "Top", "50"), "50");
-    SaveSetting("Q11", "Previous", "Left", "10");
-    EXPECT_EQ(GetSetting("Q11", "Previous", "Top", "50"), "50");
-    EXPECT_EQ(GetSetting("Q11", "Other", "Left", "d"), "d");
+    EXPECT_EQ(readSetting("Q11", "Previous", "Top", "50"), "50");
+    writeSetting("Q11", "Previous", "Left", "10");
+    EXPECT_EQ(readSetting("Q11", "Previous", "Top", "50"), "50");
+    EXPECT_EQ(readSetting("Q11", "Other", "Left", "d"), "d");
 }
 
 TEST_F(SettingsStoreTest, ValuesRoundTripExactly)
@@ -48,34 +48,34 @@ TEST_F(SettingsStoreTest, ValuesRoundTripExactly)
         "", " leading and trailing ", "a=b=c", "line1\r\nline2", "cr\ronly", "lf\nonly", "tab\there",
         "back\\slash\\n", "[Section]", "key=value\n[other]\nx=y", "Grüße – ✓ 日本", ";comment", "\\"};
     for (int i = 0; i < values.size(); ++i)
-        ASSERT_TRUE(SaveSetting("Lorvane11", "Custom", QString::number(10 + i), values[i]));
+        ASSERT_TRUE(writeSetting("Lorvane11", "Custom", QString::number(10 + i), values[i]));
     SettingsStore::reset(); // read back from the file, not the cache
     for (int i = 0; i < values.size(); ++i)
-        EXPECT_EQ(GetSetting("Lorvane11", "Custom", QString::number(10 + i), "missing"), values[i]) << i;
+        EXPECT_EQ(readSetting("Lorvane11", "Custom", QString::number(10 + i), "missing"), values[i]) << i;
 }
 
 TEST_F(SettingsStoreTest, KeysAndSectionsWithSpecialCharacters)
 {
-    SaveSetting("Tesk Organizer", "a]b", "k=ey", "v");
+    writeSetting("Tesk Organizer", "a]b", "k=ey", "v");
     SettingsStore::reset();
-    EXPECT_EQ(GetSetting("tesk organizer", "A]B", "K=EY"), "v");
+    EXPECT_EQ(readSetting("tesk organizer", "A]B", "K=EY"), "v");
 }
 
 TEST_F(SettingsStoreTest, DeleteApplicationAndReportMissing)
 {
-    SaveSetting("Lorvane11", "Colors", "Tables", "1");
-    SaveSetting("Q11", "Previous", "Top", "5");
-    EXPECT_TRUE(DeleteSetting("Lorvane11"));
-    EXPECT_FALSE(DeleteSetting("Lorvane11"));
-    EXPECT_EQ(GetSetting("Lorvane11", "Colors", "Tables", "8388736"), "8388736");
-    EXPECT_EQ(GetSetting("Q11", "Previous", "Top", "50"), "5");
-    EXPECT_TRUE(DeleteSetting("Q11", "previous"));
-    EXPECT_FALSE(DeleteSetting("Q11", "previous"));
+    writeSetting("Lorvane11", "Colors", "Tables", "1");
+    writeSetting("Q11", "Previous", "Top", "5");
+    EXPECT_TRUE(deleteSetting("Lorvane11"));
+    EXPECT_FALSE(deleteSetting("Lorvane11"));
+    EXPECT_EQ(readSetting("Lorvane11", "Colors", "Tables", "8388736"), "8388736");
+    EXPECT_EQ(readSetting("Q11", "Previous", "Top", "50"), "5");
+    EXPECT_TRUE(deleteSetting("Q11", "previous"));
+    EXPECT_FALSE(deleteSetting("Q11", "previous"));
 }
 
 TEST_F(SettingsStoreTest, FileIsPrivate)
 {
-    SaveSetting("Lorvane11", "Direct", "FTPPassword", "secret");
+    writeSetting("Lorvane11", "Direct", "FTPPassword", "secret");
     const QDir dir(SettingsStore::folder());
     const QStringList files = dir.entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
@@ -85,15 +85,15 @@ TEST_F(SettingsStoreTest, FileIsPrivate)
 
 TEST_F(SettingsStoreTest, UnwritableFolderFailsWithoutLosingValues)
 {
-    SaveSetting("Q11", "Previous", "Top", "5");
+    writeSetting("Q11", "Previous", "Top", "5");
     const QString folder = SettingsStore::folder();
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool saved = SaveSetting("Q11", "Previous", "Top", "6");
+    const bool saved = writeSetting("Q11", "Previous", "Top", "6");
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (saved)
         GTEST_SKIP() << "running as a user who can write anywhere";
     SettingsStore::reset();
-    EXPECT_EQ(GetSetting("Q11", "Previous", "Top"), "5");
+    EXPECT_EQ(readSetting("Q11", "Previous", "Top"), "5");
 }
 
 TEST_F(SettingsStoreTest, InterruptedWriteLeavesOldValuesReadable)
@@ -101,15 +101,15 @@ TEST_F(SettingsStoreTest, InterruptedWriteLeavesOldValuesReadable)
     // A writer killed in the middle never replaces the file: what is on disk
     // is the old file or the new one, whole. Simulate the kill by leaving a
     // half-written temporary file beside the store, as a dead writer would.
-    SaveSetting("Q11", "Previous", "Top", "5");
+    writeSetting("Q11", "Previous", "Top", "5");
     const QDir dir(SettingsStore::folder());
     const QString file = dir.filePath(dir.entryList(QDir::Files).first());
     testsupport::writeFile(file + ".XyZ123", "[Previous]\nTop=");
     SettingsStore::reset();
-    EXPECT_EQ(GetSetting("Q11", "Previous", "Top"), "5");
-    EXPECT_TRUE(SaveSetting("Q11", "Previous", "Top", "7"));
+    EXPECT_EQ(readSetting("Q11", "Previous", "Top"), "5");
+    EXPECT_TRUE(writeSetting("Q11", "Previous", "Top", "7"));
     SettingsStore::reset();
-    EXPECT_EQ(GetSetting("Q11", "Previous", "Top"), "7");
+    EXPECT_EQ(readSetting("Q11", "Previous", "Top"), "7");
 }
 
 TEST_F(SettingsStoreTest, SettingListStates)
@@ -133,11 +133,11 @@ TEST_F(SettingsStoreTest, SettingListStates)
     EXPECT_EQ(one.entries, QStringList{".bmp"});
 
     // Count present, entries missing: each reads as "-1".
-    SaveSetting("Lorvane11", "CustomTags", "Count", "2");
+    writeSetting("Lorvane11", "CustomTags", "Count", "2");
     EXPECT_EQ(SettingList::read("Lorvane11", "CustomTags").entries, (QStringList{"-1", "-1"}));
 
     // A damaged Count counts as never saved.
-    SaveSetting("Lorvane11", "CustomTags", "Count", "lots");
+    writeSetting("Lorvane11", "CustomTags", "Count", "lots");
     EXPECT_FALSE(SettingList::read("Lorvane11", "CustomTags").saved);
 }
 
@@ -181,20 +181,20 @@ TEST_F(SettingsStoreTest, EveryNameAndValueReadsBackAsWritten)
         {"nul", "Custom", "n" + nul, nul + "v"},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(SaveSetting("Lorvane11", c.section, c.key, c.value)) << c.name;
+        EXPECT_TRUE(writeSetting("Lorvane11", c.section, c.key, c.value)) << c.name;
     SettingsStore::reset();  // the next start reads the file
     for (const auto& c : cases)
-        EXPECT_EQ(GetSetting("Lorvane11", c.section, c.key, "missing"), c.value) << c.name;
+        EXPECT_EQ(readSetting("Lorvane11", c.section, c.key, "missing"), c.value) << c.name;
 }
 
 TEST_F(SettingsStoreTest, ApplicationNamesKeepTheirOwnFiles)
 {
     const QStringList apps = {"a/b", "a_b", "a%2fb", "..", "/"};
     for (int i = 0; i < apps.size(); ++i)
-        ASSERT_TRUE(SaveSetting(apps[i], "S", "K", QString::number(i))) << apps[i].toStdString();
+        ASSERT_TRUE(writeSetting(apps[i], "S", "K", QString::number(i))) << apps[i].toStdString();
     SettingsStore::reset();
     for (int i = 0; i < apps.size(); ++i)
-        EXPECT_EQ(GetSetting(apps[i], "S", "K"), QString::number(i)) << apps[i].toStdString();
+        EXPECT_EQ(readSetting(apps[i], "S", "K"), QString::number(i)) << apps[i].toStdString();
 }
 
 TEST_F(SettingsStoreTest, FilesOfEarlierRunsReadAsBefore)
@@ -221,7 +221,7 @@ TEST_F(SettingsStoreTest, FilesOfEarlierRunsReadAsBefore)
         {"Previous", "junk line", "missing"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GetSetting("Q11", c.section, c.key, "missing"), QString::fromUtf8(c.value)) << c.key;
+        EXPECT_EQ(readSetting("Q11", c.section, c.key, "missing"), QString::fromUtf8(c.value)) << c.key;
 }
 
 TEST_F(SettingsStoreTest, FilesSavedByOtherEditorsReadAsTheyShow)
@@ -250,10 +250,10 @@ TEST_F(SettingsStoreTest, FilesSavedByOtherEditorsReadAsTheyShow)
         testsupport::clearSettings();
         const QString file = SettingsStore::folder() + "/lorvane11.ini";
         testsupport::writeFile(file, c.bytes);
-        EXPECT_EQ(GetSetting("Lorvane11", "Colors", "Other", "missing"), "255") << c.name;
-        EXPECT_EQ(GetSetting("Lorvane11", "Custom", "10", "missing"), QString::fromUtf8("caf\xC3\xA9")) << c.name;
+        EXPECT_EQ(readSetting("Lorvane11", "Colors", "Other", "missing"), "255") << c.name;
+        EXPECT_EQ(readSetting("Lorvane11", "Custom", "10", "missing"), QString::fromUtf8("caf\xC3\xA9")) << c.name;
         // The next save keeps what the file held.
-        ASSERT_TRUE(SaveSetting("Lorvane11", "Settings", "Fontsize", "12")) << c.name;
+        ASSERT_TRUE(writeSetting("Lorvane11", "Settings", "Fontsize", "12")) << c.name;
         EXPECT_EQ(testsupport::readFile(file),
                   "[Colors]\nOther=255\n[Custom]\n10=caf\xC3\xA9\n[Settings]\nFontsize=12\n") << c.name;
     }
@@ -261,54 +261,54 @@ TEST_F(SettingsStoreTest, FilesSavedByOtherEditorsReadAsTheyShow)
 
 TEST_F(SettingsStoreTest, AChangeByAnotherProgramIsReadAgain)
 {
-    ASSERT_TRUE(SaveSetting("Q11", "Previous", "Top", "5"));
-    EXPECT_EQ(GetSetting("Q11", "Previous", "Top"), "5");
+    ASSERT_TRUE(writeSetting("Q11", "Previous", "Top", "5"));
+    EXPECT_EQ(readSetting("Q11", "Previous", "Top"), "5");
     // Another instance replaces the file (same size, so only the stat shows it).
     const QString file = SettingsStore::folder() + "/q11.ini";
     const QString next = file + ".new";
     testsupport::writeFile(next, "[Previous]\nTop=6\n");
     ASSERT_TRUE(QFile::remove(file) && QFile::rename(next, file));
-    EXPECT_EQ(GetSetting("Q11", "Previous", "Top"), "6");
+    EXPECT_EQ(readSetting("Q11", "Previous", "Top"), "6");
 }
 
 TEST_F(SettingsStoreTest, ABatchWritesEachFileOnceWhenItEnds)
 {
-    ASSERT_TRUE(SaveSetting("Q11", "Previous", "Top", "5"));
+    ASSERT_TRUE(writeSetting("Q11", "Previous", "Top", "5"));
     const QString file = SettingsStore::folder() + "/q11.ini";
     const QByteArray before = testsupport::readFile(file);
     {
         SettingsStore::Batch batch;
-        EXPECT_TRUE(SaveSetting("Q11", "Previous", "Top", "6"));
-        EXPECT_TRUE(SaveSetting("Q11", "Previous", "Left", "7"));
-        EXPECT_TRUE(SaveSetting("Lorvane11", "Direct", "FilePath", "/home"));
+        EXPECT_TRUE(writeSetting("Q11", "Previous", "Top", "6"));
+        EXPECT_TRUE(writeSetting("Q11", "Previous", "Left", "7"));
+        EXPECT_TRUE(writeSetting("Lorvane11", "Direct", "FilePath", "/home"));
         {
             SettingsStore::Batch inner;
-            EXPECT_TRUE(SaveSetting("Q11", "RecentFiles", "0", "a.htm"));
+            EXPECT_TRUE(writeSetting("Q11", "RecentFiles", "0", "a.htm"));
             EXPECT_TRUE(inner.commit());  // joins the outer batch
         }
         // Read back from memory; nothing has reached the disk yet.
-        EXPECT_EQ(GetSetting("q11", "previous", "top"), "6");
+        EXPECT_EQ(readSetting("q11", "previous", "top"), "6");
         EXPECT_EQ(testsupport::readFile(file), before);
         EXPECT_FALSE(QFile::exists(SettingsStore::folder() + "/lorvane11.ini"));
     }
     SettingsStore::reset();
-    EXPECT_EQ(GetSetting("Q11", "Previous", "Top"), "6");
-    EXPECT_EQ(GetSetting("Q11", "Previous", "Left"), "7");
-    EXPECT_EQ(GetSetting("Q11", "RecentFiles", "0"), "a.htm");
-    EXPECT_EQ(GetSetting("Lorvane11", "Direct", "FilePath"), "/home");
+    EXPECT_EQ(readSetting("Q11", "Previous", "Top"), "6");
+    EXPECT_EQ(readSetting("Q11", "Previous", "Left"), "7");
+    EXPECT_EQ(readSetting("Q11", "RecentFiles", "0"), "a.htm");
+    EXPECT_EQ(readSetting("Lorvane11", "Direct", "FilePath"), "/home");
 }
 
 TEST_F(SettingsStoreTest, AFailedBatchLeavesTheOldFileWholeAndSaysSo)
 {
-    ASSERT_TRUE(SaveSetting("Q11", "Previous", "Top", "5"));
+    ASSERT_TRUE(writeSetting("Q11", "Previous", "Top", "5"));
     const QString file = SettingsStore::folder() + "/q11.ini";
     int troubles = 0;
     SettingsStore::setTroubleHandler([&] { ++troubles; });
     bool committed = true;
     {
         SettingsStore::Batch batch;
-        SaveSetting("Q11", "Previous", "Top", "6");
-        SaveSetting("Q11", "Previous", "Left", "7");
+        writeSetting("Q11", "Previous", "Top", "6");
+        writeSetting("Q11", "Previous", "Left", "7");
         // The file is replaced by a folder before the batch ends: even root
         // cannot write there.
         QFile::remove(file);
@@ -320,7 +320,7 @@ TEST_F(SettingsStoreTest, AFailedBatchLeavesTheOldFileWholeAndSaysSo)
     EXPECT_FALSE(committed);
     EXPECT_EQ(troubles, 1);
     EXPECT_TRUE(QFileInfo(file).isDir());
-    EXPECT_EQ(GetSetting("Q11", "Previous", "Left", "none"), "none");
+    EXPECT_EQ(readSetting("Q11", "Previous", "Left", "none"), "none");
 }
 
 TEST_F(SettingsStoreTest, OnlyRegularFilesAreRead)
@@ -337,7 +337,7 @@ TEST_F(SettingsStoreTest, OnlyRegularFilesAreRead)
         ASSERT_TRUE(c.make()) << c.name;
         int troubles = 0;
         SettingsStore::setTroubleHandler([&] { ++troubles; });
-        auto read = std::async(std::launch::async, [] { return GetSetting("Lorvane11", "Settings", "Fontsize", "8.5"); });
+        auto read = std::async(std::launch::async, [] { return readSetting("Lorvane11", "Settings", "Fontsize", "8.5"); });
         if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
             // Let the blocked reader go before failing.
             const int fd = ::open(QFile::encodeName(file), O_WRONLY | O_NONBLOCK);
@@ -348,8 +348,8 @@ TEST_F(SettingsStoreTest, OnlyRegularFilesAreRead)
             FAIL() << c.name << ": the read blocked";
         }
         EXPECT_EQ(read.get(), "8.5") << c.name;
-        EXPECT_FALSE(SaveSetting("Lorvane11", "Settings", "Fontsize", "12")) << c.name;
-        EXPECT_EQ(GetSetting("Lorvane11", "Settings", "Fontsize", "8.5"), "8.5") << c.name;
+        EXPECT_FALSE(writeSetting("Lorvane11", "Settings", "Fontsize", "12")) << c.name;
+        EXPECT_EQ(readSetting("Lorvane11", "Settings", "Fontsize", "8.5"), "8.5") << c.name;
         EXPECT_FALSE(SettingsStore::usable("Lorvane11")) << c.name;
         EXPECT_TRUE(SettingsStore::usable("Q11")) << c.name;
         SettingsStore::setTroubleHandler({});
@@ -375,8 +375,8 @@ TEST_F(SettingsStoreTest, AFileTooLargeForTheStoreIsLeftAlone)
     SettingsStore::setTroubleHandler([&] { ++troubles; });
     {
         testsupport::Watchdog watchdog("reading a 1 GB settings file", 15);
-        EXPECT_EQ(GetSetting("Lorvane11", "Settings", "Fontsize", "8.5"), "8.5");
-        EXPECT_FALSE(SaveSetting("Lorvane11", "Settings", "Fontsize", "12"));
+        EXPECT_EQ(readSetting("Lorvane11", "Settings", "Fontsize", "8.5"), "8.5");
+        EXPECT_FALSE(writeSetting("Lorvane11", "Settings", "Fontsize", "12"));
     }
     SettingsStore::setTroubleHandler({});
     EXPECT_GE(troubles, 1);

@@ -31,10 +31,10 @@ protected:
     {
         testsupport::clearSettings();
         main = std::make_unique<MainWindow>();
-        main->UseIE = false;
+        main->hasPreviewPane = false;
         main->show();
-        ASSERT_TRUE(main->NewForm());
-        form = qobject_cast<EditorWindow*>(main->ActiveForm());
+        ASSERT_TRUE(main->openDocumentWindow());
+        form = qobject_cast<EditorWindow*>(main->activeDocumentWindow());
         ASSERT_NE(form, nullptr);
         main->TreeView1 = new platform::TreeView(main.get());
     }
@@ -81,7 +81,7 @@ protected:
         form->sourceEditor->setText(QString(marked).remove(at, 1));
         form->sourceEditor->setSelStart(at);
     }
-    void show(qsizetype tagStart) { main->ShowAttr(tagStart); }
+    void show(qsizetype tagStart) { main->showAttributeList(tagStart); }
     // Text and caret, the caret marked "|".
     QString marked() const
     {
@@ -197,7 +197,7 @@ TEST_F(CompletionPopupWindow, AttributeListOfTheElementTyped)
         {"<p class=\"|\">", 1, false, {}},     // inside a value
     };
     for (const Case& c : cases) {
-        main->HideAttr();
+        main->hideAttributeList();
         put(QString::fromUtf8(c.marked));
         show(c.tagStart);
         EXPECT_EQ(popupShown(), c.shown) << c.marked;
@@ -234,8 +234,8 @@ TEST_F(CompletionPopupWindow, AttributeListCacheAndStates)
     EXPECT_TRUE(popupShown());
     EXPECT_EQ(tag(form->attributesList), CompletionPopup::attributeListKey("Popup 1.0", "pre"));
 
-    // HideAttr empties the attribute list and its key; the tag list stays.
-    main->HideAttr();
+    // hideAttributeList empties the attribute list and its key; the tag list stays.
+    main->hideAttributeList();
     EXPECT_FALSE(popupShown());
     EXPECT_FALSE(tagsShown());
     EXPECT_FALSE(attributesShown());
@@ -290,11 +290,11 @@ TEST_F(CompletionPopupWindow, AcceptingTagListEntries)
         {"comment", "x <|", 3, "", "!--", "x <!--  |  -->"},
     };
     for (const Case& c : cases) {
-        main->HideAttr();
+        main->hideAttributeList();
         put(QString::fromUtf8(c.before));
         show(c.tagStart);
         // the caller's partial word, as the key-up logic keeps it
-        form->strAtt = main->GetStrAtt(c.tagStart);
+        form->strAtt = main->attributeWordAt(c.tagStart);
         EXPECT_EQ(form->strAtt, QString::fromUtf8(c.strAtt)) << c.what;
         form->completionPopup->show();
         form->tagsList->show();
@@ -329,9 +329,9 @@ TEST_F(CompletionPopupWindow, AcceptingAttributes)
         {"before text of the tag", "<p |x>", "class=", "<p class=\"|\" x>"},
     };
     for (const Case& c : cases) {
-        main->HideAttr();
+        main->hideAttributeList();
         put(QString::fromUtf8(c.before));
-        form->strAtt = main->GetStrAtt(1);
+        form->strAtt = main->attributeWordAt(1);
         show(1);
         ASSERT_TRUE(attributesShown()) << c.what;
         choose(form->attributesList, QString::fromUtf8(c.entry));
@@ -356,7 +356,7 @@ TEST_F(CompletionPopupWindow, AttributeFromTheTreeAfterAnElementFromTheList)
     ASSERT_EQ(marked(), "<div |");
     // The tag list keeps its own flag while the popup is hidden; the
     // attribute still lands as an attribute, the caret between its quotes.
-    main->InsertAttr(QStringLiteral("align=\"\""));
+    main->insertAttribute(QStringLiteral("align=\"\""));
     EXPECT_EQ(marked(), "<div align=\"|\"");
 }
 
@@ -383,7 +383,7 @@ TEST_F(CompletionPopupWindow, LeftClickInTheEditor)
         {"a drag selection", "1", "<p |class>", 2, "1", "1", "", false, -1},
     };
     for (const Case& c : cases) {
-        main->HideAttr();
+        main->hideAttributeList();
         form->strAtt.clear();
         settings::write(settings::prefs::PopupTag, QString::fromUtf8(c.popupTag));
         put(QString::fromUtf8(c.marked));
@@ -398,7 +398,7 @@ TEST_F(CompletionPopupWindow, LeftClickInTheEditor)
 
     // Other buttons, and script documents, change nothing.
     settings::write(settings::prefs::PopupTag, QStringLiteral("1"));
-    main->HideAttr();
+    main->hideAttributeList();
     form->TagType.clear();
     put("<p |>");
     form->onEditorMouseUp(Qt::RightButton);
@@ -454,7 +454,7 @@ TEST_F(CompletionPopupWindow, RealXhtmlTransitional)
     show(1);
     choose(form->tagsList, QStringLiteral("img"));
     form->onTagsListDoubleClicked();
-    form->strAtt = main->GetStrAtt(1);
+    form->strAtt = main->attributeWordAt(1);
     show(1);
     choose(form->attributesList, QStringLiteral("src="));
     form->onAttributesListDoubleClicked();

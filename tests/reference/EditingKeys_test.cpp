@@ -68,8 +68,8 @@ TEST_F(EditingKeys, EachKeyIsOneUndoStepOrNothing)
                 SCOPED_TRACE(row.name + (selection ? ", over a selection" : ", at the caret") + ", AutoTab "
                              + autoTab.toStdString());
                 // A document of its own: no step of an earlier row to undo.
-                ASSERT_TRUE(main->NewForm());
-                form = qobject_cast<EditorWindow*>(main->ActiveForm());
+                ASSERT_TRUE(main->openDocumentWindow());
+                form = qobject_cast<EditorWindow*>(main->activeDocumentWindow());
                 ASSERT_NE(form, nullptr);
                 form->sourceEditor->setFocus();
                 load(text, 8);

@@ -23,12 +23,12 @@ protected:
     {
         testsupport::clearSettings();
         main = std::make_unique<MainWindow>();
-        main->UseIE = false;
+        main->hasPreviewPane = false;
         main->AddTags();
         main->resize(900, 700);
         main->show();
-        ASSERT_TRUE(main->NewForm());
-        form = qobject_cast<EditorWindow*>(main->ActiveForm());
+        ASSERT_TRUE(main->openDocumentWindow());
+        form = qobject_cast<EditorWindow*>(main->activeDocumentWindow());
         ASSERT_NE(form, nullptr);
         form->sourceEditor->setFocus();
     }

@@ -201,7 +201,7 @@ TEST_F(KeystrokePopup, AnInsertionWhileTheListIsOpenClosesIt)
              n.setSelected(true);
              emit main->TreeView1->DblClick();
          }, QStringLiteral("x <ta&nbsp;")},
-        {"insertion service", [&] { main->PortableColor(QStringLiteral("&nbsp;")); }, QStringLiteral("x <ta&nbsp;")},
+        {"insertion service", [&] { main->insertMarkup(QStringLiteral("&nbsp;")); }, QStringLiteral("x <ta&nbsp;")},
         {"colour bar", [&] { main->picTools_MouseDown(1, 1, 0, 250, 100); }, QStringLiteral("x <ta#2D0000")},
         {"colour chooser", [&] {
              boxes.colors = {std::optional<quint32>(0x0F00FF)};

@@ -197,9 +197,9 @@ TEST(ReferenceTree, CustomList)
     for (const Case& c : cases) {
         testsupport::clearSettings();
         const QString app = QStringLiteral("Lorvane11"), section = QStringLiteral("CustomTags");
-        SaveSetting(app, section, QStringLiteral("Count"), QString::fromUtf8(c.count));
+        writeSetting(app, section, QStringLiteral("Count"), QString::fromUtf8(c.count));
         for (int i = 0; i < c.stored.size(); ++i)
-            SaveSetting(app, section, QString::number(i), c.stored[i]);
+            writeSetting(app, section, QString::number(i), c.stored[i]);
         TreeView tree;
         build(tree, ReferenceSettings::read());
         EXPECT_EQ(childTexts(topNamed(tree, QStringLiteral("Custom List"))), c.children) << c.count;
@@ -253,7 +253,7 @@ TEST(ReferenceTree, AddTagsBuildsTheMainWindowsTreeAndRebuildsIt)
     testsupport::clearSettings();
     MainWindow window;
     window.ServerLanguage = QStringLiteral("ASP");
-    SaveSetting(QStringLiteral("Lorvane11"), QStringLiteral("Server"), QStringLiteral("Language"), QStringLiteral("PHP"));
+    writeSetting(QStringLiteral("Lorvane11"), QStringLiteral("Server"), QStringLiteral("Language"), QStringLiteral("PHP"));
     window.AddTags();
     ASSERT_NE(window.TreeView1, nullptr);
     EXPECT_EQ(window.ServerLanguage, QStringLiteral("PHP"));

@@ -32,12 +32,12 @@ protected:
     void SetUp() override
     {
         testsupport::clearSettings();
-        SaveSetting(settings::PreferencesApp, settings::CustomTagsSection, QStringLiteral("Count"),
+        writeSetting(settings::PreferencesApp, settings::CustomTagsSection, QStringLiteral("Count"),
                     QStringLiteral("1"));
-        SaveSetting(settings::PreferencesApp, settings::CustomTagsSection, QStringLiteral("0"),
+        writeSetting(settings::PreferencesApp, settings::CustomTagsSection, QStringLiteral("0"),
                     QStringLiteral("<!-- mine -->"));
         main = std::make_unique<MainWindow>();
-        main->UseIE = false;
+        main->hasPreviewPane = false;
         main->resize(1000, 800);
         main->show();
         main->AddTags();
@@ -52,8 +52,8 @@ protected:
 
     void openDocument()
     {
-        ASSERT_TRUE(main->NewForm());
-        form = main->ActiveForm();
+        ASSERT_TRUE(main->openDocumentWindow());
+        form = main->activeDocumentWindow();
         ASSERT_NE(form, nullptr);
     }
 
@@ -253,7 +253,7 @@ TEST_F(TreeCommandsWindow, DoubleClickWithoutADocumentDoesNothing)
     const TreeNode p = node({"XHTML1 Transitional", "p"});
     doubleClick(p);
     EXPECT_FALSE(p.Expanded());
-    EXPECT_EQ(main->ActiveForm(), nullptr);
+    EXPECT_EQ(main->activeDocumentWindow(), nullptr);
 }
 
 TEST_F(TreeCommandsWindow, OpeningDateTimeFillsTheStampsFromTheClock)

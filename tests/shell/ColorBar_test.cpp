@@ -25,7 +25,7 @@ std::unique_ptr<MainWindow> mainWindowWithText(const QString& text)
     shell::setCommandLine(QString());
     auto w = std::make_unique<MainWindow>();
     w->loadInitialState();
-    DocumentWindow* form = w->ActiveForm();
+    DocumentWindow* form = w->activeDocumentWindow();
     form->sourceEditor->setText(text);
     form->Saver = true;
     return w;
@@ -67,7 +67,7 @@ TEST(ColorBar, PointToSwatch)
 TEST(ColorBar, SwatchClickReplacesTheSelectionWithAnUndoStep)
 {
     auto w = mainWindowWithText(QStringLiteral("<p>red</p>"));
-    DocumentWindow* form = w->ActiveForm();
+    DocumentWindow* form = w->activeDocumentWindow();
     form->sourceEditor->setSelStart(3);
     form->sourceEditor->setSelLength(3);
     w->picTools_MouseDown(1, 1, 0, 250, 100);
@@ -91,7 +91,7 @@ TEST(ColorBar, ClicksOffASwatchDoNothing)
     };
     for (const Case& c : cases) {
         auto w = mainWindowWithText(QStringLiteral("abc"));
-        DocumentWindow* form = w->ActiveForm();
+        DocumentWindow* form = w->activeDocumentWindow();
         form->sourceEditor->setSelStart(1);
         w->picTools_MouseDown(c.toolbar, c.button, 0, c.x, c.y);
         EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("abc")) << c.name;
@@ -111,7 +111,7 @@ TEST(ColorBar, EveryMouseButtonPicksTheSwatchUnderIt)
     for (const Case& c : cases) {
         auto w = mainWindowWithText(QStringLiteral("a|b"));
         w->show();
-        DocumentWindow* form = w->ActiveForm();
+        DocumentWindow* form = w->activeDocumentWindow();
         form->sourceEditor->select(1, 1);
         const QPoint at(platform::twipsToPixels(c.x), platform::twipsToPixels(100));
         QTest::mousePress(w->picTools[1], c.button, {}, at);
@@ -126,5 +126,5 @@ TEST(ColorBar, NoDocumentCountedNoInsertion)
     auto w = mainWindowWithText(QStringLiteral("abc"));
     w->documentCounterEdit->setText(QStringLiteral("0"));
     w->picTools_MouseDown(1, 1, 0, 250, 100);
-    EXPECT_EQ(w->ActiveForm()->sourceEditor->Text(), QStringLiteral("abc"));
+    EXPECT_EQ(w->activeDocumentWindow()->sourceEditor->Text(), QStringLiteral("abc"));
 }

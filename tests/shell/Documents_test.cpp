@@ -37,7 +37,7 @@ struct Session {
     {
         testsupport::clearSettings();
         w = std::make_unique<MainWindow>();
-        w->UseIE = useIE;
+        w->hasPreviewPane = useIE;
         site = testsupport::makeTempFolder();
         w->fileList.Path = site;
         w->show();
@@ -48,7 +48,7 @@ struct Session {
     {
         return testsupport::writeFile(site + QLatin1Char('/') + name, bytes);
     }
-    EditorWindow* active() const { return qobject_cast<EditorWindow*>(w->ActiveForm()); }
+    EditorWindow* active() const { return qobject_cast<EditorWindow*>(w->activeDocumentWindow()); }
     // Closes the active document window as its close box would.
     bool closeActive()
     {
@@ -140,7 +140,7 @@ TEST(Documents, RoutingOfNamesInTheWebsiteManager)
         s.file("photo.png", "not really a picture");
         s.file("song.wav", "RIFF");
         if (c.documentOpen) {
-            ASSERT_TRUE(s.w->NewForm());
+            ASSERT_TRUE(s.w->openDocumentWindow());
         }
         const qsizetype before = s.windows();
         platform::ScriptedDialogs answers;
@@ -178,7 +178,7 @@ TEST(Documents, DialogsOpenFreshEachTime)
     // inherit the first one's size.
     Session s;
     s.file("photo.GIF", testsupport::readFile(testsupport::dataPath("images/photo.gif")));
-    ASSERT_TRUE(s.w->NewForm());
+    ASSERT_TRUE(s.w->openDocumentWindow());
     DialogRecorder recorder;
     s.w->onFileListDoubleClicked("photo.GIF");
     s.w->onFileListDoubleClicked("other.png");
@@ -189,7 +189,7 @@ TEST(Documents, DialogsOpenFreshEachTime)
 TEST(Documents, EmptyDocumentExtensionOpensNothing)
 {
     testsupport::clearSettings();
-    SaveSetting(settings::PreferencesApp, settings::DocTypesSection, QStringLiteral("Count"), QStringLiteral("0"));
+    writeSetting(settings::PreferencesApp, settings::DocTypesSection, QStringLiteral("Count"), QStringLiteral("0"));
     shell::setCommandLine(QString());
     auto w = std::make_unique<MainWindow>();
     w->loadInitialState();
@@ -242,14 +242,14 @@ TEST(Documents, OpenFilterAndMultipleFiles)
 TEST(Documents, UntitledNumbersAreNotReused)
 {
     Session s;
-    ASSERT_TRUE(s.w->NewForm());
-    ASSERT_TRUE(s.w->NewForm());
+    ASSERT_TRUE(s.w->openDocumentWindow());
+    ASSERT_TRUE(s.w->openDocumentWindow());
     EXPECT_EQ(s.active()->caption(), "New 2");
     EXPECT_EQ(s.w->MDIArea->currentSubWindow()->windowTitle(), "New 2");
     EXPECT_EQ(s.counter(), "2");
     ASSERT_TRUE(s.closeActive());
     EXPECT_EQ(s.counter(), "1");
-    ASSERT_TRUE(s.w->NewForm());
+    ASSERT_TRUE(s.w->openDocumentWindow());
     EXPECT_EQ(s.active()->caption(), "New 3");
     EXPECT_EQ(s.counter(), "2");
     EXPECT_EQ(s.windows(), 2);
@@ -260,13 +260,13 @@ TEST(Documents, CounterFollowsTheWindows)
     Session s;
     const QString page = s.file("page.htm");
     // The same file twice gives two windows.
-    ASSERT_TRUE(s.w->NewForm(page));
-    ASSERT_TRUE(s.w->NewForm(page));
+    ASSERT_TRUE(s.w->openDocumentWindow(page));
+    ASSERT_TRUE(s.w->openDocumentWindow(page));
     EXPECT_EQ(s.active()->caption(), page);
     EXPECT_TRUE(s.active()->Saver);
     EXPECT_EQ(s.counter(), "2");
     // A failed load leaves no window behind.
-    EXPECT_FALSE(s.w->NewForm(s.site + "/gone.htm"));
+    EXPECT_FALSE(s.w->openDocumentWindow(s.site + "/gone.htm"));
     EXPECT_EQ(s.windows(), 2);
     EXPECT_EQ(s.counter(), "2");
     // Destroyed without a close request, the window still leaves the count.
@@ -282,8 +282,8 @@ TEST(Documents, CounterFollowsTheWindows)
 TEST(Documents, StatusPanelsEmptyOnceTheLastDocumentCloses)
 {
     Session s;
-    ASSERT_TRUE(s.w->NewForm(s.file("one.htm", "<p>one</p>\r\n<p>two</p>")));
-    ASSERT_TRUE(s.w->NewForm(s.file("two.htm", "<p>x</p>")));
+    ASSERT_TRUE(s.w->openDocumentWindow(s.file("one.htm", "<p>one</p>\r\n<p>two</p>")));
+    ASSERT_TRUE(s.w->openDocumentWindow(s.file("two.htm", "<p>x</p>")));
     s.active()->sourceEditor->setSelStart(3);
     EXPECT_EQ(s.w->mainStatusBar->panelText(2), QStringLiteral("8 bytes"));
     EXPECT_EQ(s.w->mainStatusBar->panelText(6), QStringLiteral("1"));
@@ -323,15 +323,15 @@ TEST(Documents, DropsOpenDocumentsByFileName)
 TEST(Documents, PreviewWindowsTakeTheFirstPage)
 {
     Session s(true);
-    ASSERT_TRUE(s.w->NewForm(QStringLiteral("New"), QStringLiteral("Manual")));
+    ASSERT_TRUE(s.w->openDocumentWindow(QStringLiteral("New"), QStringLiteral("Manual")));
     EXPECT_TRUE(s.active()->hasPreviewPane());
     EXPECT_TRUE(s.w->InitNav.endsWith("documentation/manual.htm"));
-    ASSERT_TRUE(s.w->NewForm(QStringLiteral("New"), QStringLiteral("http://example.org/")));
+    ASSERT_TRUE(s.w->openDocumentWindow(QStringLiteral("New"), QStringLiteral("http://example.org/")));
     EXPECT_EQ(s.w->InitNav, "http://example.org/");
 
     Session plain(false);
     plain.w->InitNav = "kept";
-    ASSERT_TRUE(plain.w->NewForm());
+    ASSERT_TRUE(plain.w->openDocumentWindow());
     EXPECT_FALSE(plain.active()->hasPreviewPane());
     EXPECT_EQ(plain.w->InitNav, "kept");
 }
@@ -373,7 +373,7 @@ TEST(Documents, ClosePrompt)
         Session s;
         const QString page = s.file("page.htm", "original");
         const QString existing = s.file("existing.htm", "existing");
-        ASSERT_TRUE(c.doc == Doc::Titled ? s.w->NewForm(page) : s.w->NewForm()) << c.name;
+        ASSERT_TRUE(c.doc == Doc::Titled ? s.w->openDocumentWindow(page) : s.w->openDocumentWindow()) << c.name;
         EditorWindow* form = s.active();
         form->sourceEditor->setText(QString::fromUtf8(c.text));
         form->Saver = c.saver;
@@ -424,7 +424,7 @@ TEST(Documents, FailedSaveOnCloseKeepsTheWindow)
     Session s;
     const QString folder = s.site + "/sub";
     const QString page = testsupport::writeFile(folder + "/page.htm", "original");
-    ASSERT_TRUE(s.w->NewForm(page));
+    ASSERT_TRUE(s.w->openDocumentWindow(page));
     s.active()->sourceEditor->setText("changed");
     s.active()->Saver = false;
     ASSERT_TRUE(QDir(folder).removeRecursively());
@@ -455,7 +455,7 @@ TEST(Documents, OpenedAndSavedFilesComeBackByteForByte)
     for (const Case& c : cases) {
         Session s;
         const QString page = s.file("page.htm", c.bytes);
-        ASSERT_TRUE(s.w->NewForm(page)) << c.name;
+        ASSERT_TRUE(s.w->openDocumentWindow(page)) << c.name;
         s.active()->Saver = false;
         platform::ScriptedDialogs answers;
         answers.answers << platform::Answer::Yes;
@@ -479,7 +479,7 @@ TEST(Documents, TextTheFileEncodingLacksIsNotLost)
     for (const Case& c : cases) {
         Session s;
         const QString page = s.file(c.name, QByteArray("caf\xe9"));
-        ASSERT_TRUE(s.w->NewForm(page)) << c.name;
+        ASSERT_TRUE(s.w->openDocumentWindow(page)) << c.name;
         s.active()->sourceEditor->setText(QString::fromUtf8("caf\xc3\xa9 \xe4\xb8\xad"));
         s.active()->Saver = false;
         platform::ScriptedDialogs answers;

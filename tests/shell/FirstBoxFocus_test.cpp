@@ -120,7 +120,7 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
         auto w = std::make_unique<MainWindow>();
         w->fileList.Path = testsupport::makeTempFolder();
         w->show();
-        w->NewForm();
+        w->openDocumentWindow();
         bool shown = false;
         bool onExpected = false;
         std::string focusedClass = "nothing";

@@ -35,14 +35,14 @@ struct Session {
         w = std::make_unique<MainWindow>();
         w->fileList.Path = testsupport::makeTempFolder();
         w->show();
-        w->NewForm();
+        w->openDocumentWindow();
         editor().setText(QStringLiteral("page"));
         editor().setSelStart(4);
         QApplication::setActiveWindow(w.get());
         editor().setFocus();
     }
     ~Session() { dialogs::setShowHook([](QDialog&) {}); }
-    platform::RichEditor& editor() const { return *w->ActiveForm()->sourceEditor; }
+    platform::RichEditor& editor() const { return *w->activeDocumentWindow()->sourceEditor; }
 };
 
 // Settings opened from its menu item, really shown and active as a person

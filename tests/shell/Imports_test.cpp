@@ -73,12 +73,12 @@ struct Session {
     {
         testsupport::clearSettings();
         w = std::make_unique<MainWindow>();
-        w->UseIE = false;
+        w->hasPreviewPane = false;
         w->fileList.Path = testsupport::makeTempFolder();
         w->show();
     }
     qsizetype windows() const { return w->MDIArea->subWindowList().size(); }
-    EditorWindow* active() const { return qobject_cast<EditorWindow*>(w->ActiveForm()); }
+    EditorWindow* active() const { return qobject_cast<EditorWindow*>(w->activeDocumentWindow()); }
     QString text() const { return active()->sourceEditor->Text(); }
     QString status() const { return w->mainStatusBar->panelText(4); }
     // File > Open From Internet, answered with `address`.
@@ -310,7 +310,7 @@ TEST(ImportText, CancelledDialogImportsNothing)
     s.w->onImportDelimitedTriggered();
     EXPECT_EQ(s.windows(), 0);
 
-    s.w->NewForm();
+    s.w->openDocumentWindow();
     s.active()->sourceEditor->setText(QStringLiteral("<p>keep</p>"));
     s.dialogs.openResults = {{QString()}};
     s.w->onImportAtCaretTriggered();
@@ -329,7 +329,7 @@ TEST(ImportText, ToCurrentDocumentReplacesTheSelectionAsOneUndoStep)
     };
     for (const Case& c : cases) {
         Session s;
-        s.w->NewForm();
+        s.w->openDocumentWindow();
         platform::RichEditor* ed = s.active()->sourceEditor;
         ed->setText(QStringLiteral("ab<i>XY</i>cd"));
         ed->setSelStart(2);
@@ -348,7 +348,7 @@ TEST(ImportText, ToCurrentDocumentReplacesTheSelectionAsOneUndoStep)
 TEST(ImportText, ToCurrentDocumentOfAnotherKindInsertsNothing)
 {
     Session s;
-    s.w->NewForm();
+    s.w->openDocumentWindow();
     s.active()->sourceEditor->setText(QStringLiteral("<p>keep</p>"));
     s.active()->Saver = true;
     const QString page = testsupport::writeFile(s.w->fileList.Path + QStringLiteral("/page.html"), "<p>x</p>");
@@ -361,7 +361,7 @@ TEST(ImportText, ToCurrentDocumentOfAnotherKindInsertsNothing)
 TEST(ImportTable, HandsTheChosenFileToTheImporter)
 {
     Session s;
-    s.w->NewForm();
+    s.w->openDocumentWindow();
     QString caption, filename, separator;
     dialogs::setShowHook([&](QDialog& d) {
         if (auto* t = qobject_cast<TableImportDialog*>(&d)) {
@@ -412,7 +412,7 @@ TEST(ImportFromAddress, PageGoesToItsOwnDocumentWhenAnotherWasOpenedMeanwhile)
     Session s;
     s.openFromInternet(server.url());
     auto* fetching = s.active();
-    s.w->NewForm();
+    s.w->openDocumentWindow();
     auto* other = s.active();
     ASSERT_NE(fetching, other);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fetching->sourceEditor->Text().isEmpty(); }, 10000));

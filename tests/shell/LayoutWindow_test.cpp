@@ -75,18 +75,18 @@ TEST(LayoutWindow, ADeletedStoredFolderLeavesTheHomeFolder)
 {
     testsupport::clearSettings();
     const QString gone = testsupport::makeTempFolder() + "/gone";
-    SaveSetting(settings::PreferencesApp, settings::DirectSection, settings::prefs::FilePathKey, gone);
+    writeSetting(settings::PreferencesApp, settings::DirectSection, settings::prefs::FilePathKey, gone);
     auto w = start();
     EXPECT_EQ(w->fileList.Path, QDir::homePath());
     EXPECT_EQ(w->fileList.List->folder(), QDir::homePath());
-    EXPECT_EQ(w->ActiveForm() != nullptr, true);  // start-up went on
+    EXPECT_EQ(w->activeDocumentWindow() != nullptr, true);  // start-up went on
 }
 
 TEST(LayoutWindow, ListsFollowTheFolderAndOpenFiles)
 {
     testsupport::clearSettings();
     const QString site = makeSite();
-    SaveSetting(settings::PreferencesApp, settings::DirectSection, settings::prefs::FilePathKey, site);
+    writeSetting(settings::PreferencesApp, settings::DirectSection, settings::prefs::FilePathKey, site);
     auto w = start();
     EXPECT_EQ(w->fileList.Path, site);
     EXPECT_EQ(items(w->fileList.List), (QStringList{"A.css", "b.htm", "c.txt"}));
@@ -103,7 +103,7 @@ TEST(LayoutWindow, ListsFollowTheFolderAndOpenFiles)
     const int before = int(w->MDIArea->subWindowList().size());
     emit w->fileList.List->itemActivated(w->fileList.List->item(1));
     EXPECT_EQ(w->MDIArea->subWindowList().size(), before + 1);
-    EXPECT_EQ(w->ActiveForm()->caption(), site + "/b.htm");
+    EXPECT_EQ(w->activeDocumentWindow()->caption(), site + "/b.htm");
 
     // A file written behind the list's back shows after a refresh.
     testsupport::writeFile(site + "/d.htm", "x");
@@ -115,7 +115,7 @@ TEST(LayoutWindow, BottomDockFromTheStoreAndTheViewMenu)
 {
     testsupport::clearSettings();
     settings::write(settings::state::Pic11Align, QStringLiteral("2"));
-    SaveSetting(settings::StateApp, settings::PreviousSection, settings::state::toolbarKey(2, "Vis"),
+    writeSetting(settings::StateApp, settings::PreviousSection, settings::state::toolbarKey(2, "Vis"),
                 QStringLiteral("False"));
     auto w = start();
     EXPECT_EQ(w->dockWidgetArea(w->websitePanel), Qt::BottomDockWidgetArea);
@@ -176,8 +176,8 @@ TEST(LayoutWindow, WindowMenuTilesAndListsTheDocuments)
 {
     testsupport::clearSettings();
     auto w = start();
-    w->NewForm();
-    w->NewForm();
+    w->openDocumentWindow();
+    w->openDocumentWindow();
     w->windowActions[2]->trigger();   // side by side
     const auto subs = w->MDIArea->subWindowList(QMdiArea::CreationOrder);
     ASSERT_EQ(subs.size(), 3);

@@ -30,11 +30,11 @@ protected:
     {
         testsupport::clearSettings();
         main = std::make_unique<MainWindow>();
-        main->UseIE = useIE;
+        main->hasPreviewPane = useIE;
         main->fileList.Path = site;
         main->show();
     }
-    PreviewDocumentWindow* active() const { return qobject_cast<PreviewDocumentWindow*>(main->ActiveForm()); }
+    PreviewDocumentWindow* active() const { return qobject_cast<PreviewDocumentWindow*>(main->activeDocumentWindow()); }
     static platform::FakeBrowserView& pane(PreviewDocumentWindow* form)
     {
         return *static_cast<platform::FakeBrowserView*>(form->previewBrowser);
@@ -66,7 +66,7 @@ TEST_F(LoadPage, TheManualWithNoDocumentOpensANewOneShowingIt)
 TEST_F(LoadPage, WithADocumentOpenItsPaneShowsThePage)
 {
     start(true);
-    ASSERT_TRUE(main->NewForm());
+    ASSERT_TRUE(main->openDocumentWindow());
     PreviewDocumentWindow* form = active();
     form->firstPageTimer->stop();
 

@@ -75,13 +75,13 @@ void storeEverywhere(const QString& value)
                          state::FileWidth, state::DirHeight, state::FileHeight, state::Picture11})
         write(k, value);
     for (const QLatin1String section : {GraphicsSection, DocTypesSection})
-        SaveSetting(PreferencesApp, section, QStringLiteral("Count"), value);
+        writeSetting(PreferencesApp, section, QStringLiteral("Count"), value);
     for (int i = 0; i < 4; ++i) {
         for (const char* what : {"Vis", "Left", "Top"})
-            SaveSetting(StateApp, PreviousSection, state::toolbarKey(i, what), value);
-        SaveSetting(StateApp, RecentFilesSection, state::recentFileKey(i), value);
+            writeSetting(StateApp, PreviousSection, state::toolbarKey(i, what), value);
+        writeSetting(StateApp, RecentFilesSection, state::recentFileKey(i), value);
     }
-    SaveSetting(PreferencesApp, DirectSection, prefs::FilePathKey, value);
+    writeSetting(PreferencesApp, DirectSection, prefs::FilePathKey, value);
 }
 
 } // namespace
@@ -120,7 +120,7 @@ TEST(MainWindow, FirstStartShowsNewOneMenusAndStatusBar)
         EXPECT_TRUE(item->data().toString().startsWith(QStringLiteral("http"))) << item->text().toStdString();
 
     // Untitled documents count on; closing one lowers the counter.
-    ASSERT_TRUE(w->NewForm());
+    ASSERT_TRUE(w->openDocumentWindow());
     EXPECT_EQ(w->MDIArea->subWindowList().last()->windowTitle(), QStringLiteral("New 2"));
     EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("2"));
     delete w->MDIArea->subWindowList().last();
@@ -131,8 +131,8 @@ TEST(MainWindow, EmptyStoreGivesEveryDefault)
 {
     testsupport::clearSettings();
     auto w = startMainWindow();
-    EXPECT_EQ(w->Fonter, QStringLiteral("8.5"));
-    EXPECT_EQ(w->FonterName, QStringLiteral("Courier New"));
+    EXPECT_EQ(w->fontSizeText, QStringLiteral("8.5"));
+    EXPECT_EQ(w->fontNameText, QStringLiteral("Courier New"));
     EXPECT_EQ((QList<quint32>{w->Color1, w->Color2, w->Color3, w->Color4, w->Color5, w->Color6}),
               (QList<quint32>{8388736, 192, 8388608, 8421504, 32768, 6776628}));
     EXPECT_EQ(w->RefreshRate, 7);
@@ -163,19 +163,19 @@ TEST(MainWindow, StoredValuesAreRestored)
     write(prefs::Fontsize, QStringLiteral("12"));
     write(prefs::Links, QStringLiteral("255"));
     write(prefs::WordWrap, QStringLiteral("1"));
-    SaveSetting(PreferencesApp, XmlSection, QStringLiteral("AutoEndTagHighlight"), QStringLiteral("0"));
+    writeSetting(PreferencesApp, XmlSection, QStringLiteral("AutoEndTagHighlight"), QStringLiteral("0"));
     write(state::Pic11Align, QStringLiteral("2"));
     write(state::Picture11, QStringLiteral("False"));
-    SaveSetting(StateApp, PreviousSection, state::toolbarKey(1, "Vis"), QStringLiteral("False"));
-    SaveSetting(PreferencesApp, CustomSection, QStringLiteral("03"), QStringLiteral("Mine"));
-    SaveSetting(StateApp, RecentFilesSection, QStringLiteral("0"), QStringLiteral("/tmp/a&b.htm"));
+    writeSetting(StateApp, PreviousSection, state::toolbarKey(1, "Vis"), QStringLiteral("False"));
+    writeSetting(PreferencesApp, CustomSection, QStringLiteral("03"), QStringLiteral("Mine"));
+    writeSetting(StateApp, RecentFilesSection, QStringLiteral("0"), QStringLiteral("/tmp/a&b.htm"));
     platform::SettingList::write(PreferencesApp, DocTypesSection, {});
     const QString site = testsupport::makeTempFolder();
-    SaveSetting(PreferencesApp, DirectSection, prefs::FilePathKey, site);
+    writeSetting(PreferencesApp, DirectSection, prefs::FilePathKey, site);
 
     auto w = startMainWindow();
-    EXPECT_EQ(w->FonterName, QStringLiteral("DejaVu Sans Mono"));
-    EXPECT_EQ(w->Fonter, QStringLiteral("12"));
+    EXPECT_EQ(w->fontNameText, QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(w->fontSizeText, QStringLiteral("12"));
     EXPECT_EQ(w->Color3, 255u);
     EXPECT_TRUE(w->mnuWrapItem->isChecked());
     EXPECT_EQ(w->XMLEndTags_Highlight, 0);
@@ -204,7 +204,7 @@ TEST(MainWindow, GarbageInEveryKeyStartsWithDefaults)
         ProgramFolder folder(testsupport::makeTempFolder());
         auto w = startMainWindow();
         ASSERT_EQ(w->MDIArea->subWindowList().size(), 1) << garbage;
-        EXPECT_EQ(w->Fonter, QStringLiteral("8.5")) << garbage;
+        EXPECT_EQ(w->fontSizeText, QStringLiteral("8.5")) << garbage;
         EXPECT_EQ(w->Color1, 8388736u) << garbage;
         EXPECT_GE(w->RefreshRate, 1) << garbage;
         EXPECT_LE(w->RefreshRate, 30) << garbage;
@@ -373,7 +373,7 @@ TEST(MainWindow, CommandLineRefusesWhatIsNoRegularFile)
         EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0")) << c.name;
         EXPECT_TRUE(w->isVisible()) << c.name;
         // The window goes on: a new document opens as usual.
-        EXPECT_TRUE(w->NewForm()) << c.name;
+        EXPECT_TRUE(w->openDocumentWindow()) << c.name;
         EXPECT_EQ(w->MDIArea->subWindowList().size(), 1) << c.name;
     }
 }
@@ -392,7 +392,7 @@ TEST(MainWindow, CommandLineNameInTheStartFolderSavesWithoutAsking)
     ASSERT_EQ(w->MDIArea->subWindowList().size(), 1);
     EXPECT_EQ(w->MDIArea->subWindowList()[0]->windowTitle(), path);
 
-    w->ActiveForm()->sourceEditor->setText(QStringLiteral("<p>news</p>\r\n<p>more</p>"));
+    w->activeDocumentWindow()->sourceEditor->setText(QStringLiteral("<p>news</p>\r\n<p>more</p>"));
     platform::ScriptedDialogs dialogs;
     EXPECT_TRUE(w->onSaveTriggered());
     EXPECT_TRUE(dialogs.fileRequests.isEmpty());

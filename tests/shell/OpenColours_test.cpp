@@ -1,4 +1,4 @@
-// What a document shows when it is opened through NewForm and opened again
+// What a document shows when it is opened through openDocumentWindow and opened again
 // through the colour cache that the first open wrote.
 #include "document/ColorCache.h"
 #include "document/ColorEngine.h"
@@ -39,11 +39,11 @@ struct Session {
         testsupport::clearSettings();
         QDir(ColorCache::folder()).removeRecursively();
         w = std::make_unique<MainWindow>();
-        w->UseIE = false;
+        w->hasPreviewPane = false;
         site = testsupport::makeTempFolder();
         w->show();
     }
-    platform::RichEditor& editor() const { return *w->ActiveForm()->sourceEditor; }
+    platform::RichEditor& editor() const { return *w->activeDocumentWindow()->sourceEditor; }
     void closeActive()
     {
         w->MDIArea->currentSubWindow()->close();
@@ -88,7 +88,7 @@ TEST(OpenColours, FirstOpenShowsAWholeColouringOfTheEditorsText)
     for (const Case& c : cases) {
         Session s;
         const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), c.file);
-        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        ASSERT_TRUE(s.w->openDocumentWindow(path)) << c.name;
         const QString text = s.editor().Text();
         ColorRuns present;
         if (!text.isEmpty())
@@ -115,20 +115,20 @@ TEST(OpenColours, ReopenShowsTheColoursOfTheSettingsOfNow)
     for (const Case& c : cases) {
         Session s;
         const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), page);
-        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        ASSERT_TRUE(s.w->openDocumentWindow(path)) << c.name;
         const QString text = s.editor().Text();
         const ColorRuns first = s.editor().colorRuns();
         EXPECT_EQ(first, s.colouredWhole(text, first)) << c.name;
         s.closeActive();
 
         c.change(*s.w);
-        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        ASSERT_TRUE(s.w->openDocumentWindow(path)) << c.name;
         EXPECT_EQ(s.editor().Text(), text) << c.name;
         EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, first)) << c.name;
         s.closeActive();
 
         // The copy the reopen wrote serves the next open alike.
-        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        ASSERT_TRUE(s.w->openDocumentWindow(path)) << c.name;
         EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, first)) << c.name;
     }
 }
@@ -160,12 +160,12 @@ TEST(OpenColours, ReopenShowsTheFilesTextAsItIsNow)
     for (const Case& c : cases) {
         Session s;
         const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), c.fileThen);
-        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        ASSERT_TRUE(s.w->openDocumentWindow(path)) << c.name;
         s.closeActive();
         testsupport::writeFile(path, c.fileNow);
         // Twice: the first reopen rewrites the copy for the file as it is.
         for (int open = 0; open < 2; ++open) {
-            ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+            ASSERT_TRUE(s.w->openDocumentWindow(path)) << c.name;
             EXPECT_EQ(s.editor().Text(), c.shown) << c.name << " open " << open;
             const ColorRuns present{{0, c.shown.size(), s.editor().defaultForeColor(), false}};
             EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(c.shown, present)) << c.name << " open " << open;
@@ -181,7 +181,7 @@ TEST(OpenColours, SavedFileReopensThroughTheCacheAsWithout)
 {
     Session s;
     const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), "<p>a</p>");
-    ASSERT_TRUE(s.w->NewForm(path));
+    ASSERT_TRUE(s.w->openDocumentWindow(path));
     ASSERT_TRUE(s.w->onSaveTriggered());
     ASSERT_EQ(testsupport::readFile(path), "<p>a</p>\r\n");
     s.closeActive();
@@ -193,7 +193,7 @@ TEST(OpenColours, SavedFileReopensThroughTheCacheAsWithout)
     };
     const auto openAndTypeAtTheEnd = [&] {
         Opened o;
-        EXPECT_TRUE(s.w->NewForm(path));
+        EXPECT_TRUE(s.w->openDocumentWindow(path));
         o.text = s.editor().Text();
         QTest::keyClick(&s.editor(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(&s.editor(), QStringLiteral("x"));
@@ -215,14 +215,14 @@ TEST(OpenColours, ColoursCachedBySaveAreColouredOnReopen)
 {
     Session s;
     const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), page);
-    ASSERT_TRUE(s.w->NewForm(path));
+    ASSERT_TRUE(s.w->openDocumentWindow(path));
     const QString text = s.editor().Text();
     const ColorRuns odd{{0, text.size(), 0x123456, true}};
     s.editor().applyColorRuns(odd);
     s.w->PushColorCache(path);  // as Save does
     s.closeActive();
 
-    ASSERT_TRUE(s.w->NewForm(path));
+    ASSERT_TRUE(s.w->openDocumentWindow(path));
     EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, odd));
     EXPECT_NE(s.editor().colorRuns(), odd);
 }
@@ -243,7 +243,7 @@ TEST(OpenColours, ReopenAfterSaveCachesColoursThatColouringKeeps)
     for (const Case& c : cases) {
         Session s;
         const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), page);
-        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        ASSERT_TRUE(s.w->openDocumentWindow(path)) << c.name;
         const QString text = s.editor().Text();
         const ColorRuns odd{{0, text.size(), 0x123456, true}};
         if (c.oddColours)
@@ -254,7 +254,7 @@ TEST(OpenColours, ReopenAfterSaveCachesColoursThatColouringKeeps)
         ASSERT_TRUE(ColorCache::read(path, text)) << c.name;
         EXPECT_EQ(ColorCache::read(path, text)->stamp, "") << c.name;
 
-        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        ASSERT_TRUE(s.w->openDocumentWindow(path)) << c.name;
         EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, saved)) << c.name;
         s.closeActive();
         // The copy keeps the colours the save cached, stamped or not.
@@ -263,7 +263,7 @@ TEST(OpenColours, ReopenAfterSaveCachesColoursThatColouringKeeps)
         EXPECT_EQ(copy->runs, saved) << c.name;
         EXPECT_EQ(!copy->stamp.isEmpty(), c.stampedAfterReopen) << c.name;
 
-        ASSERT_TRUE(s.w->NewForm(path)) << c.name;
+        ASSERT_TRUE(s.w->openDocumentWindow(path)) << c.name;
         EXPECT_EQ(s.editor().colorRuns(), s.colouredWhole(text, saved)) << c.name;
     }
 }
@@ -274,7 +274,7 @@ TEST(OpenColours, ReopenDatesTheCacheAsWrittenNow)
 {
     Session s;
     const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), page);
-    ASSERT_TRUE(s.w->NewForm(path));
+    ASSERT_TRUE(s.w->openDocumentWindow(path));
     s.closeActive();
     const QString cache = s.cacheFile(path);
     const QByteArray bytes = testsupport::readFile(cache);
@@ -285,7 +285,7 @@ TEST(OpenColours, ReopenDatesTheCacheAsWrittenNow)
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-20), QFileDevice::FileModificationTime));
     }
 
-    ASSERT_TRUE(s.w->NewForm(path));
+    ASSERT_TRUE(s.w->openDocumentWindow(path));
     EXPECT_EQ(testsupport::readFile(cache), bytes);
     EXPECT_EQ(QFileInfo(cache).lastModified().date(), QDate::currentDate());
     s.w->RefreshColorCache();

@@ -136,9 +136,9 @@ TEST(Print, WithoutAPrinterTheUserIsTold)
         GTEST_SKIP() << "this machine has a default printer";
     testsupport::clearSettings();
     MainWindow w;
-    w.UseIE = false;
+    w.hasPreviewPane = false;
     platform::ScriptedDialogs dialogs;
-    ASSERT_TRUE(w.NewForm());
+    ASSERT_TRUE(w.openDocumentWindow());
     w.onPrintTriggered();
     EXPECT_EQ(dialogs.messages(),
               QStringList{QStringLiteral("No printer is set up.  Add a printer and make it the default to print.")});

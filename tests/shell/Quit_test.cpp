@@ -35,7 +35,7 @@ struct Session {
     {
         testsupport::clearSettings();
         w = std::make_unique<MainWindow>();
-        w->UseIE = false;
+        w->hasPreviewPane = false;
         site = testsupport::makeTempFolder();
         w->fileList.Path = site;
         w->show();
@@ -46,8 +46,8 @@ struct Session {
     // A document window with unsaved text; its caption names it.
     DocumentWindow* dirty(const QString& text)
     {
-        EXPECT_TRUE(w->NewForm());
-        DocumentWindow* doc = w->ActiveForm();
+        EXPECT_TRUE(w->openDocumentWindow());
+        DocumentWindow* doc = w->activeDocumentWindow();
         doc->sourceEditor->setText(text);
         doc->Saver = false;
         return doc;
@@ -65,17 +65,17 @@ struct Session {
 
 QString previous(const QString& key)
 {
-    return GetSetting(settings::StateApp, settings::PreviousSection, key, QStringLiteral("<none>"));
+    return readSetting(settings::StateApp, settings::PreviousSection, key, QStringLiteral("<none>"));
 }
 
 QString direct(const QString& key)
 {
-    return GetSetting(settings::PreferencesApp, settings::DirectSection, key, QStringLiteral("<none>"));
+    return readSetting(settings::PreferencesApp, settings::DirectSection, key, QStringLiteral("<none>"));
 }
 
 QString recent(int i)
 {
-    return GetSetting(settings::StateApp, settings::RecentFilesSection, QString::number(i), QStringLiteral("<none>"));
+    return readSetting(settings::StateApp, settings::RecentFilesSection, QString::number(i), QStringLiteral("<none>"));
 }
 
 QStringList questionsOf(const platform::ScriptedDialogs& d)

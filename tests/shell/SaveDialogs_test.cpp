@@ -40,8 +40,8 @@ const SaveWindow saveWindows[] = {
     {"closing an untitled document", {platform::Answer::Yes},
      [](Session& s) {
          s.document(QStringLiteral("<p>new</p>"));
-         s.w->ActiveForm()->Saver = false;
-         static_cast<EditorWindow*>(s.w->ActiveForm())->beforeUnload();
+         s.w->activeDocumentWindow()->Saver = false;
+         static_cast<EditorWindow*>(s.w->activeDocumentWindow())->beforeUnload();
      }},
     {"VRML site map", {},
      [](Session&) {

@@ -35,13 +35,13 @@ struct Session {
     {
         testsupport::clearSettings();
         w = std::make_unique<MainWindow>();
-        w->UseIE = false;
+        w->hasPreviewPane = false;
         site = testsupport::makeTempFolder();
         w->fileList.Path = site;
         w->show();
     }
     QString path(const QString& name) const { return site + QLatin1Char('/') + name; }
-    DocumentWindow* active() const { return w->ActiveForm(); }
+    DocumentWindow* active() const { return w->activeDocumentWindow(); }
     void type(const QString& text) const
     {
         active()->sourceEditor->setText(text);
@@ -157,11 +157,11 @@ TEST(Saving, OpenAndSaveKeepTheFilesBytes)
         Session s;
         platform::ScriptedDialogs dialogs;
         const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), c.bytes);
-        ASSERT_TRUE(s.w->NewForm(file));
+        ASSERT_TRUE(s.w->openDocumentWindow(file));
         ASSERT_TRUE(s.w->onSaveTriggered());
         EXPECT_EQ(testsupport::readFile(file), c.afterSave);
 
-        ASSERT_TRUE(s.w->NewForm(file));
+        ASSERT_TRUE(s.w->openDocumentWindow(file));
         ASSERT_TRUE(s.w->onSaveTriggered());
         EXPECT_EQ(testsupport::readFile(file), c.afterSave);
         EXPECT_TRUE(messagesOf(dialogs).isEmpty());
@@ -187,7 +187,7 @@ TEST(Saving, TypedTextInAUtf16FileStaysUtf16)
         Session s;
         platform::ScriptedDialogs dialogs;
         const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), utf16(c.before, c.encoding));
-        ASSERT_TRUE(s.w->NewForm(file));
+        ASSERT_TRUE(s.w->openDocumentWindow(file));
         EXPECT_EQ(s.active()->sourceEditor->Text(), QStringLiteral("<p>x</p>\r\n"));
         s.type(QString::fromUtf16(u"<p>x</p>\r\n\u03A9 \u4E2D \U0001F600"));
 
@@ -201,7 +201,7 @@ TEST(Saving, UntitledDocumentGoesThroughSaveAsOnce)
 {
     Session s;
     platform::ScriptedDialogs dialogs;
-    ASSERT_TRUE(s.w->NewForm());
+    ASSERT_TRUE(s.w->openDocumentWindow());
     s.type(QStringLiteral("abc"));
     const QString target = s.path(QStringLiteral("plain"));  // no extension is added
     dialogs.saveResults << target;
@@ -226,7 +226,7 @@ TEST(Saving, CancelledSaveAsWritesNothing)
 {
     Session s;
     platform::ScriptedDialogs dialogs;
-    ASSERT_TRUE(s.w->NewForm());
+    ASSERT_TRUE(s.w->openDocumentWindow());
     s.type(QStringLiteral("abc"));
     const QString caption = s.active()->caption();
 
@@ -243,7 +243,7 @@ TEST(Saving, SaveAsAsksBeforeReplacingAnotherFile)
         Session s;
         platform::ScriptedDialogs dialogs;
         const QString other = testsupport::writeFile(s.path(QStringLiteral("other.htm")), "keep me");
-        ASSERT_TRUE(s.w->NewForm());
+        ASSERT_TRUE(s.w->openDocumentWindow());
         s.type(QStringLiteral("new"));
         dialogs.saveResults << other;
         dialogs.answers << answer;
@@ -280,7 +280,7 @@ TEST(Saving, SaveAsToAnUnwritablePlaceFails)
     for (const QString& target : targets) {
         SCOPED_TRACE(target.toStdString());
         platform::ScriptedDialogs dialogs;
-        ASSERT_TRUE(s.w->NewForm());
+        ASSERT_TRUE(s.w->openDocumentWindow());
         s.type(QStringLiteral("abc"));
         const QString caption = s.active()->caption();
         dialogs.saveResults << target;
@@ -302,7 +302,7 @@ TEST(Saving, FullDiskLeavesTheOldFileWhole)
     platform::ScriptedDialogs dialogs;
     const QByteArray old = "<p>old</p>\r\n";
     const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
-    ASSERT_TRUE(s.w->NewForm(file));
+    ASSERT_TRUE(s.w->openDocumentWindow(file));
     s.type(QString(64 * 1024, QLatin1Char('x')));
     {
         FileSizeLimit full(4096);
@@ -340,7 +340,7 @@ TEST(Saving, SavedFileKeepsItsMode)
         platform::ScriptedDialogs dialogs;
         const QByteArray old = "<p>old</p>\r\n";
         const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
-        ASSERT_TRUE(s.w->NewForm(file));
+        ASSERT_TRUE(s.w->openDocumentWindow(file));
         ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
         s.type(QStringLiteral("<p>new</p>\r\n"));
 
@@ -375,7 +375,7 @@ TEST(Saving, AFileWithTwoNamesIsSavedUnderBoth)
         const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
         const QString other = s.path(QStringLiteral("other name.htm"));
         ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
-        ASSERT_TRUE(s.w->NewForm(file));
+        ASSERT_TRUE(s.w->openDocumentWindow(file));
         s.type(QStringLiteral("<p>new</p>\r\n") + QString(c.full ? 64 * 1024 : 0, QLatin1Char('x')));
         {
             std::optional<FileSizeLimit> full;
@@ -406,7 +406,7 @@ TEST(SavingDeathTest, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram)
         platform::ScriptedDialogs dialogs;
         const QByteArray old = "<p>old</p>\r\n";
         const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
-        if (!s.w->NewForm(file))
+        if (!s.w->openDocumentWindow(file))
             testsupport::exitChild(2);
         s.type(QString(64 * 1024, QLatin1Char('x')));
         rlimit limit {};
@@ -428,7 +428,7 @@ TEST(Saving, CharacterOutsideTheFilesEncodingAsksFirst)
         const QByteArray old = "caf\xe9\r\n";
         // Text, not a page: no character references stand in for Omega.
         const QString file = testsupport::writeFile(s.path(QStringLiteral("notes.txt")), old);
-        ASSERT_TRUE(s.w->NewForm(file));
+        ASSERT_TRUE(s.w->openDocumentWindow(file));
         s.type(QStringLiteral("caf\u00e9 \u03a9\r\n"));
         dialogs.answers << answer;
 
@@ -455,7 +455,7 @@ TEST(Saving, UnwritableColourCacheDoesNotFailTheSave)
     QDir(cache).removeRecursively();
     testsupport::writeFile(cache, "not a folder");
     const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), "<b>x</b>\r\n");
-    ASSERT_TRUE(s.w->NewForm(file));
+    ASSERT_TRUE(s.w->openDocumentWindow(file));
     s.type(QStringLiteral("<b>y</b>\r\n"));
 
     EXPECT_TRUE(s.w->onSaveTriggered());
@@ -514,7 +514,7 @@ TEST(Saving, SavedPageReadsByItsOwnDeclarationAsTheEditorShowsIt)
         for (const QString& a : c.answers)
             dialogs.answers << (a == "yes" ? platform::Answer::Yes : platform::Answer::No);
         const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), c.file);
-        ASSERT_TRUE(s.w->NewForm(file));
+        ASSERT_TRUE(s.w->openDocumentWindow(file));
         const QString before = s.active()->sourceEditor->Text();
         const qsizetype at = before.indexOf(QStringLiteral("</p>"));
         s.active()->sourceEditor->setText(QString(before).insert(at, QString::fromUtf16(c.typed)));
@@ -537,7 +537,7 @@ TEST(Saving, SavedPageReadsByItsOwnDeclarationAsTheEditorShowsIt)
             s.w->undoAction->trigger();
             EXPECT_EQ(s.active()->sourceEditor->Text(), QString(before).insert(at, QString::fromUtf16(c.typed)));
         }
-        ASSERT_TRUE(s.w->NewForm(file));
+        ASSERT_TRUE(s.w->openDocumentWindow(file));
         EXPECT_EQ(s.active()->sourceEditor->Text(), shown);
     }
 }
@@ -549,7 +549,7 @@ TEST(Saving, DecliningUtf8LeavesThePageAndItsFileAlone)
     platform::ScriptedDialogs dialogs;
     const QByteArray old = "<meta charset=\"windows-1251\">\r\n<p>\xC6</p>\r\n";
     const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
-    ASSERT_TRUE(s.w->NewForm(file));
+    ASSERT_TRUE(s.w->openDocumentWindow(file));
     const QString typed = s.active()->sourceEditor->Text() + QString::fromUtf16(u"<style>p{content:'\u00E9'}</style>");
     s.type(typed);
     dialogs.answers << platform::Answer::No;

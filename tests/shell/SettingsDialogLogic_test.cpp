@@ -23,7 +23,7 @@ LiveState freshLiveState()
 
 QString stored(const char* section, const char* key)
 {
-    return GetSetting(settings::PreferencesApp, QString::fromLatin1(section), QString::fromLatin1(key),
+    return readSetting(settings::PreferencesApp, QString::fromLatin1(section), QString::fromLatin1(key),
                       QStringLiteral("<absent>"));
 }
 
@@ -110,8 +110,8 @@ TEST(SettingsDialogLogic, SelectionFontShownWhenItHasOneValue)
 {
     testsupport::clearSettings();
     LiveState s = freshLiveState();
-    s.live.fonter = "10";
-    s.live.fonterName = "Liberation Mono";
+    s.live.fontSizeText = "10";
+    s.live.fontNameText = "Liberation Mono";
     EXPECT_EQ(loadSettings(s).fontSize, "10");  // a mixed selection
     EXPECT_EQ(loadSettings(s).fontName, "Liberation Mono");
     s.selectionFontSize = 14.5;
@@ -170,7 +170,7 @@ TEST(SettingsDialogLogic, OkStoresEveryKeyInItsStoredForm)
 TEST(SettingsDialogLogic, LiveValuesAfterOk)
 {
     LivePreferences before;
-    before.fonter = "9";
+    before.fontSizeText = "9";
     const LivePreferences live = appliedLivePreferences(edited(), before);
     // Color5 is the other tags' swatch, Color6 the server scripts'.
     EXPECT_EQ(live.colors, (std::array<quint32, 6>{1, 2, 3, 4, 6, 5}));
@@ -178,8 +178,8 @@ TEST(SettingsDialogLogic, LiveValuesAfterOk)
     EXPECT_EQ(live.xmlEmptySlash + live.xmlCase + live.xmlEndTags + live.xmlEndTagsHighlight
                   + live.xmlEndTagsWhiteSpace, 0);
     EXPECT_EQ(live.refreshRate, 7);
-    EXPECT_EQ(live.fonter, "12");
-    EXPECT_EQ(live.fonterName, "Liberation Mono");
+    EXPECT_EQ(live.fontSizeText, "12");
+    EXPECT_EQ(live.fontNameText, "Liberation Mono");
     EXPECT_EQ(live.imageTypes, QStringList{".svg"});
     EXPECT_EQ(live.docTypes, ".htm\t.php");
     EXPECT_EQ(live.captions[0], "Head");
@@ -194,8 +194,8 @@ TEST(SettingsDialogLogic, FontSizeTheEditorCannotUseKeepsTheOneInForce)
         storeSettings(v);
         EXPECT_EQ(stored("Settings", "Fontsize"), "<absent>") << typed;
         LivePreferences before;
-        before.fonter = "9";
-        EXPECT_EQ(appliedLivePreferences(v, before).fonter, "9") << typed;
+        before.fontSizeText = "9";
+        EXPECT_EQ(appliedLivePreferences(v, before).fontSizeText, "9") << typed;
     }
     EXPECT_EQ(usableFontSize(" 10.5 "), 10.5);
 }
@@ -255,7 +255,7 @@ TEST(SettingsDialogLogic, HighlightFlagWrittenIsReadUnderTheOtherSpelling)
     SettingsValues v = edited();
     v.xmlEndTagHighlight = false;
     storeSettings(v);
-    EXPECT_EQ(GetSetting(settings::PreferencesApp, settings::XmlSection, QStringLiteral("AutoEndTagHighLight"), "1"),
+    EXPECT_EQ(readSetting(settings::PreferencesApp, settings::XmlSection, QStringLiteral("AutoEndTagHighLight"), "1"),
               "0");
     EXPECT_EQ(startup::int16Setting(settings::prefs::AutoEndTagHighlight), 0);
     EXPECT_FALSE(loadSettings(freshLiveState()).xmlEndTagHighlight);
@@ -282,7 +282,7 @@ TEST(SettingsDialogLogic, PurgeThenRestartGivesDefaultsButKeepsLayoutAndRecentFi
     storeSettings(edited());
     settings::write(settings::prefs::ShowStart, "no");
     settings::write(settings::state::Top, "1200");
-    SaveSetting(settings::StateApp, settings::RecentFilesSection, "0", "/tmp/page.htm");
+    writeSetting(settings::StateApp, settings::RecentFilesSection, "0", "/tmp/page.htm");
 
     purgeSettings();
     purgeSettings();  // nothing left to delete: no harm
@@ -292,5 +292,5 @@ TEST(SettingsDialogLogic, PurgeThenRestartGivesDefaultsButKeepsLayoutAndRecentFi
     EXPECT_EQ(startup::fontSizeSetting(), "8.5");
     EXPECT_EQ(settings::read(settings::prefs::ShowStart), "yes");
     EXPECT_EQ(settings::read(settings::state::Top), "1200");
-    EXPECT_EQ(GetSetting(settings::StateApp, settings::RecentFilesSection, "0", ""), "/tmp/page.htm");
+    EXPECT_EQ(readSetting(settings::StateApp, settings::RecentFilesSection, "0", ""), "/tmp/page.htm");
 }

@@ -35,12 +35,12 @@ struct Session {
     {
         testsupport::clearSettings();
         w = std::make_unique<MainWindow>();
-        w->UseIE = useIE;
+        w->hasPreviewPane = useIE;
         w->fileList.Path = testsupport::makeTempFolder();
         w->screenFontList = {"DejaVu Sans Mono", "Liberation Mono"};
         w->show();
         w->AddTags();
-        EXPECT_TRUE(w->NewForm());
+        EXPECT_TRUE(w->openDocumentWindow());
         editor()->setText(QStringLiteral("<table><tr><td>cell</td></tr></table>\r\n<p>text</p>"));
         w->Smartcolor();
         open();
@@ -59,7 +59,7 @@ struct Session {
                 out << shown.text;
         return out;
     }
-    platform::RichEditor* editor() const { return w->ActiveForm()->sourceEditor; }
+    platform::RichEditor* editor() const { return w->activeDocumentWindow()->sourceEditor; }
     QStringList customListNode() const
     {
         QStringList out;
@@ -114,8 +114,8 @@ TEST(SettingsDialog, OkPushesLiveValuesWithoutRebuildingAnUntouchedTree)
     EXPECT_EQ(s.w->customBarTabs[3]->text(), "Mine");  // custom button 3's tab, at once
     EXPECT_EQ(s.w->XMLQuotes, 1);
     EXPECT_EQ(s.w->RefreshRate, 12);
-    EXPECT_EQ(s.w->Fonter, "12");
-    EXPECT_EQ(s.w->FonterName, "Liberation Mono");
+    EXPECT_EQ(s.w->fontSizeText, "12");
+    EXPECT_EQ(s.w->fontNameText, "Liberation Mono");
     EXPECT_EQ(settings::read(settings::prefs::RefreshRate), "12.5");
     EXPECT_TRUE(s.w->TreeView1->Nodes()(2).Bold());
 
@@ -208,8 +208,8 @@ TEST(SettingsDialog, GridEditorEditsTheCellItWasGiven)
     EXPECT_EQ(s.dlg->customCellEdit->text(), "");
     s.dlg->customCellEdit->setText("<b>");
     s.dlg->onOkClicked();
-    EXPECT_EQ(GetSetting(settings::PreferencesApp, settings::CustomSection, "11", ""), "<b>");
-    EXPECT_EQ(GetSetting(settings::PreferencesApp, settings::CustomSection, "15", ""), "still button 6");
+    EXPECT_EQ(readSetting(settings::PreferencesApp, settings::CustomSection, "11", ""), "<b>");
+    EXPECT_EQ(readSetting(settings::PreferencesApp, settings::CustomSection, "15", ""), "still button 6");
 }
 
 TEST(SettingsDialog, FileTypesAddAndRemove)
@@ -258,7 +258,7 @@ TEST(SettingsDialog, DisablingColourCodingLeavesTheDocumentInOneColour)
 TEST(SettingsDialog, EmbeddedPreviewTimerTakesTheNewRate)
 {
     Session s(/*useIE=*/true);
-    auto* form = qobject_cast<PreviewDocumentWindow*>(s.w->ActiveForm());
+    auto* form = qobject_cast<PreviewDocumentWindow*>(s.w->activeDocumentWindow());
     ASSERT_NE(form, nullptr);
     s.dlg->refreshRateEdit->setText("12");
     s.dlg->onOkClicked();

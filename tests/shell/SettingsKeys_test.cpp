@@ -77,14 +77,14 @@ TEST(SettingsKeys, EveryKeyReadsItsDefaultFromAnEmptyStore)
         {s::FileHeight, "Q11", "Previous", "FileHeight", "2300"},
         {s::Picture11, "Q11", "Previous", "Picture11", "True"},
         {s::RegAdded, "Q11", "Extras", "RegAdded", "False"},
-        {s::UseIE, "Q11", "Extras", "UseIE", ""},
+        {s::PreviewPane, "Q11", "Extras", "UseIE", ""},
     };
     for (const Row& r : rows) {
         const QString name = QString::fromLatin1(r.name);
         EXPECT_EQ(settings::read(r.key), QString::fromLatin1(r.defaultValue)) << r.name;
         // The key must address the stored name the rest of the program and
         // earlier runs used.
-        ASSERT_TRUE(SaveSetting(QString::fromLatin1(r.app), QString::fromLatin1(r.section), name, QStringLiteral("stored")))
+        ASSERT_TRUE(writeSetting(QString::fromLatin1(r.app), QString::fromLatin1(r.section), name, QStringLiteral("stored")))
             << r.name;
         EXPECT_EQ(settings::read(r.key), QStringLiteral("stored")) << r.name;
     }
@@ -110,9 +110,9 @@ TEST(SettingsKeys, HighlightKeyIsOneKeyWhateverItsCase)
 {
     testsupport::clearSettings();
     // The settings dialog writes one spelling, the start-up reads the other.
-    SaveSetting(QStringLiteral("Lorvane11"), QStringLiteral("XML"), QStringLiteral("AutoEndTagHighlight"),
+    writeSetting(QStringLiteral("Lorvane11"), QStringLiteral("XML"), QStringLiteral("AutoEndTagHighlight"),
                 QStringLiteral("0"));
-    EXPECT_EQ(GetSetting(QStringLiteral("Lorvane11"), QStringLiteral("XML"), QStringLiteral("AutoEndTagHighLight"),
+    EXPECT_EQ(readSetting(QStringLiteral("Lorvane11"), QStringLiteral("XML"), QStringLiteral("AutoEndTagHighLight"),
                          QStringLiteral("1")),
               QStringLiteral("0"));
     EXPECT_EQ(settings::read(settings::prefs::AutoEndTagHighlight), QStringLiteral("0"));

@@ -71,13 +71,13 @@ TEST(SettingsWarning, SettingsThatCannotBeKeptAreSaidOnceAndTheRunGoesOn)
          false, true},
         {"an unreadable file",
          [] {
-             SaveSetting(settings::StateApp, settings::PreviousSection, "Top", "100");
+             writeSetting(settings::StateApp, settings::PreviousSection, "Top", "100");
              QFile::setPermissions(folder() + "/q11.ini", {});
          },
          [] {}, true, true},
         {"a read-only folder",
          [] {
-             SaveSetting(settings::StateApp, settings::PreviousSection, "Top", "100");
+             writeSetting(settings::StateApp, settings::PreviousSection, "Top", "100");
              QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
          },
          [] {}, true, true},

@@ -53,7 +53,7 @@ TEST(FirstRun, PreviewChoiceFromStoreOrQuestion)
     for (const auto& c : cases) {
         testsupport::clearSettings();
         if (c.stored)
-            settings::write(settings::state::UseIE, QString::fromLatin1(c.stored));
+            settings::write(settings::state::PreviewPane, QString::fromLatin1(c.stored));
         platform::ScriptedDialogs dialogs;
         dialogs.answers = c.answers;
         EXPECT_EQ(firstrun::settlePreviewChoice(), c.useIE) << c.name;
@@ -64,7 +64,7 @@ TEST(FirstRun, PreviewChoiceFromStoreOrQuestion)
                       QStringLiteral("Do you wish to use the built-in browser for internal previewing?"));
             EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Important"));
         }
-        EXPECT_EQ(settings::read(settings::state::UseIE), QString::fromLatin1(c.storedAfter)) << c.name;
+        EXPECT_EQ(settings::read(settings::state::PreviewPane), QString::fromLatin1(c.storedAfter)) << c.name;
     }
 }
 
@@ -149,7 +149,7 @@ TEST(StartScreen, AnimationEndsAfterTwentyNineTicksWithTheShadowBackInPlace)
 TEST(StartScreen, ClickBeforeTheFirstTickStillHandsOver)
 {
     testsupport::clearSettings();
-    settings::write(settings::state::UseIE, QStringLiteral("No"));
+    settings::write(settings::state::PreviewPane, QStringLiteral("No"));
     auto* start = new StartScreen;
     start->loadInitialState();
     start->onMessageLabelClicked();
@@ -158,7 +158,7 @@ TEST(StartScreen, ClickBeforeTheFirstTickStillHandsOver)
 
     MainWindow* main = runStartScreen(*start);
     ASSERT_NE(main, nullptr);
-    EXPECT_FALSE(main->UseIE);
+    EXPECT_FALSE(main->hasPreviewPane);
     EXPECT_TRUE(main->isVisible());
     flushDeletes();
     EXPECT_EQ(StartScreen::instance(), nullptr); // the main window's start-up unloaded it
@@ -180,8 +180,8 @@ TEST(StartScreen, FirstStartAsksAfterTheAnimationAndLoadsTheMainWindow)
 
     MainWindow* main = runStartScreen(*start);
     ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(main->UseIE);
-    EXPECT_EQ(settings::read(settings::state::UseIE), QStringLiteral("Yes"));
+    EXPECT_TRUE(main->hasPreviewPane);
+    EXPECT_EQ(settings::read(settings::state::PreviewPane), QStringLiteral("Yes"));
     EXPECT_EQ(dialogs.shown.size(), 1);
     flushDeletes();
     delete main;

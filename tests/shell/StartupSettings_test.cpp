@@ -72,13 +72,13 @@ TEST(StartupSettings, ExtensionLists)
     EXPECT_TRUE(imageExtensions().isEmpty());
 
     // Entries whose keys are missing read as "-1".
-    SaveSetting(settings::PreferencesApp, settings::DocTypesSection, QStringLiteral("Count"), QStringLiteral("2"));
-    SaveSetting(settings::PreferencesApp, settings::DocTypesSection, QStringLiteral("0"), QStringLiteral(".htm"));
+    writeSetting(settings::PreferencesApp, settings::DocTypesSection, QStringLiteral("Count"), QStringLiteral("2"));
+    writeSetting(settings::PreferencesApp, settings::DocTypesSection, QStringLiteral("0"), QStringLiteral(".htm"));
     platform::SettingsStore::deleteKey(settings::PreferencesApp, settings::DocTypesSection, QStringLiteral("1"));
     EXPECT_EQ(documentExtensions(), (QStringList{".htm", "-1"}));
 
     // A damaged count keeps the built-in list.
-    SaveSetting(settings::PreferencesApp, settings::DocTypesSection, QStringLiteral("Count"), QStringLiteral("many"));
+    writeSetting(settings::PreferencesApp, settings::DocTypesSection, QStringLiteral("Count"), QStringLiteral("many"));
     EXPECT_EQ(documentExtensions(), builtInDocumentExtensions());
 }
 

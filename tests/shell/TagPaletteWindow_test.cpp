@@ -33,7 +33,7 @@ protected:
     {
         testsupport::clearSettings();
         w = std::make_unique<MainWindow>();
-        w->UseIE = false;
+        w->hasPreviewPane = false;
         w->show();
     }
     void TearDown() override
@@ -47,8 +47,8 @@ protected:
     // A new document holding `text`, saved, `length` characters from `start` selected.
     platform::RichEditor& openDocument(const QString& text, qsizetype start = 0, qsizetype length = 0)
     {
-        EXPECT_TRUE(w->NewForm());
-        DocumentWindow* form = w->ActiveForm();
+        EXPECT_TRUE(w->openDocumentWindow());
+        DocumentWindow* form = w->activeDocumentWindow();
         form->sourceEditor->setText(text);
         form->Saver = true;
         form->sourceEditor->select(start, length);
@@ -135,7 +135,7 @@ TEST_F(TagPaletteWindow, WrapAndBlockItemsAroundASelectionAndAtTheCaret)
             EXPECT_EQ(editor.Text(), QStringLiteral("<p>") + written + rest);
             EXPECT_FALSE(anyTabChecked());
             // One insertion: one undo step brings the page back whole.
-            DocumentWindow* form = w->ActiveForm();
+            DocumentWindow* form = w->activeDocumentWindow();
             EXPECT_FALSE(form->Saver);
             form->HandleUndo();
             EXPECT_EQ(editor.Text(), page);
@@ -181,7 +181,7 @@ TEST_F(TagPaletteWindow, EachTabDropsItsOwnPopupAndIsClearedWhenItCloses)
         // Dismissed: nothing inserted, no tab left selected.
         EXPECT_FALSE(anyTabChecked());
         EXPECT_EQ(editor.Text(), QStringLiteral("<p>Hello</p>"));
-        EXPECT_TRUE(w->ActiveForm()->Saver);
+        EXPECT_TRUE(w->activeDocumentWindow()->Saver);
     }
 }
 
@@ -210,7 +210,7 @@ TEST_F(TagPaletteWindow, IndicesOutsideThePopupsDoNothing)
     w->onStyleMenuItemTriggered(3);
     w->onTablesMenuItemTriggered(8);
     EXPECT_EQ(editor.Text(), QStringLiteral("<p>Hello</p>"));
-    EXPECT_TRUE(w->ActiveForm()->Saver);
+    EXPECT_TRUE(w->activeDocumentWindow()->Saver);
     EXPECT_FALSE(anyTabChecked());
 }
 

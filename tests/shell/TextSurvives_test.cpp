@@ -40,13 +40,13 @@ struct Session {
     {
         testsupport::clearSettings();
         w = std::make_unique<MainWindow>();
-        w->UseIE = previewPane;
+        w->hasPreviewPane = previewPane;
         site = testsupport::makeTempFolder();
         w->fileList.Path = site;
         w->show();
     }
     QString path(const QString& name) const { return site + QLatin1Char('/') + name; }
-    DocumentWindow* active() const { return w->ActiveForm(); }
+    DocumentWindow* active() const { return w->activeDocumentWindow(); }
     platform::RichEditor& ed() const { return *active()->sourceEditor; }
 };
 
@@ -107,7 +107,7 @@ TEST(TextSurvives, OpenEditAndSaveKeepEveryCharacter)
         {"reopened through the colour cache",
          [](Session& s, const QString& file) {
              // The first open wrote the cache; the second one reads it.
-             EXPECT_TRUE(s.w->NewForm(file));
+             EXPECT_TRUE(s.w->openDocumentWindow(file));
              s.active()->Saver = false;
              EXPECT_TRUE(s.w->onSaveTriggered());
              return file;
@@ -126,7 +126,7 @@ TEST(TextSurvives, OpenEditAndSaveKeepEveryCharacter)
             SCOPED_TRACE(std::string(c.name) + (previewPane ? ", preview-pane window" : ", plain window"));
             Session s(previewPane);
             const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), bytes);
-            ASSERT_TRUE(s.w->NewForm(file));
+            ASSERT_TRUE(s.w->openDocumentWindow(file));
             EXPECT_EQ(s.ed().Text().toUtf8(), bytes);
             EXPECT_EQ(s.ed().Find(QString::fromUtf8("\xEF\xB7\x91\xE2\x80\xA9"), 0),
                       awkward.indexOf(QString::fromUtf8("\xEF\xB7\x91\xE2\x80\xA9")));

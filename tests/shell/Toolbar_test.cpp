@@ -57,7 +57,7 @@ TEST(Toolbar, ButtonsCarryTheirTooltipsAndNeedADocumentWhereTheyActOnOne)
     EXPECT_EQ(enabledButtons().size(), 15);
     EXPECT_TRUE(s.w->customBarTabStrip->isEnabled());
 
-    s.w->ActiveForm()->Saver = true;
+    s.w->activeDocumentWindow()->Saver = true;
     s.w->onCloseTriggered();
     ASSERT_EQ(s.w->documentCounterEdit->text(), QStringLiteral("0"));
     for (int i : needDocument)
@@ -117,7 +117,7 @@ TEST(Toolbar, BrowserPreviewWritesItsCopyBesideTheDocument)
             ? s.site : s.site + QLatin1Char('/') + QString::fromUtf8(c.folder);
         QDir().mkpath(folder);
         if (*c.caption)
-            s.w->ActiveForm()->setCaption(folder + QLatin1Char('/') + QString::fromUtf8(c.caption));
+            s.w->activeDocumentWindow()->setCaption(folder + QLatin1Char('/') + QString::fromUtf8(c.caption));
         s.document(QStringLiteral("<p>one</p>\r\n<p>two</p>"));
 
         s.w->onMainToolBarButtonClicked(15);
@@ -209,14 +209,14 @@ TEST(CustomBar, TabsInsertTheirStoredTexts)
     for (const Case& c : cases) {
         Session s;
         if (c.stored)
-            SaveSetting(settings::PreferencesApp, settings::CustomSection, QString::fromUtf8(c.key),
+            writeSetting(settings::PreferencesApp, settings::CustomSection, QString::fromUtf8(c.key),
                         QString::fromUtf8(c.stored));
         s.document(QStringLiteral("\tx|"), QStringLiteral("|"));
         s.editor().select(2, 0);
         s.w->customBarTabs[c.tab - 1]->click();
         EXPECT_EQ(s.text(), QString::fromUtf8(c.expect)) << c.name;
         // Nothing inserted: the document stays unchanged and saved.
-        EXPECT_EQ(s.w->ActiveForm()->Saver, !c.stored || !*c.stored) << c.name;
+        EXPECT_EQ(s.w->activeDocumentWindow()->Saver, !c.stored || !*c.stored) << c.name;
         for (QToolButton* tab : s.w->customBarTabs)
             EXPECT_FALSE(tab->isChecked()) << c.name;
     }

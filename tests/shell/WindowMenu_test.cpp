@@ -43,8 +43,8 @@ void expectUsable(QMdiSubWindow* sub, const QSize& area)
 TEST(WindowMenu, CascadeAndRestoreLeaveDocumentsUsable)
 {
     WindowMenuSession s;
-    ASSERT_TRUE(s.w->NewForm());
-    ASSERT_TRUE(s.w->NewForm());
+    ASSERT_TRUE(s.w->openDocumentWindow());
+    ASSERT_TRUE(s.w->openDocumentWindow());
     s.w->MDIArea->currentSubWindow()->showMaximized();
     QCoreApplication::processEvents();
     const QSize area = s.w->MDIArea->viewport()->size();

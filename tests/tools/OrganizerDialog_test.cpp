@@ -23,7 +23,7 @@ const QString App = QStringLiteral("Tesk Organizer");
 
 QString stored(const char* section, const QString& key)
 {
-    return GetSetting(App, QString::fromLatin1(section), key, QStringLiteral("<none>"));
+    return readSetting(App, QString::fromLatin1(section), key, QStringLiteral("<none>"));
 }
 
 QString todayKey()
@@ -165,9 +165,9 @@ TEST_F(OrganizerDialogTest, DaysKeepOneRowEachAndAMonthChangeDeselects)
 
 TEST_F(OrganizerDialogTest, ClearingAppointmentsAsksFirst)
 {
-    SaveSetting(App, QStringLiteral("Data"), QStringLiteral("Number"), QStringLiteral("2"));
-    SaveSetting(App, QStringLiteral("Data"), QStringLiteral("0"), QStringLiteral("1/1/2020"));
-    SaveSetting(App, QStringLiteral("Data"), QStringLiteral("A0"), QStringLiteral("old"));
+    writeSetting(App, QStringLiteral("Data"), QStringLiteral("Number"), QStringLiteral("2"));
+    writeSetting(App, QStringLiteral("Data"), QStringLiteral("0"), QStringLiteral("1/1/2020"));
+    writeSetting(App, QStringLiteral("Data"), QStringLiteral("A0"), QStringLiteral("old"));
     dialogs.answers = {platform::Answer::No, platform::Answer::Yes};
     organizer([&](OrganizerDialog& w) {
         w.onClearAppointmentsClicked();
@@ -253,7 +253,7 @@ TEST_F(OrganizerDialogTest, NoPrinterIsAPrinterError)
 TEST_F(OrganizerDialogTest, ImportClosesStoresAndInsertsTheAgendaAsXhtml)
 {
     open(QStringLiteral("<body></body>"));
-    main->ActiveForm()->sourceEditor->select(6, 0);
+    main->activeDocumentWindow()->sourceEditor->select(6, 0);
     main->onMainToolBarButtonClicked(11);   // the toolbar's button opens the same window
     EXPECT_EQ(modalShows, 1);
     organizer([](OrganizerDialog& w) {
@@ -262,16 +262,16 @@ TEST_F(OrganizerDialogTest, ImportClosesStoresAndInsertsTheAgendaAsXhtml)
         w.onImportIntoHtmlClicked();
         EXPECT_FALSE(w.isVisible());
     });
-    EXPECT_EQ(main->ActiveForm()->sourceEditor->Text(), QStringLiteral("<body>a &lt; b<br />\r\n&quot;x&quot;</body>"));
-    EXPECT_FALSE(main->ActiveForm()->Saver);
+    EXPECT_EQ(main->activeDocumentWindow()->sourceEditor->Text(), QStringLiteral("<body>a &lt; b<br />\r\n&quot;x&quot;</body>"));
+    EXPECT_FALSE(main->activeDocumentWindow()->Saver);
     EXPECT_EQ(stored("Data", QStringLiteral("A1")), QStringLiteral("a < b\r\n\"x\""));
 }
 
 TEST_F(OrganizerDialogTest, PhoneAndBookmarkLists)
 {
-    SaveSetting(App, QStringLiteral("Phone"), QStringLiteral("Number"), QStringLiteral("2"));
-    SaveSetting(App, QStringLiteral("Phone"), QStringLiteral("0"), QStringLiteral("Zoe  ::  3"));
-    SaveSetting(App, QStringLiteral("Phone"), QStringLiteral("1"), QStringLiteral("Adam  ::  1"));
+    writeSetting(App, QStringLiteral("Phone"), QStringLiteral("Number"), QStringLiteral("2"));
+    writeSetting(App, QStringLiteral("Phone"), QStringLiteral("0"), QStringLiteral("Zoe  ::  3"));
+    writeSetting(App, QStringLiteral("Phone"), QStringLiteral("1"), QStringLiteral("Adam  ::  1"));
     organizer([&](OrganizerDialog& w) {
         w.pageTabBar->setCurrentIndex(1);
         EXPECT_TRUE(w.calendarPage->isHidden());
@@ -310,9 +310,9 @@ TEST_F(OrganizerDialogTest, PhoneAndBookmarkLists)
 TEST_F(OrganizerDialogTest, BookmarksOpenOnlyWebFtpAndMailAddresses)
 {
     const QStringList entries = {"a  ::  https://example.org/", "b  ::  /usr/bin/xterm", "c  ::  mailto:me@example.org"};
-    SaveSetting(App, QStringLiteral("URL"), QStringLiteral("URLS"), QString::number(entries.size()));
+    writeSetting(App, QStringLiteral("URL"), QStringLiteral("URLS"), QString::number(entries.size()));
     for (int i = 0; i < entries.size(); ++i)
-        SaveSetting(App, QStringLiteral("URL"), QString::number(i), entries[i]);
+        writeSetting(App, QStringLiteral("URL"), QString::number(i), entries[i]);
     platform::RecordingShell shell;
     organizer([&](OrganizerDialog& w) {
         w.onBookmarksListDoubleClicked();   // nothing selected
@@ -337,12 +337,12 @@ TEST_F(OrganizerDialogTest, BookmarksOpenOnlyWebFtpAndMailAddresses)
 TEST_F(OrganizerDialogTest, StoredEntriesShowSortedWhateverTheirStoredOrder)
 {
     const QStringList phones = {"Zoe  ::  3", "bob  ::  2", "Adam  ::  1", "Bob  ::  2", "adam  ::  0"};
-    SaveSetting(App, "Phone", "Number", QString::number(phones.size()));
+    writeSetting(App, "Phone", "Number", QString::number(phones.size()));
     for (int i = 0; i < phones.size(); ++i)
-        SaveSetting(App, "Phone", QString::number(i), phones[i]);
-    SaveSetting(App, "URL", "URLS", "3");
-    SaveSetting(App, "URL", "0", "z  ::  https://z.org/");
-    SaveSetting(App, "URL", "2", "a  ::  https://a.org/");   // key "1" missing: an empty entry
+        writeSetting(App, "Phone", QString::number(i), phones[i]);
+    writeSetting(App, "URL", "URLS", "3");
+    writeSetting(App, "URL", "0", "z  ::  https://z.org/");
+    writeSetting(App, "URL", "2", "a  ::  https://a.org/");   // key "1" missing: an empty entry
     organizer([](OrganizerDialog& w) {
         EXPECT_EQ(testsupport::listItems(w.phoneList),
                   (QStringList{"adam  ::  0", "Adam  ::  1", "Bob  ::  2", "bob  ::  2", "Zoe  ::  3"}));

@@ -133,11 +133,11 @@ protected:
     void TearDown() override { testsupport::clearSettings(); }
     static QString get(const char* section, const QString& key)
     {
-        return GetSetting(QStringLiteral("Tesk Organizer"), QString::fromLatin1(section), key, QStringLiteral("?"));
+        return readSetting(QStringLiteral("Tesk Organizer"), QString::fromLatin1(section), key, QStringLiteral("?"));
     }
     static void put(const char* section, const char* key, const QString& value)
     {
-        SaveSetting(QStringLiteral("Tesk Organizer"), QString::fromLatin1(section), QString::fromLatin1(key), value);
+        writeSetting(QStringLiteral("Tesk Organizer"), QString::fromLatin1(section), QString::fromLatin1(key), value);
     }
 };
 

@@ -26,8 +26,8 @@ protected:
     // The file at `path` opened as a document.
     PreviewDocumentWindow* openFile(const QString& path)
     {
-        EXPECT_TRUE(main->NewForm(path));
-        auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
+        EXPECT_TRUE(main->openDocumentWindow(path));
+        auto* form = qobject_cast<PreviewDocumentWindow*>(main->activeDocumentWindow());
         EXPECT_NE(form, nullptr);
         form->firstPageTimer->stop();
         form->previewDelayTimer->stop();
@@ -302,7 +302,7 @@ TEST_F(PreviewCopies, TheVisualEditorsPageIsNotTakenBackThroughALink)
     w->close();
     flushDeletes();
     EXPECT_EQ(testsupport::readFile(outside), "<p>notes</p>");
-    EXPECT_TRUE(main->ActiveForm()->sourceEditor->Text().contains("from the visual editor"));
+    EXPECT_TRUE(main->activeDocumentWindow()->sourceEditor->Text().contains("from the visual editor"));
 }
 
 // A private document's unsaved text stays private: each copy gets its

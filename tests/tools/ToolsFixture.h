@@ -23,7 +23,7 @@ protected:
     {
         testsupport::clearSettings();
         main = std::make_unique<MainWindow>();
-        main->UseIE = true;
+        main->hasPreviewPane = true;
         main->fileList.Path = site;
         main->resize(900, 700);
         main->show();
@@ -51,8 +51,8 @@ protected:
     // A new untitled document holding `text`.
     PreviewDocumentWindow* open(const QString& text)
     {
-        EXPECT_TRUE(main->NewForm());
-        auto* form = qobject_cast<PreviewDocumentWindow*>(main->ActiveForm());
+        EXPECT_TRUE(main->openDocumentWindow());
+        auto* form = qobject_cast<PreviewDocumentWindow*>(main->activeDocumentWindow());
         EXPECT_NE(form, nullptr);
         form->firstPageTimer->stop();
         form->previewDelayTimer->stop();

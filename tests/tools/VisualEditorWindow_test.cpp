@@ -383,13 +383,13 @@ TEST_F(VisualEditWindow, YesWritesIntoTheDocumentItWasOpenedOn)
     VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     PreviewDocumentWindow* second = open(QStringLiteral("<p>second</p>"));
-    ASSERT_EQ(main->ActiveForm(), second);
+    ASSERT_EQ(main->activeDocumentWindow(), second);
     fake(w).markup = QStringLiteral("<p>edited</p>");
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(first->sourceEditor->Text(), "<p>edited</p>");
     EXPECT_EQ(second->sourceEditor->Text(), "<p>second</p>");
     EXPECT_TRUE(second->Saver);
-    EXPECT_EQ(main->ActiveForm(), first);
+    EXPECT_EQ(main->activeDocumentWindow(), first);
 }
 
 TEST_F(VisualEditWindow, YesAfterTheDocumentWasClosedPutsThePageIntoANewDocument)
@@ -403,7 +403,7 @@ TEST_F(VisualEditWindow, YesAfterTheDocumentWasClosedPutsThePageIntoANewDocument
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(second->sourceEditor->Text(), "<p>second</p>");
     EXPECT_TRUE(second->Saver);
-    DocumentWindow* fresh = main->ActiveForm();
+    DocumentWindow* fresh = main->activeDocumentWindow();
     ASSERT_NE(fresh, nullptr);
     ASSERT_NE(fresh, second);
     EXPECT_EQ(fresh->sourceEditor->Text(), "<p>edited</p>");
@@ -485,7 +485,7 @@ protected:
     {
         main.reset();
         main = std::make_unique<MainWindow>();
-        main->UseIE = true;
+        main->hasPreviewPane = true;
         main->fileList.Path = site;
         main->show();
         ended = 0;
@@ -570,7 +570,7 @@ TEST_F(VisualEditQuit, YesAtQuitAfterItsDocumentClosedKeepsThePageInANewDocument
     fake(w).markup = QStringLiteral("<p>edited</p>");
     form->parentWidget()->close();
     flushDeletes();
-    ASSERT_EQ(main->ActiveForm(), nullptr);
+    ASSERT_EQ(main->activeDocumentWindow(), nullptr);
 
     const QString saved = site + QStringLiteral("/kept.htm");
     dialogs.answers = {platform::Answer::Yes, platform::Answer::Yes};

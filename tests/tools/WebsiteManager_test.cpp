@@ -228,7 +228,7 @@ TEST_F(WebsiteManager, CreateALinkFillsTheLinkDialog)
     };
     main->createLinkAction->trigger();
     EXPECT_EQ(url, QStringLiteral("b.htm"));
-    EXPECT_TRUE(main->ActiveForm()->sourceEditor->Text().contains(QStringLiteral("<a href=\"b.htm\"></a>")));
+    EXPECT_TRUE(main->activeDocumentWindow()->sourceEditor->Text().contains(QStringLiteral("<a href=\"b.htm\"></a>")));
 }
 
 TEST_F(WebsiteManager, FolderThatCannotBeShownKeepsTheFileList)

@@ -43,7 +43,7 @@ LauncherRun runLauncher(Session& s, std::function<QWidget*(NewDocumentDialog&)> 
             QTest::mouseClick(control(*launcher), Qt::LeftButton);
             return;
         }
-        run.activeUnder << s.w->ActiveForm();
+        run.activeUnder << s.w->activeDocumentWindow();
         run.textUnder << s.editor().Text();
         if (inWizard)
             inWizard(d);
@@ -111,7 +111,7 @@ TEST(NewDocumentDialog, CancelMakesNoDocument)
 TEST(NewDocumentDialog, BlankDocumentFromTheCaptionOrTheIcon)
 {
     Session s;
-    DocumentWindow* first = s.w->ActiveForm();
+    DocumentWindow* first = s.w->activeDocumentWindow();
     s.document(QStringLiteral("kept"));
     const struct {
         const char* name;
@@ -125,7 +125,7 @@ TEST(NewDocumentDialog, BlankDocumentFromTheCaptionOrTheIcon)
         const LauncherRun run = runLauncher(s, c.control);
         EXPECT_EQ(run.shown, QStringList{"NewDocumentDialog"}) << c.name;
         EXPECT_EQ(openDocuments(s), ++expected) << c.name;
-        DocumentWindow* made = s.w->ActiveForm();
+        DocumentWindow* made = s.w->activeDocumentWindow();
         EXPECT_NE(made, first);
         EXPECT_EQ(made->sourceEditor->Text(), QString());
         EXPECT_EQ(made->caption(), QStringLiteral("New ") + QString::number(s.w->NewNum)) << c.name;
@@ -142,7 +142,7 @@ TEST(NewDocumentDialog, StructuralTagsGoInAsOneUndoStep)
     EXPECT_EQ(openDocuments(s), 2);
     EXPECT_EQ(s.text(), structuralSkeleton());
     EXPECT_EQ(s.text().count(QStringLiteral("\r\n")), 8);
-    EXPECT_FALSE(s.w->ActiveForm()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
     s.w->onUndoTriggered();
     EXPECT_EQ(s.text(), QString());
 }
@@ -164,14 +164,14 @@ TEST(NewDocumentDialog, EachWizardOpensOnItsOwnNewDocument)
     for (const auto& c : cases) {
         Session s;
         s.document(QStringLiteral("other"));
-        DocumentWindow* first = s.w->ActiveForm();
+        DocumentWindow* first = s.w->activeDocumentWindow();
         const LauncherRun run = runLauncher(s, c.control);
         ASSERT_EQ(run.shown, (QStringList{"NewDocumentDialog", c.window})) << c.name;
         EXPECT_NE(run.activeUnder[0], first) << c.name;
         EXPECT_EQ(run.textUnder[0], QString()) << c.name;
         // Cancelling the wizard leaves the new document open and empty.
         EXPECT_EQ(openDocuments(s), 2) << c.name;
-        EXPECT_EQ(s.w->ActiveForm(), run.activeUnder[0]) << c.name;
+        EXPECT_EQ(s.w->activeDocumentWindow(), run.activeUnder[0]) << c.name;
         EXPECT_EQ(s.text(), QString()) << c.name;
         EXPECT_EQ(first->sourceEditor->Text(), QStringLiteral("other")) << c.name;
     }
@@ -201,7 +201,7 @@ TEST(NewDocumentDialog, WizardOutputLandsInTheNewDocument)
 {
     Session s;
     s.document(QStringLiteral("other"));
-    DocumentWindow* first = s.w->ActiveForm();
+    DocumentWindow* first = s.w->activeDocumentWindow();
     runLauncher(
         s, [](NewDocumentDialog& d) { return d.htmlApplicationCaptionLabel; },
         [](QDialog& d) {
@@ -209,7 +209,7 @@ TEST(NewDocumentDialog, WizardOutputLandsInTheNewDocument)
             hta.applicationNameEdit->setText(QStringLiteral("App"));
             hta.okButton->click();
         });
-    EXPECT_NE(s.w->ActiveForm(), first);
+    EXPECT_NE(s.w->activeDocumentWindow(), first);
     EXPECT_TRUE(s.text().contains(QStringLiteral("<title>App</title>")));
     EXPECT_EQ(first->sourceEditor->Text(), QStringLiteral("other"));
 }
@@ -234,7 +234,7 @@ TEST(NewDocumentDialog, FrameBuilderStartsOnTheFramesetSkeleton)
                                                "<title>Title Goes Here</title>\r\n</head>\r\n\r\n"));
     EXPECT_EQ(text.mid(caret), QStringLiteral("\r\n\r\n<body>\r\n&nbsp\r\n</body>\r\n</html>"));
     // The skeleton was written without an undo step, but a close still asks.
-    EXPECT_FALSE(s.w->ActiveForm()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
 }
 
 TEST(NewDocumentDialog, FrameBuilderWritesItsFramesetOntoTheMiddleEmptyLine)

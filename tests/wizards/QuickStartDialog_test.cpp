@@ -42,7 +42,7 @@ TEST(QuickStartDialog, ToolsEntryAndPaletteItemInsertTheFreshPage)
     s.toolsItem(QStringLiteral("&Quickstart..."))->trigger();
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), kFreshPage);
-    EXPECT_FALSE(s.w->ActiveForm()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
 
     // Whatever the document holds, the page goes in at the caret.
     s.document(QStringLiteral("before|after"), QStringLiteral("|"));
@@ -214,7 +214,7 @@ TEST(QuickStartDialog, CancelInsertsNothingAndFocusesTheEditor)
 {
     Session s;
     s.document(QStringLiteral("keep"), QStringLiteral("keep"));
-    s.w->ActiveForm()->sourceEditor->clearFocus();
+    s.w->activeDocumentWindow()->sourceEditor->clearFocus();
     s.onShow<QuickStartDialog>([](QuickStartDialog& d) {
         d.titleEdit->setText(QStringLiteral("T"));
         d.onCancelClicked();
@@ -222,9 +222,9 @@ TEST(QuickStartDialog, CancelInsertsNothingAndFocusesTheEditor)
     QuickStartDialog::showModalAndUnload();
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
-    EXPECT_TRUE(s.w->ActiveForm()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), s.w->ActiveForm()->sourceEditor);
+    EXPECT_EQ(QApplication::focusWidget(), s.w->activeDocumentWindow()->sourceEditor);
 }
 
 TEST(QuickStartDialog, ReturnInABoxKeepsTheWizardOpen)

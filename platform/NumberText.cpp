@@ -1,9 +1,9 @@
-#include "platform/Vb.h"
+#include "platform/NumberText.h"
 
 #include <cmath>
 #include <limits>
 
-namespace vb {
+namespace numbertext {
 namespace {
 
 bool isSkippable(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
@@ -44,7 +44,7 @@ bool readPrefixed(const QString& t, qsizetype& i, double& out)
     return true;
 }
 
-// Reads a decimal number at `i`, skipping blanks inside it like Val does.
+// Reads a decimal number at `i`, skipping blanks inside it like leadingNumber does.
 // Returns the number of digits consumed (0: no number).
 int readDecimal(const QString& t, qsizetype& i, double& out, bool skipInner)
 {
@@ -98,7 +98,7 @@ T roundClamp(double value)
 
 } // namespace
 
-double Val(const QString& text)
+double leadingNumber(const QString& text)
 {
     qsizetype i = 0;
     while (i < text.size() && isSkippable(text[i]))
@@ -111,7 +111,7 @@ double Val(const QString& text)
     return 0;
 }
 
-bool IsNumeric(const QString& text)
+bool isNumber(const QString& text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
@@ -124,41 +124,41 @@ bool IsNumeric(const QString& text)
     return readDecimal(t, i, v, false) && i == t.size();
 }
 
-int16_t CInt(double value) { return roundClamp<int16_t>(value); }
-int32_t CLng(double value) { return roundClamp<int32_t>(value); }
+int16_t roundToInt16(double value) { return roundClamp<int16_t>(value); }
+int32_t roundToInt32(double value) { return roundClamp<int32_t>(value); }
 
-int16_t CIntText(const QString& text, int16_t fallback)
+int16_t int16FromText(const QString& text, int16_t fallback)
 {
-    return IsNumeric(text) ? CInt(Val(text)) : fallback;
+    return isNumber(text) ? roundToInt16(leadingNumber(text)) : fallback;
 }
 
-int32_t CLngText(const QString& text, int32_t fallback)
+int32_t int32FromText(const QString& text, int32_t fallback)
 {
-    return IsNumeric(text) ? CLng(Val(text)) : fallback;
+    return isNumber(text) ? roundToInt32(leadingNumber(text)) : fallback;
 }
 
-double CDblText(const QString& text, double fallback)
+double doubleFromText(const QString& text, double fallback)
 {
-    return IsNumeric(text) ? Val(text) : fallback;
+    return isNumber(text) ? leadingNumber(text) : fallback;
 }
 
-bool CBoolText(const QString& text, bool fallback)
+bool boolFromText(const QString& text, bool fallback)
 {
     const QString t = text.trimmed();
     if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return true;
     if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         return false;
-    if (IsNumeric(t))
-        return Val(t) != 0;
+    if (isNumber(t))
+        return leadingNumber(t) != 0;
     return fallback;
 }
 
-QString Str(double value)
+QString decimalText(double value)
 {
     if (std::isnan(value) || std::isinf(value))
         return QStringLiteral("0");
     return QString::number(float(value), 'g', 7);
 }
 
-} // namespace vb
+} // namespace numbertext
