@@ -14,10 +14,15 @@ function(lorvane_refresh_moc target sources)
   endif()
 endfunction()
 
-# lorvane_folder_library(NAME): a static library lorvane_NAME of every source
-# in the calling folder (and its subfolders), main.cpp and tool programs
-# (*_main.cpp) left out. New files are picked up without editing a list.
+# lorvane_folder_library(NAME [USES FOLDER...]): a static library lorvane_NAME
+# of every source in the calling folder (and its subfolders), main.cpp and tool
+# programs (*_main.cpp) left out. New files are picked up without editing a
+# list. USES names the program folders whose code this one calls; every folder
+# uses platform/. A folder lists only its own layer and those below, so a
+# call up the layers fails to link instead of being found in a library the
+# program happens to link anyway.
 function(lorvane_folder_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/(main|[A-Za-z0-9_]+_main)\\.cpp$")
@@ -30,6 +35,9 @@ function(lorvane_folder_library name)
   target_link_libraries(lorvane_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
   if(NOT name STREQUAL "platform")
     target_link_libraries(lorvane_${name} PUBLIC lorvane_platform)
+    foreach(used IN LISTS arg_USES)
+      target_link_libraries(lorvane_${name} PUBLIC lorvane_${used})
+    endforeach()
   else()
     # Private: only platform/ sees the web engine's headers; the others get
     # its libraries on their link line and never pay its compile cost.

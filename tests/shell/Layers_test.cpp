@@ -167,4 +167,49 @@ TEST(Layers, NoIncludeCircleSpansFolders)
     }
 }
 
+// The folders each library links, read from its folder's CMakeLists.txt
+// ("lorvane_folder_library(tools USES dialogs document)"); platform/ is
+// linked to every other folder and not listed.
+QSet<QString> linkedFolders(const QString& folder)
+{
+    QFile file(QDir(sourceRoot()).filePath(folder + QStringLiteral("/CMakeLists.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression call(QStringLiteral(R"(lorvane_folder_library\(\s*([a-z]+)([^)]*)\))"));
+    const QRegularExpressionMatch m = call.match(QString::fromUtf8(file.readAll()));
+    QSet<QString> used;
+    if (!m.hasMatch() || m.captured(1) != folder)
+        return used;
+    QStringList words = m.captured(2).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts);
+    if (!words.isEmpty() && words.takeFirst() == QLatin1String("USES"))
+        used = QSet<QString>(words.begin(), words.end());
+    if (folder != QLatin1String("platform"))
+        used.insert(QStringLiteral("platform"));
+    return used;
+}
+
+TEST(Layers, EachLibraryLinksTheFoldersItIncludesAndNoneAbove)
+{
+    // A library that calls a higher one without linking it would still link
+    // in the program, which takes every library; listing each library's own
+    // folders makes the link follow the same layers as the includes.
+    QHash<QString, QSet<QString>> linked;
+    for (auto it = folderLayers().cbegin(); it != folderLayers().cend(); ++it) {
+        linked[it.key()] = linkedFolders(it.key());
+        for (const QString& used : linked[it.key()]) {
+            EXPECT_TRUE(folderLayers().contains(used)) << it.key().toStdString() << " links unknown " << used.toStdString();
+            EXPECT_LE(folderLayers().value(used), it.value())
+                << it.key().toStdString() << " links " << used.toStdString() << " of a higher layer";
+        }
+    }
+    for (const SourceFile& file : sourceFiles()) {
+        for (const QString& included : file.includes) {
+            const QString folder = folderOf(included);
+            EXPECT_TRUE(folder == file.folder || linked.value(file.folder).contains(folder))
+                << file.path.toStdString() << " includes " << included.toStdString() << " but " << file.folder.toStdString()
+                << "/CMakeLists.txt does not link " << folder.toStdString();
+        }
+    }
+}
+
 } // namespace
