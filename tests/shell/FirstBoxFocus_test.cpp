@@ -15,6 +15,7 @@
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsDialog.h"
+#include "shell/settings/EditorSettingsPage.h"
 #include "tests/reference/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 #include "tools/MultiFileReplaceDialog.h"
@@ -111,7 +112,11 @@ TEST(FirstBoxFocus, EachWindowOpensWithTheFocusOnItsFirstBox)
          member(&TableOfContentsDialog::headerTextEdit), true},
         {"resume wizard", [](MainWindow&) { ResumeDialog::showModalAndUnload(); }, member(&ResumeDialog::nameEdit), true},
         {"settings under its tab strip", [](MainWindow& w) { w.settingsAction->trigger(); },
-         member(&SettingsDialog::fontSizeCombo), true},
+         [](QDialog& d) -> QWidget* {
+             auto* dialog = qobject_cast<SettingsDialog*>(&d);
+             return dialog ? dialog->editorPage->fontSizeCombo : nullptr;
+         },
+         true},
     };
 
     for (const Case& c : cases) {

@@ -6,6 +6,14 @@
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "shell/SettingsDialog.h"
+#include "shell/settings/ColorSwatch.h"
+#include "shell/settings/CustomizationsPage.h"
+#include "shell/settings/DocumentTypesPage.h"
+#include "shell/settings/EditorSettingsPage.h"
+#include "shell/settings/FileTypesPage.h"
+#include "shell/settings/PreviewSettingsPage.h"
+#include "shell/settings/TagColorsPage.h"
+#include "shell/settings/XmlHelpersPage.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -13,6 +21,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QGroupBox>
 #include <QLabel>
@@ -77,13 +86,13 @@ TEST(SettingsDialog, OpensWithTheMainWindowsLiveState)
 {
     Session s;
     EXPECT_EQ(s.dlg->windowTitle(), "Settings");
-    EXPECT_EQ(s.dlg->imageTypesList->count(), s.w->imageFileTypes.size());
-    EXPECT_EQ(s.dlg->documentTypesList->count(), s.w->getDocTypes().split('\t').size());
-    EXPECT_EQ(s.dlg->customButtonsGrid->item(1, 1)->text(), "Custom1");
-    EXPECT_EQ(s.dlg->customButtonsGrid->item(0, 2)->text(), "Text Inserted");
-    EXPECT_EQ(s.dlg->refreshRateEdit->text(), "7");
-    EXPECT_EQ(s.dlg->fontSizeCombo->currentText(), "8.5");
-    EXPECT_TRUE(s.dlg->smilCheck->isChecked());
+    EXPECT_EQ(s.dlg->fileTypesPage->imageTypesList->count(), s.w->imageFileTypes.size());
+    EXPECT_EQ(s.dlg->fileTypesPage->documentTypesList->count(), s.w->getDocTypes().split('\t').size());
+    EXPECT_EQ(s.dlg->customizationsPage->customButtonsGrid->item(1, 1)->text(), "Custom1");
+    EXPECT_EQ(s.dlg->customizationsPage->customButtonsGrid->item(0, 2)->text(), "Text Inserted");
+    EXPECT_EQ(s.dlg->previewPage->refreshRateEdit->text(), "7");
+    EXPECT_EQ(s.dlg->editorPage->fontSizeCombo->currentText(), "8.5");
+    EXPECT_TRUE(s.dlg->documentTypesPage->smilCheck->isChecked());
     EXPECT_FALSE(s.dlg->TreeChanged);
     // Only the first page shows until another tab is chosen.
     EXPECT_FALSE(s.dlg->optionPages[3]->isHidden() == s.dlg->optionPages[0]->isHidden());
@@ -98,13 +107,13 @@ TEST(SettingsDialog, OkPushesLiveValuesWithoutRebuildingAnUntouchedTree)
     // A rebuild would clear this mark.
     s.w->TreeView1->Nodes()(2).setBold(true);
     s.answers.colors = {quint32(0x0000FF)};
-    s.dlg->onColorButtonClicked(0);                 // tables
-    s.dlg->onCustomButtonsGridClicked(3, 1);                 // caption of button 3
-    s.dlg->customCellEdit->setText("Mine");
-    s.dlg->xmlQuotesCheck->setChecked(true);
-    s.dlg->refreshRateEdit->setText("12.5");
-    s.dlg->fontSizeCombo->setCurrentText("12");
-    s.dlg->fontNameCombo->setCurrentText("Liberation Mono");
+    s.dlg->tagColorsPage->colorButtons[0]->click();  // tables
+    s.dlg->customizationsPage->onCustomButtonsGridClicked(3, 1);  // caption of button 3
+    s.dlg->customizationsPage->customCellEdit->setText("Mine");
+    s.dlg->xmlHelpersPage->xmlQuotesCheck->setChecked(true);
+    s.dlg->previewPage->refreshRateEdit->setText("12.5");
+    s.dlg->editorPage->fontSizeCombo->setCurrentText("12");
+    s.dlg->editorPage->fontNameCombo->setCurrentText("Liberation Mono");
     s.dlg->onOkClicked();
 
     EXPECT_EQ(s.dlg->result(), QDialog::Accepted);
@@ -130,17 +139,17 @@ TEST(SettingsDialog, OkPushesLiveValuesWithoutRebuildingAnUntouchedTree)
 TEST(SettingsDialog, CustomListEntryRebuildsTheTree)
 {
     Session s;
-    s.dlg->customItemEdit->setText(" my snippet ");
-    s.dlg->onAddCustomItemClicked();
+    s.dlg->customizationsPage->customItemEdit->setText(" my snippet ");
+    s.dlg->customizationsPage->onAddCustomItemClicked();
     EXPECT_TRUE(s.dlg->TreeChanged);
-    EXPECT_EQ(s.dlg->customItemEdit->text(), "");
+    EXPECT_EQ(s.dlg->customizationsPage->customItemEdit->text(), "");
     s.dlg->onOkClicked();
     EXPECT_EQ(s.customListNode(), QStringList{" my snippet "});
 
     // A document-type click alone rebuilds too: Strict has fewer elements.
     const int transitionalNodes = s.w->TreeView1->Nodes().Count();
     s.open();
-    s.dlg->xhtmlRadios[1]->click();
+    s.dlg->documentTypesPage->xhtmlRadios[1]->click();
     EXPECT_TRUE(s.dlg->TreeChanged);
     s.dlg->onOkClicked();
     EXPECT_EQ(settings::read(settings::prefs::Xhtml), "1");
@@ -156,14 +165,14 @@ TEST(SettingsDialog, RefusalKeepsTheDialogOpenAndStoresNothing)
     };
     for (const auto& c : cases) {
         Session s;
-        s.dlg->refreshRateEdit->setText(c.rate);
-        s.dlg->editingPercentEdit->setText(c.percent);
+        s.dlg->previewPage->refreshRateEdit->setText(c.rate);
+        s.dlg->previewPage->editingPercentEdit->setText(c.percent);
         s.dlg->onOkClicked();
         EXPECT_EQ(s.messages(), QStringList{c.message});
         EXPECT_EQ(s.dlg->result(), 0);
         EXPECT_FALSE(platform::SettingsStore::hasKey(settings::PreferencesApp, settings::SettingsSection,
                                                      QStringLiteral("RefreshRate")));
-        EXPECT_EQ(s.dlg->refreshRateEdit->text(), c.rate);
+        EXPECT_EQ(s.dlg->previewPage->refreshRateEdit->text(), c.rate);
         EXPECT_EQ(s.w->RefreshRate, 7);
     }
 }
@@ -175,9 +184,9 @@ TEST(SettingsDialog, PurgeSkipsTheChecksAndChangesNoLiveValue)
     settings::write(settings::state::Left, "900");
     s.editor()->select(0, s.editor()->length());
     s.editor()->setSelFontSize(14);
-    s.dlg->refreshRateEdit->setText("abc");
-    s.dlg->onCustomButtonsGridClicked(1, 1);
-    s.dlg->customCellEdit->setText("Ignored");
+    s.dlg->previewPage->refreshRateEdit->setText("abc");
+    s.dlg->customizationsPage->onCustomButtonsGridClicked(1, 1);
+    s.dlg->customizationsPage->customCellEdit->setText("Ignored");
     s.dlg->purgeSettingsCheck->setChecked(true);
     s.dlg->onOkClicked();
 
@@ -195,18 +204,18 @@ TEST(SettingsDialog, GridEditorEditsTheCellItWasGiven)
 {
     Session s;
     // Before any click the current cell is the last the load filled.
-    s.dlg->customCellEdit->setText("typed first");
-    EXPECT_EQ(s.dlg->customButtonsGrid->item(6, 2)->text(), "typed first");
+    s.dlg->customizationsPage->customCellEdit->setText("typed first");
+    EXPECT_EQ(s.dlg->customizationsPage->customButtonsGrid->item(6, 2)->text(), "typed first");
     // A heading is never edited.
-    s.dlg->onCustomButtonsGridClicked(0, 1);
-    s.dlg->onCustomButtonsGridClicked(2, 0);
-    s.dlg->customCellEdit->setText("still button 6");
-    EXPECT_EQ(s.dlg->customButtonsGrid->item(0, 1)->text(), "Caption");
-    EXPECT_EQ(s.dlg->customButtonsGrid->item(2, 0)->text(), "Button2");
-    EXPECT_EQ(s.dlg->customButtonsGrid->item(6, 2)->text(), "still button 6");
-    s.dlg->onCustomButtonsGridClicked(2, 2);
-    EXPECT_EQ(s.dlg->customCellEdit->text(), "");
-    s.dlg->customCellEdit->setText("<b>");
+    s.dlg->customizationsPage->onCustomButtonsGridClicked(0, 1);
+    s.dlg->customizationsPage->onCustomButtonsGridClicked(2, 0);
+    s.dlg->customizationsPage->customCellEdit->setText("still button 6");
+    EXPECT_EQ(s.dlg->customizationsPage->customButtonsGrid->item(0, 1)->text(), "Caption");
+    EXPECT_EQ(s.dlg->customizationsPage->customButtonsGrid->item(2, 0)->text(), "Button2");
+    EXPECT_EQ(s.dlg->customizationsPage->customButtonsGrid->item(6, 2)->text(), "still button 6");
+    s.dlg->customizationsPage->onCustomButtonsGridClicked(2, 2);
+    EXPECT_EQ(s.dlg->customizationsPage->customCellEdit->text(), "");
+    s.dlg->customizationsPage->customCellEdit->setText("<b>");
     s.dlg->onOkClicked();
     EXPECT_EQ(readSetting(settings::PreferencesApp, settings::CustomSection, "11", ""), "<b>");
     EXPECT_EQ(readSetting(settings::PreferencesApp, settings::CustomSection, "15", ""), "still button 6");
@@ -215,28 +224,28 @@ TEST(SettingsDialog, GridEditorEditsTheCellItWasGiven)
 TEST(SettingsDialog, FileTypesAddAndRemove)
 {
     Session s;
-    s.dlg->documentTypesList->clear();
+    s.dlg->fileTypesPage->documentTypesList->clear();
     const struct { const char* typed; int count; const char* boxAfter; } steps[] = {
         {"htm", 1, ""}, {"   ", 1, "   "}, {" .gif ", 2, ""},
     };
     for (const auto& step : steps) {
-        s.dlg->documentTypeEdit->setText(step.typed);
-        s.dlg->onAddDocumentTypeClicked();
-        EXPECT_EQ(s.dlg->documentTypesList->count(), step.count) << step.typed;
-        EXPECT_EQ(s.dlg->documentTypeEdit->text(), step.boxAfter) << step.typed;
+        s.dlg->fileTypesPage->documentTypeEdit->setText(step.typed);
+        s.dlg->fileTypesPage->onAddDocumentTypeClicked();
+        EXPECT_EQ(s.dlg->fileTypesPage->documentTypesList->count(), step.count) << step.typed;
+        EXPECT_EQ(s.dlg->fileTypesPage->documentTypeEdit->text(), step.boxAfter) << step.typed;
     }
-    EXPECT_EQ(s.dlg->documentTypesList->item(0)->text(), ".htm");
-    EXPECT_EQ(s.dlg->documentTypesList->item(1)->text(), ".gif");
+    EXPECT_EQ(s.dlg->fileTypesPage->documentTypesList->item(0)->text(), ".htm");
+    EXPECT_EQ(s.dlg->fileTypesPage->documentTypesList->item(1)->text(), ".gif");
 
-    const int images = s.dlg->imageTypesList->count();
-    s.dlg->imageTypesList->clearSelection();
-    s.dlg->onRemoveImageTypeClicked();  // nothing selected
-    EXPECT_EQ(s.dlg->imageTypesList->count(), images);
+    const int images = s.dlg->fileTypesPage->imageTypesList->count();
+    s.dlg->fileTypesPage->imageTypesList->clearSelection();
+    s.dlg->fileTypesPage->onRemoveImageTypeClicked();  // nothing selected
+    EXPECT_EQ(s.dlg->fileTypesPage->imageTypesList->count(), images);
 
-    s.dlg->documentTypesList->setCurrentRow(0);
-    s.dlg->onRemoveDocumentTypeClicked();
-    s.dlg->documentTypesList->setCurrentRow(0);
-    s.dlg->onRemoveDocumentTypeClicked();
+    s.dlg->fileTypesPage->documentTypesList->setCurrentRow(0);
+    s.dlg->fileTypesPage->onRemoveDocumentTypeClicked();
+    s.dlg->fileTypesPage->documentTypesList->setCurrentRow(0);
+    s.dlg->fileTypesPage->onRemoveDocumentTypeClicked();
     s.dlg->onOkClicked();
     EXPECT_EQ(settings::read({settings::PreferencesApp, settings::DocTypesSection, QLatin1String("Count"),
                               QLatin1String("-1")}),
@@ -247,7 +256,7 @@ TEST(SettingsDialog, FileTypesAddAndRemove)
 TEST(SettingsDialog, DisablingColourCodingLeavesTheDocumentInOneColour)
 {
     Session s;
-    s.dlg->disableColorCodingCheck->setChecked(true);
+    s.dlg->tagColorsPage->disableColorCodingCheck->setChecked(true);
     s.dlg->onOkClicked();
     const platform::ColorRuns runs = s.editor()->colorRuns();
     ASSERT_FALSE(runs.isEmpty());
@@ -260,7 +269,7 @@ TEST(SettingsDialog, EmbeddedPreviewTimerTakesTheNewRate)
     Session s(/*useIE=*/true);
     auto* form = qobject_cast<PreviewDocumentWindow*>(s.w->activeDocumentWindow());
     ASSERT_NE(form, nullptr);
-    s.dlg->refreshRateEdit->setText("12");
+    s.dlg->previewPage->refreshRateEdit->setText("12");
     s.dlg->onOkClicked();
     EXPECT_EQ(form->previewDelayTimer->interval(), 12000);
 }
@@ -269,10 +278,10 @@ TEST(SettingsDialog, BrowserPathAndColourDialogsCancelledChangeNothing)
 {
     Session s;
     s.answers.colors = {std::nullopt};
-    s.dlg->onForeColorClicked();
+    s.dlg->editorPage->foreColorButton->click();
     s.answers.openResults = {{"/opt/my browser/run"}};
-    s.dlg->onChooseBrowserClicked(1);
-    s.dlg->onChooseBrowserClicked(2);  // cancelled
+    s.dlg->previewPage->onChooseBrowserClicked(1);
+    s.dlg->previewPage->onChooseBrowserClicked(2);  // cancelled
     s.dlg->onOkClicked();
     EXPECT_EQ(settings::read(settings::prefs::ForeColor), "0");
     EXPECT_EQ(settings::read(settings::prefs::Browser2), "/opt/my browser/run");
