@@ -40,13 +40,13 @@ constexpr char ColorProperty[] = "colorValue";
 LivePreferences livePreferencesOf(const MainWindow& m)
 {
     LivePreferences p;
-    p.colors = {m.Color1, m.Color2, m.Color3, m.Color4, m.Color5, m.Color6};
-    p.xmlQuotes = m.XMLQuotes;
-    p.xmlEmptySlash = m.XMLEmptySlash;
-    p.xmlCase = m.XMLCase;
-    p.xmlEndTags = m.XMLEndTags;
-    p.xmlEndTagsHighlight = m.XMLEndTags_Highlight;
-    p.xmlEndTagsWhiteSpace = m.XMLEndTags_WhiteSpace;
+    p.colors = m.typing.colors;
+    p.xmlQuotes = m.typing.xml.quoteAttributes;
+    p.xmlEmptySlash = m.typing.xml.emptyTagSlash;
+    p.xmlCase = m.typing.xml.lowerCaseTags;
+    p.xmlEndTags = m.typing.xml.endTags;
+    p.xmlEndTagsHighlight = m.typing.xml.highlightEndTags;
+    p.xmlEndTagsWhiteSpace = m.typing.xml.endTagsOnSpaceOnly;
     p.refreshRate = m.RefreshRate;
     p.fontSizeText = m.fontSizeText;
     p.fontNameText = m.fontNameText;
@@ -59,18 +59,13 @@ LivePreferences livePreferencesOf(const MainWindow& m)
 
 void setLivePreferences(MainWindow& m, const LivePreferences& p)
 {
-    m.Color1 = p.colors[0];
-    m.Color2 = p.colors[1];
-    m.Color3 = p.colors[2];
-    m.Color4 = p.colors[3];
-    m.Color5 = p.colors[4];
-    m.Color6 = p.colors[5];
-    m.XMLQuotes = p.xmlQuotes;
-    m.XMLEmptySlash = p.xmlEmptySlash;
-    m.XMLCase = p.xmlCase;
-    m.XMLEndTags = p.xmlEndTags;
-    m.XMLEndTags_Highlight = p.xmlEndTagsHighlight;
-    m.XMLEndTags_WhiteSpace = p.xmlEndTagsWhiteSpace;
+    m.typing.colors = p.colors;
+    m.typing.xml.quoteAttributes = p.xmlQuotes;
+    m.typing.xml.emptyTagSlash = p.xmlEmptySlash;
+    m.typing.xml.lowerCaseTags = p.xmlCase;
+    m.typing.xml.endTags = p.xmlEndTags;
+    m.typing.xml.highlightEndTags = p.xmlEndTagsHighlight;
+    m.typing.xml.endTagsOnSpaceOnly = p.xmlEndTagsWhiteSpace;
     m.RefreshRate = p.refreshRate;
     m.fontSizeText = p.fontSizeText;
     m.fontNameText = p.fontNameText;
@@ -378,7 +373,7 @@ void SettingsDialog::showValues(const SettingsValues& v)
     popupListCheck->setChecked(v.popupTag);
 
     for (int i = 0; i < 6; ++i)
-        setSwatch(colorSwatches[i], v.colors[size_t(i)]);
+        setSwatch(colorSwatches[i], v.colors.*settingsdialog::ColorSwatches[i]);
     boldServerTagsCheck->setChecked(v.aspBold);
     disableColorCodingCheck->setChecked(v.colorCodingOff);
 
@@ -433,7 +428,7 @@ SettingsValues SettingsDialog::values() const
     v.autoTab = autoTabCheck->isChecked();
     v.popupTag = popupListCheck->isChecked();
     for (int i = 0; i < 6; ++i)
-        v.colors[size_t(i)] = colorSwatches[i]->property(ColorProperty).toUInt();
+        v.colors.*settingsdialog::ColorSwatches[i] = colorSwatches[i]->property(ColorProperty).toUInt();
     v.aspBold = boldServerTagsCheck->isChecked();
     v.colorCodingOff = disableColorCodingCheck->isChecked();
     v.imageTypes = itemsOf(imageTypesList);
@@ -643,7 +638,7 @@ void SettingsDialog::apply(MainWindow* main, const SettingsValues& v)
 
     if (TreeChanged)
         main->AddTags();
-    main->Smartcolor();
+    main->recolour();
 }
 
 // The keyboard goes back to the document, wherever it was before.
