@@ -55,8 +55,8 @@ struct Setup {
                                   platform::LineEnds::CRLF);
         editor->setText(platform::TextFile::read(path).text);
         ColorEngine::ColorSettings s;
-        s.Color1 = main->Color1; s.Color2 = main->Color2; s.Color3 = main->Color3;
-        s.Color4 = main->Color4; s.Color5 = main->Color5; s.Color6 = main->Color6;
+        s.colors.tableTags = main->typing.colors.tableTags; s.colors.frameTags = main->typing.colors.frameTags; s.colors.linkTags = main->typing.colors.linkTags;
+        s.colors.commentsAndScripts = main->typing.colors.commentsAndScripts; s.colors.otherTags = main->typing.colors.otherTags; s.colors.serverScripts = main->typing.colors.serverScripts;
         const platform::ColorRuns coloured = ColorEngine::computeColors(editor->Text(), s).runs;
         runs = coloured.size();
         editor->applyColorRuns(coloured);

@@ -11,7 +11,7 @@ namespace {
 ColorEngine::ColorSettings benchSettings()
 {
     ColorEngine::ColorSettings s;
-    s.Color1 = 8388736; s.Color2 = 192; s.Color3 = 8388608; s.Color4 = 8421504; s.Color5 = 32768; s.Color6 = 6776628;
+    s.colors.tableTags = 8388736; s.colors.frameTags = 192; s.colors.linkTags = 8388608; s.colors.commentsAndScripts = 8421504; s.colors.otherTags = 32768; s.colors.serverScripts = 6776628;
     return s;
 }
 
@@ -58,11 +58,11 @@ void BM_ColourTenLinesInTheMiddle(benchmark::State& state)
     qsizetype end = start;
     for (int line = 0; line < 10; ++line)
         end = text.indexOf(QLatin1String("\r\n"), end) + 2;
-    s.TextStart = start;
-    s.TextLength = end - start;
+    s.range.start = start;
+    s.range.length = end - start;
     for (auto _ : state)
         benchmark::DoNotOptimize(ColorEngine::computeColors(text, s, current));
-    state.SetBytesProcessed(state.iterations() * s.TextLength);
+    state.SetBytesProcessed(state.iterations() * s.range.length);
 }
 BENCHMARK(BM_ColourTenLinesInTheMiddle)->Unit(benchmark::kMicrosecond);
 

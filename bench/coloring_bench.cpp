@@ -61,7 +61,7 @@ struct Session {
     void openColoured()
     {
         ed().setText(page());
-        main->Smartcolor();
+        main->recolour();
         QApplication::processEvents();
     }
 };
@@ -82,7 +82,7 @@ void BM_OpenAndColourPage(benchmark::State& state)
     Session s;
     for (auto _ : state) {
         s.ed().setText(page());
-        s.main->Smartcolor();
+        s.main->recolour();
         QApplication::processEvents();
     }
     state.counters["runs"] = double(s.ed().colorRuns().size());
@@ -95,7 +95,7 @@ void BM_ColourUnchangedPageAgain(benchmark::State& state)
     Session s;
     s.openColoured();
     for (auto _ : state) {
-        s.main->Smartcolor();
+        s.main->recolour();
         QApplication::processEvents();
     }
 }

@@ -172,7 +172,7 @@ void BM_Keystroke(benchmark::State& state)
     // The editor's own copy of the text, as after an open: the file's
     // text is let go once the editor has it.
     ed->setText(QString(text.constData(), text.size()));
-    main->Smartcolor();
+    main->recolour();
     // Both editors show the top of the page before the caret goes into it,
     // as after an open. Which lines Qt has laid out decides how wide it
     // takes the page to be, and so which Return makes it measure every

@@ -143,7 +143,7 @@ struct Session {
             return;
         viewport = ed->viewport()->size();
         ed->setText(line);
-        main->Smartcolor();
+        main->recolour();
         QApplication::processEvents();
         ed->setSelStart(middle);
         form->usingKeys = false;

@@ -5,7 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "document/MainWindowServices.h"
+#include "seams/WebsiteFolders.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -172,7 +172,7 @@ void ImageMapBuilderDialog::onOpenImageTriggered()
 {
     platform::FileDialogOptions options;
     options.filter = QStringLiteral("Picture Files (*.BMP;*.GIF;*.JPG)|*.BMP;*.GIF;*.JPG| Bitmap Files (*.BMP)|*.BMP");
-    if (MainWindowServices* main = MainWindowServices::instance())
+    if (WebsiteFolders* main = WebsiteFolders::instance())
         options.folder = main->managerFolder();
     const QStringList chosen = platform::Dialogs::current().openFiles(options);
     if (chosen.isEmpty() || chosen.first().isEmpty())

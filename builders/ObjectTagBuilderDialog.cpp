@@ -6,7 +6,8 @@
 #include "document/DocumentWindow.h"
 #include "platform/PopupMenu.h"
 #include "platform/Registry.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/MarkupInsertion.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -82,7 +83,7 @@ void ObjectTagBuilderDialog::showBuilder()
         open->activateWindow();
         return;
     }
-    auto* builder = new ObjectTagBuilderDialog(MainWindowServices::ownerWidget());
+    auto* builder = new ObjectTagBuilderDialog(DocumentsHost::ownerWidget());
     shared() = builder;
     builder->readRegisteredControls();
     builder->show();
@@ -109,10 +110,11 @@ QString ObjectTagBuilderDialog::BuildObjTag(int ctlIndex) const
 bool ObjectTagBuilderDialog::CopyIt(bool fCopyCLSID)
 {
     Q_UNUSED(fCopyCLSID);  // the options decide the class identifier form
-    MainWindowServices* main = MainWindowServices::instance();
+    DocumentsHost* host = DocumentsHost::instance();
+    MarkupInsertion* insertion = MarkupInsertion::instance();
     // The builder outlives documents: with none open the tags would have
     // nowhere to go, so the builder stays for when one is.
-    if (!main || !main->activeDocumentWindow())
+    if (!host || !insertion || !host->activeDocumentWindow())
         return false;
     QList<RegisteredControls::ControlRecord> chosen;
     for (int row = 0; row < controlsList->count(); ++row) {
@@ -123,7 +125,7 @@ bool ObjectTagBuilderDialog::CopyIt(bool fCopyCLSID)
     }
     const QString text = generateObjectTags(chosen, ObjectTagOptionsDialog::Options());
     Unload();
-    main->insertMarkup(text);
+    insertion->insertMarkup(text);
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "builders/ObjectTagBuilderDialog.h"
 #include "dialogs/DialogShow.h"
 #include "platform/NumberText.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -236,7 +236,7 @@ ObjectTagOptionsDialog& ObjectTagOptionsDialog::instance()
     if (!shared()) {
         QWidget* owner = ObjectTagBuilderDialog::loaded();
         if (!owner)
-            owner = MainWindowServices::ownerWidget();
+            owner = DocumentsHost::ownerWidget();
         shared() = new ObjectTagOptionsDialog(owner);
     }
     return *shared();

@@ -8,7 +8,8 @@
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "reference/Editor.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/EditorHost.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,8 +36,8 @@ constexpr int RowsPerColumn = 10;
 
 DocumentWindow* activeDocument()
 {
-    MainWindowServices* main = MainWindowServices::instance();
-    DocumentWindow* form = main ? main->activeDocumentWindow() : nullptr;
+    DocumentsHost* host = DocumentsHost::instance();
+    DocumentWindow* form = host ? host->activeDocumentWindow() : nullptr;
     return form && form->sourceEditor ? form : nullptr;
 }
 
@@ -183,7 +184,7 @@ void StyleSheetEditorDialog::loadInitialState()
 {
     categoryCombo->setCurrentIndex(0);
     onCategoryChanged();
-    if (MainWindowServices* main = MainWindowServices::instance()) {
+    if (EditorHost* main = EditorHost::instance()) {
         QComboBox* fonts = propertyCombos[0];
         const QSignalBlocker quiet(fonts);
         fonts->addItems(main->screenFonts());

@@ -7,7 +7,7 @@
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
 #include "platform/NumberText.h"
-#include "document/MainWindowServices.h"
+#include "seams/WebsiteFolders.h"
 #include "platform/Universal.h"
 
 #include <QCheckBox>
@@ -454,7 +454,7 @@ void TableBuilderDialog::onImageClicked()
 {
     platform::FileDialogOptions options;
     options.filter = QStringLiteral("Image Files (*.GIF;*.JPG;*.BMP)|*.GIF;*.JPG;*.BMP");
-    if (MainWindowServices* main = MainWindowServices::instance())
+    if (WebsiteFolders* main = WebsiteFolders::instance())
         options.folder = main->managerFolder();
     const QStringList chosen = platform::Dialogs::current().openFiles(options);
     if (chosen.isEmpty() || chosen.first().isEmpty())

@@ -1,7 +1,8 @@
 #include "dialogs/CommandLanguage.h"
 
 #include "platform/NumberText.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/MarkupInsertion.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -116,12 +117,13 @@ void RunCommandLine(QString& line)
     line = collapseBlanks(line);
     if (line.isEmpty())
         return;
-    MainWindowServices* main = MainWindowServices::instance();
+    DocumentsHost* host = DocumentsHost::instance();
+    MarkupInsertion* insertion = MarkupInsertion::instance();
     // The Tools menu is off without a document; a caller that slips past it
     // must not reach an insertion with nowhere to go.
-    if (!main || !main->activeDocumentWindow())
+    if (!host || !insertion || !host->activeDocumentWindow())
         return;
-    main->insertMarkup(expand(line));
+    insertion->insertMarkup(expand(line));
 }
 
 } // namespace CommandLanguage

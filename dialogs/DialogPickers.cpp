@@ -1,7 +1,7 @@
 #include "dialogs/DialogPickers.h"
 
 #include "platform/Dialogs.h"
-#include "document/MainWindowServices.h"
+#include "seams/WebsiteFolders.h"
 #include "platform/Universal.h"
 
 #include <QComboBox>
@@ -27,7 +27,7 @@ std::optional<QString> pickFile(const QString& filter)
     platform::FileDialogOptions options;
     options.title = QStringLiteral("Open");
     options.filter = filter;
-    if (MainWindowServices* main = MainWindowServices::instance())
+    if (WebsiteFolders* main = WebsiteFolders::instance())
         options.folder = main->managerFolder();
     const QStringList chosen = platform::Dialogs::current().openFiles(options);
     if (chosen.isEmpty() || chosen.first().isEmpty())

@@ -2,7 +2,9 @@
 
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/EditorHost.h"
+#include "seams/MarkupInsertion.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -38,8 +40,8 @@ protected:
 
 platform::RichEditor* activeEditor()
 {
-    MainWindowServices* main = MainWindowServices::instance();
-    DocumentWindow* form = main ? main->activeDocumentWindow() : nullptr;
+    DocumentsHost* host = DocumentsHost::instance();
+    DocumentWindow* form = host ? host->activeDocumentWindow() : nullptr;
     return form ? form->sourceEditor : nullptr;
 }
 
@@ -65,9 +67,10 @@ void focusActiveEditor()
 
 void insertIntoActiveDocument(const QString& text)
 {
-    MainWindowServices* main = MainWindowServices::instance();
-    if (main && main->activeDocumentWindow())
-        main->insertMarkup(text);
+    DocumentsHost* host = DocumentsHost::instance();
+    MarkupInsertion* insertion = MarkupInsertion::instance();
+    if (host && insertion && host->activeDocumentWindow())
+        insertion->insertMarkup(text);
 }
 
 void writeIntoDocument(DocumentWindow& form, const QString& text)
@@ -96,14 +99,14 @@ void rejectAndFocusEditor(QDialog* dialog)
 
 void enableMainWindow()
 {
-    if (MainWindowServices* main = MainWindowServices::instance())
-        main->mainWidget()->setEnabled(true);
+    if (DocumentsHost* host = DocumentsHost::instance())
+        host->mainWidget()->setEnabled(true);
 }
 
 QStringList screenFonts()
 {
-    MainWindowServices* main = MainWindowServices::instance();
-    return main ? main->screenFonts() : QStringList();
+    EditorHost* editorHost = EditorHost::instance();
+    return editorHost ? editorHost->screenFonts() : QStringList();
 }
 
 QStringList numberItems(int from, int to, int step, const QString& suffix)

@@ -4,7 +4,7 @@
 #include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,7 +74,7 @@ void LinkDialog::loadSelection()
 {
     // Opened with no document (only reachable by a caller that ignores the
     // disabled Tools menu) the captions simply start empty.
-    MainWindowServices* main = MainWindowServices::instance();
+    DocumentsHost* main = DocumentsHost::instance();
     DocumentWindow* form = main ? main->activeDocumentWindow() : nullptr;
     if (!form || !form->sourceEditor)
         return;

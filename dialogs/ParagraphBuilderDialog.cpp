@@ -11,7 +11,7 @@
 #include "platform/Twips.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
-#include "document/MainWindowServices.h"
+#include "seams/EditorHost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,7 +143,7 @@ void ParagraphBuilderDialog::loadFontLists()
     fontSizeCombo->addItems(paragraphFontSizes());
     fontSizeCombo->setCurrentIndex(-1);
     bulletsButton->setText(QString(platform::charFromCp1252(149)));
-    if (MainWindowServices* main = MainWindowServices::instance())
+    if (EditorHost* main = EditorHost::instance())
         fontNameCombo->addItems(main->screenFonts());
     fontNameCombo->setCurrentIndex(-1);
 }

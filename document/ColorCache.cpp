@@ -175,9 +175,9 @@ QByteArray coloursStamp(const ColorEngine::ColorSettings& s, qsizetype textSize)
     // Everything a whole colouring reads besides the text and its present
     // colours. The version counts changes to the colouring rules.
     const QString all = QStringList{QStringLiteral("1"),
-                                    QString::number(s.Color1), QString::number(s.Color2),
-                                    QString::number(s.Color3), QString::number(s.Color4),
-                                    QString::number(s.Color5), QString::number(s.Color6),
+                                    QString::number(s.colors.tableTags), QString::number(s.colors.frameTags),
+                                    QString::number(s.colors.linkTags), QString::number(s.colors.commentsAndScripts),
+                                    QString::number(s.colors.otherTags), QString::number(s.colors.serverScripts),
                                     QString::number(s.ForeColor), QString::number(int(s.OnOff)),
                                     QString::number(int(s.aspBold)), s.ServerLanguage}
                             .join(QLatin1Char('|'));

@@ -416,7 +416,7 @@ private:
                 comment = true;
         }
         if (comment || commentOpensAt(tag, 0)) {
-            push(l, e + 1, s_.Color4);
+            push(l, e + 1, s_.colors.commentsAndScripts);
             return;
         }
         const QStringView name = tag.first(nameEnd);
@@ -424,7 +424,7 @@ private:
         switch (rule) {
         case Script:
         case Style: {
-            push(l, e + 1, s_.Color5);
+            push(l, e + 1, s_.colors.otherTags);
             // A start tag closed by "/>" has no body; without this the rest of
             // the page would take the comment colour.
             if (t_[e - 1] == u'/')
@@ -436,17 +436,17 @@ private:
                 close = t_.size();
             lastSelection = body;
             if (close > body)
-                push(body, close, s_.Color4);
+                push(body, close, s_.colors.commentsAndScripts);
             // The search goes on one character early, at the last character of
             // the body, as the editor's positions were counted.
             n_ = qMax(close - 1, e);
             return;
         }
-        case Link: push(l, e + 1, s_.Color3); return;
-        case Table: push(l, e + 1, s_.Color1); return;
-        case Frame: push(l, e + 1, s_.Color2); return;
+        case Link: push(l, e + 1, s_.colors.linkTags); return;
+        case Table: push(l, e + 1, s_.colors.tableTags); return;
+        case Frame: push(l, e + 1, s_.colors.frameTags); return;
         case Server: return;
-        default: push(l, e + 1, s_.Color5); return;
+        default: push(l, e + 1, s_.colors.otherTags); return;
         }
     }
 
@@ -613,7 +613,7 @@ void sweep(QStringView t, const ColorSettings& s, bool partial, qsizetype from, 
         bool bold = false;
         bool colorKnown = true;
         if (inServer && !s.OnOff)
-            color = s.Color6;
+            color = s.colors.serverScripts;
         else if (inTag)
             color = tags.cur.color;
         else if (inPlain)
@@ -658,7 +658,7 @@ ColorResult compute(QStringView text, const ColorSettings& s, Present& current)
 {
     ColorResult result;
     const QChar sym = CaretContext::serverSymbol(s.ServerLanguage);
-    const bool partial = s.TextLength != 0;
+    const bool partial = !s.range.isWholeDocument();
     if (!partial) {
         PlainLayer plain(text, s.ForeColor);
         ServerLayer server(text, sym, 0, kEndless);
@@ -671,8 +671,8 @@ ColorResult compute(QStringView text, const ColorSettings& s, Present& current)
         }
         return result;
     }
-    const qsizetype from = qBound<qsizetype>(0, s.TextStart, text.size());
-    const qsizetype limit = s.TextStart + s.TextLength;
+    const qsizetype from = qBound<qsizetype>(0, s.range.start, text.size());
+    const qsizetype limit = s.range.start + s.range.length;
     NoLayer plain;
     TagLayer tags(text, s, sym, from, limit);
     ServerLayer server(text, sym, from, limit);

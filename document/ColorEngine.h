@@ -3,6 +3,8 @@
 // in one forward sweep as plain data. The document window applies the result
 // to its editor; nothing here touches a widget.
 #include "platform/RichText.h"
+#include "seams/ColorRange.h"
+#include "seams/TagColors.h"
 
 #include <QString>
 #include <QStringView>
@@ -12,20 +14,14 @@
 namespace ColorEngine {
 
 struct ColorSettings {
-    quint32 Color1 = 0;  // table tags
-    quint32 Color2 = 0;  // frame tags
-    quint32 Color3 = 0;  // link tags
-    quint32 Color4 = 0;  // comments, script and style bodies
-    quint32 Color5 = 0;  // all other tags
-    quint32 Color6 = 0;  // server blocks
+    TagColors colors;
     quint32 ForeColor = 0;  // text between tags
     bool OnOff = false;     // true: colour coding switched off
     bool aspBold = true;    // server blocks bold
     QString ServerLanguage = QStringLiteral("ASP");
-    // Partial mode when TextLength is not 0: only the tags and server blocks
-    // inside [TextStart, TextStart + TextLength) (0-based) are coloured.
-    qsizetype TextStart = 0;
-    qsizetype TextLength = 0;
+    // Partial mode when the range is not the whole document: only the tags
+    // and server blocks inside it are coloured.
+    ColorRange range;
 
     // ForeColor, OnOff and ASP-Bold as stored under Colors; the tag colours,
     // the server language and the range stay as given.
@@ -34,7 +30,7 @@ struct ColorSettings {
 
 struct ColorResult {
     // Whole mode: runs covering the whole text. Partial mode: runs covering
-    // [TextStart, end of the last character coloured), empty when the range
+    // [range.start, end of the last character coloured), empty when the range
     // held nothing to colour. Adjacent runs of equal colour and weight merged.
     platform::ColorRuns runs;
     // Partial mode: the 0-based caret the editor is left with. -1 in whole
@@ -55,8 +51,8 @@ struct ColorResult {
 //   line as it was (set the scroll position once; never loop on it);
 //   show "Color Coding" in status panel 4 while working and clear it after;
 // - partial mode: put the caret at `caret`;
-// - in both modes set the selection length to 0, reset the main window's
-//   TextStart and TextLength to 0, and give the editor the focus.
+// - in both modes set the selection length to 0 and give the editor the
+//   focus.
 ColorResult computeColors(QStringView text, const ColorSettings& settings,
                           const platform::ColorRuns& current = {});
 

@@ -11,7 +11,10 @@
 #include "platform/Twips.h"
 #include "platform/NumberText.h"
 #include "reference/Editor.h"
-#include "document/MainWindowServices.h"
+#include "seams/CaretServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/EditorHost.h"
+#include "seams/WebsiteFolders.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
 
@@ -44,8 +47,8 @@ constexpr double PopupHeight = 1335;
 
 void setPanel(int panel, const QString& text)
 {
-    if (MainWindowServices* main = MainWindowServices::instance())
-        main->mainStatusBar->setPanelText(panel, text);
+    if (EditorHost* main = EditorHost::instance())
+        main->statusPanels()->setPanelText(panel, text);
 }
 
 // Rows of the popup lists: plain text on the list's colours, its layout
@@ -282,7 +285,7 @@ QSize EditorWindow::sizeHint() const
 
 void EditorWindow::loadInitialState()
 {
-    MainWindowServices* main = MainWindowServices::instance();
+    EditorHost* main = EditorHost::instance();
     WordWrapper = numbertext::leadingNumber(settings::read(settings::prefs::WordWrap)) == 1;
     if (main)
         main->setWordWrapChecked(WordWrapper);
@@ -305,7 +308,7 @@ void EditorWindow::loadInitialState()
 
 void EditorWindow::onActivated()
 {
-    if (MainWindowServices* main = MainWindowServices::instance())
+    if (EditorHost* main = EditorHost::instance())
         main->setWordWrapChecked(WordWrapper);
 }
 
@@ -327,7 +330,7 @@ void EditorWindow::onEditorSelectionChanged()
 void EditorWindow::onEditorMouseDown(Qt::MouseButton button, const QPoint& globalPos)
 {
     if (button == Qt::RightButton) {
-        if (MainWindowServices* main = MainWindowServices::instance())
+        if (EditorHost* main = EditorHost::instance())
             main->showEditorMenu(globalPos);
     } else if (button == Qt::LeftButton) {
         usingKeys = false;
@@ -337,11 +340,13 @@ void EditorWindow::onEditorMouseDown(Qt::MouseButton button, const QPoint& globa
 
 void EditorWindow::onEditorMouseUp(Qt::MouseButton button)
 {
-    MainWindowServices* main = MainWindowServices::instance();
-    if (button != Qt::LeftButton || !main || main->isScript())
+    CaretServices* main = CaretServices::instance();
+    EditorHost* editorHost = EditorHost::instance();
+    if (button != Qt::LeftButton || !main || !editorHost || main->isScript())
         return;
     PositionAttr();
-    lastContext_ = Editor::contextAt(*sourceEditor, sourceEditor->SelStart() + 1, main->ServerLanguage);
+    lastContext_ = Editor::contextAt(*sourceEditor, sourceEditor->SelStart() + 1,
+                                     editorHost->typingPreferences().serverLanguage);
     const QStringList fields = lastContext_.split(QLatin1Char('\t'));
     TagStart = fields.value(1);
     TagType = fields.value(0);
@@ -370,19 +375,19 @@ void EditorWindow::onEditorMouseUp(Qt::MouseButton button)
 
 void EditorWindow::onEditorKeyDown(int& KeyCode, int Shift)
 {
-    if (Editor::EditorKeyDown(KeyCode, Shift) == 0)
+    if (Editor::EditorKeyDown(*this, KeyCode, Shift) == 0)
         KeyCode = 0;
 }
 
 void EditorWindow::onEditorKeyPress(int& KeyAscii)
 {
-    const int result = Editor::EditorKeyPress(KeyAscii);
+    const int result = Editor::EditorKeyPress(*this, KeyAscii);
     KeyPass = int16_t(KeyAscii);
     if (result == 0)
         KeyAscii = 0;
 }
 
-void EditorWindow::onEditorKeyUp(int KeyCode, int Shift) { Editor::EditorKeyUp(KeyCode, Shift); }
+void EditorWindow::onEditorKeyUp(int KeyCode, int Shift) { Editor::EditorKeyUp(*this, KeyCode, Shift); }
 
 void EditorWindow::onAttributesListKeyUp(int KeyCode)
 {
@@ -413,7 +418,7 @@ void EditorWindow::onAttributesListDoubleClicked()
     if (entry.isEmpty())
         return;
     usingKeys = false;
-    MainWindowServices* main = MainWindowServices::instance();
+    CaretServices* main = CaretServices::instance();
     if (entry.contains(QLatin1Char('=')) && main)
         main->insertAttribute(entry + QStringLiteral("\"\""));
     if (entry.contains(QLatin1Char('&'))) {
@@ -437,13 +442,13 @@ void EditorWindow::onTagsListDoubleClicked()
     const QString entry = item && tagsList->currentRow() >= 0 ? item->text() : QString();
     if (entry.isEmpty())
         return;
-    if (MainWindowServices* main = MainWindowServices::instance())
+    if (CaretServices* main = CaretServices::instance())
         main->insertAttribute(entry);
     sourceEditor->setFocus();
     completionPopup->hide();
 }
 
-void EditorWindow::setCounted(MainWindowServices* main)
+void EditorWindow::setCounted(DocumentsHost* main)
 {
     countedBy_ = main;
     countedByWidget_ = main ? main->mainWidget() : nullptr;
@@ -451,11 +456,11 @@ void EditorWindow::setCounted(MainWindowServices* main)
 
 void EditorWindow::lowerCounter()
 {
-    MainWindowServices* main = countedByWidget_ ? countedBy_ : nullptr;
+    DocumentsHost* main = countedByWidget_ ? countedBy_ : nullptr;
     countedBy_ = nullptr;
     countedByWidget_ = nullptr;
     // A main window on its way out (or replaced) keeps no count.
-    if (main && main == MainWindowServices::instance())
+    if (main && main == DocumentsHost::instance())
         main->lowerDocumentCount();
 }
 
@@ -471,7 +476,7 @@ bool EditorWindow::saveAndClose(const QString& path)
     if (!plan || !platform::TextFile::write(path, plan->text, plan->encoding, FileLineEnds, plan->charset)) {
         if (plan)
             showMessage(QStringLiteral("Cannot save file.  It may be locked or read-only."));
-        if (MainWindowServices* main = MainWindowServices::instance())
+        if (DocumentsHost* main = DocumentsHost::instance())
             main->cancelClosing();
         return false;
     }
@@ -479,7 +484,7 @@ bool EditorWindow::saveAndClose(const QString& path)
     FileEncoding = plan->encoding;
     FileCharset = plan->charset;
     platform::FileListBox::showWritten(path);
-    if (MainWindowServices* main = MainWindowServices::instance()) {
+    if (DocumentsHost* main = DocumentsHost::instance()) {
         main->AddRecentFile(path);
         main->PushColorCache(path);
     }
@@ -488,7 +493,7 @@ bool EditorWindow::saveAndClose(const QString& path)
 
 bool EditorWindow::beforeUnload()
 {
-    MainWindowServices* main = MainWindowServices::instance();
+    DocumentsHost* main = DocumentsHost::instance();
     const QString title = caption();
     if (Saver || (sourceEditor->length() == 0 && isUntitled(title))) {
         lowerCounter();
@@ -501,7 +506,8 @@ bool EditorWindow::beforeUnload()
         if (isUntitled(title)) {
             platform::FileDialogOptions options;
             options.filter = QStringLiteral("HTML Files (*.htm)|*.htm");
-            options.folder = main ? main->managerFolder() : QString();
+            const WebsiteFolders* folders = WebsiteFolders::instance();
+            options.folder = folders ? folders->managerFolder() : QString();
             path = platform::chooseSaveFile(options);
             // A cancelled Save As keeps the document: closing here would
             // throw away text the user just asked to keep.

@@ -9,7 +9,7 @@
 #include <memory>
 
 class QCloseEvent;
-class MainWindowServices;
+class DocumentsHost;
 class QMdiSubWindow;
 namespace platform { class KeyAdapter; }
 
@@ -53,7 +53,7 @@ public:
 
     // openDocumentWindow counted this window in the open-document counter; closing it,
     // or destroying it any other way, takes it off again (once).
-    void setCounted(MainWindowServices* main);
+    void setCounted(DocumentsHost* main);
 
 protected:
     // PreviewDocumentWindow switches its automatic-preview timer on.
@@ -70,7 +70,7 @@ private:
     void lowerCounter();
 
     std::unique_ptr<platform::KeyAdapter> keys_;
-    MainWindowServices* countedBy_ = nullptr;
+    DocumentsHost* countedBy_ = nullptr;
     QPointer<QWidget> countedByWidget_;  // the same main window, watched for its end
     QString lastContext_;  // the caret context onEditorMouseUp computed last
 };

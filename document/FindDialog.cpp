@@ -4,7 +4,8 @@
 #include "document/SearchReplace.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/MarkupInsertion.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,12 +23,12 @@ namespace {
 // `noDocuments` and gives nullptr.
 platform::RichEditor* openEditor(const QString& noDocuments)
 {
-    MainWindowServices* main = MainWindowServices::instance();
-    if (!main || main->openDocumentCount() == 0) {
+    DocumentsHost* host = DocumentsHost::instance();
+    if (!host || host->openDocumentCount() == 0) {
         showMessage(noDocuments);
         return nullptr;
     }
-    DocumentWindow* form = main->activeDocumentWindow();
+    DocumentWindow* form = host->activeDocumentWindow();
     return form ? form->sourceEditor : nullptr;
 }
 
@@ -79,7 +80,7 @@ FindDialog::FindDialog(QWidget* owner) : QDialog(owner)
 FindDialog& FindDialog::instance()
 {
     if (!s_instance)
-        s_instance = new FindDialog(MainWindowServices::ownerWidget());
+        s_instance = new FindDialog(DocumentsHost::ownerWidget());
     return *s_instance;
 }
 
@@ -142,7 +143,7 @@ void FindDialog::onReplaceClicked()
     // Only a match is replaced: when the search found nothing, the user's
     // selection is not the text asked for and stays as it is.
     if (SearchReplace::selectionIsMatch(editor->SelText(), needle, matchCase))
-        MainWindowServices::instance()->insertMarkup(replacementEdit->text());
+        MarkupInsertion::instance()->insertMarkup(replacementEdit->text());
 }
 
 void FindDialog::onReplaceAllClicked()
@@ -150,8 +151,7 @@ void FindDialog::onReplaceAllClicked()
     platform::RichEditor* editor = openEditor(QStringLiteral("No Documents Open"));
     if (!editor)
         return;
-    MainWindowServices* main = MainWindowServices::instance();
-    DocumentWindow* form = main->activeDocumentWindow();
+    DocumentWindow* form = DocumentsHost::instance()->activeDocumentWindow();
     const bool matchCase = matchCaseCheck->isChecked();
     const QString needle = searchTextEdit->text();
     const QString replacement = replacementEdit->text();
@@ -178,7 +178,7 @@ void FindDialog::onReplaceAllClicked()
         if (replaced != selected)
             editor->setSelText(replaced);
     }
-    main->Smartcolor();
+    MarkupInsertion::instance()->recolour();
     if (caret <= editor->length())
         editor->setSelStart(caret);
 }
@@ -187,9 +187,9 @@ void FindDialog::onDoneClicked()
 {
     // The keyboard goes back to the document: focusing the main window itself
     // left what the person typed next going nowhere.
-    if (MainWindowServices* main = MainWindowServices::instance()) {
-        main->mainWidget()->activateWindow();
-        if (DocumentWindow* form = main->activeDocumentWindow(); form && form->sourceEditor)
+    if (DocumentsHost* host = DocumentsHost::instance()) {
+        host->mainWidget()->activateWindow();
+        if (DocumentWindow* form = host->activeDocumentWindow(); form && form->sourceEditor)
             form->sourceEditor->setFocus();
     }
     close();
@@ -197,8 +197,8 @@ void FindDialog::onDoneClicked()
 
 void FindDialog::onClosed()
 {
-    if (MainWindowServices* main = MainWindowServices::instance())
-        main->mainWidget()->setEnabled(true);
+    if (DocumentsHost* host = DocumentsHost::instance())
+        host->mainWidget()->setEnabled(true);
 }
 
 void FindDialog::closeEvent(QCloseEvent* e)

@@ -7,7 +7,10 @@
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
 #include "platform/NumberText.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/EditorHost.h"
+#include "seams/PreviewTools.h"
+#include "seams/WebsiteFolders.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
 
@@ -114,8 +117,8 @@ void PreviewDocumentWindow::loadInitialState()
     const QString vertical = settings::read(settings::prefs::VerticalMain);
     Vertical = vertical == QLatin1String("True");
     int rate = 7;
-    if (MainWindowServices* main = MainWindowServices::instance())
-        rate = main->refreshRate();
+    if (PreviewTools* tools = PreviewTools::instance())
+        rate = tools->refreshRate();
     // The interval was a 16-bit product of the rate: keep it within that.
     previewDelayTimer->setInterval(std::clamp(rate * 1000, 1000, 32767));
     Percentage = editPercent();
@@ -181,8 +184,8 @@ void PreviewDocumentWindow::arrangePanes()
 
 void PreviewDocumentWindow::onWindowMouseMove(double x, double y)
 {
-    if (MainWindowServices* main = MainWindowServices::instance())
-        main->mainStatusBar->setPanelText(4, QString());
+    if (EditorHost* editorHost = EditorHost::instance())
+        editorHost->statusPanels()->setPanelText(4, QString());
     DocumentLayout::Panes p = panes();
     if (DocumentLayout::showSlider(p, Vertical, x, y, outerHeight()))
         apply(p);
@@ -190,8 +193,8 @@ void PreviewDocumentWindow::onWindowMouseMove(double x, double y)
 
 void PreviewDocumentWindow::onSplitterMouseDown(double x, double y)
 {
-    if (MainWindowServices* main = MainWindowServices::instance())
-        main->setDragGrab(QPointF(std::round(x), std::round(y)));
+    if (EditorHost* editorHost = EditorHost::instance())
+        editorHost->setDragGrab(QPointF(std::round(x), std::round(y)));
 }
 
 void PreviewDocumentWindow::onSplitterMouseMove(Qt::MouseButtons buttons, double x, double y)
@@ -199,9 +202,9 @@ void PreviewDocumentWindow::onSplitterMouseMove(Qt::MouseButtons buttons, double
     // Exactly the left button, as a drag with two buttons held is no drag.
     if (buttons != Qt::LeftButton)
         return;
-    MainWindowServices* main = MainWindowServices::instance();
-    const double grabX = main ? main->dragGrab().x() : 0;
-    const double grabY = main ? main->dragGrab().y() : 0;
+    EditorHost* editorHost = EditorHost::instance();
+    const double grabX = editorHost ? editorHost->dragGrab().x() : 0;
+    const double grabY = editorHost ? editorHost->dragGrab().y() : 0;
     DocumentLayout::Panes p = panes();
     double margin = 0;
     double share = Percentage;
@@ -242,12 +245,12 @@ void PreviewDocumentWindow::onPreviewTabClicked(int index)
         break;
     case 2:
         if (sourceEditor->length() > 0)
-            if (MainWindowServices* main = MainWindowServices::instance())
-                main->showMultiResolutionPreview(this);
+            if (PreviewTools* tools = PreviewTools::instance())
+                tools->showMultiResolutionPreview(this);
         break;
     case 3:
-        if (MainWindowServices* main = MainWindowServices::instance())
-            main->openVisualEditorFromPreview(this);
+        if (PreviewTools* tools = PreviewTools::instance())
+            tools->openVisualEditorFromPreview(this);
         break;
     case 4:
         Vertical = !Vertical;
@@ -261,8 +264,8 @@ void PreviewDocumentWindow::onPreviewTabClicked(int index)
 void PreviewDocumentWindow::onFirstPageTimeout()
 {
     firstPageTimer->stop();
-    MainWindowServices* main = MainWindowServices::instance();
-    const QString page = main ? main->startPage() : QString();
+    PreviewTools* tools = PreviewTools::instance();
+    const QString page = tools ? tools->startPage() : QString();
     if (!page.isEmpty())
         previewBrowser->navigate(page);
     previewBrowser->show();
@@ -275,8 +278,8 @@ qint64 PreviewDocumentWindow::previewOffset() const
 
 QString PreviewDocumentWindow::websiteFolder() const
 {
-    MainWindowServices* main = MainWindowServices::instance();
-    return main ? main->managerFolder() : QString();
+    WebsiteFolders* folders = WebsiteFolders::instance();
+    return folders ? folders->managerFolder() : QString();
 }
 
 void PreviewDocumentWindow::previewNow()
@@ -322,8 +325,8 @@ void PreviewDocumentWindow::focusEditor()
 {
     // Only the document being worked on takes the focus: a page finishing in
     // a window behind must not pull that window to the front.
-    MainWindowServices* main = MainWindowServices::instance();
-    if (main && main->activeDocumentWindow() != this)
+    DocumentsHost* host = DocumentsHost::instance();
+    if (host && host->activeDocumentWindow() != this)
         return;
     sourceEditor->setFocus();
 }

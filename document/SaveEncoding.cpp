@@ -1,7 +1,8 @@
 #include "document/SaveEncoding.h"
 
 #include "document/DocumentWindow.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/MarkupInsertion.h"
 #include "platform/CharsetDeclaration.h"
 #include "platform/RichEditor.h"
 
@@ -219,8 +220,9 @@ void showInEditor(DocumentWindow& doc, const QString& text)
     editor->setText(text);
     editor->setFirstVisibleLine(firstLine);
     editor->setSelStart(std::min<qsizetype>(caret, editor->length()));
-    if (MainWindowServices* main = MainWindowServices::instance(); main && main->activeDocumentWindow() == &doc)
-        main->Smartcolor();
+    DocumentsHost* host = DocumentsHost::instance();
+    if (MarkupInsertion* insertion = MarkupInsertion::instance(); host && insertion && host->activeDocumentWindow() == &doc)
+        insertion->recolour();
 }
 
 } // namespace SaveEncoding

@@ -4,7 +4,7 @@
 
 #include "platform/RichText.h"
 #include "platform/NumberText.h"
-#include "document/MainWindowServices.h"
+#include "seams/EditorHost.h"
 
 #include <algorithm>
 
@@ -147,8 +147,8 @@ QString ChangeTagCase(const QString& text, bool upper, const QString& serverLang
 
 QString ChangeTagCase(const QString& text, bool upper)
 {
-    const MainWindowServices* main = MainWindowServices::instance();
-    return ChangeTagCase(text, upper, main ? main->ServerLanguage : QStringLiteral("ASP"));
+    const EditorHost* editorHost = EditorHost::instance();
+    return ChangeTagCase(text, upper, editorHost ? editorHost->typingPreferences().serverLanguage : QStringLiteral("ASP"));
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // The keystroke logic: typing runs and shortcuts on key down, colours, tag
 // completion and indentation on key press, the caret context and the
 // completion popup on key up. The module keeps no state: everything lives in
-// the active document window and the main window.
+// the document window the key reached and the services around it.
 #include "reference/Editor.h"
 
 #include "reference/CompletionPopup.h"
@@ -12,9 +12,11 @@
 #include "platform/RichEditor.h"
 #include "platform/TreeView.h"
 #include "platform/NumberText.h"
-#include "document/MainWindowServices.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
+#include "seams/CaretServices.h"
+#include "seams/EditorHost.h"
+#include "seams/MarkupInsertion.h"
 
 #include <QList>
 #include <QListWidget>
@@ -29,19 +31,28 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 const QString CharacterSets = QStringLiteral("Character Sets");
 
+// The window a key reached, and the services around it.
 struct Active {
-    MainWindowServices* main = nullptr;
+    CaretServices* caret = nullptr;
+    MarkupInsertion* insertion = nullptr;
+    EditorHost* host = nullptr;
     DocumentWindow* form = nullptr;
     platform::RichEditor* ed = nullptr;
     explicit operator bool() const { return ed != nullptr; }
+    const TypingPreferences& prefs() const { return host->typingPreferences(); }
 };
 
-Active active()
+Active active(DocumentWindow& form)
 {
     Active a;
-    a.main = MainWindowServices::instance();
-    a.form = a.main ? a.main->activeDocumentWindow() : nullptr;
-    a.ed = a.form ? a.form->sourceEditor : nullptr;
+    a.caret = CaretServices::instance();
+    a.insertion = MarkupInsertion::instance();
+    a.host = EditorHost::instance();
+    // Without the window around it a document has no services to type with.
+    if (!a.caret || !a.insertion || !a.host)
+        return a;
+    a.form = &form;
+    a.ed = form.sourceEditor;
     return a;
 }
 
@@ -92,14 +103,14 @@ QStringList refreshContext(const Active& a)
     static Asked last;
     const qsizetype position = a.ed->SelStart() + 1;
     if (last.editor != a.ed || last.revision != a.ed->textRevision() || last.position != position
-        || last.serverLanguage != a.main->ServerLanguage) {
+        || last.serverLanguage != a.prefs().serverLanguage) {
         const qsizetype unchanged = last.editor == a.ed ? a.ed->unchangedSince(last.revision) : -1;
-        last.fields = contextAt(*a.ed, position, a.main->ServerLanguage, &last.memo, unchanged)
+        last.fields = contextAt(*a.ed, position, a.prefs().serverLanguage, &last.memo, unchanged)
                           .split(QLatin1Char('\t'));
         last.editor = a.ed;
         last.revision = a.ed->textRevision();
         last.position = position;
-        last.serverLanguage = a.main->ServerLanguage;
+        last.serverLanguage = a.prefs().serverLanguage;
     }
     a.form->TagStart = last.fields.value(1);
     a.form->TagType = last.fields.value(0);
@@ -268,7 +279,7 @@ void newLineWithIndent(platform::RichEditor& ed)
 int completeTag(const Active& a, const QString& code, qsizetype start, QChar marker)
 {
     platform::RichEditor& ed = *a.ed;
-    MainWindowServices& main = *a.main;
+    const TypingPreferences& prefs = a.prefs();
     // The selection of the typed tag, the completed text, its colouring and
     // the highlighted end tag reach the editor as one caret move.
     platform::RichEditor::CaretBatch batch(ed);
@@ -292,9 +303,10 @@ int completeTag(const Active& a, const QString& code, qsizetype start, QChar mar
     ed.select(tagPos, caret - tagPos);
     QString tagText = ed.SelText() + QLatin1Char('>');
 
-    const platform::TreeNode first = main.TreeView1 ? main.TreeView1->Nodes().Item(1) : platform::TreeNode();
-    if (main.XMLCase == 1 && first && first.Bold() && !tagText.startsWith(QLatin1String("<!DOCTYPE")))
-        tagText = TextImport::ChangeTagCase(tagText, false, main.ServerLanguage);
+    const platform::TreeView* tree = a.caret->referenceTree();
+    const platform::TreeNode first = tree ? tree->Nodes().Item(1) : platform::TreeNode();
+    if (prefs.xml.lowerCaseTags == 1 && first && first.Bold() && !tagText.startsWith(QLatin1String("<!DOCTYPE")))
+        tagText = TextImport::ChangeTagCase(tagText, false, prefs.serverLanguage);
 
     qsizetype nameEnd = -1;
     for (QChar c : {QChar(u' '), QChar(u'\t'), QChar(u'\r')}) {
@@ -310,25 +322,24 @@ int completeTag(const Active& a, const QString& code, qsizetype start, QChar mar
         name.chop(1);
 
     const bool empty = IsEmptyElement(name);
-    if (tagText.size() > 2 && main.XMLEmptySlash == 1 && empty && !tagText.endsWith(QLatin1String("/>"))) {
+    if (tagText.size() > 2 && prefs.xml.emptyTagSlash == 1 && empty && !tagText.endsWith(QLatin1String("/>"))) {
         tagText.chop(1);
         tagText += QStringLiteral(" />");
     }
     QString endTag;
     const bool spaceAfter = next.isEmpty() || next == QLatin1String(" ") || next == QLatin1String("\t")
                             || next == QLatin1String("\n") || next == QLatin1String("\r");
-    if (main.XMLEndTags == 1 && !empty && !name.isEmpty()
+    if (prefs.xml.endTags == 1 && !empty && !name.isEmpty()
         && !QStringLiteral("%?!/").contains(name[0])
-        && (main.XMLEndTags_WhiteSpace != 1 || spaceAfter)) {
+        && (prefs.xml.endTagsOnSpaceOnly != 1 || spaceAfter)) {
         endTag = QStringLiteral("</") + name + QLatin1Char('>');
         tagText += endTag;
     }
 
-    main.TextLength = tagText.size();
-    main.TextStart = ed.SelStart();
+    const ColorRange typed{ed.SelStart(), tagText.size()};
     ed.setSelText(tagText);
-    main.Smartcolor();
-    if (!endTag.isEmpty() && main.XMLEndTags_Highlight == 1)
+    a.insertion->recolour(typed);
+    if (!endTag.isEmpty() && prefs.xml.highlightEndTags == 1)
         ed.setSelLength(endTag.size());
     ed.setFocus();
     return 0;
@@ -336,9 +347,9 @@ int completeTag(const Active& a, const QString& code, qsizetype start, QChar mar
 
 } // namespace
 
-int EditorKeyDown(int KeyCode, int Shift)
+int EditorKeyDown(DocumentWindow& window, int KeyCode, int Shift)
 {
-    const Active a = active();
+    const Active a = active(window);
     if (!a)
         return KeyCode;
     DocumentWindow& form = *a.form;
@@ -368,19 +379,19 @@ int EditorKeyDown(int KeyCode, int Shift)
             form.HandleUndo();
         else
             form.HandleRedo();
-        a.main->hideAttributeList();
+        a.caret->hideAttributeList();
         return 0;
     }
     if (cut) {
-        a.main->mnuCutItem_Click();
+        a.insertion->mnuCutItem_Click();
         return 0;
     }
     if (copy) {
-        a.main->mnuCopyItem_Click();
+        a.insertion->mnuCopyItem_Click();
         return 0;
     }
     if (paste) {
-        a.main->mnuItemPaste_Click();
+        a.insertion->mnuItemPaste_Click();
         return 0;
     }
 
@@ -392,13 +403,14 @@ int EditorKeyDown(int KeyCode, int Shift)
     return result;
 }
 
-int EditorKeyPress(int KeyAscii)
+int EditorKeyPress(DocumentWindow& window, int KeyAscii)
 {
     using namespace settings;
-    const Active a = active();
+    const Active a = active(window);
     if (!a)
         return KeyAscii;
-    MainWindowServices& main = *a.main;
+    CaretServices& services = *a.caret;
+    const TypingPreferences& prefs = a.prefs();
     DocumentWindow& form = *a.form;
     platform::RichEditor& ed = *a.ed;
 
@@ -415,7 +427,7 @@ int EditorKeyPress(int KeyAscii)
         break;
     }
 
-    const QChar marker = CaretContext::serverSymbol(main.ServerLanguage);
+    const QChar marker = CaretContext::serverSymbol(prefs.serverLanguage);
     int result = KeyAscii;
     const auto start = qsizetype(numbertext::leadingNumber(startField));
     form.KeyPass = int16_t(KeyAscii);
@@ -423,7 +435,7 @@ int EditorKeyPress(int KeyAscii)
     form.Saver = false;
     const bool colouringOff = numbertext::boolFromText(read(prefs::OnOff));
     const bool autoTab = numbertext::leadingNumber(read(prefs::AutoTab)) == 1;
-    const bool script = main.isScript();
+    const bool script = services.isScript();
     const bool inPlainText = code == QLatin1String("0");
 
     const bool indentBlock = KeyAscii == 9 && form.Shifter != 1 && autoTab && ed.SelText().contains(CrLf);
@@ -447,8 +459,8 @@ int EditorKeyPress(int KeyAscii)
         }
         if (code == QLatin1String("1")) {
             const std::optional<quint32> now = ed.SelColor();
-            if (differs(now, main.Color1) && differs(now, main.Color2) && differs(now, main.Color3)
-                && differs(now, main.Color5)) {
+            if (differs(now, prefs.colors.tableTags) && differs(now, prefs.colors.frameTags) && differs(now, prefs.colors.linkTags)
+                && differs(now, prefs.colors.otherTags)) {
                 // Text typed into a tag takes the tag's colour, read just after its "<".
                 PaintPause pause(a.ed);
                 const qsizetype caret = ed.SelStart();
@@ -471,13 +483,13 @@ int EditorKeyPress(int KeyAscii)
             if (ed.SelBold() == std::optional<bool>(true))
                 ed.setSelBold(false);
         } else if (code == QLatin1String("2") || code == QLatin1String("3")) {
-            if (!colouringOff && differs(ed.SelColor(), main.Color4))
-                ed.setSelColor(main.Color4);
+            if (!colouringOff && differs(ed.SelColor(), prefs.colors.commentsAndScripts))
+                ed.setSelColor(prefs.colors.commentsAndScripts);
             if (ed.SelBold() == std::optional<bool>(true))
                 ed.setSelBold(false);
         } else if (code == QLatin1String("4")) {
-            if (!colouringOff && differs(ed.SelColor(), main.Color6))
-                ed.setSelColor(main.Color6);
+            if (!colouringOff && differs(ed.SelColor(), prefs.colors.serverScripts))
+                ed.setSelColor(prefs.colors.serverScripts);
             const bool bold = read(prefs::AspBold) == QLatin1String("1");
             if (ed.SelBold() != std::optional<bool>(bold))
                 ed.setSelBold(bold);
@@ -518,7 +530,7 @@ int EditorKeyPress(int KeyAscii)
 
     if (KeyAscii == '-' && commentOpener && code != QLatin1String("3") && code != QLatin1String("4")) {
         ed.select(caret - 3, 3);
-        ed.setSelColor(main.Color4);
+        ed.setSelColor(prefs.colors.commentsAndScripts);
         ed.select(caret, selLength);
     }
 
@@ -526,7 +538,7 @@ int EditorKeyPress(int KeyAscii)
         PaintPause pause(a.ed);
         ed.select(caret - 1, 1);
         if (!colouringOff)
-            ed.setSelColor(main.Color6);
+            ed.setSelColor(prefs.colors.serverScripts);
         if (read(prefs::AspBold) == QLatin1String("1"))
             ed.setSelBold(true);
         ed.select(caret, selLength);
@@ -534,16 +546,16 @@ int EditorKeyPress(int KeyAscii)
 
     if (KeyAscii == '<' && inPlainText) {
         if (!colouringOff)
-            ed.setSelColor(main.Color5);
+            ed.setSelColor(prefs.colors.otherTags);
         ed.setSelBold(false);
     }
 
     if (KeyAscii == '=' && code == QLatin1String("1") && differs(ed.SelColor(), foreColor)
-        && main.XMLQuotes == 1 && start >= 1) {
+        && prefs.xml.quoteAttributes == 1 && start >= 1) {
         if (evenQuotes) {
             ed.setSelText(QStringLiteral("=\"\""));
             ed.setSelStart(ed.SelStart() - 1);
-            main.showAttributeList(start);
+            services.showAttributeList(start);
             return 0;
         }
     }
@@ -555,18 +567,19 @@ int EditorKeyPress(int KeyAscii)
     return completeTag(a, code, start, marker);
 }
 
-void EditorKeyUp(int KeyCode, int)
+void EditorKeyUp(DocumentWindow& window, int KeyCode, int)
 {
     using namespace settings;
-    const Active a = active();
-    if (!a || a.main->isScript() || KeyCode == 16)
+    const Active a = active(window);
+    if (!a || a.caret->isScript() || KeyCode == 16)
         return;
-    MainWindowServices& main = *a.main;
+    CaretServices& services = *a.caret;
+    const TypingPreferences& prefs = a.prefs();
     DocumentWindow& form = *a.form;
     platform::RichEditor& ed = *a.ed;
 
     const int keyPass = form.KeyPass;
-    const QChar marker = CaretContext::serverSymbol(main.ServerLanguage);
+    const QChar marker = CaretContext::serverSymbol(prefs.serverLanguage);
     QString code = form.TagType;
     QString startField = form.TagStart;
 
@@ -581,15 +594,15 @@ void EditorKeyUp(int KeyCode, int)
         break;
     }
 
-    if (main.mainStatusBar)
-        main.mainStatusBar->setPanelText(6, QString::number(ed.GetLineFromChar(ed.SelStart()) + 1));
+    if (StatusBar* status = a.host->statusPanels())
+        status->setPanelText(6, QString::number(ed.GetLineFromChar(ed.SelStart()) + 1));
 
     if (code != QLatin1String("1")) {
         const bool terminator = keyPass == 32 || keyPass == 9 || keyPass == 13 || keyPass == 8
                                 || keyPass == 34 || keyPass == 62 || keyPass == 59 || keyPass == 45
                                 || keyPass == marker.unicode() || keyPass == -3;
         if (terminator && shown(form.completionPopup))
-            main.hideAttributeList();
+            services.hideAttributeList();
         if (!ed.SelText().isEmpty())
             return;
         if (code == QLatin1String("0"))
@@ -599,7 +612,7 @@ void EditorKeyUp(int KeyCode, int)
             list->clear();
             // Without a document type "Character Sets" is the first root;
             // looking from the first root keeps the list working then too.
-            platform::TreeView* tree = main.TreeView1;
+            platform::TreeView* tree = services.referenceTree();
             platform::TreeNode sets = tree ? tree->Nodes().Item(1) : platform::TreeNode();
             while (sets && sets.Text() != CharacterSets)
                 sets = sets.Next();
@@ -630,15 +643,15 @@ void EditorKeyUp(int KeyCode, int)
         }
     } else {
         const auto start = qsizetype(numbertext::leadingNumber(startField));
-        form.strAtt = main.attributeWordAt(start);
+        form.strAtt = services.attributeWordAt(start);
         if (!ed.SelText().isEmpty()) {
-            main.hideAttributeList();
+            services.hideAttributeList();
             return;
         }
         const bool reopening = keyPass == 32 || keyPass == 9 || keyPass == 13 || keyPass == 8
                                || keyPass == 34 || keyPass == 62 || keyPass == 60 || keyPass == -3;
         if (reopening && numbertext::leadingNumber(read(prefs::PopupTag)) == 1)
-            main.showAttributeList(start);
+            services.showAttributeList(start);
         if (!form.strAtt.isEmpty()) {
             if (form.attributesList->count() > 0 && shown(form.attributesList))
                 selectByPrefix(form.attributesList, form.strAtt);
@@ -673,8 +686,8 @@ bool IsEmptyElement(const QString& name)
     // be closed like an element ("<!DOCTYPE … />").
     if (name.startsWith(QLatin1Char('!')))
         return false;
-    const MainWindowServices* main = MainWindowServices::instance();
-    const platform::TreeNode dtd = currentDocumentType(main ? main->TreeView1 : nullptr);
+    const CaretServices* caret = CaretServices::instance();
+    const platform::TreeNode dtd = currentDocumentType(caret ? caret->referenceTree() : nullptr);
     if (!dtd || dtd.Children() == 0)
         return false;
     // The marker first: few children carry it, and the name is then looked

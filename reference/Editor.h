@@ -1,20 +1,21 @@
 #pragma once
 // The keystroke logic of the document editor. Each document window forwards
-// its editor's key events here; the procedures work on the active document.
+// its editor's key events here, with itself.
 // Key down and key press return the code to let the key through, 0 to cancel.
 #include "document/CaretContext.h"
 
 #include <QString>
 
+class DocumentWindow;
 namespace platform {
 class RichEditor;
 }
 
 namespace Editor {
 
-int EditorKeyDown(int KeyCode, int Shift);
-int EditorKeyPress(int KeyAscii);
-void EditorKeyUp(int KeyCode, int Shift);
+int EditorKeyDown(DocumentWindow& window, int KeyCode, int Shift);
+int EditorKeyPress(DocumentWindow& window, int KeyAscii);
+void EditorKeyUp(DocumentWindow& window, int KeyCode, int Shift);
 
 // True when the current document type (the bold root of the reference tree)
 // declares `name` EMPTY. Exact case; names of declarations ("!DOCTYPE") never

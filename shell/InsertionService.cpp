@@ -52,7 +52,7 @@ QString MainWindow::insertMarkup(const QString& Stringer)
     setEnabled(true);
 
     form->TagType.clear();
-    const QString context = Editor::contextAt(*editor, caret + 1, ServerLanguage);
+    const QString context = Editor::contextAt(*editor, caret + 1, typing.serverLanguage);
     const QString code = context.section(u'\t', 0, 0);
     const quint32 foreColor = quint32(std::clamp<double>(numbertext::leadingNumber(read(prefs::ForeColor)), 0, 0xFFFFFF));
     const bool coloringOff = numbertext::boolFromText(read(prefs::OnOff));
@@ -62,15 +62,14 @@ QString MainWindow::insertMarkup(const QString& Stringer)
 
     bool colourAfter = false;
     if (code == QLatin1String("0")) {
-        TextLength = inserted.size();
-        TextStart = caret;
         editor->setSelColor(foreColor);
         editor->setSelBold(false);
         colourAfter = true;
     } else if (code == QLatin1String("1")) {
         // Text typed into a tag takes the tag's colour, read from its "<".
         const std::optional<quint32> now = editor->SelColor();
-        if (now && *now != Color1 && *now != Color2 && *now != Color3 && *now != Color5) {
+        if (now && *now != typing.colors.tableTags && *now != typing.colors.frameTags && *now != typing.colors.linkTags
+            && *now != typing.colors.otherTags) {
             const qsizetype tagStart = context.section(u'\t', 1, 1).toLongLong();
             const qsizetype selLength = editor->SelLength();
             const bool painting = editor->updatesEnabled();
@@ -84,16 +83,16 @@ QString MainWindow::insertMarkup(const QString& Stringer)
         }
     } else if (code == QLatin1String("2") || code == QLatin1String("3")) {
         if (!coloringOff)
-            editor->setSelColor(Color4);
+            editor->setSelColor(typing.colors.commentsAndScripts);
     } else if (code == QLatin1String("4")) {
         if (!coloringOff)
-            editor->setSelColor(Color6);
+            editor->setSelColor(typing.colors.serverScripts);
     }
 
     editor->setSelText(inserted);
     editor->setFocus();
     if (colourAfter)
-        Smartcolor();
+        recolour({caret, inserted.size()});
     return inserted;
 }
 
@@ -110,8 +109,8 @@ void MainWindow::wrapSelection(const QString& FirstTag, const QString& LastTag)
 QString MainWindow::ChangeCase(const QString& Moder, QString& Maintext)
 {
     if (Moder == QLatin1String("UCase"))
-        Maintext = TextImport::ChangeTagCase(Maintext, true, ServerLanguage);
+        Maintext = TextImport::ChangeTagCase(Maintext, true, typing.serverLanguage);
     else if (Moder == QLatin1String("LCase"))
-        Maintext = TextImport::ChangeTagCase(Maintext, false, ServerLanguage);
+        Maintext = TextImport::ChangeTagCase(Maintext, false, typing.serverLanguage);
     return Maintext;
 }

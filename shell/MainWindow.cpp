@@ -137,23 +137,23 @@ void MainWindow::loadInitialState()
     if (fontNameText.trimmed().isEmpty())
         fontNameText = QString(prefs::Fontname.defaultValue);
 
-    Color1 = startup::colorSetting(prefs::Tables);
-    Color2 = startup::colorSetting(prefs::Frames);
-    Color3 = startup::colorSetting(prefs::Links);
-    Color4 = startup::colorSetting(prefs::Comments);
-    Color5 = startup::colorSetting(prefs::Other);
-    Color6 = startup::colorSetting(prefs::Asp);
+    typing.colors.tableTags = startup::colorSetting(prefs::Tables);
+    typing.colors.frameTags = startup::colorSetting(prefs::Frames);
+    typing.colors.linkTags = startup::colorSetting(prefs::Links);
+    typing.colors.commentsAndScripts = startup::colorSetting(prefs::Comments);
+    typing.colors.otherTags = startup::colorSetting(prefs::Other);
+    typing.colors.serverScripts = startup::colorSetting(prefs::Asp);
 
     RefreshRate = startup::refreshRateSetting();
 
     mnuWrapItem->setChecked(numbertext::leadingNumber(read(prefs::WordWrap)) == 1);
 
-    XMLQuotes = startup::int16Setting(prefs::AutoQuote);
-    XMLEmptySlash = startup::int16Setting(prefs::AutoEmptySlash);
-    XMLCase = startup::int16Setting(prefs::AutoCase);
-    XMLEndTags = startup::int16Setting(prefs::AutoEndTag);
-    XMLEndTags_Highlight = startup::int16Setting(prefs::AutoEndTagHighlight);
-    XMLEndTags_WhiteSpace = startup::int16Setting(prefs::AutoEndTagWhiteSpace);
+    typing.xml.quoteAttributes = startup::int16Setting(prefs::AutoQuote);
+    typing.xml.emptyTagSlash = startup::int16Setting(prefs::AutoEmptySlash);
+    typing.xml.lowerCaseTags = startup::int16Setting(prefs::AutoCase);
+    typing.xml.endTags = startup::int16Setting(prefs::AutoEndTag);
+    typing.xml.highlightEndTags = startup::int16Setting(prefs::AutoEndTagHighlight);
+    typing.xml.endTagsOnSpaceOnly = startup::int16Setting(prefs::AutoEndTagWhiteSpace);
 
     imageFileTypes = startup::imageExtensions();
     DocTypeList = startup::documentExtensions();
@@ -216,9 +216,6 @@ void MainWindow::loadInitialState()
         if (QMdiSubWindow* sub = MDIArea->currentSubWindow())
             sub->showMaximized();
     }
-
-    TextLength = 0;
-    TextStart = 0;
 
     fillOnlineReferences();
 

@@ -4,10 +4,8 @@
 // text, colouring, completion, document and reference-tree services, and owns
 // the controls other parts read. One instance per run: MainWindow::instance().
 //
-// The folders below shell/ reach it only through MainWindowServices, which it
-// implements. Most services are defined in shell/; the colouring, the colour
-// cache and the completion popup are still defined beside their logic in
-// document/ and reference/.
+// The folders below shell/ reach it only through the seams it implements
+// (seams/), each caller through the one role it needs.
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -15,7 +13,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "document/MainWindowServices.h"
+#include "seams/CaretServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/EditorHost.h"
+#include "seams/MarkupInsertion.h"
+#include "seams/PreviewTools.h"
+#include "seams/WebsiteFolders.h"
 #include "platform/RichText.h"
 #include "shell/PanelLayout.h"
 
@@ -46,7 +49,13 @@ class DirListBox;
 class FileListBox;
 }
 
-class MainWindow : public QMainWindow, public MainWindowServices {
+class MainWindow : public QMainWindow,
+                   public DocumentsHost,
+                   public MarkupInsertion,
+                   public CaretServices,
+                   public EditorHost,
+                   public PreviewTools,
+                   public WebsiteFolders {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -55,7 +64,7 @@ public:
     // The one main window of the run (nullptr before it is made).
     static MainWindow* instance();
 
-    // ---- what the windows below reach through MainWindowServices
+    // ---- what the windows below reach through the seams
     QWidget* mainWidget() override;
     void activateDocument(DocumentWindow* form) override;
     qint64 openDocumentCount() const override;
@@ -78,9 +87,14 @@ public:
     std::optional<QString> managerSelectedFile() const override;
     void refreshManagerFiles() override;
 
+    const TypingPreferences& typingPreferences() const override;
+    StatusBar* statusPanels() const override;
+    platform::TreeView* referenceTree() const override;
+
     // ---- live preferences (loaded by loadInitialState, replaced by the settings dialog)
-    // (the colours, the XHTML rules and the server language are
-    // MainWindowServices' members, since the editor reads them as it types)
+    // The colours, the XML typing rules and the server language: what the
+    // editor reads as it types.
+    TypingPreferences typing;
     QString fontSizeText = QStringLiteral("8.5");
     QString fontNameText = QStringLiteral("Courier New");
     bool hasPreviewPane = true;
@@ -97,6 +111,10 @@ public:
     DocumentWindow* activeDocumentWindow() const override;
 
     // ---- controls other parts read
+    // The reference tree (made by AddTags when the panel has not made it).
+    platform::TreeView* TreeView1 = nullptr;
+    // The status bar: panels 1..6, 2 size, 4 hints, 6 line.
+    StatusBar* mainStatusBar = nullptr;
     QMdiArea* MDIArea = nullptr;          // the document windows' area
     QLineEdit* documentCounterEdit = nullptr;  // hidden open-document counter, decimal text
     QStringList screenFontList;           // screen fonts
@@ -222,7 +240,7 @@ public:
     void wrapSelection(const QString& FirstTag, const QString& LastTag);
     // Moder "UCase" or "LCase"; Maintext is converted in place and returned.
     QString ChangeCase(const QString& Moder, QString& Maintext);
-    void Smartcolor() override;
+    void recolour(ColorRange range = {}) override;
     QString caretContextAt(const QString& Mainstring, qsizetype intPosition) override;
     QString attributeWordAt(qsizetype TagStart) override;
     bool isScript() override;
@@ -376,12 +394,13 @@ protected:
 private:
     // The colour settings a colouring of the active document uses now.
     ColorEngine::ColorSettings colorSettings() const;
-    // Smartcolor's work. With `compute` false a whole colouring takes the
+    // recolour's work. With `compute` false a whole colouring takes the
     // colours as they are, known to be what it would compute (an open has
     // just coloured the document under the present settings), and does only
     // the rest: background, caret, view, status, focus. `computed`, when
     // given, yields a whole colouring's runs that were computed elsewhere.
-    void colourActiveDocument(bool compute, const std::function<platform::ColorRuns()>& computed = {});
+    void colourActiveDocument(bool compute, ColorRange range = {},
+                              const std::function<platform::ColorRuns()>& computed = {});
     // What an open through the colour cache left in the editor.
     enum class OpenedColours {
         Unknown,         // to be coloured whole

@@ -102,15 +102,13 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
         }
         return true;
     }
-    // Smartcolor leaves a script document as it is; anything else it
+    // A colouring leaves a script document as it is; anything else it
     // colours whole under the present settings. The colours are computed
     // from the file's text while the editor takes it: on a 5 MB page that
     // hides a tenth of the open.
     if (isScript()) {
         doc->sourceEditor->setText(file.text);
-        TextStart = 0;
-        TextLength = 0;
-        Smartcolor();
+        recolour();
         return true;
     }
     // A new text has the editor's default colour throughout, not bold.
@@ -141,10 +139,8 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
         // No thread to be had: the colours are computed after loading.
     }
     doc->sourceEditor->setText(file.text);
-    TextStart = 0;
-    TextLength = 0;
     platform::RichEditor* editor = doc->sourceEditor;
-    colourActiveDocument(true, [&] {
+    colourActiveDocument(true, {}, [&] {
         colours = OpenedColours::Current;
         const bool computedEarly = early.valid();
         Early computed = computedEarly ? early.get() : Early();

@@ -70,13 +70,13 @@ constexpr qsizetype RangeMargins[] = {4 * 1024, 64 * 1024};
 ColorEngine::ColorResult colourRange(const platform::RichTextBox& editor, ColorEngine::ColorSettings s)
 {
     const qsizetype n = editor.length();
-    const qsizetype base = std::clamp<qsizetype>(s.TextStart, 0, n);
+    const qsizetype base = std::clamp<qsizetype>(s.range.start, 0, n);
     for (const qsizetype margin : RangeMargins) {
-        const qsizetype end = std::min(n, std::max(base, s.TextStart + s.TextLength) + margin);
+        const qsizetype end = std::min(n, std::max(base, s.range.start + s.range.length) + margin);
         if (end >= n)
             break;
         ColorEngine::ColorSettings local = s;
-        local.TextStart -= base;
+        local.range.start -= base;
         const QString stretch = editor.textRange(base, end - base);
         ColorEngine::ColorResult result = ColorEngine::computeColorsWith(stretch, local, presentColors(editor, base));
         const bool reachesEnd =
@@ -97,28 +97,17 @@ ColorEngine::ColorResult colourRange(const platform::RichTextBox& editor, ColorE
 ColorEngine::ColorSettings MainWindow::colorSettings() const
 {
     ColorEngine::ColorSettings s;
-    s.Color1 = Color1;
-    s.Color2 = Color2;
-    s.Color3 = Color3;
-    s.Color4 = Color4;
-    s.Color5 = Color5;
-    s.Color6 = Color6;
-    s.ServerLanguage = ServerLanguage;
+    s.colors = typing.colors;
+    s.ServerLanguage = typing.serverLanguage;
     s.readStoredColors();
     return s;
 }
 
-void MainWindow::Smartcolor() { colourActiveDocument(true); }
+void MainWindow::recolour(ColorRange range) { colourActiveDocument(true, range); }
 
-void MainWindow::colourActiveDocument(bool compute, const std::function<platform::ColorRuns()>& computed)
+void MainWindow::colourActiveDocument(bool compute, ColorRange range,
+                                      const std::function<platform::ColorRuns()>& computed)
 {
-    // The range is single-use: whatever happens below, the next call starts
-    // from whole mode again.
-    const qsizetype rangeStart = TextStart;
-    const qsizetype rangeLength = TextLength;
-    TextStart = 0;
-    TextLength = 0;
-
     DocumentWindow* form = activeDocumentWindow();
     if (!form || !form->sourceEditor)
         return;
@@ -131,13 +120,13 @@ void MainWindow::colourActiveDocument(bool compute, const std::function<platform
         return;
     }
 
-    const bool partial = rangeLength != 0;
+    const bool partial = !range.isWholeDocument();
     if (partial)
         compute = true;
     ColorEngine::ColorSettings s = colorSettings();
     if (partial) {
-        s.TextStart = std::max<qsizetype>(0, rangeStart);
-        s.TextLength = rangeLength;
+        s.range.start = std::max<qsizetype>(0, range.start);
+        s.range.length = range.length;
     }
 
     const int firstLine = editor->firstVisibleLine();
@@ -169,7 +158,7 @@ void MainWindow::colourActiveDocument(bool compute, const std::function<platform
         }
 
         if (partial) {
-            editor->setSelStart(result.caret >= 0 ? result.caret : s.TextStart + s.TextLength);
+            editor->setSelStart(result.caret >= 0 ? result.caret : s.range.start + s.range.length);
         } else {
             editor->setSelStart(caret);
             mainStatusBar->setPanelText(4, QString());
@@ -184,7 +173,7 @@ void MainWindow::colourActiveDocument(bool compute, const std::function<platform
 
 QString MainWindow::caretContextAt(const QString& Mainstring, qsizetype intPosition)
 {
-    return CaretContext::caretContextAt(Mainstring, intPosition, ServerLanguage);
+    return CaretContext::caretContextAt(Mainstring, intPosition, typing.serverLanguage);
 }
 
 bool MainWindow::isScript()

@@ -64,7 +64,7 @@ void changeAllTagCase(MainWindow& main, const QString& moder)
         editor->setFirstVisibleLine(firstLine);
     }
     editor->setSelStart(caret);
-    main.Smartcolor();
+    main.recolour();
     form->Saver = false;
 }
 

@@ -64,7 +64,7 @@ void MainWindow::onImportNewPageTriggered()
     if (!body)
         return;
     form->sourceEditor->setText(Imports::importedPage(*body));
-    Smartcolor();
+    recolour();
     // Nothing of the import is on disk yet: closing must ask, or it is lost.
     form->Saver = false;
 }
@@ -140,7 +140,7 @@ void MainWindow::onOpenFromInternetTriggered()
         form->FileCharset = result.charset;
         // Colouring works on the active document; never colour another one.
         if (activeDocumentWindow() == form)
-            Smartcolor();
+            recolour();
         // Fetched text exists nowhere on disk: closing must ask.
         form->Saver = false;
     });

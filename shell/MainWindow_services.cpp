@@ -1,4 +1,4 @@
-// The main window's side of MainWindowServices: the few of its controls the
+// The main window's side of the seams: the few of its controls the
 // windows below it read, behind plain questions.
 #include "shell/MainWindow.h"
 
@@ -17,6 +17,12 @@
 #include <QMenu>
 
 QWidget* MainWindow::mainWidget() { return this; }
+
+const TypingPreferences& MainWindow::typingPreferences() const { return typing; }
+
+StatusBar* MainWindow::statusPanels() const { return mainStatusBar; }
+
+platform::TreeView* MainWindow::referenceTree() const { return TreeView1; }
 
 void MainWindow::activateDocument(DocumentWindow* form)
 {

@@ -117,7 +117,7 @@ void MainWindow::onMainToolBarButtonClicked(int Index)
     case 4: onSaveAsTriggered(); return;
     case 5: onCloseTriggered(); return;
     case 6: onPrintTriggered(); return;
-    case 7: Smartcolor(); return;
+    case 7: recolour(); return;
     case 9: FileRetrieverDialog::launch(); return;
     case 10: FtpUploadDialog::launch(); return;
     case 11: OrganizerDialog::launch(); return;

@@ -47,7 +47,7 @@ void MainWindow::AddTags()
     }
     connectTreeCommands(*this);
     reference::buildReferenceTree(*TreeView1, reference::ReferenceSettings::read(),
-                                  platform::programFolder(), ServerLanguage);
+                                  platform::programFolder(), typing.serverLanguage);
 }
 
 void MainWindow::TreeView1_DblClick()
@@ -126,7 +126,7 @@ void MainWindow::TreeView1_MouseUp(int Button, int Shift, int x, int y)
         break;
     case Kind::ServerLanguage:
         reference::markServerRoot(*TreeView1, node.Index());
-        ServerLanguage = plan.language;
+        typing.serverLanguage = plan.language;
         settings::write(settings::prefs::ServerLanguage, plan.language);
         break;
     case Kind::ManualPage:

@@ -36,13 +36,13 @@ namespace {
 LivePreferences livePreferencesOf(const MainWindow& m)
 {
     LivePreferences p;
-    p.colors = {m.Color1, m.Color2, m.Color3, m.Color4, m.Color5, m.Color6};
-    p.xmlQuotes = m.XMLQuotes;
-    p.xmlEmptySlash = m.XMLEmptySlash;
-    p.xmlCase = m.XMLCase;
-    p.xmlEndTags = m.XMLEndTags;
-    p.xmlEndTagsHighlight = m.XMLEndTags_Highlight;
-    p.xmlEndTagsWhiteSpace = m.XMLEndTags_WhiteSpace;
+    p.colors = m.typing.colors;
+    p.xmlQuotes = m.typing.xml.quoteAttributes;
+    p.xmlEmptySlash = m.typing.xml.emptyTagSlash;
+    p.xmlCase = m.typing.xml.lowerCaseTags;
+    p.xmlEndTags = m.typing.xml.endTags;
+    p.xmlEndTagsHighlight = m.typing.xml.highlightEndTags;
+    p.xmlEndTagsWhiteSpace = m.typing.xml.endTagsOnSpaceOnly;
     p.refreshRate = m.RefreshRate;
     p.fontSizeText = m.fontSizeText;
     p.fontNameText = m.fontNameText;
@@ -55,18 +55,13 @@ LivePreferences livePreferencesOf(const MainWindow& m)
 
 void setLivePreferences(MainWindow& m, const LivePreferences& p)
 {
-    m.Color1 = p.colors[0];
-    m.Color2 = p.colors[1];
-    m.Color3 = p.colors[2];
-    m.Color4 = p.colors[3];
-    m.Color5 = p.colors[4];
-    m.Color6 = p.colors[5];
-    m.XMLQuotes = p.xmlQuotes;
-    m.XMLEmptySlash = p.xmlEmptySlash;
-    m.XMLCase = p.xmlCase;
-    m.XMLEndTags = p.xmlEndTags;
-    m.XMLEndTags_Highlight = p.xmlEndTagsHighlight;
-    m.XMLEndTags_WhiteSpace = p.xmlEndTagsWhiteSpace;
+    m.typing.colors = p.colors;
+    m.typing.xml.quoteAttributes = p.xmlQuotes;
+    m.typing.xml.emptyTagSlash = p.xmlEmptySlash;
+    m.typing.xml.lowerCaseTags = p.xmlCase;
+    m.typing.xml.endTags = p.xmlEndTags;
+    m.typing.xml.highlightEndTags = p.xmlEndTagsHighlight;
+    m.typing.xml.endTagsOnSpaceOnly = p.xmlEndTagsWhiteSpace;
     m.RefreshRate = p.refreshRate;
     m.fontSizeText = p.fontSizeText;
     m.fontNameText = p.fontNameText;
@@ -249,7 +244,7 @@ void SettingsDialog::apply(MainWindow* main, const SettingsValues& v)
 
     if (TreeChanged)
         main->AddTags();
-    main->Smartcolor();
+    main->recolour();
 }
 
 // The keyboard goes back to the document, wherever it was before.

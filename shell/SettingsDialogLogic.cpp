@@ -53,8 +53,12 @@ SettingsValues loadSettings(const LiveState& state)
     for (int i = 0; i < 3; ++i)
         v.browsers[size_t(i)] = settings::read(i == 0 ? prefs::Browser1 : i == 1 ? prefs::Browser2 : prefs::Browser3);
 
-    v.colors = {color(prefs::Tables), color(prefs::Frames), color(prefs::Links),
-                color(prefs::Comments), color(prefs::Asp), color(prefs::Other)};
+    v.colors.tableTags = color(prefs::Tables);
+    v.colors.frameTags = color(prefs::Frames);
+    v.colors.linkTags = color(prefs::Links);
+    v.colors.commentsAndScripts = color(prefs::Comments);
+    v.colors.serverScripts = color(prefs::Asp);
+    v.colors.otherTags = color(prefs::Other);
     v.foreColor = color(prefs::ForeColor);
     v.backColor = color(prefs::BackColor);
 
@@ -152,12 +156,12 @@ bool storeSettings(const SettingsValues& v)
     put(prefs::Browser2, v.browsers[1]);
     put(prefs::Browser3, v.browsers[2]);
 
-    put(prefs::Tables, QString::number(v.colors[0]));
-    put(prefs::Frames, QString::number(v.colors[1]));
-    put(prefs::Links, QString::number(v.colors[2]));
-    put(prefs::Comments, QString::number(v.colors[3]));
-    put(prefs::Asp, QString::number(v.colors[4]));
-    put(prefs::Other, QString::number(v.colors[5]));
+    put(prefs::Tables, QString::number(v.colors.tableTags));
+    put(prefs::Frames, QString::number(v.colors.frameTags));
+    put(prefs::Links, QString::number(v.colors.linkTags));
+    put(prefs::Comments, QString::number(v.colors.commentsAndScripts));
+    put(prefs::Asp, QString::number(v.colors.serverScripts));
+    put(prefs::Other, QString::number(v.colors.otherTags));
     put(prefs::AspBold, flagText(v.aspBold));
 
     put(prefs::Xhtml, QString::number(v.xhtml));
@@ -206,9 +210,7 @@ bool storeSettings(const SettingsValues& v)
 LivePreferences appliedLivePreferences(const SettingsValues& v, const LivePreferences& current)
 {
     LivePreferences live = current;
-    // Color5 is the other tags' colour and Color6 the server scripts', the
-    // reverse of the swatches' order.
-    live.colors = {v.colors[0], v.colors[1], v.colors[2], v.colors[3], v.colors[5], v.colors[4]};
+    live.colors = v.colors;
     live.xmlQuotes = v.xmlQuotes;
     live.xmlEmptySlash = v.xmlSlash;
     live.xmlCase = v.xmlCase;

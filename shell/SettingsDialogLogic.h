@@ -3,6 +3,8 @@
 // pages show, loaded from the store and the main window's live state; the two
 // checks OK makes; storing every preference in its stored form; the live
 // values OK hands to the main window; and the purge.
+#include "seams/TagColors.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +12,12 @@
 #include <optional>
 
 namespace settingsdialog {
+
+// The SmartColor page's swatches, in the order they are shown.
+inline constexpr quint32 TagColors::*ColorSwatches[6] = {
+    &TagColors::tableTags,          &TagColors::frameTags,     &TagColors::linkTags,
+    &TagColors::commentsAndScripts, &TagColors::serverScripts, &TagColors::otherTags,
+};
 
 // The dialog's values, one member per control, grouped by page.
 struct SettingsValues {
@@ -22,9 +30,8 @@ struct SettingsValues {
     bool autoTab = true;            // autoTabCheck
     bool popupTag = true;           // popupListCheck
 
-    // SmartColor: colorSwatches 0..5 = tables, frames, links, comments,
-    // server scripts, other tags.
-    std::array<quint32, 6> colors{8388736, 192, 8388608, 8421504, 6776628, 32768};
+    // SmartColor: colorSwatches, in the order of ColorSwatches.
+    TagColors colors;
     bool aspBold = true;            // boldServerTagsCheck
     bool colorCodingOff = false;    // disableColorCodingCheck
 
@@ -59,7 +66,7 @@ struct SettingsValues {
 
 // What the main window holds live: loaded into the dialog, replaced by OK.
 struct LivePreferences {
-    std::array<quint32, 6> colors{8388736, 192, 8388608, 8421504, 32768, 6776628}; // Color1..Color6
+    TagColors colors;
     int16_t xmlQuotes = 0, xmlEmptySlash = 1, xmlCase = 1;
     int16_t xmlEndTags = 1, xmlEndTagsHighlight = 1, xmlEndTagsWhiteSpace = 1;
     int16_t refreshRate = 7;

@@ -5,7 +5,7 @@
 #include "platform/FileListBox.h"
 #include "platform/Shell.h"
 #include "platform/Twips.h"
-#include "document/MainWindowServices.h"
+#include "seams/WebsiteFolders.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -103,7 +103,7 @@ void FilePropertiesDialog::showModalAndUnload()
 
 void FilePropertiesDialog::readSelectedFile()
 {
-    MainWindowServices* main = MainWindowServices::instance();
+    WebsiteFolders* main = WebsiteFolders::instance();
     const std::optional<QString> selected = main ? main->managerSelectedFile() : std::nullopt;
     if (!selected)
         return;

@@ -7,7 +7,8 @@
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/WebsiteFolders.h"
 #include "tools/FileRetriever.h"
 #include "tools/ManagerFolders.h"
 
@@ -66,11 +67,11 @@ FileRetrieverDialog::FileRetrieverDialog(QWidget* parent) : QDialog(parent)
 
 void FileRetrieverDialog::showSiteFolders()
 {
-    const MainWindowServices* main = MainWindowServices::instance();
-    if (!main)
+    const WebsiteFolders* folders = WebsiteFolders::instance();
+    if (!folders)
         return;
-    const QString site = main->managerFolder();
-    tools::followManagerFolders(*main, *sourceDriveList, *sourceFolderList);
+    const QString site = folders->managerFolder();
+    tools::followManagerFolders(*folders, *sourceDriveList, *sourceFolderList);
     sourceFileList->showFolder(site);
     siteFileList->showFolder(site);
 }
@@ -103,8 +104,8 @@ void FileRetrieverDialog::onCopyClicked()
     switch (outcome) {
     case retriever::CopyOutcome::Copied:
         siteFileList->Refresh();
-        if (MainWindowServices* main = MainWindowServices::instance())
-            main->refreshManagerFiles();
+        if (WebsiteFolders* folders = WebsiteFolders::instance())
+            folders->refreshManagerFiles();
         showMessage(QStringLiteral("File Copied!"));
         return;
     case retriever::CopyOutcome::Declined: return;
@@ -117,10 +118,10 @@ void FileRetrieverDialog::onSourceFileListDoubleClicked() { onCopyClicked(); }
 void FileRetrieverDialog::onDoneClicked()
 {
     accept();
-    const MainWindowServices* main = MainWindowServices::instance();
-    if (!main || main->openDocumentCount() <= 0)
+    const DocumentsHost* host = DocumentsHost::instance();
+    if (!host || host->openDocumentCount() <= 0)
         return;
-    if (DocumentWindow* form = main->activeDocumentWindow(); form && form->sourceEditor)
+    if (DocumentWindow* form = host->activeDocumentWindow(); form && form->sourceEditor)
         form->sourceEditor->setFocus();
 }
 

@@ -6,7 +6,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "platform/NumberText.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/EditorHost.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -46,8 +47,8 @@ FontBrowserDialog::FontBrowserDialog(QWidget* parent) : QDialog(parent)
 
 void FontBrowserDialog::showScreenFonts()
 {
-    MainWindowServices* main = MainWindowServices::instance();
-    const QStringList fonts = main ? main->screenFonts() : QStringList();
+    EditorHost* editorHost = EditorHost::instance();
+    const QStringList fonts = editorHost ? editorHost->screenFonts() : QStringList();
     const int rows = int(fonts.size()) + 1;
     fontGrid->setRows(rows);
     fontGrid->setColWidth(0, ColumnTwips);
@@ -63,10 +64,10 @@ void FontBrowserDialog::showScreenFonts()
 
 void FontBrowserDialog::onFontGridDoubleClicked()
 {
-    MainWindowServices* main = MainWindowServices::instance();
-    if (!main || main->openDocumentCount() <= 0)
+    DocumentsHost* host = DocumentsHost::instance();
+    if (!host || host->openDocumentCount() <= 0)
         return;
-    DocumentWindow* form = main->activeDocumentWindow();
+    DocumentWindow* form = host->activeDocumentWindow();
     if (!form || !form->sourceEditor)
         return;
     // Only a font row has a name; with an empty font list the grid's one row

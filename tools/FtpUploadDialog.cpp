@@ -5,7 +5,7 @@
 #include "platform/FileListBox.h"
 #include "platform/FtpTransfer.h"
 #include "platform/Paths.h"
-#include "document/MainWindowServices.h"
+#include "seams/WebsiteFolders.h"
 #include "platform/SettingsKeys.h"
 #include "tools/UploadPlan.h"
 
@@ -72,7 +72,7 @@ FtpUploadDialog::~FtpUploadDialog() = default;
 
 void FtpUploadDialog::loadInitialState()
 {
-    if (const MainWindowServices* main = MainWindowServices::instance())
+    if (const WebsiteFolders* main = WebsiteFolders::instance())
         filesList->showFolder(main->managerFolder());
     UploadFileIndex = -1;
 }

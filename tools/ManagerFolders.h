@@ -2,7 +2,7 @@
 // The drive and folder lists of the file tools start where the website
 // manager stands.
 
-class MainWindowServices;
+class WebsiteFolders;
 
 namespace platform {
 class DirListBox;
@@ -13,6 +13,6 @@ namespace tools {
 
 // Puts `drive` and `dir` on the website manager's drive and folder, the site
 // folder standing in for either when the manager has none.
-void followManagerFolders(const MainWindowServices& main, platform::DriveListBox& drive, platform::DirListBox& dir);
+void followManagerFolders(const WebsiteFolders& site, platform::DriveListBox& drive, platform::DirListBox& dir);
 
 } // namespace tools

@@ -5,7 +5,8 @@
 #include "platform/DirListBox.h"
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/WebsiteFolders.h"
 #include "tools/FileRetriever.h"
 #include "tools/ManagerFolders.h"
 #include "tools/PowerReplace.h"
@@ -66,12 +67,13 @@ MultiFileReplaceDialog::MultiFileReplaceDialog(QWidget* parent) : QDialog(parent
 void MultiFileReplaceDialog::showSiteDocuments()
 {
     selectedFilesRadio->setChecked(true);
-    const MainWindowServices* main = MainWindowServices::instance();
-    if (!main)
+    const DocumentsHost* host = DocumentsHost::instance();
+    const WebsiteFolders* folders = WebsiteFolders::instance();
+    if (!host || !folders)
         return;
-    fileList->setPattern(powerreplace::filePattern(main->getDocTypes()));
-    const QString site = main->managerFolder();
-    tools::followManagerFolders(*main, *driveList, *folderList);
+    fileList->setPattern(powerreplace::filePattern(host->getDocTypes()));
+    const QString site = folders->managerFolder();
+    tools::followManagerFolders(*folders, *driveList, *folderList);
     fileList->showFolder(site);
 }
 

@@ -9,7 +9,7 @@
 #include "platform/RichBuffer.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "document/MainWindowServices.h"
+#include "seams/WebsiteFolders.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,7 +129,7 @@ void MultiResolutionPreviewDialog::onPageDelayTimeout()
     if (!form)
         return;
     // The preview copy's name: never the document's own file.
-    const QString path = PreviewCopy::freeCopyPath(form->caption(), MainWindowServices::instance() ? MainWindowServices::instance()->managerFolder()
+    const QString path = PreviewCopy::freeCopyPath(form->caption(), WebsiteFolders::instance() ? WebsiteFolders::instance()->managerFolder()
                                                                                      : QString());
     QString text = form->sourceEditor->Text();
     if (auto* previewWindow = qobject_cast<PreviewDocumentWindow*>(form)) {

@@ -6,7 +6,8 @@
 #include "platform/PlainTextBoxText.h"
 #include "platform/Shell.h"
 #include "platform/NumberText.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/MarkupInsertion.h"
 #include "platform/Universal.h"
 #include "tools/AgendaPrint.h"
 
@@ -204,8 +205,8 @@ void OrganizerDialog::loadInitialState()
     phoneList->addItems(organizer::sortedEntries(data.phones));
     bookmarksList->addItems(organizer::sortedEntries(data.urls));
 
-    const MainWindowServices* main = MainWindowServices::instance();
-    importIntoHtmlButton->setEnabled(main && main->openDocumentCount() > 0);
+    const DocumentsHost* host = DocumentsHost::instance();
+    importIntoHtmlButton->setEnabled(host && host->openDocumentCount() > 0);
     Loading = false;
 }
 
@@ -340,11 +341,12 @@ void OrganizerDialog::onImportIntoHtmlClicked()
 {
     const QString text = TextImport::TextToXHTML(platform::plainTextBoxText(*agendaEdit));
     accept();
-    MainWindowServices* main = MainWindowServices::instance();
+    DocumentsHost* host = DocumentsHost::instance();
+    MarkupInsertion* insertion = MarkupInsertion::instance();
     // The button is only enabled with a document open; one closed since (by
     // another window) leaves nothing to insert into.
-    if (main && main->activeDocumentWindow())
-        main->insertMarkup(text);
+    if (host && insertion && host->activeDocumentWindow())
+        insertion->insertMarkup(text);
 }
 
 // ---------------------------------------------------------------- lists

@@ -6,7 +6,8 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/NumberText.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/WebsiteFolders.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -93,8 +94,8 @@ ThumbnailBrowserDialog::ThumbnailBrowserDialog(QWidget* parent) : QDialog(parent
 
 void ThumbnailBrowserDialog::showSitePictures()
 {
-    MainWindowServices* main = MainWindowServices::instance();
-    pictureFiles.Path = main ? main->managerFolder() : QString();
+    WebsiteFolders* site = WebsiteFolders::instance();
+    pictureFiles.Path = site ? site->managerFolder() : QString();
     pictureFiles.names = thumbnails::pictureFiles(pictureFiles.Path);
 
     const int count = int(pictureFiles.names.size());
@@ -164,8 +165,8 @@ void ThumbnailBrowserDialog::finishThumbnails()
 
 void ThumbnailBrowserDialog::onInsertImageClicked()
 {
-    MainWindowServices* main = MainWindowServices::instance();
-    if (!main || main->openDocumentCount() == 0) {
+    DocumentsHost* host = DocumentsHost::instance();
+    if (!host || host->openDocumentCount() == 0) {
         showMessage(QStringLiteral("No Document Open"));
         return;
     }

@@ -8,7 +8,10 @@
 #include "platform/HtmlEditSurface.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/EditorHost.h"
+#include "seams/MarkupInsertion.h"
+#include "seams/WebsiteFolders.h"
 #include "platform/Universal.h"
 
 #include <QAction>
@@ -96,8 +99,8 @@ constexpr int kSaveWaitMs = 15000;
 
 QString websiteFolder()
 {
-    MainWindowServices* main = MainWindowServices::instance();
-    return main ? main->managerFolder() : QString();
+    WebsiteFolders* folders = WebsiteFolders::instance();
+    return folders ? folders->managerFolder() : QString();
 }
 
 // With a byte-order mark the engine reads the page as UTF-8 whatever its
@@ -263,8 +266,8 @@ VisualEditorWindow::~VisualEditorWindow() = default;
 
 void VisualEditorWindow::fillFontNames()
 {
-    if (MainWindowServices* main = MainWindowServices::instance())
-        fontNameCombo->addItems(main->screenFonts());
+    if (EditorHost* editorHost = EditorHost::instance())
+        fontNameCombo->addItems(editorHost->screenFonts());
     fontNameCombo->setCurrentIndex(-1);
     fontSizeCombo->setCurrentIndex(-1);
 }
@@ -425,24 +428,25 @@ void VisualEditorWindow::keepPage()
 
 void VisualEditorWindow::takeBackPage()
 {
-    MainWindowServices* main = MainWindowServices::instance();
-    if (!main)
+    DocumentsHost* host = DocumentsHost::instance();
+    MarkupInsertion* insertion = MarkupInsertion::instance();
+    if (!host || !insertion)
         return;
     DocumentWindow* form = target_;
     const bool fresh = !form;
     if (fresh) {
         // The document it was opened on has been closed meanwhile: the page
         // goes into a new document rather than nowhere.
-        if (!main->openDocumentWindow())
+        if (!host->openDocumentWindow())
             return;
-        form = main->activeDocumentWindow();
+        form = host->activeDocumentWindow();
         if (!form)
             return;
     } else {
         // The page goes back into the document it came from, which becomes
         // the active one so that colouring reaches it; the user may have
         // moved to another document meanwhile.
-        main->activateDocument(form);
+        host->activateDocument(form);
     }
     form->usingKeys = false;
     if (!fresh) {
@@ -458,8 +462,6 @@ void VisualEditorWindow::takeBackPage()
         return;
     }
     form->Saver = false;
-    main->TextStart = 0;
-    main->TextLength = 0;
-    if (main->activeDocumentWindow() == form)
-        main->Smartcolor();
+    if (host->activeDocumentWindow() == form)
+        insertion->recolour();
 }

@@ -7,7 +7,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
 #include "wizards/ColumnsFirstFrameWizard.h"
 #include "wizards/RowsFirstFrameWizard.h"
 
@@ -32,7 +32,7 @@ constexpr int GridShortPx = 60;
 
 void setMainEnabled(bool enabled)
 {
-    if (MainWindowServices* main = MainWindowServices::instance())
+    if (DocumentsHost* main = DocumentsHost::instance())
         main->mainWidget()->setEnabled(enabled);
 }
 

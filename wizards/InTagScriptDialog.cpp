@@ -4,7 +4,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
 #include "wizards/InTagScript.h"
 
 #include <QComboBox>
@@ -51,7 +51,7 @@ void InTagScriptDialog::onOkClicked()
     accept();
     // Without a document there is nothing to write into; the Tools menu is
     // off then, so only a caller that ignores it gets here.
-    MainWindowServices* main = MainWindowServices::instance();
+    DocumentsHost* main = DocumentsHost::instance();
     DocumentWindow* form = main ? main->activeDocumentWindow() : nullptr;
     if (!form || !form->sourceEditor)
         return;

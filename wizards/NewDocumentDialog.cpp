@@ -5,7 +5,8 @@
 #include "dialogs/TableOfContentsDialog.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
-#include "document/MainWindowServices.h"
+#include "seams/DocumentsHost.h"
+#include "seams/MarkupInsertion.h"
 #include "wizards/FrameBuilderDialog.h"
 #include "wizards/HtmlApplicationDialog.h"
 #include "wizards/NewSkeletons.h"
@@ -144,7 +145,7 @@ void NewDocumentDialog::showModalAndUnload()
 {
     Item item = Item::None;
     {
-        NewDocumentDialog launcher(MainWindowServices::ownerWidget());
+        NewDocumentDialog launcher(DocumentsHost::ownerWidget());
         dialogs::showModal(launcher);
         item = launcher.chosen();
     }
@@ -156,13 +157,14 @@ void NewDocumentDialog::startItem(Item item)
 {
     if (item == Item::None)
         return;
-    MainWindowServices* main = MainWindowServices::instance();
-    if (!main)
+    DocumentsHost* host = DocumentsHost::instance();
+    MarkupInsertion* insertion = MarkupInsertion::instance();
+    if (!host || !insertion)
         return;
     const QString frameset = item == Item::FrameBuilder ? framesetSkeleton() : QString();
     // A wizard must never write into whichever document happened to be
     // active before, so nothing further runs without the new one.
-    if (!main->openDocumentWindow(QStringLiteral("New"), QStringLiteral("Manual")) || !main->activeDocumentWindow())
+    if (!host->openDocumentWindow(QStringLiteral("New"), QStringLiteral("Manual")) || !host->activeDocumentWindow())
         return;
 
     switch (item) {
@@ -170,19 +172,19 @@ void NewDocumentDialog::startItem(Item item)
     case Item::Blank:
         break;
     case Item::Structural:
-        main->insertMarkup(structuralSkeleton());
+        insertion->insertMarkup(structuralSkeleton());
         break;
     case Item::QuickStart:
         QuickStartDialog::showModalAndUnload();
         break;
     case Item::FrameBuilder: {
-        platform::RichEditor* editor = main->activeDocumentWindow()->sourceEditor;
+        platform::RichEditor* editor = host->activeDocumentWindow()->sourceEditor;
         editor->setText(frameset);
         // Written straight into the editor, so nothing else marks it: a
         // close after a cancelled builder must still ask before the
         // skeleton is thrown away.
-        main->activeDocumentWindow()->Saver = false;
-        main->Smartcolor();
+        host->activeDocumentWindow()->Saver = false;
+        insertion->recolour();
         // The frameset the builder writes goes onto the middle empty line
         // between the head and the body.
         editor->setSelStart(frameset.size() - kFramesetCaretFromEnd);

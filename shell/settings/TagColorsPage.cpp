@@ -26,7 +26,7 @@ TagColorsPage::TagColorsPage(QWidget* parent) : SettingsPage(parent)
 void TagColorsPage::load(const settingsdialog::SettingsValues& v)
 {
     for (int i = 0; i < 6; ++i)
-        colorSwatches[i]->setColor(v.colors[size_t(i)]);
+        colorSwatches[i]->setColor(v.colors.*settingsdialog::ColorSwatches[i]);
     boldServerTagsCheck->setChecked(v.aspBold);
     disableColorCodingCheck->setChecked(v.colorCodingOff);
 }
@@ -34,7 +34,7 @@ void TagColorsPage::load(const settingsdialog::SettingsValues& v)
 void TagColorsPage::store(settingsdialog::SettingsValues& v) const
 {
     for (int i = 0; i < 6; ++i)
-        v.colors[size_t(i)] = colorSwatches[i]->color();
+        v.colors.*settingsdialog::ColorSwatches[i] = colorSwatches[i]->color();
     v.aspBold = boldServerTagsCheck->isChecked();
     v.colorCodingOff = disableColorCodingCheck->isChecked();
 }

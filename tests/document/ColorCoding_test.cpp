@@ -16,12 +16,12 @@ const QString page = QStringLiteral(
 TEST_F(ColorCoding, WholeModeGivesTagsTextAndServerBlocksTheirColours)
 {
     open(page);
-    main->Smartcolor();
-    EXPECT_EQ(colorAt(at("<table>")), main->Color1);
-    EXPECT_EQ(colorAt(at("<a ")), main->Color3);
-    EXPECT_EQ(colorAt(at("<html>")), main->Color5);
-    EXPECT_EQ(colorAt(at("<!--") + 5), main->Color4);
-    EXPECT_EQ(colorAt(at("server")), main->Color6);
+    main->recolour();
+    EXPECT_EQ(colorAt(at("<table>")), main->typing.colors.tableTags);
+    EXPECT_EQ(colorAt(at("<a ")), main->typing.colors.linkTags);
+    EXPECT_EQ(colorAt(at("<html>")), main->typing.colors.otherTags);
+    EXPECT_EQ(colorAt(at("<!--") + 5), main->typing.colors.commentsAndScripts);
+    EXPECT_EQ(colorAt(at("server")), main->typing.colors.serverScripts);
     EXPECT_TRUE(boldAt(at("server")));
     EXPECT_EQ(colorAt(at("cell")), 0u);
     EXPECT_FALSE(boldAt(at("cell")));
@@ -31,11 +31,11 @@ TEST_F(ColorCoding, WholeModeGivesTagsTextAndServerBlocksTheirColours)
 TEST_F(ColorCoding, ColouringAgainChangesNothingAndIsNoTextChangeNorUndoStep)
 {
     open(page);
-    main->Smartcolor();
+    main->recolour();
     const platform::ColorRuns first = ed().colorRuns();
     QSignalSpy textChanges(&ed(), &platform::RichEditor::textEdited);
     QSignalSpy qtTextChanges(&ed(), &QPlainTextEdit::textChanged);
-    main->Smartcolor();
+    main->recolour();
     EXPECT_EQ(ed().colorRuns(), first);
     EXPECT_EQ(textChanges.count(), 0);
     EXPECT_EQ(qtTextChanges.count(), 0);
@@ -51,15 +51,15 @@ TEST_F(ColorCoding, PartialModeColoursOnlyInsideItsRangeAndResetsIt)
 {
     open(QStringLiteral("<b>one</b> <i>two</i> <u>three</u>"));
     const qsizetype start = at("<i>");
-    main->TextStart = start;
-    main->TextLength = at("</i>") + 4 - start;
-    main->Smartcolor();
-    EXPECT_EQ(colorAt(at("<i>")), main->Color5);
-    EXPECT_EQ(colorAt(at("</i>")), main->Color5);
+    main->recolour({start, at("</i>") + 4 - start});
+    EXPECT_EQ(colorAt(at("<i>")), main->typing.colors.otherTags);
+    EXPECT_EQ(colorAt(at("</i>")), main->typing.colors.otherTags);
     EXPECT_EQ(colorAt(at("<b>")), 0u);
     EXPECT_EQ(colorAt(at("<u>")), 0u);
-    EXPECT_EQ(main->TextStart, 0);
-    EXPECT_EQ(main->TextLength, 0);
+    // The range served that colouring alone: the next one is whole.
+    main->recolour();
+    EXPECT_EQ(colorAt(at("<b>")), main->typing.colors.otherTags);
+    EXPECT_EQ(colorAt(at("<u>")), main->typing.colors.otherTags);
 }
 
 TEST_F(ColorCoding, CaretAndFirstVisibleLineSurviveWholeColouring)
@@ -68,7 +68,7 @@ TEST_F(ColorCoding, CaretAndFirstVisibleLineSurviveWholeColouring)
     ed().setSelStart(ed().lineStart(120) + 3);
     ed().setFirstVisibleLine(100);
     ASSERT_EQ(ed().firstVisibleLine(), 100);
-    main->Smartcolor();
+    main->recolour();
     EXPECT_EQ(ed().SelStart(), ed().lineStart(120) + 3);
     EXPECT_EQ(ed().SelLength(), 0);
     EXPECT_EQ(ed().firstVisibleLine(), 100);
@@ -80,14 +80,10 @@ TEST_F(ColorCoding, ScriptDocumentsStayUncolouredWithSelectionAndView)
     open(page, true, QStringLiteral("/site/code.JS"));
     const platform::ColorRuns before = ed().colorRuns();
     ed().select(10, 5);
-    main->TextStart = 3;
-    main->TextLength = 4;
-    main->Smartcolor();
+    main->recolour({3, 4});
     EXPECT_EQ(ed().colorRuns(), before);
     EXPECT_EQ(ed().SelStart(), 10);
     EXPECT_EQ(ed().SelLength(), 5);
-    EXPECT_EQ(main->TextStart, 0);
-    EXPECT_EQ(main->TextLength, 0);
 }
 
 TEST_F(ColorCoding, StoredSettingsAreReadOnEveryCall)
@@ -96,7 +92,7 @@ TEST_F(ColorCoding, StoredSettingsAreReadOnEveryCall)
     setting(settings::prefs::ForeColor, QStringLiteral("255"));
     setting(settings::prefs::BackColor, QStringLiteral("65535"));
     setting(settings::prefs::AspBold, QStringLiteral("0"));
-    main->Smartcolor();
+    main->recolour();
     EXPECT_EQ(colorAt(at("cell")), 255u);
     EXPECT_FALSE(boldAt(at("server")));
     EXPECT_EQ(ed().defaultBackColor(), 65535u);
@@ -105,8 +101,8 @@ TEST_F(ColorCoding, StoredSettingsAreReadOnEveryCall)
     setting(settings::prefs::OnOff, QStringLiteral("1"));
     setting(settings::prefs::ForeColor, QStringLiteral("0"));
     setting(settings::prefs::AspBold, QStringLiteral("1"));
-    main->Color1 = 123;
-    main->Smartcolor();
+    main->typing.colors.tableTags = 123;
+    main->recolour();
     EXPECT_EQ(colorAt(at("<table>")), 8388736u);
     EXPECT_EQ(colorAt(at("cell")), 0u);
     EXPECT_TRUE(boldAt(at("server")));
@@ -134,10 +130,8 @@ TEST_F(ColorCoding, PartialModeOnALongPageColoursBodiesToTheirRealEnd)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open(c.text);
-        main->TextStart = at(c.range);
-        main->TextLength = c.range.size();
-        main->Smartcolor();
-        EXPECT_EQ(colorAt(at(c.probe)) == main->Color4, c.inBody);
-        EXPECT_EQ(colorAt(at(c.range)), main->Color5);
+        main->recolour({at(c.range), c.range.size()});
+        EXPECT_EQ(colorAt(at(c.probe)) == main->typing.colors.commentsAndScripts, c.inBody);
+        EXPECT_EQ(colorAt(at(c.range)), main->typing.colors.otherTags);
     }
 }

@@ -25,7 +25,7 @@ const std::pair<char, quint32> kLetters[] = {
 ColorSettings settings(const char* language = "ASP")
 {
     ColorSettings s;
-    s.Color1 = 0x11; s.Color2 = 0x22; s.Color3 = 0x33; s.Color4 = 0x44; s.Color5 = 0x55; s.Color6 = 0x66;
+    s.colors.tableTags = 0x11; s.colors.frameTags = 0x22; s.colors.linkTags = 0x33; s.colors.commentsAndScripts = 0x44; s.colors.otherTags = 0x55; s.colors.serverScripts = 0x66;
     s.ForeColor = kFore;
     s.ServerLanguage = QString::fromUtf8(language);
     return s;
@@ -173,8 +173,8 @@ TEST(ColorEngine, PartialModeColoursOnlyTheRangeAndPlacesTheCaret)
     {
         // An empty element inserted into text: the caret goes after it.
         const QString text = QStringLiteral("ab<br />cd<i>");
-        s.TextStart = 2;
-        s.TextLength = 6;
+        s.range.start = 2;
+        s.range.length = 6;
         const auto result = computeColors(text, s, runsOf(untouched(text.size())));
         EXPECT_EQ(maskOf(overlay(untouched(text.size()), result.runs, 2)), QStringLiteral("uuOOOOOOuuuuu"));
         EXPECT_EQ(result.caret, 8);
@@ -182,8 +182,8 @@ TEST(ColorEngine, PartialModeColoursOnlyTheRangeAndPlacesTheCaret)
     {
         // A wrapped selection: the caret stands between the two tags.
         const QString text = QStringLiteral("x<b></b>y<i>");
-        s.TextStart = 1;
-        s.TextLength = 7;
+        s.range.start = 1;
+        s.range.length = 7;
         const auto result = computeColors(text, s, runsOf(untouched(text.size())));
         EXPECT_EQ(maskOf(overlay(untouched(text.size()), result.runs, 1)), QStringLiteral("uOOOOOOOuuuu"));
         EXPECT_EQ(result.caret, 4);
@@ -193,8 +193,8 @@ TEST(ColorEngine, PartialModeColoursOnlyTheRangeAndPlacesTheCaret)
         // Two tags met (the server block counts as one): the caret stays at
         // the last one selected.
         const QString text = QStringLiteral("<i>a<b>c<% d %>e</b>");
-        s.TextStart = 3;
-        s.TextLength = 13;
+        s.range.start = 3;
+        s.range.length = 13;
         const auto result = computeColors(text, s, runsOf(untouched(text.size())));
         const Chars out = overlay(untouched(text.size()), result.runs, 3);
         EXPECT_EQ(maskOf(out), QStringLiteral("uuuuOOOuSSSSSSSuuuuu"));
@@ -203,8 +203,8 @@ TEST(ColorEngine, PartialModeColoursOnlyTheRangeAndPlacesTheCaret)
     {
         // Nothing to colour in the range.
         const QString text = QStringLiteral("<b>plain</b>");
-        s.TextStart = 3;
-        s.TextLength = 5;
+        s.range.start = 3;
+        s.range.length = 5;
         const auto result = computeColors(text, s, {});
         EXPECT_TRUE(result.runs.isEmpty());
         EXPECT_EQ(result.caret, 8);
@@ -285,8 +285,8 @@ qsizetype referenceColour(const QString& t, const ColorSettings& s, Chars& chars
     const QChar sym = s.ServerLanguage == QLatin1String("ASP") ? u'%' : u'?';
     const QString opener = QStringLiteral("<") + sym, closer = QString(sym) + u'>';
     const qsizetype len = t.size();
-    const bool partial = s.TextLength != 0;
-    const qsizetype limit = s.TextStart + s.TextLength;
+    const bool partial = !s.range.isWholeDocument();
+    const qsizetype limit = s.range.start + s.range.length;
     qsizetype selStart = -1;
     const auto paint = [&](qsizetype from0, qsizetype count, quint32 color) {
         for (qsizetype i = from0; i < from0 + count && i < len; ++i)
@@ -318,7 +318,7 @@ qsizetype referenceColour(const QString& t, const ColorSettings& s, Chars& chars
     }
 
     int count = 0;
-    qsizetype n = partial ? s.TextStart + 1 : 1;
+    qsizetype n = partial ? s.range.start + 1 : 1;
     for (;;) {
         const qsizetype l = instr(t, n, QStringLiteral("<"));
         if (!l || (partial && l > limit))
@@ -354,37 +354,37 @@ qsizetype referenceColour(const QString& t, const ColorSettings& s, Chars& chars
         const auto in = [&](const char* group) { return containsNoCase(QString::fromLatin1(group), name); };
         const char* body = nullptr;
         if (tag.contains(QLatin1String("<!--")))
-            paint(l - 1, tag.size(), s.Color4);
+            paint(l - 1, tag.size(), s.colors.commentsAndScripts);
         else if (in("<B<C<D<E<FRAM<G<H<IFRAM<J<K<L<M<NOFRAME<O<P<Q<R<S<TABL<TFOO<TBOD<U<V<W<X<Y<Z</B</C</D</E</FRAM</G</H</IFRAM</J</K</L</M</NOFRAME</O</P</Q</R</S</TABL</TFOO</TBOD</U</V</W</X</Y</Z"))
-            paint(l - 1, tag.size(), s.Color5);
+            paint(l - 1, tag.size(), s.colors.otherTags);
         else if (in("<script")) {
-            paint(l - 1, tag.size(), s.Color5);
+            paint(l - 1, tag.size(), s.colors.otherTags);
             body = "</script>";
         } else if (in("<style")) {
-            paint(l - 1, tag.size(), s.Color5);
+            paint(l - 1, tag.size(), s.colors.otherTags);
             body = "</style>";
         } else if (in("<A </A"))
-            paint(l - 1, tag.size(), s.Color3);
+            paint(l - 1, tag.size(), s.colors.linkTags);
         else if (in("<TABLE<TD<TR<TFOOT<THEAD<COLGROUP<COL<TH<TBODY</TABLE</TD</TR</TFOOT</THEAD</COLGROUP</TH</TBODY"))
-            paint(l - 1, tag.size(), s.Color1);
+            paint(l - 1, tag.size(), s.colors.tableTags);
         else if (in("<FRAMESET<FRAME<IFRAME<NOFRAMES</FRAMESET</IFRAME</NOFRAMES"))
-            paint(l - 1, tag.size(), s.Color2);
+            paint(l - 1, tag.size(), s.colors.frameTags);
         else if (containsNoCase(opener, name))
             ;
         else
-            paint(l - 1, tag.size(), s.Color5);
+            paint(l - 1, tag.size(), s.colors.otherTags);
         if (body && !tag.endsWith(QLatin1String("/>"))) {
             const qsizetype from0 = e;
             qsizetype pos = t.indexOf(QLatin1String(body), from0, Qt::CaseInsensitive);
             if (pos < 0)
                 pos = len;
             selStart = from0;
-            paint(from0, pos - from0, s.Color4);
+            paint(from0, pos - from0, s.colors.commentsAndScripts);
             n = pos;
         }
     }
 
-    n = partial ? s.TextStart + 1 : 1;
+    n = partial ? s.range.start + 1 : 1;
     while (n <= len) {
         const qsizetype b = instr(t, n, opener);
         if (!b || (partial && b > limit))
@@ -394,7 +394,7 @@ qsizetype referenceColour(const QString& t, const ColorSettings& s, Chars& chars
             break;
         selStart = b - 1;
         if (!s.OnOff)
-            paint(b - 1, e - b + 2, s.Color6);
+            paint(b - 1, e - b + 2, s.colors.serverScripts);
         if (s.aspBold)
             for (qsizetype i = b - 1; i <= e; ++i)
                 chars[i].bold = true;
@@ -474,16 +474,16 @@ TEST(ColorEngine, AgreesWithTheRulesFollowedStepByStep)
 
         if (text.size() < 2)
             continue;
-        s.TextStart = rng.bounded(text.size() - 1);
-        s.TextLength = rng.bounded(qsizetype(1), text.size() - s.TextStart + 1);
+        s.range.start = rng.bounded(text.size() - 1);
+        s.range.length = rng.bounded(qsizetype(1), text.size() - s.range.start + 1);
         Chars expectedPart = before;
         const qsizetype caret = referenceColour(text, s, expectedPart);
         const auto part = computeColors(text, s, runsOf(before));
-        const Chars gotPart = overlay(before, part.runs, s.TextStart);
-        ASSERT_EQ(gotPart, expectedPart) << "partial " << s.TextStart << "+" << s.TextLength << ": "
+        const Chars gotPart = overlay(before, part.runs, s.range.start);
+        ASSERT_EQ(gotPart, expectedPart) << "partial " << s.range.start << "+" << s.range.length << ": "
                                          << text.toStdString() << "\n" << maskOf(gotPart).toStdString()
                                          << "\n" << maskOf(expectedPart).toStdString();
-        ASSERT_EQ(part.caret, caret) << "partial " << s.TextStart << "+" << s.TextLength << ": " << text.toStdString();
+        ASSERT_EQ(part.caret, caret) << "partial " << s.range.start << "+" << s.range.length << ": " << text.toStdString();
         const auto read = computeColorsWith(text, s, fewAtATime(runsOf(before)));
         ASSERT_EQ(read.runs, part.runs) << "partial, read a few runs at a time: " << text.toStdString();
         ASSERT_EQ(read.caret, part.caret);

@@ -28,7 +28,7 @@ TEST_F(DocumentUndo, NothingToUndoOrRedoRightAfterOpening)
 TEST_F(DocumentUndo, UndoAndRedoRestoreTextColoursAndCaret)
 {
     open(QStringLiteral("<table>\r\n<td>a</td>\r\n</table>"));
-    main->Smartcolor();
+    main->recolour();
     ed().setSelStart(9);
     const platform::ColorRuns colours = ed().colorRuns();
     ASSERT_GT(colours.size(), 1);

@@ -155,7 +155,7 @@ TEST_F(EditCommandsCase, BothCaseCommandsKeepCaretServerCodeAndScriptsAndLeaveOn
         EXPECT_EQ(ed().Text(), c.expected);
         EXPECT_EQ(ed().SelStart(), 14);
         EXPECT_FALSE(form->Saver);
-        EXPECT_EQ(colorAt(c.expected.indexOf(QLatin1String("Response"))), main->Color6);
+        EXPECT_EQ(colorAt(c.expected.indexOf(QLatin1String("Response"))), main->typing.colors.serverScripts);
         form->HandleUndo();
         EXPECT_EQ(ed().Text(), text);
         main.reset();
@@ -173,7 +173,7 @@ TEST_F(EditCommandsCase, AnUnchangedTextStillAsksToBeSaved)
 TEST_F(EditCommandsClipboard, CutThenPasteRestoresTheTextAndColoursIt)
 {
     openCounted(QStringLiteral("<p>one</p>\r\n<b>two</b>"));
-    main->Smartcolor();
+    main->recolour();
     ed().select(0, 12);
     main->cutAction->trigger();
     EXPECT_EQ(ed().Text(), QStringLiteral("<b>two</b>"));
@@ -182,7 +182,7 @@ TEST_F(EditCommandsClipboard, CutThenPasteRestoresTheTextAndColoursIt)
 
     main->pasteAction->trigger();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>one</p>\r\n<b>two</b>"));
-    EXPECT_EQ(colorAt(0), main->Color5);
+    EXPECT_EQ(colorAt(0), main->typing.colors.otherTags);
     EXPECT_EQ(colorAt(4), ed().defaultForeColor());
 
     // Paste and Cut are a step each.

@@ -175,7 +175,7 @@ TEST_F(SearchDialog, ReplaceAllInTheSelectionOrTheWholeDocumentIsOneStep)
         EXPECT_EQ(ed().SelStart(), c.selStart);
         EXPECT_FALSE(form->Saver);
         // Recoloured: the new tags carry the tag colour.
-        EXPECT_EQ(colorAt(c.expected.indexOf(QLatin1String("span"))), main->Color5);
+        EXPECT_EQ(colorAt(c.expected.indexOf(QLatin1String("span"))), main->typing.colors.otherTags);
         form->HandleUndo();
         EXPECT_EQ(ed().Text(), text);
         main.reset();

@@ -17,8 +17,9 @@ TEST_F(InsertionService, AnInsertionIsOneUndoStepAndEmptiesRedo)
     EXPECT_FALSE(form->Saver);
     EXPECT_FALSE(form->usingKeys);
     EXPECT_EQ(form->TagType, QString());
-    EXPECT_EQ(main->TextStart, 0);
-    EXPECT_EQ(main->TextLength, 0);
+    // The insertion leaves no range behind: the next colouring is whole.
+    main->recolour();
+    EXPECT_EQ(colorAt(0), main->typing.colors.otherTags);
 
     form->HandleUndo();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>ab</p>"));
@@ -92,14 +93,14 @@ TEST_F(InsertionService, WrapSelectionWrapsOrReplacesTheSelection)
 TEST_F(InsertionService, TextInsertedIntoPlainTextIsPlainAndItsTagsColouredAtOnce)
 {
     open(QStringLiteral("<p>before after</p>"));
-    main->Smartcolor();
+    main->recolour();
     // The insertion point's own colour and weight must not leak in.
     ed().select(at("before"), 6);
     ed().setSelColor(255);
     ed().setSelBold(true);
     ed().setSelStart(at(" after"));
     main->insertMarkup(QStringLiteral(" <table>x</table>"));
-    EXPECT_EQ(colorAt(at("<table>")), main->Color1);
+    EXPECT_EQ(colorAt(at("<table>")), main->typing.colors.tableTags);
     EXPECT_EQ(colorAt(at("x</")), 0u);
     EXPECT_FALSE(boldAt(at("x</")));
     EXPECT_FALSE(boldAt(at("<table>")));
@@ -110,14 +111,14 @@ TEST_F(InsertionService, TextInsertedIntoPlainTextIsPlainAndItsTagsColouredAtOnc
 TEST_F(InsertionService, TextInsertedIntoATagTakesTheColourOfItsOpeningBracket)
 {
     open(QStringLiteral("<td class=x>cell</td>"));
-    main->Smartcolor();
+    main->recolour();
     // The caret's own colour differs from the tag's.
     ed().select(at("x>"), 1);
     ed().setSelColor(0);
     ed().setSelStart(at("x>") + 1);
     main->insertMarkup(QStringLiteral(" id=y"));
-    EXPECT_EQ(colorAt(at("id=y")), main->Color1);
-    EXPECT_EQ(colorAt(at("y>")), main->Color1);
+    EXPECT_EQ(colorAt(at("id=y")), main->typing.colors.tableTags);
+    EXPECT_EQ(colorAt(at("y>")), main->typing.colors.tableTags);
 }
 
 TEST_F(InsertionService, CommentsScriptBodiesAndServerBlocksGiveTheirColourUnlessSwitchedOff)
@@ -127,18 +128,18 @@ TEST_F(InsertionService, CommentsScriptBodiesAndServerBlocksGiveTheirColourUnles
         QString text;
         QString caretAfter;
         bool switchedOff;
-        quint32 MainWindow::*expected;  // nullptr: the insertion point's colour
+        quint32 TagColors::*expected;  // nullptr: the insertion point's colour
     };
     const Case cases[] = {
-        {"comment", QStringLiteral("<!-- a b -->"), QStringLiteral("a"), false, &MainWindow::Color4},
-        {"script body", QStringLiteral("<script>a b</script>"), QStringLiteral("<script>a"), false, &MainWindow::Color4},
-        {"server block", QStringLiteral("<% a b %>"), QStringLiteral("<% a"), false, &MainWindow::Color6},
+        {"comment", QStringLiteral("<!-- a b -->"), QStringLiteral("a"), false, &TagColors::commentsAndScripts},
+        {"script body", QStringLiteral("<script>a b</script>"), QStringLiteral("<script>a"), false, &TagColors::commentsAndScripts},
+        {"server block", QStringLiteral("<% a b %>"), QStringLiteral("<% a"), false, &TagColors::serverScripts},
         {"comment, colouring off", QStringLiteral("<!-- a b -->"), QStringLiteral("a"), true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open(c.text);
-        main->Smartcolor();
+        main->recolour();
         setting(settings::prefs::OnOff, c.switchedOff ? QStringLiteral("1") : QStringLiteral("0"));
         const qsizetype caret = at(c.caretAfter) + c.caretAfter.size();
         // A colour of its own at the insertion point shows which colour won.
@@ -146,7 +147,7 @@ TEST_F(InsertionService, CommentsScriptBodiesAndServerBlocksGiveTheirColourUnles
         ed().setSelColor(255);
         ed().setSelStart(caret);
         main->insertMarkup(QStringLiteral("NEW"));
-        EXPECT_EQ(colorAt(at("NEW")), c.expected ? (*main).*(c.expected) : 255u);
+        EXPECT_EQ(colorAt(at("NEW")), c.expected ? main->typing.colors.*(c.expected) : 255u);
         main.reset();
     }
 }

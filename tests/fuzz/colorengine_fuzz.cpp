@@ -9,12 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzsupport::setUpProcess();
     fuzzsupport::Input in(data, size);
     ColorEngine::ColorSettings s;
-    s.Color1 = 0x0000FF;
-    s.Color2 = 0x00FF00;
-    s.Color3 = 0xFF0000;
-    s.Color4 = 0x808080;
-    s.Color5 = 0x800000;
-    s.Color6 = 0x008080;
+    s.colors.tableTags = 0x0000FF;
+    s.colors.frameTags = 0x00FF00;
+    s.colors.linkTags = 0xFF0000;
+    s.colors.commentsAndScripts = 0x808080;
+    s.colors.otherTags = 0x800000;
+    s.colors.serverScripts = 0x008080;
     s.ServerLanguage = in.flag() ? QStringLiteral("PHP") : QStringLiteral("ASP");
     s.aspBold = in.flag();
     const bool partial = in.flag();
@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int length = in.below(4096);
     const QString text = in.restText();
     if (partial) {
-        s.TextStart = start;
-        s.TextLength = length;
+        s.range.start = start;
+        s.range.length = length;
     }
     const ColorEngine::ColorResult r = ColorEngine::computeColors(text, s);
     qsizetype pos = partial ? -1 : 0;

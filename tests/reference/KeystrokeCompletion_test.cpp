@@ -25,10 +25,10 @@ class KeystrokeCompletion : public KeystrokeFixture {};
 
 TEST_F(KeystrokeCompletion, CloseAngleBracket)
 {
-    const auto whiteSpaceOff = [](MainWindow& m) { m.XMLEndTags_WhiteSpace = 0; };
-    const auto noHighlight = [](MainWindow& m) { m.XMLEndTags_Highlight = 0; };
-    const auto noEndTags = [](MainWindow& m) { m.XMLEndTags = 0; };
-    const auto noCase = [](MainWindow& m) { m.XMLCase = 0; };
+    const auto whiteSpaceOff = [](MainWindow& m) { m.typing.xml.endTagsOnSpaceOnly = 0; };
+    const auto noHighlight = [](MainWindow& m) { m.typing.xml.highlightEndTags = 0; };
+    const auto noEndTags = [](MainWindow& m) { m.typing.xml.endTags = 0; };
+    const auto noCase = [](MainWindow& m) { m.typing.xml.lowerCaseTags = 0; };
     const Case cases[] = {
         {"end of text", "", -1, "<p>", defaults, "<p></p>", 3, 4},
         {"end of a line", "x\r\ny", 1, "<p>", defaults, "x<p></p>\r\ny", 4, 4},
@@ -57,11 +57,11 @@ TEST_F(KeystrokeCompletion, CloseAngleBracket)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        main->XMLEmptySlash = 1;
-        main->XMLCase = 1;
-        main->XMLEndTags = 1;
-        main->XMLEndTags_Highlight = 1;
-        main->XMLEndTags_WhiteSpace = 1;
+        main->typing.xml.emptyTagSlash = 1;
+        main->typing.xml.lowerCaseTags = 1;
+        main->typing.xml.endTags = 1;
+        main->typing.xml.highlightEndTags = 1;
+        main->typing.xml.endTagsOnSpaceOnly = 1;
         c.options(*main);
         load(c.before, c.caret);
         type(c.keys);
@@ -102,10 +102,10 @@ TEST_F(KeystrokeCompletion, CompletedTagsAreColouredAsTags)
     type(QStringLiteral("<p>"));
     ASSERT_EQ(ed().Text(), "text <p></p>");
     EXPECT_EQ(colorAt(0), 0u);
-    EXPECT_EQ(colorAt(5), main->Color5);
-    EXPECT_EQ(colorAt(7), main->Color5);
-    EXPECT_EQ(colorAt(8), main->Color5);
-    EXPECT_EQ(colorAt(11), main->Color5);
+    EXPECT_EQ(colorAt(5), main->typing.colors.otherTags);
+    EXPECT_EQ(colorAt(7), main->typing.colors.otherTags);
+    EXPECT_EQ(colorAt(8), main->typing.colors.otherTags);
+    EXPECT_EQ(colorAt(11), main->typing.colors.otherTags);
     EXPECT_FALSE(form->Saver);
 
     // Text typed after the tag is plain again.
@@ -118,7 +118,7 @@ TEST_F(KeystrokeCompletion, CompletedTagsAreColouredAsTags)
 
 TEST_F(KeystrokeCompletion, EqualsQuotesTheValueOutsideQuotes)
 {
-    main->XMLQuotes = 1;
+    main->typing.xml.quoteAttributes = 1;
     load(QString());
     type(QStringLiteral("<a href="));
     EXPECT_EQ(ed().Text(), "<a href=\"\"");
@@ -133,7 +133,7 @@ TEST_F(KeystrokeCompletion, EqualsQuotesTheValueOutsideQuotes)
     EXPECT_EQ(ed().Text(), "<a title=\"x\" id=\"\">");
     EXPECT_EQ(ed().SelStart(), 17);
 
-    main->XMLQuotes = 0;
+    main->typing.xml.quoteAttributes = 0;
     load(QString());
     type(QStringLiteral("<a href="));
     EXPECT_EQ(ed().Text(), "<a href=");
@@ -151,25 +151,25 @@ TEST_F(KeystrokeCompletion, ColouringOff)
     load(QString());
     type(QStringLiteral("<!--"));
     EXPECT_EQ(ed().Text(), "<!--");
-    EXPECT_EQ(colorAt(0), main->Color4);
-    EXPECT_EQ(colorAt(2), main->Color4);
+    EXPECT_EQ(colorAt(0), main->typing.colors.commentsAndScripts);
+    EXPECT_EQ(colorAt(2), main->typing.colors.commentsAndScripts);
 
     // Server text is still bold.
     load(QStringLiteral("<%  %>"), 3);
     type(QStringLiteral("x"));
     EXPECT_TRUE(boldAt(3));
-    EXPECT_NE(colorAt(3), main->Color6);
+    EXPECT_NE(colorAt(3), main->typing.colors.serverScripts);
 }
 
 TEST_F(KeystrokeCompletion, ServerBlocksAreBoldInTheServerColour)
 {
     load(QString());
     type(QStringLiteral("<%"));
-    EXPECT_EQ(colorAt(0), main->Color6);
+    EXPECT_EQ(colorAt(0), main->typing.colors.serverScripts);
     EXPECT_TRUE(boldAt(0));
     load(QStringLiteral("<%  %>"), 3);
     type(QStringLiteral("x"));
-    EXPECT_EQ(colorAt(3), main->Color6);
+    EXPECT_EQ(colorAt(3), main->typing.colors.serverScripts);
     EXPECT_TRUE(boldAt(3));
 
     settings::write(settings::prefs::AspBold, QStringLiteral("0"));

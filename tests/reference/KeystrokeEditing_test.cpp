@@ -87,9 +87,9 @@ TEST_F(KeystrokeEditing, BlockIndentKeepsTheColours)
     ed().select(0, 18);
     key(Qt::Key_Tab);
     ASSERT_EQ(ed().Text(), "\t<p>a</p>\r\n\t<p>b</p>\r\n");
-    EXPECT_EQ(colorAt(1), main->Color5);
+    EXPECT_EQ(colorAt(1), main->typing.colors.otherTags);
     EXPECT_EQ(colorAt(4), 0u);
-    EXPECT_EQ(colorAt(12), main->Color5);
+    EXPECT_EQ(colorAt(12), main->typing.colors.otherTags);
 }
 
 TEST_F(KeystrokeEditing, TypingRunsAreUndoSteps)

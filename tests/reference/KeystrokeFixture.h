@@ -44,7 +44,7 @@ protected:
     void load(const QString& text, qsizetype caret = -1)
     {
         ed().setText(text);
-        main->Smartcolor();
+        main->recolour();
         ed().setSelStart(caret < 0 ? text.size() : caret);
         form->onEditorMouseDown(Qt::LeftButton, {});
         form->TagType.clear();

@@ -128,7 +128,7 @@ TEST_F(KeystrokePopup, AClickReadsTheContextWhereTheCaretLands)
     const QString filler = QString(QStringLiteral("<p>words</p>\r\n")).repeated(5000);
     const QString text = filler + QStringLiteral("<a href=\"x\">link</a>\r\n<!-- note -->\r\n") + filler;
     ed().setText(text);
-    main->Smartcolor();
+    main->recolour();
     const struct { const char* what; qsizetype at; const char* type; qsizetype start; } cases[] = {
         {"inside the tag", filler.size() + 5, "1", filler.size() + 1},
         {"in the comment", text.indexOf(QLatin1String("note")), "2", text.indexOf(QLatin1String("<!--")) + 1},

@@ -252,11 +252,11 @@ TEST(ReferenceTree, AddTagsBuildsTheMainWindowsTreeAndRebuildsIt)
 {
     testsupport::clearSettings();
     MainWindow window;
-    window.ServerLanguage = QStringLiteral("ASP");
+    window.typing.serverLanguage = QStringLiteral("ASP");
     writeSetting(QStringLiteral("Lorvane11"), QStringLiteral("Server"), QStringLiteral("Language"), QStringLiteral("PHP"));
     window.AddTags();
     ASSERT_NE(window.TreeView1, nullptr);
-    EXPECT_EQ(window.ServerLanguage, QStringLiteral("PHP"));
+    EXPECT_EQ(window.typing.serverLanguage, QStringLiteral("PHP"));
     const int count = window.TreeView1->Nodes().Count();
     window.TreeView1->Nodes()(2).setBold(true);
     window.AddTags();

@@ -303,7 +303,7 @@ TEST_F(TreeCommandsWindow, RightClickChoosesTheServerLanguageAndStoresIt)
     rightClick(php);
     EXPECT_TRUE(php.Bold());
     EXPECT_FALSE(asp.Bold());
-    EXPECT_EQ(main->ServerLanguage, QStringLiteral("PHP"));
+    EXPECT_EQ(main->typing.serverLanguage, QStringLiteral("PHP"));
     EXPECT_EQ(storedLanguage(), QStringLiteral("PHP"));
     // Marks only: the tree is not rebuilt.
     EXPECT_EQ(tree().Nodes().Count(), count);
@@ -317,7 +317,7 @@ TEST_F(TreeCommandsWindow, RightClickChoosesTheServerLanguageAndStoresIt)
     rightClick(node({"Active Server Pages"}));
     EXPECT_TRUE(node({"Active Server Pages"}).Bold());
     EXPECT_FALSE(node({"Hypertext Preprocessor 4.0"}).Bold());
-    EXPECT_EQ(main->ServerLanguage, QStringLiteral("ASP"));
+    EXPECT_EQ(main->typing.serverLanguage, QStringLiteral("ASP"));
     EXPECT_EQ(storedLanguage(), QStringLiteral("ASP"));
 }
 
@@ -351,7 +351,7 @@ TEST_F(TreeCommandsWindow, RightClickActsOnTheNodeUnderThePointer)
     rightClick(smil);
     EXPECT_TRUE(smil.Bold());
     EXPECT_FALSE(php.Bold());
-    EXPECT_EQ(main->ServerLanguage, QStringLiteral("ASP"));
+    EXPECT_EQ(main->typing.serverLanguage, QStringLiteral("ASP"));
 
     // Other buttons and plain nodes change nothing.
     rightClick(php, 1);
@@ -360,7 +360,7 @@ TEST_F(TreeCommandsWindow, RightClickActsOnTheNodeUnderThePointer)
     rightClick(node({"XHTML1 Transitional", "p"}));
     EXPECT_TRUE(smil.Bold());
     EXPECT_FALSE(node({"XHTML1 Transitional"}).Bold());
-    EXPECT_EQ(main->ServerLanguage, QStringLiteral("ASP"));
+    EXPECT_EQ(main->typing.serverLanguage, QStringLiteral("ASP"));
 
     // Below the last row there is no node.
     emit tree().MouseUp(2, 0, 5, tree().view()->viewport()->height() + 50);
@@ -375,7 +375,7 @@ TEST_F(TreeCommandsWindow, RightClickOnAPhpFunctionShowsItsManualPage)
     ASSERT_EQ(shell.calls.size(), 1);
     EXPECT_EQ(shell.calls[0].arguments,
               QStringList{QStringLiteral("https://www.php.net/manual/function.array-count-values.php")});
-    EXPECT_EQ(main->ServerLanguage, QStringLiteral("ASP"));
+    EXPECT_EQ(main->typing.serverLanguage, QStringLiteral("ASP"));
 }
 
 TEST_F(TreeCommandsWindow, MouseOnTheViewReachesTheCommands)
@@ -403,7 +403,7 @@ TEST_F(TreeCommandsWindow, MouseOnTheViewReachesTheCommands)
     send(QEvent::MouseButtonPress, Qt::RightButton, php);
     send(QEvent::MouseButtonRelease, Qt::RightButton, php);
     EXPECT_TRUE(php.Bold());
-    EXPECT_EQ(main->ServerLanguage, QStringLiteral("PHP"));
+    EXPECT_EQ(main->typing.serverLanguage, QStringLiteral("PHP"));
 }
 
 } // namespace

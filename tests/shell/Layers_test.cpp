@@ -1,5 +1,6 @@
-// The program's folders are layers: platform/ at the bottom; document/ and
-// reference/; dialogs/, builders/, wizards/ and tools/; shell/ on top. A file
+// The program's folders are layers: platform/ at the bottom; seams/, the
+// interfaces the main window implements for the windows below it; document/
+// and reference/; dialogs/, builders/, wizards/ and tools/; shell/ on top. A file
 // includes only its own layer and those below, only shell/ knows the main
 // window, and no include circle runs through files of different folders.
 // These tests read the include lines of every source file, so a step back up
@@ -23,9 +24,9 @@ namespace {
 const QHash<QString, int>& folderLayers()
 {
     static const QHash<QString, int> layers = {
-        {QStringLiteral("platform"), 0}, {QStringLiteral("document"), 1}, {QStringLiteral("reference"), 1},
-        {QStringLiteral("dialogs"), 2},  {QStringLiteral("builders"), 2}, {QStringLiteral("wizards"), 2},
-        {QStringLiteral("tools"), 2},    {QStringLiteral("shell"), 3},
+        {QStringLiteral("platform"), 0}, {QStringLiteral("seams"), 1},    {QStringLiteral("document"), 2},
+        {QStringLiteral("reference"), 2}, {QStringLiteral("dialogs"), 3}, {QStringLiteral("builders"), 3},
+        {QStringLiteral("wizards"), 3},  {QStringLiteral("tools"), 3},    {QStringLiteral("shell"), 4},
     };
     return layers;
 }
@@ -111,7 +112,26 @@ TEST(Layers, OnlyTheShellKnowsTheMainWindow)
 {
     for (const SourceFile& file : sourceFiles()) {
         EXPECT_FALSE(file.folder != QStringLiteral("shell") && file.namesMainWindow)
-            << file.path.toStdString() << " names MainWindow; reach it through MainWindowServices";
+            << file.path.toStdString() << " names MainWindow; reach it through its seams (seams/)";
+    }
+}
+
+TEST(Layers, NoInterfaceAbovePlatformIsWide)
+{
+    // A window below the main window takes the one role it needs; an
+    // interface that keeps growing is the old catch-all seam coming back.
+    static const QRegularExpression pureVirtual(QStringLiteral(R"(\bvirtual\b[^;{}]*=\s*0\s*;)"));
+    const QDir root(sourceRoot());
+    for (const SourceFile& file : sourceFiles()) {
+        if (file.folder == QStringLiteral("platform") || !file.path.endsWith(QStringLiteral(".h")))
+            continue;
+        QFile header(root.filePath(file.path));
+        ASSERT_TRUE(header.open(QIODevice::ReadOnly)) << file.path.toStdString();
+        const QString text = QString::fromUtf8(header.readAll());
+        int count = 0;
+        for (auto it = pureVirtual.globalMatch(text); it.hasNext(); it.next())
+            ++count;
+        EXPECT_LE(count, 15) << file.path.toStdString() << " declares " << count << " services";
     }
 }
 

@@ -133,12 +133,12 @@ TEST(MainWindow, EmptyStoreGivesEveryDefault)
     auto w = startMainWindow();
     EXPECT_EQ(w->fontSizeText, QStringLiteral("8.5"));
     EXPECT_EQ(w->fontNameText, QStringLiteral("Courier New"));
-    EXPECT_EQ((QList<quint32>{w->Color1, w->Color2, w->Color3, w->Color4, w->Color5, w->Color6}),
+    EXPECT_EQ((QList<quint32>{w->typing.colors.tableTags, w->typing.colors.frameTags, w->typing.colors.linkTags, w->typing.colors.commentsAndScripts, w->typing.colors.otherTags, w->typing.colors.serverScripts}),
               (QList<quint32>{8388736, 192, 8388608, 8421504, 32768, 6776628}));
     EXPECT_EQ(w->RefreshRate, 7);
     EXPECT_FALSE(w->mnuWrapItem->isChecked());
-    EXPECT_EQ((QList<int>{w->XMLQuotes, w->XMLEmptySlash, w->XMLCase, w->XMLEndTags, w->XMLEndTags_Highlight,
-                          w->XMLEndTags_WhiteSpace}),
+    EXPECT_EQ((QList<int>{w->typing.xml.quoteAttributes, w->typing.xml.emptyTagSlash, w->typing.xml.lowerCaseTags, w->typing.xml.endTags, w->typing.xml.highlightEndTags,
+                          w->typing.xml.endTagsOnSpaceOnly}),
               (QList<int>{0, 1, 1, 1, 1, 1}));
     EXPECT_EQ(w->imageFileTypes, (QStringList{".bmp", ".jpg", ".gif", ".png", ".wrl"}));
     EXPECT_EQ(w->getDocTypes(),
@@ -176,9 +176,9 @@ TEST(MainWindow, StoredValuesAreRestored)
     auto w = startMainWindow();
     EXPECT_EQ(w->fontNameText, QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(w->fontSizeText, QStringLiteral("12"));
-    EXPECT_EQ(w->Color3, 255u);
+    EXPECT_EQ(w->typing.colors.linkTags, 255u);
     EXPECT_TRUE(w->mnuWrapItem->isChecked());
-    EXPECT_EQ(w->XMLEndTags_Highlight, 0);
+    EXPECT_EQ(w->typing.xml.highlightEndTags, 0);
     EXPECT_EQ(w->dockWidgetArea(w->websitePanel), Qt::BottomDockWidgetArea);
     EXPECT_FALSE(w->websitePanel->isVisible());
     EXPECT_FALSE(w->viewActions[5]->isChecked());
@@ -205,7 +205,7 @@ TEST(MainWindow, GarbageInEveryKeyStartsWithDefaults)
         auto w = startMainWindow();
         ASSERT_EQ(w->MDIArea->subWindowList().size(), 1) << garbage;
         EXPECT_EQ(w->fontSizeText, QStringLiteral("8.5")) << garbage;
-        EXPECT_EQ(w->Color1, 8388736u) << garbage;
+        EXPECT_EQ(w->typing.colors.tableTags, 8388736u) << garbage;
         EXPECT_GE(w->RefreshRate, 1) << garbage;
         EXPECT_LE(w->RefreshRate, 30) << garbage;
         EXPECT_TRUE(w->isMaximized()) << garbage;

@@ -53,13 +53,13 @@ struct Session {
     ColorRuns colouredWhole(const QString& text, const ColorRuns& present) const
     {
         ColorEngine::ColorSettings s;
-        s.Color1 = w->Color1;
-        s.Color2 = w->Color2;
-        s.Color3 = w->Color3;
-        s.Color4 = w->Color4;
-        s.Color5 = w->Color5;
-        s.Color6 = w->Color6;
-        s.ServerLanguage = w->ServerLanguage;
+        s.colors.tableTags = w->typing.colors.tableTags;
+        s.colors.frameTags = w->typing.colors.frameTags;
+        s.colors.linkTags = w->typing.colors.linkTags;
+        s.colors.commentsAndScripts = w->typing.colors.commentsAndScripts;
+        s.colors.otherTags = w->typing.colors.otherTags;
+        s.colors.serverScripts = w->typing.colors.serverScripts;
+        s.ServerLanguage = w->typing.serverLanguage;
         s.readStoredColors();
         return ColorEngine::computeColors(text, s, present).runs;
     }
@@ -107,10 +107,10 @@ TEST(OpenColours, ReopenShowsTheColoursOfTheSettingsOfNow)
     };
     const Case cases[] = {
         {"nothing changed", [](MainWindow&) {}},
-        {"table tag colour", [](MainWindow& w) { w.Color1 = 0x0000FF; }},
-        {"other tag colour", [](MainWindow& w) { w.Color5 = 0x00FFFF; }},
-        {"server block colour", [](MainWindow& w) { w.Color6 = 0x111111; }},
-        {"server language", [](MainWindow& w) { w.ServerLanguage = QStringLiteral("PHP"); }},
+        {"table tag colour", [](MainWindow& w) { w.typing.colors.tableTags = 0x0000FF; }},
+        {"other tag colour", [](MainWindow& w) { w.typing.colors.otherTags = 0x00FFFF; }},
+        {"server block colour", [](MainWindow& w) { w.typing.colors.serverScripts = 0x111111; }},
+        {"server language", [](MainWindow& w) { w.typing.serverLanguage = QStringLiteral("PHP"); }},
     };
     for (const Case& c : cases) {
         Session s;

@@ -38,7 +38,8 @@ SettingsValues edited()
     v.wordWrap = true;
     v.autoTab = false;
     v.popupTag = false;
-    v.colors = {1, 2, 3, 4, 5, 6};
+    // Swatch by swatch: tables, frames, links, comments, server scripts, other tags.
+    v.colors = {.tableTags = 1, .frameTags = 2, .linkTags = 3, .commentsAndScripts = 4, .otherTags = 6, .serverScripts = 5};
     v.aspBold = false;
     v.colorCodingOff = true;
     v.imageTypes = {".svg"};
@@ -83,7 +84,8 @@ TEST(SettingsDialogLogic, EmptyStoreShowsEveryDefault)
     EXPECT_FALSE(v.wordWrap);
     EXPECT_TRUE(v.autoTab);
     EXPECT_TRUE(v.popupTag);
-    EXPECT_EQ(v.colors, (std::array<quint32, 6>{8388736, 192, 8388608, 8421504, 6776628, 32768}));
+    EXPECT_EQ(v.colors, (TagColors{.tableTags = 8388736, .frameTags = 192, .linkTags = 8388608,
+                                   .commentsAndScripts = 8421504, .otherTags = 32768, .serverScripts = 6776628}));
     EXPECT_TRUE(v.aspBold);
     EXPECT_FALSE(v.colorCodingOff);
     EXPECT_EQ(v.imageTypes, (QStringList{".bmp", ".jpg", ".gif", ".png", ".wrl"}));
@@ -172,8 +174,8 @@ TEST(SettingsDialogLogic, LiveValuesAfterOk)
     LivePreferences before;
     before.fontSizeText = "9";
     const LivePreferences live = appliedLivePreferences(edited(), before);
-    // Color5 is the other tags' swatch, Color6 the server scripts'.
-    EXPECT_EQ(live.colors, (std::array<quint32, 6>{1, 2, 3, 4, 6, 5}));
+    EXPECT_EQ(live.colors, (TagColors{.tableTags = 1, .frameTags = 2, .linkTags = 3, .commentsAndScripts = 4,
+                                      .otherTags = 6, .serverScripts = 5}));
     EXPECT_EQ(live.xmlQuotes, 1);
     EXPECT_EQ(live.xmlEmptySlash + live.xmlCase + live.xmlEndTags + live.xmlEndTagsHighlight
                   + live.xmlEndTagsWhiteSpace, 0);
@@ -270,7 +272,7 @@ TEST(SettingsDialogLogic, DamagedStoredValuesShowDefaults)
     settings::write(settings::prefs::OnOff, "True");
     const SettingsValues v = loadSettings(freshLiveState());
     EXPECT_EQ(v.xhtml, 0);
-    EXPECT_EQ(v.colors[0], 8388736u);
+    EXPECT_EQ(v.colors.tableTags, 8388736u);
     EXPECT_EQ(v.foreColor, 0u);
     EXPECT_TRUE(v.colorCodingOff);
 }

@@ -14,6 +14,7 @@
 #include "shell/settings/PreviewSettingsPage.h"
 #include "shell/settings/TagColorsPage.h"
 #include "shell/settings/XmlHelpersPage.h"
+#include "tests/support/ColorRuns.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -51,7 +52,7 @@ struct Session {
         w->AddTags();
         EXPECT_TRUE(w->openDocumentWindow());
         editor()->setText(QStringLiteral("<table><tr><td>cell</td></tr></table>\r\n<p>text</p>"));
-        w->Smartcolor();
+        w->recolour();
         open();
     }
     void open()
@@ -101,6 +102,43 @@ TEST(SettingsDialog, OpensWithTheMainWindowsLiveState)
     EXPECT_FALSE(s.dlg->optionPages[3]->isHidden());
 }
 
+TEST(SettingsDialog, EachSwatchColoursItsOwnTagGroup)
+{
+    // The swatches run tables, frames, links, comments, server scripts, other
+    // tags: not the order the colours are kept in.
+    struct Row {
+        const char* group;
+        quint32 TagColors::*colour;
+        settings::Key stored;
+    };
+    const Row rows[] = {
+        {"tables", &TagColors::tableTags, settings::prefs::Tables},
+        {"frames", &TagColors::frameTags, settings::prefs::Frames},
+        {"links", &TagColors::linkTags, settings::prefs::Links},
+        {"comments", &TagColors::commentsAndScripts, settings::prefs::Comments},
+        {"server scripts", &TagColors::serverScripts, settings::prefs::Asp},
+        {"other tags", &TagColors::otherTags, settings::prefs::Other},
+    };
+    Session s;
+    for (int swatch = 0; swatch < 6; ++swatch)
+        s.answers.colors << quint32(0x010101 * (swatch + 1));
+    for (int swatch = 0; swatch < 6; ++swatch)
+        s.dlg->tagColorsPage->colorButtons[swatch]->click();
+    s.dlg->onOkClicked();
+    ASSERT_EQ(s.dlg->result(), QDialog::Accepted);
+    for (int swatch = 0; swatch < 6; ++swatch) {
+        const Row& row = rows[swatch];
+        SCOPED_TRACE(row.group);
+        const quint32 chosen = 0x010101 * (swatch + 1);
+        EXPECT_EQ(s.w->typing.colors.*row.colour, chosen);
+        EXPECT_EQ(settings::read(row.stored), QString::number(chosen));
+    }
+    // What the page shows: the table tags and the other tags in theirs.
+    const QString text = s.editor()->Text();
+    EXPECT_EQ(testsupport::colorAt(*s.editor(), text.indexOf(QLatin1String("<table>"))), 0x010101u);
+    EXPECT_EQ(testsupport::colorAt(*s.editor(), text.indexOf(QLatin1String("<p>"))), 0x060606u);
+}
+
 TEST(SettingsDialog, OkPushesLiveValuesWithoutRebuildingAnUntouchedTree)
 {
     Session s;
@@ -118,10 +156,10 @@ TEST(SettingsDialog, OkPushesLiveValuesWithoutRebuildingAnUntouchedTree)
 
     EXPECT_EQ(s.dlg->result(), QDialog::Accepted);
     EXPECT_TRUE(s.messages().isEmpty());
-    EXPECT_EQ(s.w->Color1, 0x0000FFu);
+    EXPECT_EQ(s.w->typing.colors.tableTags, 0x0000FFu);
     EXPECT_EQ(s.w->customTabCaptions[2], "Mine");
     EXPECT_EQ(s.w->customBarTabs[3]->text(), "Mine");  // custom button 3's tab, at once
-    EXPECT_EQ(s.w->XMLQuotes, 1);
+    EXPECT_EQ(s.w->typing.xml.quoteAttributes, 1);
     EXPECT_EQ(s.w->RefreshRate, 12);
     EXPECT_EQ(s.w->fontSizeText, "12");
     EXPECT_EQ(s.w->fontNameText, "Liberation Mono");

@@ -87,7 +87,7 @@ TEST(Toolbar, ColourCodeButtonColoursTheWholeDocument)
     s.editor().setSelColor(0);
     s.w->onMainToolBarButtonClicked(7);
     s.editor().select(1, 5);
-    EXPECT_EQ(s.editor().SelColor(), std::optional<quint32>(s.w->Color1));
+    EXPECT_EQ(s.editor().SelColor(), std::optional<quint32>(s.w->typing.colors.tableTags));
 }
 
 TEST(Toolbar, BrowserPreviewWritesItsCopyBesideTheDocument)
