@@ -15,7 +15,7 @@
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsDialog.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 #include "tools/MultiFileReplaceDialog.h"
 #include "wizards/ResumeDialog.h"
