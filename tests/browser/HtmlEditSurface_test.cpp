@@ -6,6 +6,7 @@
 #include "platform/RichEditor.h"
 #include "platform/TextFile.h"
 #include "shell/MainWindow.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 #include "tools/VisualEditorWindow.h"
 
@@ -155,12 +156,7 @@ struct EngineEditor {
 
     void open(const QString& page)
     {
-        testsupport::clearSettings();
-        main = std::make_unique<MainWindow>();
-        main->hasPreviewPane = true;
-        main->fileList.Path = testsupport::makeTempFolder();
-        main->resize(900, 700);
-        main->show();
+        main = testsupport::showMainWindow(true, testsupport::makeTempFolder(), {900, 700});
         ASSERT_TRUE(main->openDocumentWindow());
         form = main->activeDocumentWindow();
         ASSERT_NE(form, nullptr);

@@ -4,6 +4,7 @@
 #include "platform/BrowserView.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -30,13 +31,8 @@ QString tallPage(const char* title)
 // maximized, whose preview refreshes `refreshRate` seconds after a change.
 std::unique_ptr<MainWindow> startWithADocument(int refreshRate = 7)
 {
-    testsupport::clearSettings();
-    auto main = std::make_unique<MainWindow>();
-    main->hasPreviewPane = true;
+    auto main = testsupport::showMainWindow(true, testsupport::makeTempFolder(), {1000, 800});
     main->RefreshRate = refreshRate;
-    main->fileList.Path = testsupport::makeTempFolder();
-    main->resize(1000, 800);
-    main->show();
     EXPECT_TRUE(main->openDocumentWindow());
     if (QWidget* form = main->activeDocumentWindow())
         qobject_cast<QMdiSubWindow*>(form->parentWidget())->showMaximized();

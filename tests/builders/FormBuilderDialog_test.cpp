@@ -1,6 +1,6 @@
 #include "builders/FormBuilderDialog.h"
 #include "platform/Dialogs.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 
 #include <QComboBox>
 #include <QLineEdit>

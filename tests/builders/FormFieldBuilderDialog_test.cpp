@@ -1,6 +1,6 @@
 #include "builders/FormFieldBuilderDialog.h"
 #include "platform/FlexGrid.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "builders/ImageMapMarkup.h"
 #include "builders/ImageMapBuilderDialog.h"
 #include "platform/Dialogs.h"
-#include "tests/dialogs/DialogSession.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/DialogSession.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QImage>
 #include <QLabel>

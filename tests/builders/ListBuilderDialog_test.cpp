@@ -1,7 +1,7 @@
 #include "builders/ListBuilderDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -100,6 +100,5 @@ TEST(ListMarkup, GoldenFiles)
              return withItems(Type::Directory, {QStringLiteral("<b>bold</b> & %1"), QString(), QStringLiteral("last")});
          }},
     };
-    for (const Case& c : cases)
-        goldentest::expectGolden(QStringLiteral("lists"), c.name, generateList(c.make()));
+    goldentest::expectGoldenFiles(QStringLiteral("lists"), cases, [](const Case& c) { return generateList(c.make()); });
 }

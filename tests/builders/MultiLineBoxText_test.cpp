@@ -7,8 +7,8 @@
 #include "builders/TableBuilderDialog.h"
 #include "platform/FlexGrid.h"
 #include "wizards/ResumeDialog.h"
-#include "tests/dialogs/DialogSession.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/DialogSession.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -2,8 +2,8 @@
 #include "builders/ObjectTagOptionsDialog.h"
 #include "platform/PopupMenu.h"
 #include "platform/SettingsStore.h"
-#include "tests/dialogs/DialogSession.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/DialogSession.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

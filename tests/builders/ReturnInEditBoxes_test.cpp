@@ -10,8 +10,8 @@
 #include "builders/StyleSheetEditorDialog.h"
 #include "dialogs/ParameterDialog.h"
 #include "platform/FlexGrid.h"
-#include "tests/dialogs/DialogSession.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/DialogSession.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 #include "builders/StyleCatalogue.h"
 #include "platform/Dialogs.h"
 #include "platform/TreeView.h"
-#include "tests/dialogs/DialogSession.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/DialogSession.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QComboBox>
 #include <QLabel>

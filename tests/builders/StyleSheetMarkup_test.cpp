@@ -47,8 +47,8 @@ const GoldenCase goldenCases[] = {
 
 TEST(StyleSheetMarkup, GoldenFiles)
 {
-    for (const GoldenCase& c : goldenCases)
-        goldentest::expectGolden(QStringLiteral("stylesheets"), c.name, generateFullStyleSheet(c.fields()));
+    goldentest::expectGoldenFiles(QStringLiteral("stylesheets"), goldenCases,
+                                  [](const GoldenCase& c) { return generateFullStyleSheet(c.fields()); });
 }
 
 TEST(StyleSheetMarkup, FullSheetLinesInCatalogueOrder)

@@ -5,6 +5,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -31,10 +32,7 @@ class TableBuilder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testsupport::clearSettings();
-        main = std::make_unique<MainWindow>();
-        main->fileList.Path = testsupport::makeTempFolder();
-        main->show();
+        main = testsupport::showMainWindow(true, testsupport::makeTempFolder());
         ASSERT_TRUE(main->openDocumentWindow());
         t = &TableBuilderDialog::instance();
     }

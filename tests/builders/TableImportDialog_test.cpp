@@ -7,6 +7,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -96,10 +97,7 @@ class Importer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testsupport::clearSettings();
-        main = std::make_unique<MainWindow>();
-        main->fileList.Path = testsupport::makeTempFolder();
-        main->show();
+        main = testsupport::showMainWindow(true, testsupport::makeTempFolder());
         ASSERT_TRUE(main->openDocumentWindow());
         dialogs::setShowHook([this](QDialog& d) {
             if (qobject_cast<TableBuilderDialog*>(&d))

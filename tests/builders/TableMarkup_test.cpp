@@ -1,9 +1,11 @@
 #include "builders/TableMarkup.h"
 #include "tests/support/GoldenFiles.h"
-
+#include "tests/support/TextLines.h"
 
 #include <gtest/gtest.h>
 #include <functional>
+
+using testsupport::linesOf;
 
 namespace {
 
@@ -25,8 +27,6 @@ TableFields fresh(int rows = 2, int cols = 2)
     f.tableWidth = QStringLiteral("100%");
     return f;
 }
-
-QStringList linesOf(const QString& text) { return text.split(QStringLiteral("\r\n")); }
 
 struct GoldenCase {
     const char* name;
@@ -84,11 +84,11 @@ const GoldenCase goldenCases[] = {
 
 TEST(TableMarkup, GoldenFiles)
 {
-    for (const GoldenCase& c : goldenCases) {
+    goldentest::expectGoldenFiles(QStringLiteral("tables"), goldenCases, [](const GoldenCase& c) {
         TableFields f = fresh();
         c.edit(f);
-        goldentest::expectGolden(QStringLiteral("tables"), c.name, generateTable(f));
-    }
+        return generateTable(f);
+    });
 }
 
 TEST(TableMarkup, FreshBuilderGivesThePlainTable)

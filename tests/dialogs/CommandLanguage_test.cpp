@@ -1,6 +1,6 @@
 #include "dialogs/CommandLanguage.h"
 #include "platform/Dialogs.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 
 #include <gtest/gtest.h>
 

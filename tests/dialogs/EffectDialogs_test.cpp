@@ -2,8 +2,9 @@
 #include "dialogs/SpecialEffectsDialog.h"
 #include "dialogs/MarqueeDialog.h"
 #include "platform/Dialogs.h"
-#include "tests/dialogs/DialogSession.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/DialogSession.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ColorAnswers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,17 +16,9 @@
 #include <gtest/gtest.h>
 
 using dialogtest::Session;
+using testsupport::ColorAnswers;
 
 namespace {
-
-struct ColorAnswers : platform::ScriptedDialogs {
-    QList<quint32> startedOn;
-    std::optional<quint32> chooseColor(quint32 initial) override
-    {
-        startedOn << initial;
-        return ScriptedDialogs::chooseColor(initial);
-    }
-};
 
 int visiblePages(const QList<QWidget*>& pages, QWidget* dialog)
 {

@@ -9,8 +9,9 @@
 #include "dialogs/ParameterDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
-#include "tests/dialogs/DialogSession.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/DialogSession.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ColorAnswers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,20 +21,8 @@
 #include <gtest/gtest.h>
 
 using dialogtest::Session;
+using testsupport::ColorAnswers;
 
-namespace {
-
-// Records the colour each colour dialog opened on.
-struct ColorAnswers : platform::ScriptedDialogs {
-    QList<quint32> startedOn;
-    std::optional<quint32> chooseColor(quint32 initial) override
-    {
-        startedOn << initial;
-        return ScriptedDialogs::chooseColor(initial);
-    }
-};
-
-} // namespace
 
 TEST(FontDialog, WrapsTheSelectionFromTheToolsMenu)
 {

@@ -2,31 +2,13 @@
 #include "dialogs/ElementMarkup.h"
 #include "dialogs/MarqueeMarkup.h"
 
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/MarkupRows.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 
-namespace {
-
-template <typename Fields>
-struct Row {
-    const char* name;
-    std::function<void(Fields&)> fill;
-    const char* expect;
-};
-
-template <typename Fields>
-void runRows(const Row<Fields>* begin, const Row<Fields>* end, QString (*generate)(const Fields&))
-{
-    for (const Row<Fields>* row = begin; row != end; ++row) {
-        Fields f;
-        row->fill(f);
-        EXPECT_EQ(generate(f), QString::fromUtf8(row->expect)) << row->name;
-    }
-}
-
-} // namespace
+using testsupport::Row;
+using testsupport::runRows;
 
 TEST(FontMarkup, FaceListAndAttributeOrder)
 {

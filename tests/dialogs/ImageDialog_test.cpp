@@ -1,7 +1,7 @@
 #include "dialogs/ImageDialog.h"
 #include "platform/Dialogs.h"
-#include "tests/dialogs/DialogSession.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/DialogSession.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QComboBox>

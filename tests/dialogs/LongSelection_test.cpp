@@ -4,8 +4,8 @@
 #include "dialogs/LinkDialog.h"
 #include "dialogs/MarqueeDialog.h"
 #include "dialogs/SpecialEffectsDialog.h"
-#include "tests/dialogs/DialogSession.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/DialogSession.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QComboBox>
 #include <QTabBar>

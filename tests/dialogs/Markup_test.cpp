@@ -3,21 +3,13 @@
 #include "dialogs/GraphicsMarkup.h"
 #include "dialogs/SoundMarkup.h"
 
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/MarkupRows.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 
-namespace {
-
-template <typename Fields>
-struct Row {
-    const char* name;
-    std::function<void(Fields&)> fill;
-    const char* expect;
-};
-
-} // namespace
+using testsupport::Row;
+using testsupport::runRows;
 
 TEST(AnchorMarkup, Pages)
 {
@@ -48,11 +40,7 @@ TEST(AnchorMarkup, Pages)
         {"values as typed", [](auto& f) { f.url = "a.htm?x=1&y=2"; f.linkCaption = "<b>bold</b>"; },
          R"(<a href="a.htm?x=1&y=2"><b>bold</b></a>)"},
     };
-    for (const auto& row : rows) {
-        AnchorFields f;
-        row.fill(f);
-        EXPECT_EQ(generateAnchor(f), QString::fromUtf8(row.expect)) << row.name;
-    }
+    runRows(std::begin(rows), std::end(rows), &generateAnchor);
 }
 
 TEST(GraphicsMarkup, Attributes)
@@ -75,11 +63,7 @@ TEST(GraphicsMarkup, Attributes)
         {"image map with empty name", [](auto& f) { f.imageMap = true; }, R"(<img src="" usemap="" />)"},
         {"map name without the tick", [](auto& f) { f.mapName = "m"; }, R"(<img src="" />)"},
     };
-    for (const auto& row : rows) {
-        GraphicsFields f;
-        row.fill(f);
-        EXPECT_EQ(generateGraphics(f), QString::fromUtf8(row.expect)) << row.name;
-    }
+    runRows(std::begin(rows), std::end(rows), &generateGraphics);
 }
 
 TEST(GraphicsMarkup, EveryFilterType)
@@ -143,9 +127,5 @@ TEST(SoundMarkup, Pages)
          },
          R"(<audioscope align="left" border="2" width="80" height="40" leftcolor="#00FF00" rightcolor="RED"></audioscope>)"},
     };
-    for (const auto& row : rows) {
-        SoundFields f;
-        row.fill(f);
-        EXPECT_EQ(generateSound(f), QString::fromUtf8(row.expect)) << row.name;
-    }
+    runRows(std::begin(rows), std::end(rows), &generateSound);
 }

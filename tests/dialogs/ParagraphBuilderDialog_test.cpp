@@ -2,8 +2,8 @@
 #include "dialogs/ParagraphBuilderDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
-#include "tests/dialogs/DialogSession.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/DialogSession.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QClipboard>

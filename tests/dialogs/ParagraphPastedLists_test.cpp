@@ -1,6 +1,6 @@
 #include "dialogs/ParagraphBuilderDialog.h"
 #include "platform/RichEditor.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

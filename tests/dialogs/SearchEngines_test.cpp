@@ -1,6 +1,6 @@
 #include "dialogs/SearchEngineSnippets.h"
 #include "dialogs/SearchEngineDialog.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 #include "tests/support/GoldenFiles.h"
 
 #include <QListWidget>
@@ -13,12 +13,10 @@ using dialogtest::Session;
 
 TEST(SearchEngineSnippets, GoldenFiles)
 {
-    for (const QString& entry : searchEngineEntries()) {
-        SCOPED_TRACE(entry.toStdString());
-        QString file = entry.toLower();
-        file.replace(QLatin1Char(' '), QLatin1Char('-'));
-        goldentest::expectGolden(QStringLiteral("searchengines"), file, generateSearchEngine({entry}));
-    }
+    goldentest::expectGoldenFiles(
+        QStringLiteral("searchengines"), searchEngineEntries(),
+        [](const QString& entry) { return entry.toLower().replace(QLatin1Char(' '), QLatin1Char('-')); },
+        [](const QString& entry) { return generateSearchEngine({entry}); });
 }
 
 TEST(SearchEngineSnippets, EveryLineEndsAndOnlyExactNamesMatch)

@@ -2,16 +2,16 @@
 // blocks against golden files.
 #include "dialogs/SpecialEffectsMarkup.h"
 
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/GoldenFiles.h"
-
+#include "tests/support/TextLines.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 
-namespace {
+using testsupport::linesOf;
 
-QStringList linesOf(const QString& text) { return text.split(QStringLiteral("\r\n")); }
+namespace {
 
 // The bgcolor of each cell line of a divider.
 QStringList cellColors(const QString& divider)
@@ -200,9 +200,9 @@ TEST(SpecialEffectsMarkup, GoldenFiles)
         {"divider-red-to-blue", [] { return generateGradientDivider({"3px", "4", 0x0000FF, 0xFF0000}); }},
         {"gradient-text", [] { return generateGradientText({"Hello world", "16", 0x0000FF, 0x00FFFF}); }},
     };
-    for (const Case& c : cases) {
+    goldentest::expectGoldenFiles(QStringLiteral("effects"), cases, [](const Case& c) {
         const EffectResult r = c.run();
-        ASSERT_FALSE(r.refused()) << c.name;
-        goldentest::expectGolden(QStringLiteral("effects"), c.name, r.text);
-    }
+        EXPECT_FALSE(r.refused()) << c.name;
+        return r.text;
+    });
 }

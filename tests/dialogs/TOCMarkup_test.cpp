@@ -18,8 +18,7 @@ TEST(TOCMarkup, GoldenFiles)
                     {QStringLiteral("Tom & Jerry"), QStringLiteral("a b.htm?x=1&y=\"2\"")},
                     {QString(), QString()}}}},
     };
-    for (const Case& c : cases)
-        goldentest::expectGolden(QStringLiteral("toc"), c.name, generateTOC(c.fields));
+    goldentest::expectGoldenFiles(QStringLiteral("toc"), cases, [](const Case& c) { return generateTOC(c.fields); });
 }
 
 TEST(TOCMarkup, ListAndHeaderLines)

@@ -1,5 +1,5 @@
 #include "dialogs/TableOfContentsDialog.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 #include "tests/support/ListItems.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The palette's categories and the windows its items open.
 #include "dialogs/TagPalette.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

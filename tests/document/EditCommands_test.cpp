@@ -1,6 +1,7 @@
 #include "document/EditCommands.h"
 #include "platform/Dialogs.h"
 #include "tests/document/DocumentFixture.h"
+#include "tests/support/ShownMessages.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -34,14 +35,7 @@ protected:
     }
 
     // The message boxes shown, without the input box's prompt.
-    QStringList messageBoxes() const
-    {
-        QStringList out;
-        for (const auto& s : boxes.shown)
-            if (s.kind == QLatin1String("message"))
-                out << s.text;
-        return out;
-    }
+    QStringList messageBoxes() const { return testsupport::messagesShown(boxes); }
 
     platform::ScriptedDialogs boxes;
 };

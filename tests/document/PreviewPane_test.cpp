@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -27,12 +28,7 @@ class PreviewPane : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testsupport::clearSettings();
-        main = std::make_unique<MainWindow>();
-        main->hasPreviewPane = true;
-        main->fileList.Path = site;
-        main->resize(900, 700);
-        main->show();
+        main = testsupport::showMainWindow(true, site, {900, 700});
     }
 
     // An untitled document, or the file at `path`, with `text` typed in.

@@ -3,7 +3,7 @@
 // paragraph per line).
 #include "platform/rtf/RtfReader.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "tests/platform/RtfChecks.h"
+#include "tests/support/RtfChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

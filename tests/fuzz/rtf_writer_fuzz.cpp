@@ -3,7 +3,7 @@
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "tests/platform/RtfChecks.h"
+#include "tests/support/RtfChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

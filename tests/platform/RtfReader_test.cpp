@@ -1,6 +1,6 @@
 #include "platform/rtf/RtfReader.h"
 
-#include "tests/platform/RtfChecks.h"
+#include "tests/support/RtfChecks.h"
 #include "tests/support/TestSupport.h"
 
 #include <QProcess>

@@ -1,7 +1,7 @@
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 
-#include "tests/platform/RtfChecks.h"
+#include "tests/support/RtfChecks.h"
 
 #include <QRandomGenerator>
 

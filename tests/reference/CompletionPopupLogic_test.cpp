@@ -2,7 +2,7 @@
 // tag asks for, the partial word before it, and how an accepted entry is
 // written.
 #include "reference/CompletionPopup.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

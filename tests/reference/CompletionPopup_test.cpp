@@ -9,7 +9,8 @@
 #include "reference/ReferenceTree.h"
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ListItems.h"
 
@@ -29,10 +30,7 @@ class CompletionPopupWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testsupport::clearSettings();
-        main = std::make_unique<MainWindow>();
-        main->hasPreviewPane = false;
-        main->show();
+        main = testsupport::showMainWindow(false, testsupport::makeTempFolder());
         ASSERT_TRUE(main->openDocumentWindow());
         form = qobject_cast<EditorWindow*>(main->activeDocumentWindow());
         ASSERT_NE(form, nullptr);

@@ -2,8 +2,9 @@
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
 #include "reference/DtdParser.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/DtdNodes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 
 using namespace reference;
+using testsupport::elements;
 
 namespace {
 
@@ -25,15 +27,6 @@ DtdResult parseFixture(const QString& name, bool withFolder = true)
 }
 
 DtdResult parseText(const char* text) { return parseDtd(platform::normalizeLineEnds(QString::fromUtf8(text))); }
-
-QStringList elements(const DtdResult& r)
-{
-    QStringList out;
-    for (const DtdNode& n : r.nodes)
-        if (n.parent == 0)
-            out << n.text;
-    return out;
-}
 
 // The attribute node texts of the element whose node text is `element`.
 QStringList attributes(const DtdResult& r, const QString& element)

@@ -8,6 +8,7 @@
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
 #include "tests/support/ColorRuns.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -21,12 +22,8 @@ class KeystrokeFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testsupport::clearSettings();
-        main = std::make_unique<MainWindow>();
-        main->hasPreviewPane = false;
+        main = testsupport::showMainWindow(false, testsupport::makeTempFolder(), {900, 700});
         main->AddTags();
-        main->resize(900, 700);
-        main->show();
         ASSERT_TRUE(main->openDocumentWindow());
         form = qobject_cast<EditorWindow*>(main->activeDocumentWindow());
         ASSERT_NE(form, nullptr);

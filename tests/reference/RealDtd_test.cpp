@@ -2,13 +2,15 @@
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
 #include "reference/DtdParser.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/DtdNodes.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
 using namespace reference;
+using testsupport::elements;
 
 namespace {
 
@@ -17,15 +19,6 @@ QString dtdFolder() { return QDir(testsupport::programFolder()).filePath(QString
 DtdResult parseReal(const QString& name)
 {
     return parseDtd(platform::readDataFile(QDir(dtdFolder()).filePath(name)), dtdFolder());
-}
-
-QStringList elements(const DtdResult& r)
-{
-    QStringList out;
-    for (const DtdNode& n : r.nodes)
-        if (n.parent == 0)
-            out << n.text;
-    return out;
 }
 
 } // namespace

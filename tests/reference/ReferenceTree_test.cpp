@@ -4,7 +4,7 @@
 #include "reference/DtdParser.h"
 #include "reference/ReferenceTree.h"
 #include "shell/MainWindow.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

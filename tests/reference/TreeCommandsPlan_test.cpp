@@ -4,7 +4,7 @@
 #include "platform/TreeView.h"
 #include "reference/DtdParser.h"
 #include "reference/ReferenceTreeCommands.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

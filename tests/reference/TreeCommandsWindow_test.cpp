@@ -12,7 +12,7 @@
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "shell/CommandLine.h"
 #include "shell/MainWindow.h"
 #include "platform/Universal.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLineEdit>

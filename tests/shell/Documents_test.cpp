@@ -10,6 +10,8 @@
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StatusBar.h"
+#include "tests/support/MainWindowSession.h"
+#include "tests/support/ShownMessages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -25,28 +27,19 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using testsupport::messagesShown;
+
 namespace {
 
 // A main window without the start-up's first document, its website manager
 // folder a fresh temporary one.
-struct Session {
-    std::unique_ptr<MainWindow> w;
-    QString site;
-
-    explicit Session(bool useIE = false)
-    {
-        testsupport::clearSettings();
-        w = std::make_unique<MainWindow>();
-        w->hasPreviewPane = useIE;
-        site = testsupport::makeTempFolder();
-        w->fileList.Path = site;
-        w->show();
-    }
+struct Session : testsupport::MainWindowSession {
+    explicit Session(bool useIE = false) : MainWindowSession(useIE) {}
     qsizetype windows() const { return w->MDIArea->subWindowList().size(); }
     QString counter() const { return w->documentCounterEdit->text(); }
     QString file(const QString& name, const QByteArray& bytes = "<p>x</p>")
     {
-        return testsupport::writeFile(site + QLatin1Char('/') + name, bytes);
+        return testsupport::writeFile(path(name), bytes);
     }
     EditorWindow* active() const { return qobject_cast<EditorWindow*>(w->activeDocumentWindow()); }
     // Closes the active document window as its close box would.
@@ -73,16 +66,6 @@ public:
 private:
     const Session& s_;
 };
-
-// The OK-only messages shown, without the questions and file dialogs.
-QStringList messagesOf(const platform::ScriptedDialogs& d)
-{
-    QStringList out;
-    for (const auto& shown : d.shown)
-        if (shown.kind == QLatin1String("message"))
-            out << shown.text;
-    return out;
-}
 
 // What the image and sound dialogs held when they were shown.
 struct ShownDialog {
@@ -155,7 +138,7 @@ TEST(Documents, RoutingOfNamesInTheWebsiteManager)
         if (expect == "document") {
             EXPECT_EQ(s.active()->caption(), s.site + QLatin1Char('/') + c.name) << c.name;
         }
-        const QStringList messages = messagesOf(answers);
+        const QStringList messages = messagesShown(answers);
         EXPECT_EQ(messages, expect == "refused"  ? QStringList{"Cannot Load Caching File."}
                             : expect == "failed" ? QStringList{"Unable to load file"}
                                                  : QStringList{})
@@ -206,7 +189,7 @@ TEST(Documents, EmptyDocumentExtensionOpensNothing)
     w->mnuOpenItem_Click();
 
     EXPECT_EQ(w->MDIArea->subWindowList().size(), 1);
-    EXPECT_EQ(messagesOf(answers), QStringList{"Invalid Document Type."});
+    EXPECT_EQ(messagesShown(answers), QStringList{"Invalid Document Type."});
     ASSERT_EQ(answers.fileRequests.size(), 1);
     EXPECT_TRUE(answers.fileRequests[0].filter.startsWith("All Web Documents |*|HTML Documents (*.htm;*.html)|"));
 }
@@ -233,7 +216,7 @@ TEST(Documents, OpenFilterAndMultipleFiles)
     // The file that fails ends the command quietly; the ones after it stay closed.
     EXPECT_EQ(s.windows(), 1);
     EXPECT_EQ(s.counter(), "1");
-    EXPECT_TRUE(messagesOf(answers).isEmpty());
+    EXPECT_TRUE(messagesShown(answers).isEmpty());
 
     // With no entries at all the first pair still has a pattern.
     EXPECT_TRUE(DocumentRouting::openFilter({}).startsWith("All Web Documents |*|HTML Documents"));
@@ -432,7 +415,7 @@ TEST(Documents, FailedSaveOnCloseKeepsTheWindow)
     platform::ScriptedDialogs answers;
     answers.answers << platform::Answer::Yes;
     EXPECT_FALSE(s.closeActive());
-    EXPECT_EQ(messagesOf(answers), QStringList{"Cannot save file.  It may be locked or read-only."});
+    EXPECT_EQ(messagesShown(answers), QStringList{"Cannot save file.  It may be locked or read-only."});
     EXPECT_EQ(s.windows(), 1);
     EXPECT_EQ(s.counter(), "1");
     EXPECT_TRUE(s.w->Canceler);

@@ -16,7 +16,7 @@
 #include "shell/MainWindow.h"
 #include "shell/SettingsDialog.h"
 #include "shell/settings/EditorSettingsPage.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 #include "tools/MultiFileReplaceDialog.h"
 #include "wizards/ResumeDialog.h"

@@ -8,7 +8,8 @@
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsDialog.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -25,16 +26,11 @@
 
 namespace {
 
-struct Session {
-    std::unique_ptr<MainWindow> w;
+struct Session : testsupport::MainWindowSession {
     platform::ScriptedDialogs answers;
 
-    Session()
+    Session() : MainWindowSession(true)
     {
-        testsupport::clearSettings();
-        w = std::make_unique<MainWindow>();
-        w->fileList.Path = testsupport::makeTempFolder();
-        w->show();
         w->openDocumentWindow();
         editor().setText(QStringLiteral("page"));
         editor().setSelStart(4);

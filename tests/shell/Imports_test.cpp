@@ -6,6 +6,8 @@
 #include "shell/Imports.h"
 #include "shell/MainWindow.h"
 #include "platform/StatusBar.h"
+#include "tests/support/MainWindowSession.h"
+#include "tests/support/ShownMessages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -25,6 +27,7 @@
 #include <memory>
 
 using namespace std::chrono_literals;
+using testsupport::messagesShown;
 
 namespace {
 
@@ -49,34 +52,16 @@ const QString kStyledMarkup = QStringLiteral(
     "</div>\r\n"
     "</span>");
 
-// The OK-only message boxes shown, without the input and file dialogs.
-QStringList boxes(const platform::ScriptedDialogs& d)
-{
-    QStringList out;
-    for (const auto& shown : d.shown)
-        if (shown.kind == QLatin1String("message"))
-            out << shown.text;
-    return out;
-}
-
 QString fixture(const char* name)
 {
     return testsupport::dataPath(QStringLiteral("imports/") + QLatin1String(name));
 }
 
 // A main window with no document, its website manager folder a fresh one.
-struct Session {
-    std::unique_ptr<MainWindow> w;
+struct Session : testsupport::MainWindowSession {
     platform::ScriptedDialogs dialogs;
 
-    Session()
-    {
-        testsupport::clearSettings();
-        w = std::make_unique<MainWindow>();
-        w->hasPreviewPane = false;
-        w->fileList.Path = testsupport::makeTempFolder();
-        w->show();
-    }
+    Session() : MainWindowSession(false) {}
     qsizetype windows() const { return w->MDIArea->subWindowList().size(); }
     EditorWindow* active() const { return qobject_cast<EditorWindow*>(w->activeDocumentWindow()); }
     QString text() const { return active()->sourceEditor->Text(); }
@@ -290,7 +275,7 @@ TEST(ImportText, UnreadableFileLeavesTheNewPageEmptyAndSaysNothing)
     s.w->onImportNewPageTriggered();
     ASSERT_EQ(s.windows(), 1);
     EXPECT_EQ(s.text(), QString());
-    EXPECT_TRUE(boxes(s.dialogs).isEmpty());
+    EXPECT_TRUE(messagesShown(s.dialogs).isEmpty());
     EXPECT_EQ(s.status(), QString());
 
     // Into the current document: nothing changes.
@@ -300,7 +285,7 @@ TEST(ImportText, UnreadableFileLeavesTheNewPageEmptyAndSaysNothing)
     s.w->onImportAtCaretTriggered();
     EXPECT_EQ(s.text(), QStringLiteral("<p>keep</p>"));
     EXPECT_TRUE(s.active()->Saver);
-    EXPECT_TRUE(boxes(s.dialogs).isEmpty());
+    EXPECT_TRUE(messagesShown(s.dialogs).isEmpty());
 }
 
 TEST(ImportText, CancelledDialogImportsNothing)
@@ -401,7 +386,7 @@ TEST(ImportFromAddress, PageSourceArrivesInANewUnsavedDocument)
     EXPECT_EQ(s.text(), QStringLiteral("<html>\r\n<p>caf\u00e9</p>\r\n</html>"));
     EXPECT_FALSE(s.active()->Saver);
     EXPECT_EQ(s.status(), QString());
-    EXPECT_TRUE(boxes(s.dialogs).isEmpty());
+    EXPECT_TRUE(messagesShown(s.dialogs).isEmpty());
     ASSERT_FALSE(s.dialogs.shown.isEmpty());
     EXPECT_EQ(s.dialogs.shown[0].text, QStringLiteral("Enter URL (Must Be Connected to ISP)"));
 }
@@ -441,8 +426,8 @@ TEST(ImportFromAddress, FailuresLeaveAnEmptyDocumentAndSaySo)
         TinyHttpServer server(c.mode, "<p>never</p>");
         Session s;
         s.openFromInternet(c.useServer ? server.url() : QStringLiteral("file:///etc/hostname"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes(s.dialogs).isEmpty(); }, 10000)) << c.name;
-        EXPECT_EQ(boxes(s.dialogs), QStringList{QStringLiteral("Unable to Establish Connection")}) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messagesShown(s.dialogs).isEmpty(); }, 10000)) << c.name;
+        EXPECT_EQ(messagesShown(s.dialogs), QStringList{QStringLiteral("Unable to Establish Connection")}) << c.name;
         EXPECT_EQ(s.windows(), 1) << c.name;
         EXPECT_EQ(s.text(), QString()) << c.name;
         EXPECT_EQ(s.status(), QString()) << c.name;
@@ -486,7 +471,7 @@ TEST(ImportFromAddress, PageIsReadInTheCharsetItDeclares)
         s.w->onOpenFromInternetTriggered();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !s.text().isEmpty(); }, 10000)) << c.name;
         EXPECT_EQ(s.text(), c.text) << c.name;
-        EXPECT_TRUE(boxes(s.dialogs).isEmpty()) << c.name;
+        EXPECT_TRUE(messagesShown(s.dialogs).isEmpty()) << c.name;
     }
 }
 
@@ -552,5 +537,5 @@ TEST(ImportFromAddress, EmptyAnswerDoesNothing)
     s.w->onOpenFromInternetTriggered();
     EXPECT_EQ(s.windows(), 0);
     EXPECT_EQ(s.status(), QString());
-    EXPECT_TRUE(boxes(s.dialogs).isEmpty());
+    EXPECT_TRUE(messagesShown(s.dialogs).isEmpty());
 }

@@ -9,6 +9,7 @@
 #include "shell/Documentation.h"
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -28,11 +29,7 @@ class LoadPage : public ::testing::Test {
 protected:
     void start(bool useIE)
     {
-        testsupport::clearSettings();
-        main = std::make_unique<MainWindow>();
-        main->hasPreviewPane = useIE;
-        main->fileList.Path = site;
-        main->show();
+        main = testsupport::showMainWindow(useIE, site);
     }
     PreviewDocumentWindow* active() const { return qobject_cast<PreviewDocumentWindow*>(main->activeDocumentWindow()); }
     static platform::FakeBrowserView& pane(PreviewDocumentWindow* form)

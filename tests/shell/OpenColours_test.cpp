@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -34,14 +35,10 @@ struct Session {
     std::unique_ptr<MainWindow> w;
     QString site;
 
-    Session()
+    Session() : site(testsupport::makeTempFolder())
     {
-        testsupport::clearSettings();
         QDir(ColorCache::folder()).removeRecursively();
-        w = std::make_unique<MainWindow>();
-        w->hasPreviewPane = false;
-        site = testsupport::makeTempFolder();
-        w->show();
+        w = testsupport::showMainWindow(false, site);
     }
     platform::RichEditor& editor() const { return *w->activeDocumentWindow()->sourceEditor; }
     void closeActive()

@@ -6,6 +6,7 @@
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
 #include "shell/ShutdownState.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -26,21 +27,10 @@
 
 namespace {
 
-struct Session {
-    std::unique_ptr<MainWindow> w;
-    QString site;
+struct Session : testsupport::MainWindowSession {
     int ended = 0;
 
-    Session()
-    {
-        testsupport::clearSettings();
-        w = std::make_unique<MainWindow>();
-        w->hasPreviewPane = false;
-        site = testsupport::makeTempFolder();
-        w->fileList.Path = site;
-        w->show();
-        MainWindow::setProgramEnd([this] { ++ended; });
-    }
+    Session() : MainWindowSession(false) { MainWindow::setProgramEnd([this] { ++ended; }); }
     ~Session() { MainWindow::setProgramEnd({}); }
 
     // A document window with unsaved text; its caption names it.

@@ -7,7 +7,7 @@
 #include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
 #include "platform/RichTextBox.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 #include "wizards/VrmlSiteMapDialog.h"
 
 #include <QFileInfo>

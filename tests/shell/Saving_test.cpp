@@ -7,6 +7,8 @@
 #include "platform/TextFile.h"
 #include "shell/DocumentFile.h"
 #include "shell/MainWindow.h"
+#include "tests/support/MainWindowSession.h"
+#include "tests/support/ShownMessages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -25,38 +27,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using testsupport::messagesShown;
+
 namespace {
 
-struct Session {
-    std::unique_ptr<MainWindow> w;
-    QString site;
-
-    Session()
-    {
-        testsupport::clearSettings();
-        w = std::make_unique<MainWindow>();
-        w->hasPreviewPane = false;
-        site = testsupport::makeTempFolder();
-        w->fileList.Path = site;
-        w->show();
-    }
-    QString path(const QString& name) const { return site + QLatin1Char('/') + name; }
-    DocumentWindow* active() const { return w->activeDocumentWindow(); }
+struct Session : testsupport::MainWindowSession {
+    Session() : MainWindowSession(false) {}
+    QString page() const { return path(QStringLiteral("page.htm")); }
+    // Writes `bytes` to page.htm and opens it; false when it did not open.
+    bool openPage(const QByteArray& bytes) const { return w->openDocumentWindow(testsupport::writeFile(page(), bytes)); }
     void type(const QString& text) const
     {
         active()->sourceEditor->setText(text);
         active()->Saver = false;
     }
 };
-
-QStringList messagesOf(const platform::ScriptedDialogs& d)
-{
-    QStringList out;
-    for (const auto& shown : d.shown)
-        if (shown.kind == QLatin1String("message"))
-            out << shown.text;
-    return out;
-}
 
 // Text as a UTF-16 file holds it, with its byte-order mark.
 QByteArray utf16(const char16_t* text, QStringConverter::Encoding encoding)
@@ -164,7 +149,7 @@ TEST(Saving, OpenAndSaveKeepTheFilesBytes)
         ASSERT_TRUE(s.w->openDocumentWindow(file));
         ASSERT_TRUE(s.w->onSaveTriggered());
         EXPECT_EQ(testsupport::readFile(file), c.afterSave);
-        EXPECT_TRUE(messagesOf(dialogs).isEmpty());
+        EXPECT_TRUE(messagesShown(dialogs).isEmpty());
     }
 }
 
@@ -234,7 +219,7 @@ TEST(Saving, CancelledSaveAsWritesNothing)
     EXPECT_EQ(s.active()->caption(), caption);
     EXPECT_FALSE(s.active()->Saver);
     EXPECT_TRUE(QDir(s.site).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(messagesOf(dialogs).isEmpty());
+    EXPECT_TRUE(messagesShown(dialogs).isEmpty());
 }
 
 TEST(Saving, SaveAsAsksBeforeReplacingAnotherFile)
@@ -287,7 +272,7 @@ TEST(Saving, SaveAsToAnUnwritablePlaceFails)
         dialogs.answers << platform::Answer::Yes;  // to a replace question, should one come
 
         EXPECT_FALSE(s.w->onSaveAsTriggered());
-        EXPECT_EQ(messagesOf(dialogs), QStringList{cannotSave});
+        EXPECT_EQ(messagesShown(dialogs), QStringList{cannotSave});
         EXPECT_FALSE(s.active()->Saver);
         EXPECT_EQ(s.active()->caption(), caption);
         EXPECT_FALSE(s.w->RecentFiles.contains(target));
@@ -301,15 +286,14 @@ TEST(Saving, FullDiskLeavesTheOldFileWhole)
     Session s;
     platform::ScriptedDialogs dialogs;
     const QByteArray old = "<p>old</p>\r\n";
-    const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
-    ASSERT_TRUE(s.w->openDocumentWindow(file));
+    ASSERT_TRUE(s.openPage(old));
     s.type(QString(64 * 1024, QLatin1Char('x')));
     {
         FileSizeLimit full(4096);
         EXPECT_FALSE(s.w->onSaveTriggered());
     }
-    EXPECT_EQ(messagesOf(dialogs), QStringList{cannotSave});
-    EXPECT_EQ(testsupport::readFile(file), old);
+    EXPECT_EQ(messagesShown(dialogs), QStringList{cannotSave});
+    EXPECT_EQ(testsupport::readFile(s.page()), old);
     EXPECT_FALSE(s.active()->Saver);
     EXPECT_EQ(QDir(s.site).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("page.htm")});
 
@@ -350,10 +334,10 @@ TEST(Saving, SavedFileKeepsItsMode)
         EXPECT_EQ(st.st_mode & 07777, c.mode);
         if (c.writable) {
             EXPECT_EQ(testsupport::readFile(file), QByteArray("<p>new</p>\r\n"));
-            EXPECT_TRUE(messagesOf(dialogs).isEmpty());
+            EXPECT_TRUE(messagesShown(dialogs).isEmpty());
         } else {
             EXPECT_EQ(testsupport::readFile(file), old);
-            EXPECT_EQ(messagesOf(dialogs), QStringList{cannotSave});
+            EXPECT_EQ(messagesShown(dialogs), QStringList{cannotSave});
         }
     }
 }
@@ -415,7 +399,7 @@ TEST(SavingDeathTest, FileSizeLimitFailsTheSaveInsteadOfEndingTheProgram)
         setrlimit(RLIMIT_FSIZE, &limit);
         const bool saved = s.w->onSaveTriggered();
         const bool whole = testsupport::readFile(file) == old;
-        testsupport::exitChild(!saved && whole && messagesOf(dialogs) == QStringList{cannotSave} ? 0 : 1);
+        testsupport::exitChild(!saved && whole && messagesShown(dialogs) == QStringList{cannotSave} ? 0 : 1);
     };
     EXPECT_EXIT(saveBeyondTheLimit(), testing::ExitedWithCode(0), "");
 }
@@ -461,7 +445,7 @@ TEST(Saving, UnwritableColourCacheDoesNotFailTheSave)
     EXPECT_TRUE(s.w->onSaveTriggered());
     EXPECT_TRUE(s.active()->Saver);
     EXPECT_EQ(testsupport::readFile(file), QByteArray("<b>y</b>\r\n"));
-    EXPECT_TRUE(messagesOf(dialogs).isEmpty());
+    EXPECT_TRUE(messagesShown(dialogs).isEmpty());
     QFile::remove(cache);
 }
 
@@ -548,13 +532,12 @@ TEST(Saving, DecliningUtf8LeavesThePageAndItsFileAlone)
     Session s;
     platform::ScriptedDialogs dialogs;
     const QByteArray old = "<meta charset=\"windows-1251\">\r\n<p>\xC6</p>\r\n";
-    const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
-    ASSERT_TRUE(s.w->openDocumentWindow(file));
+    ASSERT_TRUE(s.openPage(old));
     const QString typed = s.active()->sourceEditor->Text() + QString::fromUtf16(u"<style>p{content:'\u00E9'}</style>");
     s.type(typed);
     dialogs.answers << platform::Answer::No;
     EXPECT_FALSE(s.w->onSaveTriggered());
-    EXPECT_EQ(testsupport::readFile(file), old);
+    EXPECT_EQ(testsupport::readFile(s.page()), old);
     EXPECT_EQ(s.active()->sourceEditor->Text(), typed);
     EXPECT_FALSE(s.active()->Saver);
 }

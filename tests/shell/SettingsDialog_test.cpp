@@ -15,6 +15,8 @@
 #include "shell/settings/TagColorsPage.h"
 #include "shell/settings/XmlHelpersPage.h"
 #include "tests/support/ColorRuns.h"
+#include "tests/support/MainWindowSession.h"
+#include "tests/support/ShownMessages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -36,19 +38,13 @@ namespace {
 
 // A main window with its reference tree and one document holding a page, and
 // the settings dialog loaded over it.
-struct Session {
-    std::unique_ptr<MainWindow> w;
+struct Session : testsupport::MainWindowSession {
     std::unique_ptr<SettingsDialog> dlg;
     platform::ScriptedDialogs answers;
 
-    explicit Session(bool useIE = false)
+    explicit Session(bool useIE = false) : MainWindowSession(useIE)
     {
-        testsupport::clearSettings();
-        w = std::make_unique<MainWindow>();
-        w->hasPreviewPane = useIE;
-        w->fileList.Path = testsupport::makeTempFolder();
         w->screenFontList = {"DejaVu Sans Mono", "Liberation Mono"};
-        w->show();
         w->AddTags();
         EXPECT_TRUE(w->openDocumentWindow());
         editor()->setText(QStringLiteral("<table><tr><td>cell</td></tr></table>\r\n<p>text</p>"));
@@ -61,14 +57,7 @@ struct Session {
         dlg->loadInitialState();
     }
     // The OK-only messages, without the colour and file dialogs.
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const auto& shown : answers.shown)
-            if (shown.kind == QLatin1String("message"))
-                out << shown.text;
-        return out;
-    }
+    QStringList messages() const { return testsupport::messagesShown(answers); }
     platform::RichEditor* editor() const { return w->activeDocumentWindow()->sourceEditor; }
     QStringList customListNode() const
     {

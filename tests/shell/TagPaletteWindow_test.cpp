@@ -9,7 +9,8 @@
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -31,10 +32,7 @@ class TagPaletteWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testsupport::clearSettings();
-        w = std::make_unique<MainWindow>();
-        w->hasPreviewPane = false;
-        w->show();
+        w = testsupport::showMainWindow(false, testsupport::makeTempFolder());
     }
     void TearDown() override
     {

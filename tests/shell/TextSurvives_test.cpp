@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -32,21 +33,8 @@ QByteArray awkwardPage()
     return b;
 }
 
-struct Session {
-    std::unique_ptr<MainWindow> w;
-    QString site;
-
-    explicit Session(bool previewPane)
-    {
-        testsupport::clearSettings();
-        w = std::make_unique<MainWindow>();
-        w->hasPreviewPane = previewPane;
-        site = testsupport::makeTempFolder();
-        w->fileList.Path = site;
-        w->show();
-    }
-    QString path(const QString& name) const { return site + QLatin1Char('/') + name; }
-    DocumentWindow* active() const { return w->activeDocumentWindow(); }
+struct Session : testsupport::MainWindowSession {
+    explicit Session(bool previewPane) : MainWindowSession(previewPane) {}
     platform::RichEditor& ed() const { return *active()->sourceEditor; }
 };
 

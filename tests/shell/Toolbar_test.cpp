@@ -3,7 +3,7 @@
 #include "platform/Shell.h"
 #include "platform/SettingsKeys.h"
 #include "shell/SettingsDialog.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 #include "wizards/NewDocumentDialog.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 #include "document/EditorWindow.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -12,17 +13,8 @@
 
 namespace {
 
-struct WindowMenuSession {
-    std::unique_ptr<MainWindow> w;
-
-    WindowMenuSession()
-    {
-        testsupport::clearSettings();
-        w = std::make_unique<MainWindow>();
-        w->fileList.Path = testsupport::makeTempFolder();
-        w->resize(1000, 700);
-        w->show();
-    }
+struct WindowMenuSession : testsupport::MainWindowSession {
+    WindowMenuSession() : MainWindowSession(true, {1000, 700}) {}
     QList<QMdiSubWindow*> windows() const { return w->MDIArea->subWindowList(QMdiArea::CreationOrder); }
 };
 

@@ -30,4 +30,26 @@ inline void expectGolden(const QString& folder, const char* name, const QString&
     expectGolden(folder, QLatin1String(name), text);
 }
 
+inline QString caseName(const char* name) { return QLatin1String(name); }
+inline QString caseName(const QString& name) { return name; }
+
+// Each of `cases` against its own golden file: `name(c)` is the file's stem,
+// `generate(c)` the text it must hold.
+template <typename Cases, typename Name, typename Generate>
+void expectGoldenFiles(const QString& folder, const Cases& cases, Name name, Generate generate)
+{
+    for (const auto& c : cases) {
+        const QString stem = name(c);
+        SCOPED_TRACE(stem.toStdString());
+        expectGolden(folder, stem, generate(c));
+    }
+}
+
+// The same for cases that carry their stem as `name`.
+template <typename Cases, typename Generate>
+void expectGoldenFiles(const QString& folder, const Cases& cases, Generate generate)
+{
+    expectGoldenFiles(folder, cases, [](const auto& c) { return caseName(c.name); }, generate);
+}
+
 } // namespace goldentest

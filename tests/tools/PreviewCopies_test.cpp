@@ -43,20 +43,37 @@ protected:
         dialogs.answers.clear();
     }
 
-    // The visual editor on the active document, its page loaded, closed
-    // with `answer`.
-    void visualEditor(platform::Answer answer)
+    // The visual editor on the active document, its page loaded and edited;
+    // null when it did not open.
+    VisualEditorWindow* openVisualEditor()
     {
         main->mnuVisualItem_Click();
         VisualEditorWindow* w = VisualEditorWindow::instance();
-        ASSERT_NE(w, nullptr);
+        if (!w) {
+            ADD_FAILURE() << "the visual editor did not open";
+            return nullptr;
+        }
         w->onLoadTimeout();
         auto& surface = *static_cast<platform::FakeHtmlEditSurface*>(w->editSurface);
         surface.completeLoad();
         surface.markup = QStringLiteral("<p>from the visual editor</p>");
+        return w;
+    }
+
+    // Closes it with `answer` to its question.
+    void closeVisualEditor(VisualEditorWindow* w, platform::Answer answer)
+    {
         dialogs.answers = {answer};
         w->close();
         flushDeletes();
+    }
+
+    // The visual editor opened on the active document and closed with `answer`.
+    void visualEditor(platform::Answer answer)
+    {
+        VisualEditorWindow* w = openVisualEditor();
+        ASSERT_NE(w, nullptr);
+        closeVisualEditor(w, answer);
     }
 
     struct Writer {
@@ -289,18 +306,11 @@ TEST_F(PreviewCopies, TheVisualEditorsPageIsNotTakenBackThroughALink)
 {
     const QString outside = testsupport::writeFile(testsupport::makeTempFolder() + "/notes.htm", "<p>notes</p>");
     openFile(testsupport::writeFile(site + "/page.htm", "<p>page</p>\r\n"));
-    main->mnuVisualItem_Click();
-    VisualEditorWindow* w = VisualEditorWindow::instance();
+    VisualEditorWindow* w = openVisualEditor();
     ASSERT_NE(w, nullptr);
-    w->onLoadTimeout();
-    auto& surface = *static_cast<platform::FakeHtmlEditSurface*>(w->editSurface);
-    surface.completeLoad();
-    surface.markup = QStringLiteral("<p>from the visual editor</p>");
     ASSERT_TRUE(QFile::remove(handOver()));
     ASSERT_TRUE(QFile::link(outside, handOver()));
-    dialogs.answers = {platform::Answer::Yes};
-    w->close();
-    flushDeletes();
+    closeVisualEditor(w, platform::Answer::Yes);
     EXPECT_EQ(testsupport::readFile(outside), "<p>notes</p>");
     EXPECT_TRUE(main->activeDocumentWindow()->sourceEditor->Text().contains("from the visual editor"));
 }

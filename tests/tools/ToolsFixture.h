@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 #include "tools/VisualEditorWindow.h"
 
@@ -21,12 +22,7 @@ class ToolsFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testsupport::clearSettings();
-        main = std::make_unique<MainWindow>();
-        main->hasPreviewPane = true;
-        main->fileList.Path = site;
-        main->resize(900, 700);
-        main->show();
+        main = testsupport::showMainWindow(true, site, {900, 700});
         dialogs::setShowHook([this](QDialog& d) {
             ++modalShows;
             if (onModal)

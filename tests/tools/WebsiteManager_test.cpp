@@ -5,7 +5,8 @@
 #include "platform/PopupMenu.h"
 #include "platform/Shell.h"
 #include "platform/StatusBar.h"
-#include "tests/reference/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ShownMessages.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/FilePropertiesDialog.h"
 
@@ -51,14 +52,7 @@ protected:
         main->fileList.List->setCurrentItem(found.first());
     }
     // The message boxes shown, without the questions and input boxes.
-    QStringList boxes() const
-    {
-        QStringList out;
-        for (const auto& s : dialogs.shown)
-            if (s.kind == QLatin1String("message"))
-                out << s.text;
-        return out;
-    }
+    QStringList boxes() const { return testsupport::messagesShown(dialogs); }
     QString file(const QString& name) const { return site + QLatin1Char('/') + name; }
 };
 

@@ -1,5 +1,5 @@
 #include "wizards/AutoFormDialog.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -22,9 +22,9 @@ const GoldenCase goldenCases[] = {
 
 TEST(AutoFormMarkup, GoldenFiles)
 {
-    for (const GoldenCase& c : goldenCases)
-        goldentest::expectGolden(QStringLiteral("autoform"), c.name,
-                                 generateAutoForm({QString::fromUtf8(c.formName), c.chosen}));
+    goldentest::expectGoldenFiles(QStringLiteral("autoform"), goldenCases, [](const GoldenCase& c) {
+        return generateAutoForm({QString::fromUtf8(c.formName), c.chosen});
+    });
 }
 
 TEST(AutoFormMarkup, FieldInputs)

@@ -1,6 +1,6 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 #include "wizards/ColumnsFirstFrameWizard.h"
 #include "wizards/FrameBuilderDialog.h"
 #include "wizards/RowsFirstFrameWizard.h"

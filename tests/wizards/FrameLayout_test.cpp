@@ -164,9 +164,9 @@ TEST(FrameLayout, GoldenFiles)
              l.addFrame(0);
          }},
     };
-    for (const Case& c : cases) {
+    goldentest::expectGoldenFiles(QStringLiteral("frames"), cases, [](const Case& c) {
         FrameLayout l = laidOut(c.rowsFirst, c.groups);
         c.edit(l);
-        goldentest::expectGolden(QStringLiteral("frames"), c.name, generateFrameset(l.fields()));
-    }
+        return generateFrameset(l.fields());
+    });
 }

@@ -1,6 +1,6 @@
 #include "builders/StyleSheetEditorDialog.h"
 #include "dialogs/TableOfContentsDialog.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 #include "wizards/ColumnsFirstFrameWizard.h"
 #include "wizards/FrameBuilderDialog.h"
 #include "wizards/HtmlApplicationDialog.h"

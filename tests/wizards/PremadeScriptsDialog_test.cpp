@@ -1,6 +1,6 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 #include "tests/support/TestSupport.h"
 #include "wizards/PremadeScriptsDialog.h"
 #include "wizards/ScriptSnippets.h"

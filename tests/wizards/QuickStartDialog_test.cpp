@@ -1,7 +1,7 @@
 #include "wizards/QuickStartDialog.h"
 #include "dialogs/DialogPickers.h"
 #include "platform/Dialogs.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,13 @@
 #include "wizards/QuickStartMarkup.h"
 #include "tests/support/GoldenFiles.h"
+#include "tests/support/TextLines.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 
-namespace {
+using testsupport::linesOf;
 
-QStringList linesOf(const QString& text) { return text.split(QStringLiteral("\r\n")); }
+namespace {
 
 // The head lines between "<title>" and "</head>".
 QStringList headExtras(const QuickStartFields& f)
@@ -70,11 +71,11 @@ const GoldenCase goldenCases[] = {
 
 TEST(QuickStartMarkup, GoldenFiles)
 {
-    for (const GoldenCase& c : goldenCases) {
+    goldentest::expectGoldenFiles(QStringLiteral("quickstart"), goldenCases, [](const GoldenCase& c) {
         QuickStartFields f = fresh();
         c.edit(f);
-        goldentest::expectGolden(QStringLiteral("quickstart"), c.name, generateQuickStart(f));
-    }
+        return generateQuickStart(f);
+    });
 }
 
 TEST(QuickStartMarkup, FreshWizardWritesTenLines)

@@ -1,6 +1,6 @@
 #include "wizards/ResumeDialog.h"
 #include "platform/Twips.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 
 #include <QLabel>
 #include <QLineEdit>

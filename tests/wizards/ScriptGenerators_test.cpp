@@ -6,15 +6,16 @@
 #include "wizards/RandomScripts.h"
 #include "wizards/ScriptSnippets.h"
 #include "wizards/ServerSnippets.h"
+#include "tests/support/TextLines.h"
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <functional>
 
-namespace {
+using testsupport::linesOf;
 
-QStringList linesOf(const QString& text) { return text.split(QStringLiteral("\r\n")); }
+namespace {
 
 // "Current Time Script" -> "current-time-script"
 QString fileNameOf(const QString& name)
@@ -73,11 +74,11 @@ QList<GoldenCase> goldenCases()
 
 TEST(ScriptGenerators, GoldenFiles)
 {
-    for (const GoldenCase& c : goldenCases()) {
+    goldentest::expectGoldenFiles(QStringLiteral("scripts"), goldenCases(), [](const GoldenCase& c) {
         const QString text = c.generate();
-        ASSERT_FALSE(text.isEmpty()) << c.name.toStdString();
-        goldentest::expectGolden(QStringLiteral("scripts"), c.name, text);
-    }
+        EXPECT_FALSE(text.isEmpty()) << c.name.toStdString();
+        return text;
+    });
 }
 
 TEST(ScriptSnippets, ListsHoldTheirItemsInOrder)

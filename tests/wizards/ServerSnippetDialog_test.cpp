@@ -1,5 +1,5 @@
 #include "platform/Dialogs.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
 #include "wizards/ServerSnippetDialog.h"
 
 #include <QComboBox>

@@ -1,8 +1,11 @@
 #include "wizards/SlideShowMarkup.h"
 #include "tests/support/GoldenFiles.h"
 #include "wizards/ScriptStringLiteral.h"
+#include "tests/support/TextLines.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::linesOf;
 
 namespace {
 
@@ -13,8 +16,6 @@ SlideShowFields entries(std::initializer_list<std::pair<const char*, const char*
         f.entries.append({QString::fromUtf8(source), QString::fromUtf8(caption)});
     return f;
 }
-
-QStringList linesOf(const QString& text) { return text.split(QStringLiteral("\r\n")); }
 
 } // namespace
 

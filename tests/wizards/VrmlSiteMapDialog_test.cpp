@@ -2,7 +2,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
-#include "tests/dialogs/DialogSession.h"
+#include "tests/support/DialogSession.h"
+#include "tests/support/ShownMessages.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -14,17 +15,9 @@
 #include <gtest/gtest.h>
 
 using dialogtest::Session;
+using testsupport::messagesShown;
 
 namespace {
-
-QStringList messageBoxes(const platform::ScriptedDialogs& script)
-{
-    QStringList out;
-    for (const platform::ScriptedDialogs::Shown& shown : script.shown)
-        if (shown.kind == QLatin1String("message"))
-            out << shown.text;
-    return out;
-}
 
 void addPlanet(VrmlSiteMapDialog& d, const char* caption, const char* address = "")
 {
@@ -196,7 +189,7 @@ TEST(VrmlSiteMapDialog, SaveWritesUnderExactlyTheChosenName)
     d.onSaveFileClicked();  // cancelled
     ASSERT_EQ(script.fileRequests.size(), 1);
     EXPECT_EQ(script.fileRequests[0].filter, QStringLiteral("VRML 2.0 File (*.wrl)|*.wrl"));
-    EXPECT_TRUE(messageBoxes(script).isEmpty());
+    EXPECT_TRUE(messagesShown(script).isEmpty());
 
     const QString path = s.site + QStringLiteral("/sitemap");
     script.saveResults << path;
@@ -207,6 +200,6 @@ TEST(VrmlSiteMapDialog, SaveWritesUnderExactlyTheChosenName)
     // A target that cannot be written is reported, not passed over as saved.
     script.saveResults << s.site + QStringLiteral("/no/such/folder/map.wrl");
     d.onSaveFileClicked();
-    EXPECT_EQ(messageBoxes(script), QStringList{QStringLiteral("Cannot save file.  It may be locked or read-only.")});
+    EXPECT_EQ(messagesShown(script), QStringList{QStringLiteral("Cannot save file.  It may be locked or read-only.")});
     delete &d;
 }

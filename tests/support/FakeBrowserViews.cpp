@@ -1,5 +1,5 @@
-// Document windows made by these tests get a preview pane that records its
-// navigations instead of starting the web engine.
+// Linked into the test programs whose document windows get a preview pane
+// that records its navigations instead of starting the web engine.
 #include "platform/BrowserView.h"
 
 namespace {

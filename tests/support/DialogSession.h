@@ -6,6 +6,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
+#include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -21,20 +22,10 @@
 
 namespace dialogtest {
 
-struct Session {
-    std::unique_ptr<MainWindow> w;
-    QString site;
+struct Session : testsupport::MainWindowSession {
     bool shown = false;  // a dialog of the type onShow named was shown
 
-    Session()
-    {
-        testsupport::clearSettings();
-        w = std::make_unique<MainWindow>();
-        site = testsupport::makeTempFolder();
-        w->fileList.Path = site;
-        w->show();
-        w->openDocumentWindow();
-    }
+    Session() : MainWindowSession(true) { w->openDocumentWindow(); }
     // Leaves the test program's default behind: a modal window closes at
     // once. An empty hook would bring back exec() and a later test would hang
     // on the first modal window.
