@@ -3,6 +3,8 @@
 #include "platform/KeyAdapter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -121,6 +123,9 @@ void RichEditor::defaultFormatChanged()
 
 void RichEditor::colorsChanged()
 {
+    // A long line drawn from its stretch may show new colours with its
+    // layout unchanged.
+    ++m_layoutGeneration;
     viewport()->update();
 }
 
@@ -134,12 +139,42 @@ constexpr int keptBesideScreen = 256;
 // Lines longer than this are drawn from what the view shows of them.
 constexpr int longLine = 16384;
 
+bool drawsAsWritten(QStringView text);
+
 } // namespace
+
+bool RichEditor::drawsLongLinesFromStretch() const
+{
+    return lineWrapMode() == NoWrap && !overwriteMode();
+}
+
+// Whether a long line's layout may hold only its weights, its colours drawn
+// from the stretch in view: only where the stretch is always drawn, and
+// where colours cannot move a glyph. Qt shapes each run of one format on its
+// own, so a proportional font's kerning changes where a colour changes;
+// a fixed-pitch font's glyphs stand where they stand whatever the colours.
+bool RichEditor::colorsFromStretch(const QTextBlock& block) const
+{
+    if (!m_weightOnlyLongLines || block.length() <= longLine || !block.layout()->preeditAreaText().isEmpty())
+        return false;
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormatIndex() != block.charFormatIndex())
+            return false;
+    return drawsAsWritten(block.text());
+}
 
 void RichEditor::paintEvent(QPaintEvent* e)
 {
+    // A line whose layout holds its weights only would be drawn without its
+    // colours by Qt: its formats are given again when how lines are drawn
+    // changes.
+    const bool weightOnly = drawsLongLinesFromStretch() && QFontInfo(font()).fixedPitch();
+    if (weightOnly != m_weightOnlyLongLines) {
+        m_weightOnlyLongLines = weightOnly;
+        redrawAllColors();
+    }
     drawVisibleColors();
-    if (m_longLineOnScreen && lineWrapMode() == NoWrap && !overwriteMode())
+    if (m_longLineOnScreen && drawsLongLinesFromStretch())
         paintWithLongLines(e);
     else
         QPlainTextEdit::paintEvent(e);
@@ -178,7 +213,8 @@ void RichEditor::drawVisibleColors()
     while (block.isValid() && top <= bottom) {
         const qreal height = blockBoundingRect(block).height();
         m_longLineOnScreen = m_longLineOnScreen || block.length() > longLine;
-        if (drawColors(block, last + 1)) {
+        const bool weightOnly = !colorsDrawn(last + 1) && colorsFromStretch(block);
+        if (drawColors(block, last + 1, weightOnly)) {
             if (from < 0)
                 from = block.position();
             to = block.position() + block.length();
@@ -343,18 +379,9 @@ bool RichEditor::layOutVisibleStretch(const QTextBlock& block, qreal left)
         QTextOption option = layout->textOption();
         option.setWrapMode(QTextOption::NoWrap);
         stretch->setTextOption(option);
-        QList<QTextLayout::FormatRange> shown;
-        auto it = std::upper_bound(formats.begin(), formats.end(), from,
-                                   [](int p, const QTextLayout::FormatRange& f) { return p < f.start; });
-        if (it != formats.begin())
-            --it;
-        for (; it != formats.end() && it->start < to; ++it) {
-            const int a = std::max(it->start, from);
-            const int b = std::min(it->start + it->length, to);
-            if (a < b)
-                shown.append(QTextLayout::FormatRange{a - from, b - a, it->format});
-        }
-        stretch->setFormats(shown);
+        // The colours from the lines' model: the line's layout may hold its
+        // weights alone.
+        stretch->setFormats(colorFormats(block.blockNumber(), from, to));
         stretch->setCacheEnabled(true);
         stretch->beginLayout();
         QTextLine l = stretch->createLine();
@@ -409,12 +436,39 @@ bool RichEditor::drawLongLine(QPainter& painter, const QTextBlock& block, const 
         if (a < b)
             within.append(QTextLayout::FormatRange{a, b - a, r.format});
     }
-    // Selections are as high as the line: where the stretch's line is not,
-    // the line is drawn as Qt draws it.
-    if (!within.isEmpty() && (shown.ascent() != line.ascent() || shown.descent() != line.descent()))
-        return false;
     const QPointF at(origin.x(), origin.y() + line.y() + line.ascent() - shown.ascent());
-    s.text->draw(&painter, at, within, clip);
+    if (within.isEmpty() || (shown.ascent() == line.ascent() && shown.descent() == line.descent())) {
+        s.text->draw(&painter, at, within, clip);
+        return true;
+    }
+    // Selections are as high as the line, and the stretch's line is lower
+    // (a taller glyph stands elsewhere in it): each selection's ground is
+    // laid the line's height, and its text drawn over it as selected.
+    s.text->draw(&painter, at, {}, clip);
+    const QRectF lineRect(origin.x() + line.x(), origin.y() + line.y(), line.width(), line.height());
+    for (const QTextLayout::FormatRange& r : within) {
+        QRectF ground = lineRect;
+        if (!r.format.hasProperty(QTextFormat::FullWidthSelection)) {
+            // The line end shows selected as a space.
+            const qreal left = shown.cursorToX(r.start);
+            const qreal right = r.start + r.length > length
+                                    ? shown.cursorToX(length) + QFontMetricsF(font()).horizontalAdvance(u' ')
+                                    : shown.cursorToX(r.start + r.length);
+            ground.setLeft(origin.x() + left);
+            ground.setRight(origin.x() + right);
+        } else {
+            ground.setLeft(clip.left());
+            ground.setRight(clip.right() + 1);
+        }
+        ground = ground.intersected(QRectF(clip));
+        if (ground.isEmpty())
+            continue;
+        painter.save();
+        painter.fillRect(ground, r.format.background());
+        painter.setClipRect(ground, Qt::IntersectClip);
+        s.text->draw(&painter, at, {QTextLayout::FormatRange{0, length, r.format}}, clip);
+        painter.restore();
+    }
     return true;
 }
 
@@ -493,6 +547,15 @@ void RichEditor::followBlockChange(int position, int added)
 {
     ++m_layoutGeneration;
     QTextDocument* doc = QPlainTextEdit::document();
+    // An edit within a long line: Qt lays the line out once after this, so
+    // the formats it is to hold go in now rather than at the paint, which
+    // would lay it out a second time.
+    if (const QTextBlock block = doc->findBlock(position);
+        block.isValid() && block.length() > longLine && block.contains(position + added)) {
+        const int number = block.blockNumber();
+        if (!colorsDrawn(number))
+            drawColors(block, number, colorsFromStretch(block));
+    }
     const int count = doc->blockCount();
     const int moved = count - m_blockCount;
     m_blockCount = count;
@@ -537,10 +600,14 @@ void RichEditor::keyReleaseEvent(QKeyEvent* e)
 
 void RichEditor::inputMethodEvent(QInputMethodEvent* e)
 {
+    const bool composing = !textCursor().block().layout()->preeditAreaText().isEmpty();
     if (m_keys)
         m_keys->inputMethod(e);
     else
         QPlainTextEdit::inputMethodEvent(e);
+    // Qt draws a line being composed: it needs its colours in its layout.
+    if (composing != !textCursor().block().layout()->preeditAreaText().isEmpty())
+        redrawAllColors();
 }
 
 // The middle button would paste the X selection behind the program's back

@@ -71,6 +71,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    bool drawsLongLinesFromStretch() const;
+    bool colorsFromStretch(const QTextBlock& block) const;
     void paintWithLongLines(QPaintEvent* e);
     bool drawLongLine(QPainter& painter, const QTextBlock& block, const QPointF& offset,
                       const QList<QTextLayout::FormatRange>& selections, const QRect& clip);
@@ -92,6 +94,8 @@ private:
     // Counts the changes after which Qt lays lines out again: text, colours.
     quint64 m_layoutGeneration = 0;
     bool m_longLineOnScreen = false;
+    // Long lines' layouts hold their weights only (see colorsFromStretch).
+    bool m_weightOnlyLongLines = false;
     // The stretch of a long line that the view shows, laid out on its own
     // (see drawLongLine), and what it was made for.
     struct VisibleStretch {

@@ -1156,7 +1156,22 @@ ColorSnapshot TextDocumentBox::colorsFor(const QString& text, const ColorRuns& r
     return s;
 }
 
-bool TextDocumentBox::drawColors(const QTextBlock& block, qsizetype number)
+const QTextCharFormat& TextDocumentBox::drawFormat(ColorModel::Format format)
+{
+    const quint64 key = quint64(format.color) | (quint64(format.bold) << 32);
+    auto it = m_drawFormats.find(key);
+    if (it == m_drawFormats.end()) {
+        QTextCharFormat f;
+        if (format.color != ColorModel::NoColor)
+            f.setForeground(toQColor(format.color));
+        if (format.bold)
+            f.setFontWeight(QFont::Bold);
+        it = m_drawFormats.insert(key, f);
+    }
+    return *it;
+}
+
+bool TextDocumentBox::drawColors(const QTextBlock& block, qsizetype number, bool weightOnly)
 {
     if (number < 0 || number >= m_colors.lineCount() || m_colors.drawn(number))
         return false;
@@ -1175,24 +1190,45 @@ bool TextDocumentBox::drawColors(const QTextBlock& block, qsizetype number)
         pos += int(s.length);
         if (from >= to)
             break;
+        if (weightOnly) {
+            if (!s.format.bold)
+                continue;
+            // Bold stretches of several colours are one stretch of weight.
+            if (!ranges.isEmpty() && ranges.back().start + ranges.back().length == from) {
+                ranges.back().length += to - from;
+                continue;
+            }
+            ranges.append(QTextLayout::FormatRange{from, to - from, drawFormat(ColorModel::Format{ColorModel::NoColor, true})});
+            continue;
+        }
         if (s.format.color == ColorModel::NoColor && !s.format.bold)
             continue;  // the palette's colour, the font's weight
-        const quint64 key = quint64(s.format.color) | (quint64(s.format.bold) << 32);
-        auto it = m_drawFormats.find(key);
-        if (it == m_drawFormats.end()) {
-            QTextCharFormat f;
-            if (s.format.color != ColorModel::NoColor)
-                f.setForeground(toQColor(s.format.color));
-            if (s.format.bold)
-                f.setFontWeight(QFont::Bold);
-            it = m_drawFormats.insert(key, f);
-        }
-        ranges.append(QTextLayout::FormatRange{from, to - from, *it});
+        ranges.append(QTextLayout::FormatRange{from, to - from, drawFormat(s.format)});
     }
-    if (ranges.isEmpty() && layout->formats().isEmpty())
+    // New formats lay the block out again: the same ones need not.
+    if (ranges == layout->formats())
         return false;
     layout->setFormats(ranges);
     return true;
+}
+
+QList<QTextLayout::FormatRange> TextDocumentBox::colorFormats(qsizetype number, int from, int to)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    if (number < 0 || number >= m_colors.lineCount() || from >= to)
+        return ranges;
+    int pos = from;
+    m_colors.forEach(number, from, to - from, [&](qsizetype length, ColorModel::Format format) {
+        if (format.color != ColorModel::NoColor || format.bold)
+            ranges.append(QTextLayout::FormatRange{pos - from, int(length), drawFormat(format)});
+        pos += int(length);
+    });
+    return ranges;
+}
+
+void TextDocumentBox::redrawAllColors()
+{
+    m_colors.clearDrawn();
 }
 
 void TextDocumentBox::forgetColorsOutside(qsizetype first, qsizetype last)

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <array>
 
@@ -127,7 +128,20 @@ protected:
     // unless it has them already. Returns whether the layout's formats
     // changed; the caller then marks the block's contents dirty so that it
     // is laid out again.
-    bool drawColors(const QTextBlock& block, qsizetype number);
+    // With weightOnly the layout gets only the bold stretches, which set
+    // where the glyphs stand; the view then draws the colours itself (see
+    // colorFormats), and a change of colour alone lays nothing out again.
+    bool drawColors(const QTextBlock& block, qsizetype number, bool weightOnly = false);
+    // The formats of [from, to) of line `number`, counted from `from`.
+    QList<QTextLayout::FormatRange> colorFormats(qsizetype number, int from, int to);
+    // Every line gives its layout its formats again when next shown: the
+    // view changed how it draws them.
+    void redrawAllColors();
+    // Whether line `number`'s layout has its formats as the model now stands.
+    bool colorsDrawn(qsizetype number) const
+    {
+        return number >= 0 && number < m_colors.lineCount() && m_colors.drawn(number);
+    }
     // Lines given their formats since the last forgetColorsOutside.
     qsizetype linesDrawnSinceForgetting() const { return m_drawnSinceForgetting; }
     // Takes the formats back from the layouts of the lines outside [first,
@@ -162,6 +176,7 @@ private:
     template <class T, class Get>
     std::optional<T> uniformColorValue(Get get) const;
     void notifyTextChanged();
+    const QTextCharFormat& drawFormat(ColorModel::Format format);
     ColorModel::Format colorFormatAt(qsizetype pos) const;
     ColorModel::Format newTextFormat(qsizetype start, qsizetype removed) const;
     void resetColors();

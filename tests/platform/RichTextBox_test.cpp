@@ -1206,8 +1206,16 @@ TEST(RichEditorTest, ALongLineLooksAsQtDrawsIt)
     qt.resize(e.size());
     qt.setPlainText(line);
     qt.show();
+    QList<QTextLayout::FormatRange> formats;
+    for (const ColorRun& r : tagRuns(line)) {
+        QTextCharFormat f;
+        f.setForeground(QColor(int(r.color & 0xFF), int((r.color >> 8) & 0xFF), int((r.color >> 16) & 0xFF)));
+        if (r.bold)
+            f.setFontWeight(QFont::Bold);
+        formats.append(QTextLayout::FormatRange{int(r.start), int(r.length), f});
+    }
     QTextLayout* layout = qt.document()->firstBlock().layout();
-    layout->setFormats(e.document()->firstBlock().layout()->formats());
+    layout->setFormats(formats);
     qt.document()->markContentsDirty(0, int(line.size()));
     QCoreApplication::processEvents();
 
