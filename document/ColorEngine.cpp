@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <sys/mman.h>
+
 // The colouring is defined as three passes over the editor, each overwriting
 // the one before: plain text between tags, then tags (with script and style
 // bodies), then server blocks. Each pass yields its stretches left to right,
@@ -564,6 +566,26 @@ private:
     bool exhausted_ = false;
 };
 
+// Room for the runs of a whole text. A page of tags and text gives about
+// one run for every eight characters; a little more is asked for, as growing
+// past the room costs a move of everything written. A block this large is
+// fresh memory the kernel hands over a page at a time on first write; on a
+// large page those faults cost more than the colouring itself, so the block
+// asks for large pages, which fault a few hundred times less often.
+void reserveRuns(platform::ColorRuns& runs, qsizetype textLength)
+{
+    runs.reserve(textLength / 6 + 16);
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kLargePage = 2 * 1024 * 1024;
+    const auto from = reinterpret_cast<std::uintptr_t>(runs.data());
+    const std::uintptr_t to = from + std::uintptr_t(runs.capacity()) * sizeof(platform::ColorRun);
+    const std::uintptr_t alignedFrom = (from + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t alignedTo = to & ~(kLargePage - 1);
+    if (alignedTo > alignedFrom)
+        madvise(reinterpret_cast<void*>(alignedFrom), alignedTo - alignedFrom, MADV_HUGEPAGE);
+#endif
+}
+
 void appendRun(platform::ColorRuns& runs, qsizetype start, qsizetype end, quint32 color, bool bold)
 {
     if (!runs.isEmpty()) {
@@ -588,7 +610,7 @@ void sweep(QStringView t, const ColorSettings& s, bool partial, qsizetype from, 
     server.start();
     const qsizetype total = t.size();
     if (!partial)
-        result.runs.reserve(total / 8);
+        reserveRuns(result.runs, total);
 
     qsizetype x = from;
     for (;;) {
