@@ -1,12 +1,20 @@
 // Colouring a page and taking an undo step, on the generated 5 MB page or
-// --page FILE.
+// --page FILE. The whole-page colouring also runs on a generated 20 MB page,
+// where one slow run in a series shows in its p95 and maximum.
 #include "bench/BenchSupport.h"
 #include "document/ColorEngine.h"
 #include "document/UndoHistory.h"
 
+#include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <vector>
+
 namespace {
+
+constexpr qsizetype MB = 1024 * 1024;
 
 ColorEngine::ColorSettings benchSettings()
 {
@@ -21,20 +29,39 @@ const QString& page()
     return text;
 }
 
+// The generated page of a size (or the --page file), made once per run.
+const QString& pageOf(qsizetype megabytes)
+{
+    static std::map<qsizetype, QString> pages;
+    auto it = pages.find(megabytes);
+    if (it == pages.end())
+        it = pages.emplace(megabytes, benchsupport::pageText(megabytes * MB)).first;
+    return it->second;
+}
+
+// Argument: the page's size in MB. Each run is timed apart: mean_ms, p95_ms
+// and max_ms describe the series.
 void BM_ColourWholePage(benchmark::State& state)
 {
-    const QString& text = page();
+    const QString& text = pageOf(state.range(0));
     const auto s = benchSettings();
     qsizetype runs = 0;
+    std::vector<double> ms;
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
         auto result = ColorEngine::computeColors(text, s);
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
         runs = result.runs.size();
         benchmark::DoNotOptimize(result);
     }
     state.SetBytesProcessed(state.iterations() * text.size());
     state.counters["runs"] = double(runs);
+    state.counters["mean_ms"] = benchsupport::mean(ms);
+    state.counters["p95_ms"] = benchsupport::p95(ms);
+    state.counters["max_ms"] = benchsupport::maxOf(ms);
 }
-BENCHMARK(BM_ColourWholePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColourWholePage)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 // Recolouring over the colours a first pass left, as after a whole-text command.
 void BM_RecolourWholePage(benchmark::State& state)

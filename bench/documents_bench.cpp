@@ -39,6 +39,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -130,17 +131,27 @@ struct Session {
     }
 };
 
-// QPlainTextEdit given the text, shown and painted; `size` is its text area.
-double plainTextSeconds(const QString& text, QSize size)
+// The text area an editor paints after it took the text: a vertical scroll
+// bar, which every editor here gets for a large page, narrows it.
+void printViewportAfter(const char* what, QSize size)
+{
+    std::fprintf(stderr, "%s after the open: viewport %dx%d px\n", what, size.width(), size.height());
+}
+
+// QPlainTextEdit given the text, shown and painted. Its text area is sized
+// while it is empty, as the document window's is.
+double plainTextSeconds(const QString& text)
 {
     QPlainTextEdit edit;
     edit.setLineWrapMode(QPlainTextEdit::NoWrap);
-    benchsupport::fitViewport(&edit, edit.viewport(), size, "bare QPlainTextEdit");
+    benchsupport::fitViewport(&edit, edit.viewport(), benchsupport::editorViewport, "bare QPlainTextEdit");
     QElapsedTimer t;
     t.start();
     edit.setPlainText(text);
     QApplication::processEvents();
-    return t.nsecsElapsed() / 1e9;
+    const double seconds = t.nsecsElapsed() / 1e9;
+    printViewportAfter("bare QPlainTextEdit", edit.viewport()->size());
+    return seconds;
 }
 
 // A QTextDocument laid out as a QPlainTextEdit's is, given the text; no
@@ -157,19 +168,20 @@ double documentSeconds(const QString& text)
 
 #ifdef LORVANE_HAVE_QSCINTILLA
 // QScintilla with its HTML lexer given the text, coloured whole, painted;
-// `size` is its text area.
-double qscintillaSeconds(const QString& text, QSize size)
+// its text area sized while it is empty.
+double qscintillaSeconds(const QString& text)
 {
     QsciScintilla edit;
     QsciLexerHTML lexer;
     edit.setLexer(&lexer);
-    benchsupport::fitViewport(&edit, edit.viewport(), size, "QScintilla");
+    benchsupport::fitViewport(&edit, edit.viewport(), benchsupport::editorViewport, "QScintilla");
     QElapsedTimer t;
     t.start();
     edit.setText(text);
     edit.SendScintilla(QsciScintilla::SCI_COLOURISE, 0, -1);
     QApplication::processEvents();
     const double seconds = t.nsecsElapsed() / 1e9;
+    printViewportAfter("QScintilla", edit.viewport()->size());
     edit.setLexer(nullptr);
     return seconds;
 }
@@ -183,7 +195,6 @@ void timeOpen(benchmark::State& state, bool useIE, bool reopen)
     const QString path = pagePath(bytes);
     const QString text = platform::TextFile::read(path).text;
     Session s(useIE);
-    QSize size;
 
     double ours = 0;
     double first = 0;
@@ -214,12 +225,12 @@ void timeOpen(benchmark::State& state, bool useIE, bool reopen)
         if (!timedOpen(ours))
             break;
         state.PauseTiming();
-        size = s.viewportSize();
+        printViewportAfter("document window", s.viewportSize());
         s.closeAll();
-        plain += plainTextSeconds(text, size);
+        plain += plainTextSeconds(text);
         document += documentSeconds(text);
 #ifdef LORVANE_HAVE_QSCINTILLA
-        qsci += qscintillaSeconds(text, size);
+        qsci += qscintillaSeconds(text);
 #endif
         state.ResumeTiming();
     }

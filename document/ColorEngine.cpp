@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <sys/mman.h>
+
 // The colouring is defined as three passes over the editor, each overwriting
 // the one before: plain text between tags, then tags (with script and style
 // bodies), then server blocks. Each pass yields its stretches left to right,
@@ -564,6 +566,33 @@ private:
     bool exhausted_ = false;
 };
 
+// Room for the runs of a whole text. A page of tags and text gives about
+// one run for every eight characters; a little more is asked for, as growing
+// past the room costs a move of everything written. A block of many
+// megabytes is mapped afresh at each colouring, and the kernel hands it over
+// a page at a time on first write; on a large page those faults cost more
+// than the colouring itself, so such a block asks for large pages, which
+// fault a few hundred times less often. Smaller blocks come from the heap,
+// whose memory is reused, and are left as they are.
+void reserveRuns(platform::ColorRuns& runs, qsizetype textLength)
+{
+    runs.reserve(textLength / 6 + 16);
+#ifdef MADV_HUGEPAGE
+    // The C library maps a block of this size on its own whatever it has
+    // freed before.
+    constexpr std::uintptr_t kOwnMapping = 32 * 1024 * 1024;
+    constexpr std::uintptr_t kLargePage = 2 * 1024 * 1024;
+    const std::uintptr_t bytes = std::uintptr_t(runs.capacity()) * sizeof(platform::ColorRun);
+    if (bytes < kOwnMapping)
+        return;
+    const auto from = reinterpret_cast<std::uintptr_t>(runs.data());
+    const std::uintptr_t alignedFrom = (from + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t alignedTo = (from + bytes) & ~(kLargePage - 1);
+    if (alignedTo > alignedFrom)
+        madvise(reinterpret_cast<void*>(alignedFrom), alignedTo - alignedFrom, MADV_HUGEPAGE);
+#endif
+}
+
 void appendRun(platform::ColorRuns& runs, qsizetype start, qsizetype end, quint32 color, bool bold)
 {
     if (!runs.isEmpty()) {
@@ -588,7 +617,7 @@ void sweep(QStringView t, const ColorSettings& s, bool partial, qsizetype from, 
     server.start();
     const qsizetype total = t.size();
     if (!partial)
-        result.runs.reserve(total / 8);
+        reserveRuns(result.runs, total);
 
     qsizetype x = from;
     for (;;) {
