@@ -300,7 +300,7 @@ void EditorWindow::loadInitialState()
         sourceEditor->setFont(font);
         sourceEditor->setSelFontName(main->editorFontName());
     }
-    Saver = true;
+    markSaved();
 }
 
 void EditorWindow::onActivated()
@@ -490,7 +490,7 @@ bool EditorWindow::beforeUnload()
 {
     MainWindowServices* main = MainWindowServices::instance();
     const QString title = caption();
-    if (Saver || (sourceEditor->length() == 0 && isUntitled(title))) {
+    if (!hasUnsavedChanges() || (sourceEditor->length() == 0 && isUntitled(title))) {
         lowerCounter();
         return true;
     }
@@ -514,7 +514,7 @@ bool EditorWindow::beforeUnload()
         if (!saveAndClose(path))
             return false;
         if (!isUntitled(title))
-            Saver = true;
+            markSaved();
         lowerCounter();
         return true;
     }

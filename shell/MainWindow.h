@@ -5,9 +5,9 @@
 // the controls other parts read. One instance per run: MainWindow::instance().
 //
 // The folders below shell/ reach it only through MainWindowServices, which it
-// implements. Most services are defined in shell/; the colouring, the colour
-// cache and the completion popup are still defined beside their logic in
-// document/ and reference/.
+// implements. Its members are defined in shell/, one MainWindow_*.cpp per
+// job; the colour engine, the colour cache and the completion logic they
+// call are plain code in document/ and reference/.
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -60,6 +60,8 @@ public:
     void activateDocument(DocumentWindow* form) override;
     qint64 openDocumentCount() const override;
     void lowerDocumentCount() override;
+    // The commands that need a document are enabled while the count is not 0.
+    void setOpenDocumentCount(qint64 count);
     void cancelClosing() override;
     QString editorFontSize() const override;
     QString editorFontName() const override;
@@ -98,7 +100,6 @@ public:
 
     // ---- controls other parts read
     QMdiArea* MDIArea = nullptr;          // the document windows' area
-    QLineEdit* documentCounterEdit = nullptr;  // hidden open-document counter, decimal text
     QStringList screenFontList;           // screen fonts
     QStringList imageFileTypes;           // image file extensions
     QStringList RecentFiles;              // four entries, 0 the newest, "" an empty slot
@@ -261,7 +262,7 @@ public:
     // Tools > "Visual &QV...": the visual editor on the active document,
     // modeless (shell/MainWindow_menus.cpp).
     void mnuVisualItem_Click();
-    void onDocumentCounterChanged();
+    void onOpenDocumentCountChanged();
 
     // ---- saving and printing (true when the document was written)
     bool onSaveTriggered();               // File > Save
@@ -418,6 +419,7 @@ private:
     void fillWindowList();
 
     double m_pushedPanelSize = -1;        // the dock size last asked of Qt, twips
+    qint64 m_openDocumentCount = 0;       // raised by each window opened, lowered as each closes
     bool m_applying = false;
 
     QStringList DocTypeList;

@@ -457,7 +457,6 @@ void VisualEditorWindow::takeBackPage()
         showMessage(QStringLiteral("Cannot load the edited page"));
         return;
     }
-    form->Saver = false;
     main->TextStart = 0;
     main->TextLength = 0;
     if (main->activeDocumentWindow() == form)

@@ -178,10 +178,6 @@ void NewDocumentDialog::startItem(Item item)
     case Item::FrameBuilder: {
         platform::RichEditor* editor = main->activeDocumentWindow()->sourceEditor;
         editor->setText(frameset);
-        // Written straight into the editor, so nothing else marks it: a
-        // close after a cancelled builder must still ask before the
-        // skeleton is thrown away.
-        main->activeDocumentWindow()->Saver = false;
         main->Smartcolor();
         // The frameset the builder writes goes onto the middle empty line
         // between the head and the body.

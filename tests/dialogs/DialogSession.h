@@ -48,7 +48,7 @@ struct Session {
         editor().setText(text);
         const qsizetype at = selected.isEmpty() ? text.size() : text.indexOf(selected);
         editor().select(at, selected.size());
-        w->activeDocumentWindow()->Saver = true;
+        w->activeDocumentWindow()->markSaved();
     }
 
     // The Tools menu entry with this caption, in either of its submenus.

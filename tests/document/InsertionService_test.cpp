@@ -14,7 +14,7 @@ TEST_F(InsertionService, AnInsertionIsOneUndoStepAndEmptiesRedo)
     ed().setSelStart(4);
     main->insertMarkup(QStringLiteral("XY"));
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>aXYb</p>"));
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
     EXPECT_FALSE(form->usingKeys);
     EXPECT_EQ(form->TagType, QString());
     EXPECT_EQ(main->TextStart, 0);
@@ -34,7 +34,7 @@ TEST_F(InsertionService, AnEmptyInsertionStillTakesItsStepAndDeletesTheSelection
     ed().select(3, 3);
     main->insertMarkup(QString());
     EXPECT_EQ(ed().Text(), QStringLiteral("<p></p>"));
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
     form->HandleUndo();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>abc</p>"));
 }

@@ -106,7 +106,7 @@ TEST_F(KeystrokeCompletion, CompletedTagsAreColouredAsTags)
     EXPECT_EQ(colorAt(7), main->Color5);
     EXPECT_EQ(colorAt(8), main->Color5);
     EXPECT_EQ(colorAt(11), main->Color5);
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
 
     // Text typed after the tag is plain again.
     load(ed().Text(), 8);

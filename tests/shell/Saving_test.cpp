@@ -45,7 +45,6 @@ struct Session {
     void type(const QString& text) const
     {
         active()->sourceEditor->setText(text);
-        active()->Saver = false;
     }
 };
 
@@ -212,7 +211,7 @@ TEST(Saving, UntitledDocumentGoesThroughSaveAsOnce)
     EXPECT_EQ(dialogs.fileRequests[0].folder, s.site);
     EXPECT_TRUE(dialogs.fileRequests[0].filter.startsWith(QLatin1String("All Web Documents |")));
     EXPECT_EQ(s.active()->caption(), target);
-    EXPECT_TRUE(s.active()->Saver);
+    EXPECT_FALSE(s.active()->hasUnsavedChanges());
     EXPECT_EQ(s.w->RecentFiles.value(0), target);
     EXPECT_FALSE(QFileInfo::exists(target + QLatin1String(".htm")));
 
@@ -232,7 +231,7 @@ TEST(Saving, CancelledSaveAsWritesNothing)
 
     EXPECT_FALSE(s.w->onSaveTriggered());
     EXPECT_EQ(s.active()->caption(), caption);
-    EXPECT_FALSE(s.active()->Saver);
+    EXPECT_TRUE(s.active()->hasUnsavedChanges());
     EXPECT_TRUE(QDir(s.site).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(messagesOf(dialogs).isEmpty());
 }
@@ -256,7 +255,7 @@ TEST(Saving, SaveAsAsksBeforeReplacingAnotherFile)
         if (answer == platform::Answer::No) {
             EXPECT_FALSE(saved);
             EXPECT_EQ(testsupport::readFile(other), QByteArray("keep me"));
-            EXPECT_FALSE(s.active()->Saver);
+            EXPECT_TRUE(s.active()->hasUnsavedChanges());
         } else {
             EXPECT_TRUE(saved);
             EXPECT_EQ(testsupport::readFile(other), QByteArray("new\r\n"));
@@ -288,7 +287,7 @@ TEST(Saving, SaveAsToAnUnwritablePlaceFails)
 
         EXPECT_FALSE(s.w->onSaveAsTriggered());
         EXPECT_EQ(messagesOf(dialogs), QStringList{cannotSave});
-        EXPECT_FALSE(s.active()->Saver);
+        EXPECT_TRUE(s.active()->hasUnsavedChanges());
         EXPECT_EQ(s.active()->caption(), caption);
         EXPECT_FALSE(s.w->RecentFiles.contains(target));
     }
@@ -310,12 +309,12 @@ TEST(Saving, FullDiskLeavesTheOldFileWhole)
     }
     EXPECT_EQ(messagesOf(dialogs), QStringList{cannotSave});
     EXPECT_EQ(testsupport::readFile(file), old);
-    EXPECT_FALSE(s.active()->Saver);
+    EXPECT_TRUE(s.active()->hasUnsavedChanges());
     EXPECT_EQ(QDir(s.site).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("page.htm")});
 
     // Room again: the same document saves.
     EXPECT_TRUE(s.w->onSaveTriggered());
-    EXPECT_TRUE(s.active()->Saver);
+    EXPECT_FALSE(s.active()->hasUnsavedChanges());
 }
 
 // Saving over a file keeps its permission bits. A file its user may not
@@ -438,7 +437,7 @@ TEST(Saving, CharacterOutsideTheFilesEncodingAsksFirst)
         if (answer == platform::Answer::No) {
             EXPECT_FALSE(saved);
             EXPECT_EQ(testsupport::readFile(file), old);
-            EXPECT_FALSE(s.active()->Saver);
+            EXPECT_TRUE(s.active()->hasUnsavedChanges());
         } else {
             EXPECT_TRUE(saved);
             EXPECT_EQ(testsupport::readFile(file), QByteArray("caf\xC3\xA9 \xCE\xA9\r\n"));
@@ -459,7 +458,7 @@ TEST(Saving, UnwritableColourCacheDoesNotFailTheSave)
     s.type(QStringLiteral("<b>y</b>\r\n"));
 
     EXPECT_TRUE(s.w->onSaveTriggered());
-    EXPECT_TRUE(s.active()->Saver);
+    EXPECT_FALSE(s.active()->hasUnsavedChanges());
     EXPECT_EQ(testsupport::readFile(file), QByteArray("<b>y</b>\r\n"));
     EXPECT_TRUE(messagesOf(dialogs).isEmpty());
     QFile::remove(cache);
@@ -518,7 +517,6 @@ TEST(Saving, SavedPageReadsByItsOwnDeclarationAsTheEditorShowsIt)
         const QString before = s.active()->sourceEditor->Text();
         const qsizetype at = before.indexOf(QStringLiteral("</p>"));
         s.active()->sourceEditor->setText(QString(before).insert(at, QString::fromUtf16(c.typed)));
-        s.active()->Saver = false;
 
         ASSERT_TRUE(s.w->onSaveTriggered());
         EXPECT_EQ(dialogs.shown.size(), c.answers.size());
@@ -556,5 +554,5 @@ TEST(Saving, DecliningUtf8LeavesThePageAndItsFileAlone)
     EXPECT_FALSE(s.w->onSaveTriggered());
     EXPECT_EQ(testsupport::readFile(file), old);
     EXPECT_EQ(s.active()->sourceEditor->Text(), typed);
-    EXPECT_FALSE(s.active()->Saver);
+    EXPECT_TRUE(s.active()->hasUnsavedChanges());
 }
