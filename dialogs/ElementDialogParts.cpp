@@ -75,14 +75,12 @@ void insertIntoActiveDocument(const QString& text)
 
 void writeIntoDocument(DocumentWindow& form, const QString& text)
 {
-    // Without its own undo step and the unsaved mark a direct write could
-    // neither be undone nor would closing the document ask to save it.
+    // Without its own undo step a direct write could not be undone.
     form.usingKeys = false;
     form.ProcessUndo();
     form.ResetRedo();
     form.hideCompletionPopup();
     form.sourceEditor->setSelText(text);
-    form.Saver = false;
 }
 
 void acceptAndInsert(QDialog* dialog, const QString& text)

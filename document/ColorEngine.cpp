@@ -1,7 +1,7 @@
 #include "document/ColorEngine.h"
 
 #include "document/CaretContext.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsKeys.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -674,11 +674,10 @@ void sweep(QStringView t, const ColorSettings& s, bool partial, qsizetype from, 
 
 void ColorSettings::readStoredColors()
 {
-    const QString app = QStringLiteral("Lorvane11");
-    const QString section = QStringLiteral("Colors");
-    ForeColor = quint32(qBound<double>(0, numbertext::leadingNumber(readSetting(app, section, QStringLiteral("ForeColor"), QStringLiteral("0"))), 0xFFFFFF));
-    OnOff = numbertext::boolFromText(readSetting(app, section, QStringLiteral("OnOff"), QStringLiteral("False")));
-    aspBold = numbertext::roundToInt32(numbertext::leadingNumber(readSetting(app, section, QStringLiteral("ASP-Bold"), QStringLiteral("1")))) == 1;
+    using namespace settings;
+    ForeColor = quint32(qBound<double>(0, numbertext::leadingNumber(read(prefs::ForeColor)), 0xFFFFFF));
+    OnOff = numbertext::boolFromText(read(prefs::OnOff));
+    aspBold = numbertext::roundToInt32(numbertext::leadingNumber(read(prefs::AspBold))) == 1;
 }
 
 namespace {

@@ -29,9 +29,24 @@ UndoSnapshot DocumentWindow::snapshot() const
     return s;
 }
 
+bool DocumentWindow::hasUnsavedChanges() const { return sourceEditor && sourceEditor->isModified(); }
+
+void DocumentWindow::markSaved()
+{
+    if (sourceEditor)
+        sourceEditor->setModified(false);
+}
+
+void DocumentWindow::markUnsaved()
+{
+    if (sourceEditor)
+        sourceEditor->setModified(true);
+}
+
+// Writing the snapshot back counts as a change even when it is the saved
+// text: the editor's text is set anew.
 void DocumentWindow::restore(const UndoSnapshot& step)
 {
-    Saver = false;
     sourceEditor->setUpdatesEnabled(false);
     if (!step.boxText.isNull()) {
         sourceEditor->setText(step.boxText.toString());

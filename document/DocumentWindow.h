@@ -2,7 +2,7 @@
 // The contract both document window classes (PreviewDocumentWindow with the preview pane,
 // PlainDocumentWindow without) expose to the rest of the program. Nothing keeps a pointer
 // to a document window: code reaches the document being worked on through
-// MainWindow::instance()->activeDocumentWindow() and uses these members by name.
+// DocumentsHost::instance()->activeDocumentWindow() and uses these members by name.
 #include "document/UndoHistory.h"
 #include "platform/TextFile.h"
 
@@ -24,7 +24,6 @@ public:
 
     // ---- public variables of the contract
     QString MyPath;           // PreviewDocumentWindow: path the preview tab strip wrote last
-    bool Saver = false;       // true while there are no unsaved changes
     bool Vertical = false;    // PreviewDocumentWindow: editor and preview side by side
     bool usingKeys = false;   // inside a typing run
     bool WordWrapper = false;
@@ -45,6 +44,15 @@ public:
     QWidget* completionPopup = nullptr;            // the completion popup
     QListWidget* tagsList = nullptr;
     QListWidget* attributesList = nullptr;
+
+    // Whether closing has to ask to save: the editor's text changed since the
+    // document was loaded or last saved.
+    bool hasUnsavedChanges() const;
+    // The file now holds the text: after a load or a save.
+    void markSaved();
+    // For the commands that count as a change even when they leave the text
+    // as it was: a typed key, an insertion, an edit command.
+    void markUnsaved();
 
     // True for the class with the preview pane.
     virtual bool hasPreviewPane() const = 0;

@@ -303,7 +303,7 @@ void EditorWindow::loadInitialState()
         sourceEditor->setFont(font);
         sourceEditor->setSelFontName(main->editorFontName());
     }
-    Saver = true;
+    markSaved();
 }
 
 void EditorWindow::onActivated()
@@ -495,7 +495,7 @@ bool EditorWindow::beforeUnload()
 {
     DocumentsHost* main = DocumentsHost::instance();
     const QString title = caption();
-    if (Saver || (sourceEditor->length() == 0 && isUntitled(title))) {
+    if (!hasUnsavedChanges() || (sourceEditor->length() == 0 && isUntitled(title))) {
         lowerCounter();
         return true;
     }
@@ -520,7 +520,7 @@ bool EditorWindow::beforeUnload()
         if (!saveAndClose(path))
             return false;
         if (!isUntitled(title))
-            Saver = true;
+            markSaved();
         lowerCounter();
         return true;
     }

@@ -159,7 +159,8 @@ void FindDialog::onReplaceAllClicked()
     form->usingKeys = false;
     form->ProcessUndo();
     form->ResetRedo();
-    form->Saver = false;
+    // Counts as a change even when nothing was found.
+    form->markUnsaved();
     form->hideCompletionPopup();
 
     const qsizetype caret = editor->SelStart();

@@ -381,6 +381,7 @@ void TextDocumentBox::onContentsChange(int position, int /*removed*/, int added)
 
 void TextDocumentBox::notifyTextChanged()
 {
+    m_modified = true;
     textModified();
     if (m_onTextChanged)
         m_onTextChanged();

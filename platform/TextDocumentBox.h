@@ -48,6 +48,10 @@ public:
     // (a revision of this box): length() when it is that text, -1 when that
     // is not known (many edits since, or not a revision of this box).
     qsizetype unchangedSince(quint64 revision) const;
+    // Whether the text changed since the last setModified(false): a load or
+    // a save clears it. Colour and other format changes never set it.
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
 
     qsizetype SelStart() const override;
     void setSelStart(qsizetype pos) override;
@@ -197,6 +201,7 @@ private:
     mutable qsizetype m_gap = 0;
     mutable qsizetype m_gapLength = 0;
     quint64 m_revision = 0;
+    bool m_modified = false;
     // The last edits: the revision each made and where it began.
     struct Edit {
         quint64 revision = 0;

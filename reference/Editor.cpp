@@ -432,7 +432,8 @@ int EditorKeyPress(DocumentWindow& window, int KeyAscii)
     const auto start = qsizetype(numbertext::leadingNumber(startField));
     form.KeyPass = int16_t(KeyAscii);
     const quint32 foreColor = colorSetting(prefs::ForeColor);
-    form.Saver = false;
+    // Every typed key counts as a change, one that types nothing too.
+    form.markUnsaved();
     const bool colouringOff = numbertext::boolFromText(read(prefs::OnOff));
     const bool autoTab = numbertext::leadingNumber(read(prefs::AutoTab)) == 1;
     const bool script = services.isScript();

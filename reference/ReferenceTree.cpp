@@ -2,7 +2,7 @@
 #include "reference/ReferenceTree.h"
 
 #include "platform/Paths.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsKeys.h"
 #include "platform/TreeView.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
@@ -105,8 +105,6 @@ const ScriptCategory VBScriptCategories[] = {
 // Custom entries beyond this are not read: node indices are 16-bit.
 constexpr int MaxCustomEntries = 32000;
 
-const QString PreferencesApp = QStringLiteral("Lorvane11");
-
 int addTop(TreeView& tree, const QString& text)
 {
     return tree.Nodes().Add(0, TreeRelationship::Last, QString(), text).Index();
@@ -136,23 +134,21 @@ QString dtdPath(const QString& programFolder, const QString& file)
 
 ReferenceSettings ReferenceSettings::read()
 {
+    using namespace settings;
     ReferenceSettings s;
-    const QString dtd = QStringLiteral("DTD");
-    s.xhtml = readSetting(PreferencesApp, dtd, QStringLiteral("XHTML"), QStringLiteral("0"));
-    s.smil = readSetting(PreferencesApp, dtd, QStringLiteral("Smil"), QStringLiteral("1"));
-    s.svg = readSetting(PreferencesApp, dtd, QStringLiteral("Svg"), QStringLiteral("0"));
-    s.open = readSetting(PreferencesApp, dtd, QStringLiteral("Open"), QStringLiteral("1"));
-    s.wml = readSetting(PreferencesApp, dtd, QStringLiteral("WML"), QStringLiteral("0"));
-    s.x3d = readSetting(PreferencesApp, dtd, QStringLiteral("X3D"), QStringLiteral("0"));
-    s.schema = readSetting(PreferencesApp, dtd, QStringLiteral("Schema"), QStringLiteral("0"));
-    s.serverLanguage = readSetting(PreferencesApp, QStringLiteral("Server"), QStringLiteral("Language"),
-                                  QStringLiteral("ASP"));
-    const QString custom = QStringLiteral("CustomTags");
-    s.customCount = readSetting(PreferencesApp, custom, QStringLiteral("Count"), QStringLiteral("-1"));
+    s.xhtml = settings::read(prefs::Xhtml);
+    s.smil = settings::read(prefs::Smil);
+    s.svg = settings::read(prefs::Svg);
+    s.open = settings::read(prefs::OpenEbook);
+    s.wml = settings::read(prefs::Wml);
+    s.x3d = settings::read(prefs::X3d);
+    s.schema = settings::read(prefs::Schema);
+    s.serverLanguage = settings::read(prefs::ServerLanguage);
+    s.customCount = readSetting(PreferencesApp, CustomTagsSection, QStringLiteral("Count"), QStringLiteral("-1"));
     bool ok = false;
     const int count = s.customCount.trimmed().toInt(&ok);
     for (int i = 0; ok && i < count && i < MaxCustomEntries; ++i)
-        s.customTags << readSetting(PreferencesApp, custom, QString::number(i), QStringLiteral("-1"));
+        s.customTags << readSetting(PreferencesApp, CustomTagsSection, QString::number(i), QStringLiteral("-1"));
     return s;
 }
 

@@ -37,7 +37,8 @@ QString MainWindow::insertMarkup(const QString& Stringer)
 
     form->ProcessUndo();
     form->ResetRedo();
-    form->Saver = false;
+    // An empty insertion counts as a change as well.
+    form->markUnsaved();
 
     // The inserted lines continue the caret line's indentation; the first
     // one continues the caret line itself.

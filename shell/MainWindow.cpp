@@ -74,9 +74,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     mainStatusBar = new StatusBar(this);
     setStatusBar(mainStatusBar);
 
-    documentCounterEdit = new QLineEdit(QStringLiteral("0"), this);
-    documentCounterEdit->hide();
-
     imageFileTypes = startup::builtInImageExtensions();
     RecentFiles = QStringList(settings::state::RecentFileCount, QString());
     for (int r = 0; r < 6; ++r)
@@ -94,8 +91,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connectFileCommands();
     connectEditCommands();
     connectImportCommands();
-    connect(documentCounterEdit, &QLineEdit::textChanged, this, &MainWindow::onDocumentCounterChanged);
-    onDocumentCounterChanged();
+    onOpenDocumentCountChanged();
 }
 
 MainWindow::~MainWindow()
@@ -257,9 +253,9 @@ void MainWindow::onOnlineReferenceTriggered(int Index)
         LoadPage(onlineReferenceActions[Index]->data().toString());
 }
 
-void MainWindow::onDocumentCounterChanged()
+void MainWindow::onOpenDocumentCountChanged()
 {
-    const bool enabled = documentCounterEdit->text() != QLatin1String("0");
+    const bool enabled = m_openDocumentCount != 0;
     editMenu->menuAction()->setEnabled(enabled);
     xhtmlMenu->menuAction()->setEnabled(enabled);
     printAction->setEnabled(enabled);

@@ -5,7 +5,10 @@
 // the controls other parts read. One instance per run: MainWindow::instance().
 //
 // The folders below shell/ reach it only through the seams it implements
-// (seams/), each caller through the one role it needs.
+// (seams/), each caller through the one role it needs. Its members are defined
+// in shell/, one MainWindow_*.cpp per job; the colour engine, the colour cache
+// and the completion logic they call are plain code in document/ and
+// reference/.
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -69,6 +72,8 @@ public:
     void activateDocument(DocumentWindow* form) override;
     qint64 openDocumentCount() const override;
     void lowerDocumentCount() override;
+    // The commands that need a document are enabled while the count is not 0.
+    void setOpenDocumentCount(qint64 count);
     void cancelClosing() override;
     QString editorFontSize() const override;
     QString editorFontName() const override;
@@ -116,7 +121,6 @@ public:
     // The status bar: panels 1..6, 2 size, 4 hints, 6 line.
     StatusBar* mainStatusBar = nullptr;
     QMdiArea* MDIArea = nullptr;          // the document windows' area
-    QLineEdit* documentCounterEdit = nullptr;  // hidden open-document counter, decimal text
     QStringList screenFontList;           // screen fonts
     QStringList imageFileTypes;           // image file extensions
     QStringList RecentFiles;              // four entries, 0 the newest, "" an empty slot
@@ -279,7 +283,7 @@ public:
     // Tools > "Visual &QV...": the visual editor on the active document,
     // modeless (shell/MainWindow_menus.cpp).
     void mnuVisualItem_Click();
-    void onDocumentCounterChanged();
+    void onOpenDocumentCountChanged();
 
     // ---- saving and printing (true when the document was written)
     bool onSaveTriggered();               // File > Save
@@ -437,6 +441,7 @@ private:
     void fillWindowList();
 
     double m_pushedPanelSize = -1;        // the dock size last asked of Qt, twips
+    qint64 m_openDocumentCount = 0;       // raised by each window opened, lowered as each closes
     bool m_applying = false;
 
     QStringList DocTypeList;

@@ -118,9 +118,6 @@ void MainWindow::insertAttribute(const QString& attrText)
     } else {
         editor->setSelText(plan.text);
         editor->setSelStart(plan.start + plan.text.size() - plan.caretBack);
-        // Written past the insertion service, the attribute must still count
-        // as a change, or closing the window would drop it unasked.
-        form->Saver = false;
     }
     form->completionPopup->hide();
 }

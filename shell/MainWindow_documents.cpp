@@ -91,7 +91,7 @@ bool MainWindow::openDocumentWindow(const QString& strPath, const QString& strPa
         }
         if (colours != OpenedColours::Unknown) {
             pushColorCache(strPath, colours);
-            form->Saver = true;
+            form->markSaved();
             form->setCaption(strPath);
             // Colouring what was just coloured under the same settings gives
             // the same colours; on a 5 MB page it cost a tenth of the open.
@@ -102,7 +102,7 @@ bool MainWindow::openDocumentWindow(const QString& strPath, const QString& strPa
             // a whole colouring under the present settings, and the copy is
             // cached as such: the next open needs no colouring.
             const platform::ColorRuns cachedRuns = form->sourceEditor->colorRuns();
-            form->Saver = true;
+            form->markSaved();
             form->setCaption(strPath);
             colourActiveDocument(true);
             const bool settled = !isScript() && form->sourceEditor->colorRuns() == cachedRuns;
@@ -112,7 +112,7 @@ bool MainWindow::openDocumentWindow(const QString& strPath, const QString& strPa
         ++NewNum;
         form->setCaption(form->caption() + QLatin1Char(' ') + QString::number(NewNum));
     }
-    documentCounterEdit->setText(QString::number(qint64(numbertext::leadingNumber(documentCounterEdit->text())) + 1));
+    setOpenDocumentCount(m_openDocumentCount + 1);
     form->setCounted(this);
     return true;
 }
@@ -133,7 +133,7 @@ void MainWindow::mnuOpenItem_Click()
 void MainWindow::onFileListDoubleClicked(const QString& name)
 {
     const QString path = platform::joinPath(fileList.Path, name);
-    const qint64 open = qint64(numbertext::leadingNumber(documentCounterEdit->text()));
+    const qint64 open = m_openDocumentCount;
     switch (DocumentRouting::websiteFile(name, open, imageFileTypes, DocTypeList)) {
     case DocumentRouting::Route::Image: {
         ImageDialog& dialog = ImageDialog::instance();

@@ -31,7 +31,8 @@ void beginCommandEdit(DocumentWindow& form)
     form.usingKeys = false;
     form.ProcessUndo();
     form.ResetRedo();
-    form.Saver = false;
+    // Also when there was nothing to cut or delete.
+    form.markUnsaved();
     form.hideCompletionPopup();
 }
 
@@ -65,7 +66,8 @@ void changeAllTagCase(MainWindow& main, const QString& moder)
     }
     editor->setSelStart(caret);
     main.recolour();
-    form->Saver = false;
+    // A text without tags to change counts as changed too.
+    form->markUnsaved();
 }
 
 } // namespace
@@ -229,7 +231,7 @@ void MainWindow::onContextMenuItemTriggered(int Index)
 
 void MainWindow::clrbutton_Click()
 {
-    if (documentCounterEdit->text() == QLatin1String("0"))
+    if (m_openDocumentCount == 0)
         return;
     DocumentWindow* form = activeDocumentWindow();
     if (!editorOf(form))

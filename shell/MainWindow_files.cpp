@@ -82,7 +82,7 @@ bool MainWindow::onSaveTriggered()
     // The colour cache is best effort: it never fails a save.
     PushColorCache(path);
     AddRecentFile(path);
-    doc->Saver = true;
+    doc->markSaved();
     return true;
 }
 
@@ -103,7 +103,7 @@ bool MainWindow::onSaveAsTriggered()
     platform::FileListBox::showWritten(path);
     PushColorCache(path);
     doc->setCaption(path);
-    doc->Saver = true;
+    doc->markSaved();
     AddRecentFile(path);
     return true;
 }

@@ -65,8 +65,6 @@ void MainWindow::onImportNewPageTriggered()
         return;
     form->sourceEditor->setText(Imports::importedPage(*body));
     recolour();
-    // Nothing of the import is on disk yet: closing must ask, or it is lost.
-    form->Saver = false;
 }
 
 void MainWindow::onImportAtCaretTriggered()
@@ -141,7 +139,5 @@ void MainWindow::onOpenFromInternetTriggered()
         // Colouring works on the active document; never colour another one.
         if (activeDocumentWindow() == form)
             recolour();
-        // Fetched text exists nowhere on disk: closing must ask.
-        form->Saver = false;
     });
 }

@@ -436,7 +436,7 @@ void MainWindow::picTools_MouseDown(int Index, int, int, double X, double Y)
     // Only a swatch of the colour bar picks a colour, and the colour is the
     // swatch's own: a click beside the swatches or on another toolbar used to
     // insert whatever the screen showed there. Every mouse button picks alike.
-    if (Index != 1 || documentCounterEdit->text() == QLatin1String("0"))
+    if (Index != 1 || m_openDocumentCount == 0)
         return;
     const auto swatch = ColorBar::swatchAt(X, Y);
     if (!swatch)
@@ -452,8 +452,6 @@ void MainWindow::picTools_MouseDown(int Index, int, int, double X, double Y)
     form->ResetRedo();
     form->hideCompletionPopup();
     form->sourceEditor->setSelText(*html);
-    // A direct write is a change like any other: the close prompt must ask.
-    form->Saver = false;
     form->sourceEditor->setFocus();
 }
 

@@ -29,7 +29,7 @@ void MainWindow::LoadPage(const QString& Controller)
         return;
 
     bool shown = false;
-    if (documentCounterEdit->text() == QLatin1String("0")) {
+    if (m_openDocumentCount == 0) {
         // The new window's pane opens the page as its first.
         shown = openDocumentWindow(QStringLiteral("New"), plan.page);
     } else if (auto* form = qobject_cast<PreviewDocumentWindow*>(activeDocumentWindow())) {

@@ -57,7 +57,7 @@ bool hasUnsavedWork(const QMdiArea& area)
             continue;
         const auto* doc = qobject_cast<DocumentWindow*>(sub->widget());
         const bool emptyUntitled = doc->sourceEditor->length() == 0 && doc->caption().left(3) == QLatin1String("New");
-        if (!doc->Saver && !emptyUntitled)
+        if (doc->hasUnsavedChanges() && !emptyUntitled)
             return true;
     }
     return false;
@@ -127,7 +127,7 @@ void MainWindow::setProgramEnd(std::function<void()> end) { programEnd() = std::
 
 void MainWindow::onCloseTriggered()
 {
-    if (documentCounterEdit->text() == QLatin1String("0"))
+    if (m_openDocumentCount == 0)
         return;
     if (QMdiSubWindow* sub = nextToClose(*MDIArea, {}))
         sub->close();

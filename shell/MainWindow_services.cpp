@@ -32,9 +32,17 @@ void MainWindow::activateDocument(DocumentWindow* form)
         MDIArea->setActiveSubWindow(sub);
 }
 
-qint64 MainWindow::openDocumentCount() const { return documentCounterEdit ? qint64(numbertext::leadingNumber(documentCounterEdit->text())) : 0; }
+qint64 MainWindow::openDocumentCount() const { return m_openDocumentCount; }
 
-void MainWindow::lowerDocumentCount() { documentCounterEdit->setText(QString::number(qint64(numbertext::leadingNumber(documentCounterEdit->text())) - 1)); }
+void MainWindow::lowerDocumentCount() { setOpenDocumentCount(m_openDocumentCount - 1); }
+
+void MainWindow::setOpenDocumentCount(qint64 count)
+{
+    if (count == m_openDocumentCount)
+        return;
+    m_openDocumentCount = count;
+    onOpenDocumentCountChanged();
+}
 
 void MainWindow::cancelClosing() { Canceler = true; }
 

@@ -52,7 +52,7 @@ void MainWindow::AddTags()
 
 void MainWindow::TreeView1_DblClick()
 {
-    if (!TreeView1 || !documentCounterEdit || documentCounterEdit->text() == QLatin1String("0"))
+    if (!TreeView1 || m_openDocumentCount == 0)
         return;
     platform::TreeNode node = TreeView1->SelectedItem();
     const reference::DblClickPlan plan = reference::planDblClick(*TreeView1, node.Index());

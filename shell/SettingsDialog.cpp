@@ -224,7 +224,7 @@ void SettingsDialog::apply(MainWindow* main, const SettingsValues& v)
     // The custom bar shows a changed caption now, not at the next start.
     main->showTabStrip2Captions();
 
-    if (main->hasPreviewPane && main->documentCounterEdit->text() != QLatin1String("0"))
+    if (main->hasPreviewPane && main->openDocumentCount() != 0)
         if (auto* form = qobject_cast<PreviewDocumentWindow*>(main->activeDocumentWindow()))
             form->previewDelayTimer->setInterval(main->RefreshRate * 1000);
 

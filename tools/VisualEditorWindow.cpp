@@ -461,7 +461,6 @@ void VisualEditorWindow::takeBackPage()
         showMessage(QStringLiteral("Cannot load the edited page"));
         return;
     }
-    form->Saver = false;
     if (host->activeDocumentWindow() == form)
         insertion->recolour();
 }

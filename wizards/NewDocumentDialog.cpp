@@ -180,10 +180,6 @@ void NewDocumentDialog::startItem(Item item)
     case Item::FrameBuilder: {
         platform::RichEditor* editor = host->activeDocumentWindow()->sourceEditor;
         editor->setText(frameset);
-        // Written straight into the editor, so nothing else marks it: a
-        // close after a cancelled builder must still ask before the
-        // skeleton is thrown away.
-        host->activeDocumentWindow()->Saver = false;
         insertion->recolour();
         // The frameset the builder writes goes onto the middle empty line
         // between the head and the body.

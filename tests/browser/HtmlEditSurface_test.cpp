@@ -189,7 +189,7 @@ TEST(VisualEditEngine, YesTakesTheEditedPageBackIntoTheDocument)
     ASSERT_TRUE(QTest::qWaitFor([&] { return e.w.isNull(); }, kWaitMs));
     const QString text = e.form->sourceEditor->Text();
     EXPECT_TRUE(text.contains("<p id=\"p\"><b>all bold \u00E9</b></p>")) << text.toStdString();
-    EXPECT_FALSE(e.form->Saver);
+    EXPECT_TRUE(e.form->hasUnsavedChanges());
 }
 
 // Nothing edited: Yes leaves the source as the user wrote it, though the
@@ -203,13 +203,13 @@ TEST(VisualEditEngine, YesWithNothingEditedLeavesTheSourceAlone)
         "<HTML><BODY><P ID=p>&euro; &copy; caf&shy;e &#9731;\r\n<TABLE><TR><TD>a</TABLE>"
         "<PRE>\r\nx</PRE></BODY></HTML>");
     ASSERT_NO_FATAL_FAILURE(e.open(page));
-    e.form->Saver = true;
+    e.form->markSaved();
 
     dialogs.answers = {platform::Answer::Yes};
     e.w->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return e.w.isNull(); }, kWaitMs));
     EXPECT_EQ(e.form->sourceEditor->Text(), page);
-    EXPECT_TRUE(e.form->Saver);
+    EXPECT_FALSE(e.form->hasUnsavedChanges());
     e.main->onUndoTriggered();
     EXPECT_EQ(e.form->sourceEditor->Text(), page);
 }

@@ -27,7 +27,7 @@ TEST(FormBuilderDialog, ToolsEntryInsertsTheFrameAndGivesTheMainWindowBack)
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("a<!-- Begin Form -->\r\n<form id=\"f1\" method=\"PUT\" target=\"_self\">"
                                        "\r\n\r\n\r\n</form>\r\n<!-- Form End -->"));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
     EXPECT_TRUE(s.w->isEnabled());
 }
 
@@ -72,7 +72,7 @@ TEST(FormBuilderDialog, CancelAndTheNextOpeningStartEmpty)
     s.w->onFormsMenuItemTriggered(0);
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
     EXPECT_TRUE(s.w->isEnabled());
 
     s.onShow<FormBuilderDialog>([](FormBuilderDialog& d) { EXPECT_EQ(d.nameEdit->text(), QString()); });

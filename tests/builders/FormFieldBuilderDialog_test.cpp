@@ -208,6 +208,6 @@ TEST(FormFieldBuilderDialog, CancelInsertsNothingAndPaletteOpensIt)
     s.w->onFormsMenuItemTriggered(2);
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
     EXPECT_TRUE(s.w->isEnabled());
 }

@@ -56,7 +56,7 @@ TEST(ListBuilderDialog, FreshBuilderFromTheToolsMenu)
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("x") + list(QStringLiteral("<ol start=\"1\" type=\"1\">"),
                                                    {QStringLiteral("<li>Apples</li>")}, QStringLiteral("</ol>")));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(ListBuilderDialog, NumberingAndTypes)
@@ -224,7 +224,7 @@ TEST(ListBuilderDialog, CancelInsertsNothingAndEachOpeningStartsAfresh)
     });
     ListBuilderDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 
     int opened = 0;
     s.onShow<ListBuilderDialog>([&](ListBuilderDialog& d) {

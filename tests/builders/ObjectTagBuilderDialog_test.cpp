@@ -135,7 +135,7 @@ TEST(ObjectTagBuilderDialog, InsertsIntoTheDocumentActiveAtThatMoment)
     b.onControlsListDoubleClicked();
     EXPECT_TRUE(s.text().contains(QStringLiteral("ID=\"beta Viewer\"")));
     EXPECT_EQ(first->sourceEditor->Text(), QString());
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(ObjectTagBuilderDialog, WithNoDocumentOpenCopyKeepsTheBuilder)

@@ -118,6 +118,6 @@ TEST(ReturnInEditBoxes, BuilderStaysOpenAndDocumentUnchanged)
         s.document(QStringLiteral("<p>kept</p>"));
         EXPECT_TRUE(c.run()) << c.name;
         EXPECT_EQ(s.text().toStdString(), "<p>kept</p>") << c.name;
-        EXPECT_TRUE(s.w->activeDocumentWindow()->Saver) << c.name;
+        EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges()) << c.name;
     }
 }

@@ -114,7 +114,7 @@ TEST(StyleSheetEditorDialog, FullSheetFromTheBoxesInCatalogueOrder)
     EXPECT_EQ(s.text(), QStringLiteral("<head>\r\n<style type=\"text/css\">\r\n<!--\r\n/* <![CDATA[ */\r\n\r\n"
                                        "body {\r\n font-size: 12pt;\r\n color: RED;\r\n}\r\n\r\n"
                                        "/* ]]> */\r\n-->\r\n</style>\r\n</head>"));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
     EXPECT_EQ(StyleSheetEditorDialog::StyleTable().row(0), QStringList(StyleCatalogue::PropertyCount))
         << "OK empties the table";
 }
@@ -182,7 +182,7 @@ TEST(StyleSheetEditorDialog, ValuesOutliveAClosedWindowUntilOkOrCancel)
     });
     s.tools("Style Sheet...");
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 
     s.onShow<StyleSheetEditorDialog>(
         [](StyleSheetEditorDialog& d) { EXPECT_EQ(box(d, Color), QString()) << "Cancel emptied the table"; });
@@ -226,7 +226,7 @@ TEST(StyleSheetEditorDialog, InlineWrapsTheSelectionOrClosesAnEmptyElement)
         });
         s.tools("Inline Style Sheet...");
         EXPECT_EQ(s.text(), QString::fromUtf8(c.expect)) << c.element;
-        EXPECT_FALSE(s.w->activeDocumentWindow()->Saver) << c.element;
+        EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges()) << c.element;
     }
     // The boxes are read directly: the kept table has no part in it.
     EXPECT_EQ(StyleSheetEditorDialog::StyleTable().value(0, Color), QString());
@@ -240,7 +240,7 @@ TEST(StyleSheetEditorDialog, InTagWritesAtTheCaretAsOneUndoableChange)
     s.onShow<StyleSheetEditorDialog>([](StyleSheetEditorDialog& d) { d.onOkClicked(); });
     s.tools("In-tag Style...");
     EXPECT_EQ(s.text(), QStringLiteral("<p style=\"\">x</p>"));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 
     s.w->activeDocumentWindow()->HandleUndo();
     EXPECT_EQ(s.text(), QStringLiteral("<p>x</p>"));

@@ -97,7 +97,7 @@ TEST(CommandLanguage, RunInsertsAtTheCaretOfTheActiveDocument)
     CommandLanguage::RunCommandLine(line);
     EXPECT_EQ(line, QStringLiteral("ol 2"));
     EXPECT_EQ(s.text(), QStringLiteral("a<ol>\r\n\t<li></li>\r\n\t<li></li>\r\n</ol>b"));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(CommandLanguage, ANonCommandStillRemovesTheSelectionAsOneUndoStep)
@@ -107,7 +107,7 @@ TEST(CommandLanguage, ANonCommandStillRemovesTheSelectionAsOneUndoStep)
     QString line = QStringLiteral("Table 2 2");
     CommandLanguage::RunCommandLine(line);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
     s.w->onUndoTriggered();
     EXPECT_EQ(s.text(), QStringLiteral("keep this"));
 }
@@ -129,7 +129,7 @@ TEST(CommandLanguage, PromptAsksAndACancelChangesNothing)
     EXPECT_EQ(script.shown[0].text, QStringLiteral("Enter an QVSL Command"));
     EXPECT_EQ(script.shown[0].title, QStringLiteral("Lorvane Scripting Language"));
     EXPECT_EQ(s.text(), QStringLiteral("keep this"));
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 
     script.inputs << QStringLiteral("script v");
     s.w->mnuQVSL_Click();

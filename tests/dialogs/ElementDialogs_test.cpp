@@ -45,7 +45,7 @@ TEST(FontDialog, WrapsTheSelectionFromTheToolsMenu)
     ASSERT_TRUE(s.shown);
     EXPECT_EQ(faces, (QStringList{"Alpha", "Beta"}));
     EXPECT_EQ(s.text(), QStringLiteral("say <font face=\"Beta\" size=\"3\" color=\"RED\">Hi</font> there"));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(FontDialog, ChooseStartsFromTheLastColourAndCancelKeepsTheBox)

@@ -125,5 +125,5 @@ TEST(ImageDialog, CancelledColourAndCancelButton)
     ImageDialog::showModalAndUnload();
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }

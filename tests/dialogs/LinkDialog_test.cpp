@@ -28,7 +28,7 @@ TEST(LinkDialog, ToolsEntryTurnsTheSelectionIntoALink)
 
     EXPECT_EQ(captions, QStringList(4, QStringLiteral("Home")));
     EXPECT_EQ(s.text(), QStringLiteral("go <a href=\"index.htm\">Home</a> now"));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
     EXPECT_TRUE(s.w->isEnabled());
 
     // Closed means gone: the next opening starts from empty boxes.
@@ -110,6 +110,6 @@ TEST(LinkDialog, CancelInsertsNothingAndGivesTheMainWindowBack)
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
     EXPECT_EQ(s.editor().SelText(), QStringLiteral("keep"));
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
     EXPECT_TRUE(s.w->isEnabled());
 }

@@ -68,7 +68,7 @@ TEST(SearchEngineDialog, OkWithoutAChoiceInsertsNothingButTakesAnUndoStep)
     s.w->onFormsMenuItemTriggered(3);
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("one "));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
     s.w->activeDocumentWindow()->HandleUndo();
     EXPECT_EQ(s.text(), QStringLiteral("one two"));
 }
@@ -83,5 +83,5 @@ TEST(SearchEngineDialog, CancelLeavesTheDocumentAlone)
     });
     SearchEngineDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("one two"));
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }

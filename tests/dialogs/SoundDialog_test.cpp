@@ -103,5 +103,5 @@ TEST(SoundDialog, CancelInsertsNothing)
     SoundDialog::showModalAndUnload();
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }

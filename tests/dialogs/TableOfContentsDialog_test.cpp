@@ -61,7 +61,7 @@ TEST(TableOfContentsDialog, PairsStayTogetherThroughAddSelectAndRemove)
                                                  "<li><a href=\"1.htm\">One</a></li>\r\n"
                                                  "<li><a href=\"3.htm\">Three</a></li>\r\n</ul>")));
     EXPECT_TRUE(s.text().endsWith(QStringLiteral("</html>")));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(TableOfContentsDialog, CancelInsertsNothingAndNothingCarriesOver)
@@ -74,7 +74,7 @@ TEST(TableOfContentsDialog, CancelInsertsNothingAndNothingCarriesOver)
     });
     TableOfContentsDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QString());
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 
     s.onShow<TableOfContentsDialog>([](TableOfContentsDialog& d) {
         EXPECT_EQ(d.titlesList->count(), 0);

@@ -44,7 +44,7 @@ TEST_F(ColorCoding, ColouringAgainChangesNothingAndIsNoTextChangeNorUndoStep)
     const QString text = ed().Text();
     form->HandleUndo();
     EXPECT_EQ(ed().Text(), text);
-    EXPECT_TRUE(form->Saver);
+    EXPECT_FALSE(form->hasUnsavedChanges());
 }
 
 TEST_F(ColorCoding, PartialModeColoursOnlyInsideItsRangeAndResetsIt)

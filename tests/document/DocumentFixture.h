@@ -65,7 +65,7 @@ protected:
         form->ResetRedo();
         ed().setDefaultFormat(QStringLiteral("Courier New"), 10, 0, 0xFFFFFF);
         ed().setText(text);
-        form->Saver = true;
+        form->markSaved();
         QApplication::processEvents();
         return *form;
     }

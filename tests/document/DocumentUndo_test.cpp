@@ -22,7 +22,7 @@ TEST_F(DocumentUndo, NothingToUndoOrRedoRightAfterOpening)
     form->HandleUndo();
     form->HandleRedo();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>start</p>"));
-    EXPECT_TRUE(form->Saver);
+    EXPECT_FALSE(form->hasUnsavedChanges());
 }
 
 TEST_F(DocumentUndo, UndoAndRedoRestoreTextColoursAndCaret)
@@ -39,13 +39,13 @@ TEST_F(DocumentUndo, UndoAndRedoRestoreTextColoursAndCaret)
     EXPECT_EQ(ed().Text(), QStringLiteral("<table>\r\n<td>a</td>\r\n</table>"));
     EXPECT_EQ(ed().colorRuns(), colours);
     EXPECT_EQ(ed().SelStart(), 9);
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
 
-    form->Saver = true;
+    form->markSaved();
     form->HandleRedo();
     EXPECT_EQ(ed().Text(), QStringLiteral("plain"));
     EXPECT_EQ(ed().SelStart(), 2);
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
 }
 
 TEST_F(DocumentUndo, FortyStepsUndoneAndRedoneEndOnTheNewestText)

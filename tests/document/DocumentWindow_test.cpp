@@ -68,7 +68,7 @@ TEST(DocumentWindow, LoadReadsTheLayoutSettings)
         EXPECT_EQ(m.w->mnuWrapItem->isChecked(), c.wraps) << c.wordWrap;
         EXPECT_EQ(form->Vertical, c.sideBySide) << c.vertical;
         EXPECT_FLOAT_EQ(form->Percentage, c.share) << c.percent;
-        EXPECT_TRUE(form->Saver);
+        EXPECT_FALSE(form->hasUnsavedChanges());
         EXPECT_FALSE(form->completionPopup->isVisible());
         EXPECT_EQ(form->completionPopup->x(), platform::twipsToPixels(2000));
         EXPECT_TRUE(form->firstPageTimer->isActive());

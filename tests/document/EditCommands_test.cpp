@@ -16,7 +16,7 @@ protected:
     TestDocumentWindow& openCounted(const QString& text)
     {
         TestDocumentWindow& w = open(text);
-        main->documentCounterEdit->setText(QStringLiteral("1"));
+        main->setOpenDocumentCount(1);
         return w;
     }
 
@@ -148,7 +148,7 @@ TEST_F(EditCommandsCase, BothCaseCommandsKeepCaretServerCodeAndScriptsAndLeaveOn
         (c.upper ? main->upperCaseTagsAction : main->lowerCaseTagsAction)->trigger();
         EXPECT_EQ(ed().Text(), c.expected);
         EXPECT_EQ(ed().SelStart(), 14);
-        EXPECT_FALSE(form->Saver);
+        EXPECT_TRUE(form->hasUnsavedChanges());
         EXPECT_EQ(colorAt(c.expected.indexOf(QLatin1String("Response"))), main->typing.colors.serverScripts);
         form->HandleUndo();
         EXPECT_EQ(ed().Text(), text);
@@ -161,7 +161,7 @@ TEST_F(EditCommandsCase, AnUnchangedTextStillAsksToBeSaved)
     openCounted(QStringLiteral("<P>A</P>"));
     main->onUpperCaseTagsTriggered();
     EXPECT_EQ(ed().Text(), QStringLiteral("<P>A</P>"));
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
 }
 
 TEST_F(EditCommandsClipboard, CutThenPasteRestoresTheTextAndColoursIt)
@@ -172,7 +172,7 @@ TEST_F(EditCommandsClipboard, CutThenPasteRestoresTheTextAndColoursIt)
     main->cutAction->trigger();
     EXPECT_EQ(ed().Text(), QStringLiteral("<b>two</b>"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("<p>one</p>\n"));
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
 
     main->pasteAction->trigger();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>one</p>\r\n<b>two</b>"));
@@ -193,7 +193,7 @@ TEST_F(EditCommandsClipboard, CopyLeavesTheDocumentAlone)
     main->mnuCopyItem_Click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("def"));
     EXPECT_EQ(ed().Text(), QStringLiteral("abc def"));
-    EXPECT_TRUE(form->Saver);
+    EXPECT_FALSE(form->hasUnsavedChanges());
 }
 
 TEST_F(EditCommandsClipboard, PasteOfAnEmptyClipboardDeletesTheSelectionAsAStep)
@@ -203,7 +203,7 @@ TEST_F(EditCommandsClipboard, PasteOfAnEmptyClipboardDeletesTheSelectionAsAStep)
     ed().select(3, 4);
     main->mnuItemPaste_Click();
     EXPECT_EQ(ed().Text(), QStringLiteral("abc"));
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
     form->HandleUndo();
     EXPECT_EQ(ed().Text(), QStringLiteral("abc def"));
 }
@@ -216,7 +216,7 @@ TEST_F(EditCommandsClipboard, BothDeletesAreUndoableAndMarkTheDocumentChanged)
         ed().select(4, 5);
         (fromPopup ? main->contextMenuActions[6] : main->deleteAction)->trigger();
         EXPECT_EQ(ed().Text(), QStringLiteral("keep"));
-        EXPECT_FALSE(form->Saver);
+        EXPECT_TRUE(form->hasUnsavedChanges());
         form->HandleUndo();
         EXPECT_EQ(ed().Text(), QStringLiteral("keep this"));
         main.reset();
@@ -257,7 +257,7 @@ TEST_F(EditCommandsMenus, XhtmlItemsWrapOrReplaceTheSelection)
         ASSERT_NE(action, nullptr);
         action->trigger();
         EXPECT_EQ(ed().Text(), QString::fromUtf8(c.expected));
-        EXPECT_FALSE(form->Saver);
+        EXPECT_TRUE(form->hasUnsavedChanges());
         main.reset();
     }
 }
@@ -316,7 +316,7 @@ TEST_F(EditCommandsMenus, EditAndXhtmlMenusFollowTheOpenDocumentCounter)
     openCounted(QStringLiteral("x"));
     EXPECT_TRUE(main->editMenu->menuAction()->isEnabled());
     EXPECT_TRUE(main->xhtmlMenu->menuAction()->isEnabled());
-    main->documentCounterEdit->setText(QStringLiteral("0"));
+    main->setOpenDocumentCount(0);
     EXPECT_FALSE(main->editMenu->menuAction()->isEnabled());
     EXPECT_FALSE(main->xhtmlMenu->menuAction()->isEnabled());
 }
@@ -328,7 +328,7 @@ TEST_F(EditCommandsColorTab, AChosenColourIsInsertedAsAnUndoableChange)
     boxes.colors = {std::optional<quint32>(0x0F00FF)};
     main->clrbutton_Click();
     EXPECT_EQ(ed().Text(), QStringLiteral("<font color=\"#FF000F\">"));
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
     form->HandleUndo();
     EXPECT_EQ(ed().Text(), QStringLiteral("<font color=\"\">"));
 }
@@ -339,9 +339,9 @@ TEST_F(EditCommandsColorTab, CancelOrNoDocumentInsertsNothing)
     boxes.colors = {std::nullopt};
     main->clrbutton_Click();
     EXPECT_EQ(ed().Text(), QStringLiteral("text"));
-    EXPECT_TRUE(form->Saver);
+    EXPECT_FALSE(form->hasUnsavedChanges());
 
-    main->documentCounterEdit->setText(QStringLiteral("0"));
+    main->setOpenDocumentCount(0);
     boxes.colors = {std::optional<quint32>(0)};
     main->clrbutton_Click();
     EXPECT_EQ(ed().Text(), QStringLiteral("text"));

@@ -14,7 +14,7 @@ protected:
     FindDialog& openWithDialog(const QString& text)
     {
         open(text);
-        main->documentCounterEdit->setText(QStringLiteral("1"));
+        main->setOpenDocumentCount(1);
         FindDialog::showFind();
         return FindDialog::instance();
     }
@@ -129,7 +129,7 @@ TEST_F(SearchDialog, ReplaceOverwritesOnlyAMatch)
         dialog().onReplaceClicked();
         EXPECT_EQ(ed().Text(), c.expected);
         EXPECT_EQ(boxes.messages(), c.messages);
-        EXPECT_EQ(form->Saver, c.expected == text);
+        EXPECT_EQ(form->hasUnsavedChanges(), c.expected != text);
         main.reset();
     }
 }
@@ -173,7 +173,7 @@ TEST_F(SearchDialog, ReplaceAllInTheSelectionOrTheWholeDocumentIsOneStep)
         dialog().onReplaceAllClicked();
         EXPECT_EQ(ed().Text(), c.expected);
         EXPECT_EQ(ed().SelStart(), c.selStart);
-        EXPECT_FALSE(form->Saver);
+        EXPECT_TRUE(form->hasUnsavedChanges());
         // Recoloured: the new tags carry the tag colour.
         EXPECT_EQ(colorAt(c.expected.indexOf(QLatin1String("span"))), main->typing.colors.otherTags);
         form->HandleUndo();
@@ -189,7 +189,7 @@ TEST_F(SearchDialog, ReplaceAllWithAnEmptySearchTextStillTakesItsStep)
     dialog().replacementEdit->setText(QStringLiteral("x"));
     dialog().onReplaceAllClicked();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>a</p>"));
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
     ed().setText(QStringLiteral("changed"));
     form->HandleUndo();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>a</p>"));
@@ -198,7 +198,7 @@ TEST_F(SearchDialog, ReplaceAllWithAnEmptySearchTextStillTakesItsStep)
 TEST_F(SearchDialog, WithNoDocumentOpenEachButtonOnlySaysSo)
 {
     openWithDialog(QStringLiteral("cat"));
-    main->documentCounterEdit->setText(QStringLiteral("0"));
+    main->setOpenDocumentCount(0);
     search(QStringLiteral("cat"));
     dialog().replacementEdit->setText(QStringLiteral("dog"));
     dialog().onFindNextClicked();
@@ -208,5 +208,5 @@ TEST_F(SearchDialog, WithNoDocumentOpenEachButtonOnlySaysSo)
                                              QStringLiteral("No Documents Open")}));
     EXPECT_EQ(ed().Text(), QStringLiteral("cat"));
     EXPECT_EQ(ed().SelLength(), 0);
-    EXPECT_TRUE(form->Saver);
+    EXPECT_FALSE(form->hasUnsavedChanges());
 }

@@ -14,7 +14,7 @@ TEST_F(InsertionService, AnInsertionIsOneUndoStepAndEmptiesRedo)
     ed().setSelStart(4);
     main->insertMarkup(QStringLiteral("XY"));
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>aXYb</p>"));
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
     EXPECT_FALSE(form->usingKeys);
     EXPECT_EQ(form->TagType, QString());
     // The insertion leaves no range behind: the next colouring is whole.
@@ -35,7 +35,7 @@ TEST_F(InsertionService, AnEmptyInsertionStillTakesItsStepAndDeletesTheSelection
     ed().select(3, 3);
     main->insertMarkup(QString());
     EXPECT_EQ(ed().Text(), QStringLiteral("<p></p>"));
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
     form->HandleUndo();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>abc</p>"));
 }

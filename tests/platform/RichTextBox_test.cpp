@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace platform;
@@ -294,6 +295,38 @@ TYPED_TEST(RichTextBoxTest, ColorRunsRoundTripAndFormatChangesAreNoTextChanges)
     EXPECT_EQ(changes, 0);
     b.setSelText("y");
     EXPECT_EQ(changes, 1);
+}
+
+// What a load or a save clears is set again by a change of the text alone:
+// colouring a saved page, or changing its look, leaves it saved.
+TYPED_TEST(RichTextBoxTest, OnlyTextChangesMarkTheBoxModified)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TextDocumentBox&)> change;
+        bool modifies;
+    };
+    const Case cases[] = {
+        {"colour runs", [](TextDocumentBox& b) { b.applyColorRuns({{0, 3, Blue, true}, {3, 4, Red, false}}); }, false},
+        {"kept colours", [](TextDocumentBox& b) { b.restoreColors(TextDocumentBox::colorsFor(b.Text(), {{0, 3, Green, true}}, 0)); }, false},
+        {"selection colour and weight", [](TextDocumentBox& b) { b.select(1, 3); b.setSelColor(Green); b.setSelBold(true); }, false},
+        {"italic, underline, strike", [](TextDocumentBox& b) { b.select(0, 4); b.setSelItalic(true); b.setSelUnderline(true); b.setSelStrike(true); }, false},
+        {"font name and size", [](TextDocumentBox& b) { b.select(0, 7); b.setSelFontName("Arial"); b.setSelFontSize(14); }, false},
+        {"alignment and bullet", [](TextDocumentBox& b) { b.select(0, 2); b.setSelAlignment(Alignment::Center); b.setSelBullet(true); }, false},
+        {"default format", [](TextDocumentBox& b) { b.setDefaultFormat("Arial", 12, Red, 0xFFFFFF); }, false},
+        {"caret and selection", [](TextDocumentBox& b) { b.setSelStart(3); b.select(2, 5); }, false},
+        {"typed character", [](TextDocumentBox& b) { b.setSelStart(3); b.setSelText("y"); }, true},
+        {"deleted selection", [](TextDocumentBox& b) { b.select(0, 3); b.setSelText(QString()); }, true},
+        {"same text again", [](TextDocumentBox& b) { b.setText(b.Text()); }, true},
+        {"edit behind the box", [](TextDocumentBox& b) { replaceEitherWay(b, 2, 1, "q", false); }, true},
+    };
+    for (const Case& c : cases) {
+        auto& b = this->b();
+        b.setText("<p>x</p>\r\n<b>");
+        b.setModified(false);
+        c.change(b);
+        EXPECT_EQ(b.isModified(), c.modifies) << c.name;
+    }
 }
 
 // Random runs with gaps over many lines, checked character by character. A

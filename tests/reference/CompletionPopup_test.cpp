@@ -298,12 +298,12 @@ TEST_F(CompletionPopupWindow, AcceptingTagListEntries)
         form->tagsList->show();
         form->attributesList->hide();
         choose(form->tagsList, QString::fromUtf8(c.entry));
-        form->Saver = true;
+        form->markSaved();
         form->onTagsListDoubleClicked();
         EXPECT_EQ(marked(), QString::fromUtf8(c.after)) << c.what;
         EXPECT_FALSE(popupShown()) << c.what;
         // through the insertion service: an unsaved change with its undo step
-        EXPECT_FALSE(form->Saver) << c.what;
+        EXPECT_TRUE(form->hasUnsavedChanges()) << c.what;
         form->HandleUndo();
         EXPECT_EQ(form->sourceEditor->Text(), QString(QString::fromUtf8(c.before)).remove(u'|')) << c.what;
     }
@@ -333,14 +333,14 @@ TEST_F(CompletionPopupWindow, AcceptingAttributes)
         show(1);
         ASSERT_TRUE(attributesShown()) << c.what;
         choose(form->attributesList, QString::fromUtf8(c.entry));
-        form->Saver = true;
+        form->markSaved();
         form->usingKeys = true;
         form->onAttributesListDoubleClicked();
         EXPECT_EQ(marked(), QString::fromUtf8(c.after)) << c.what;
         EXPECT_FALSE(popupShown()) << c.what;
         EXPECT_FALSE(form->usingKeys) << c.what;
         // written straight into the editor, yet a change all the same
-        EXPECT_FALSE(form->Saver) << c.what;
+        EXPECT_TRUE(form->hasUnsavedChanges()) << c.what;
     }
 }
 

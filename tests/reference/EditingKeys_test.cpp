@@ -4,12 +4,14 @@
 // under X11 it covers the Linux ones (Ctrl+K, Ctrl+D, Ctrl+U ...), which the
 // offscreen platform does not have; CTest runs it under both.
 #include "tests/reference/KeystrokeFixture.h"
+#include "platform/Dialogs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMetaEnum>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -86,10 +88,47 @@ TEST_F(EditingKeys, EachKeyIsOneUndoStepOrNothing)
                 key(Qt::Key_R, Qt::ControlModifier);
                 EXPECT_EQ(ed().Text(), after);
 
-                form->Saver = true;
+                form->markSaved();
                 main->MDIArea->closeActiveSubWindow();
                 QApplication::processEvents();
             }
+        }
+    }
+}
+
+// A key that changes the text leaves the document to be saved, also when it
+// types no character (Delete, a word's deletion, Shift+Insert): closing the
+// window asks before the change is lost.
+TEST_F(EditingKeys, ClosingAfterAnyKeyThatChangedTheTextAsksToSave)
+{
+    const QString text = QStringLiteral("<p>one two</p>\r\nthree four\r\n five");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString page = testsupport::writeFile(dir.filePath(QStringLiteral("page.htm")), text.toUtf8());
+    QGuiApplication::clipboard()->setText(QStringLiteral("CLIP"));
+    for (const KeyRow& row : editingKeys()) {
+        for (const bool selection : {false, true}) {
+            SCOPED_TRACE(row.name + (selection ? ", over a selection" : ", at the caret"));
+            ASSERT_TRUE(main->openDocumentWindow(page));
+            form = qobject_cast<EditorWindow*>(main->activeDocumentWindow());
+            ASSERT_NE(form, nullptr);
+            form->sourceEditor->setFocus();
+            ed().setSelStart(8);
+            if (selection)
+                ed().select(7, 12);
+
+            key(row.key, row.modifiers);
+            const QString after = ed().Text();
+
+            platform::ScriptedDialogs dialogs;
+            dialogs.answers << platform::Answer::No;
+            main->MDIArea->closeActiveSubWindow();
+            QApplication::processEvents();
+            if (after != text) {
+                ASSERT_EQ(dialogs.shown.size(), 1) << "after the key: " << after.toStdString();
+                EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Do you want to save your document"));
+            }
+            EXPECT_EQ(main->MDIArea->subWindowList().size(), 1);
         }
     }
 }

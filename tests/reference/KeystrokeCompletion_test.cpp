@@ -106,7 +106,7 @@ TEST_F(KeystrokeCompletion, CompletedTagsAreColouredAsTags)
     EXPECT_EQ(colorAt(7), main->typing.colors.otherTags);
     EXPECT_EQ(colorAt(8), main->typing.colors.otherTags);
     EXPECT_EQ(colorAt(11), main->typing.colors.otherTags);
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
 
     // Text typed after the tag is plain again.
     load(ed().Text(), 8);

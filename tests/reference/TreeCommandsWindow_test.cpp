@@ -137,10 +137,10 @@ TEST_F(TreeCommandsWindow, DoubleClickInsertsEachKindAtTheCaret)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         put(QStringLiteral("abcd"), 2);
-        form->Saver = true;
+        form->markSaved();
         doubleClick(node(row.path));
         EXPECT_EQ(marked(), row.expected);
-        EXPECT_FALSE(form->Saver);
+        EXPECT_TRUE(form->hasUnsavedChanges());
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(TreeCommandsWindow, DoubleClickBesideANodeInsertsNothing)
 
 TEST_F(TreeCommandsWindow, DoubleClickWithoutADocumentDoesNothing)
 {
-    ASSERT_EQ(main->documentCounterEdit->text(), QStringLiteral("0"));
+    ASSERT_EQ(main->openDocumentCount(), 0);
     const TreeNode p = node({"XHTML1 Transitional", "p"});
     doubleClick(p);
     EXPECT_FALSE(p.Expanded());

@@ -27,7 +27,7 @@ std::unique_ptr<MainWindow> mainWindowWithText(const QString& text)
     w->loadInitialState();
     DocumentWindow* form = w->activeDocumentWindow();
     form->sourceEditor->setText(text);
-    form->Saver = true;
+    form->markSaved();
     return w;
 }
 
@@ -73,7 +73,7 @@ TEST(ColorBar, SwatchClickReplacesTheSelectionWithAnUndoStep)
     w->picTools_MouseDown(1, 1, 0, 250, 100);
     EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("<p>#2D0000</p>"));
     // The direct write counts as a change and can be undone.
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
     EXPECT_FALSE(form->usingKeys);
     form->HandleUndo();
     EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("<p>red</p>"));
@@ -95,7 +95,7 @@ TEST(ColorBar, ClicksOffASwatchDoNothing)
         form->sourceEditor->setSelStart(1);
         w->picTools_MouseDown(c.toolbar, c.button, 0, c.x, c.y);
         EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("abc")) << c.name;
-        EXPECT_TRUE(form->Saver) << c.name;
+        EXPECT_FALSE(form->hasUnsavedChanges()) << c.name;
     }
 }
 
@@ -117,14 +117,14 @@ TEST(ColorBar, EveryMouseButtonPicksTheSwatchUnderIt)
         QTest::mousePress(w->picTools[1], c.button, {}, at);
         QTest::mouseRelease(w->picTools[1], c.button, {}, at);
         EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("a%1b").arg(QLatin1String(c.inserted))) << c.name;
-        EXPECT_FALSE(form->Saver) << c.name;
+        EXPECT_TRUE(form->hasUnsavedChanges()) << c.name;
     }
 }
 
 TEST(ColorBar, NoDocumentCountedNoInsertion)
 {
     auto w = mainWindowWithText(QStringLiteral("abc"));
-    w->documentCounterEdit->setText(QStringLiteral("0"));
+    w->setOpenDocumentCount(0);
     w->picTools_MouseDown(1, 1, 0, 250, 100);
     EXPECT_EQ(w->activeDocumentWindow()->sourceEditor->Text(), QStringLiteral("abc"));
 }

@@ -36,7 +36,7 @@ namespace {
 struct Session : testsupport::MainWindowSession {
     explicit Session(bool useIE = false) : MainWindowSession(useIE) {}
     qsizetype windows() const { return w->MDIArea->subWindowList().size(); }
-    QString counter() const { return w->documentCounterEdit->text(); }
+    qint64 counter() const { return w->openDocumentCount(); }
     QString file(const QString& name, const QByteArray& bytes = "<p>x</p>")
     {
         return testsupport::writeFile(path(name), bytes);
@@ -59,7 +59,7 @@ public:
     QStringList log;
     void message(const QString& text, const QString& title) override
     {
-        log << text + QStringLiteral(" @") + s_.counter();
+        log << text + QStringLiteral(" @") + QString::number(s_.counter());
         ScriptedDialogs::message(text, title);
     }
 
@@ -134,7 +134,7 @@ TEST(Documents, RoutingOfNamesInTheWebsiteManager)
         const QString expect = QString::fromUtf8(c.expect);
         const qsizetype opened = s.windows() - before;
         EXPECT_EQ(opened, expect == "document" ? 1 : 0) << c.name;
-        EXPECT_EQ(s.counter(), QString::number(s.windows())) << c.name;
+        EXPECT_EQ(s.counter(), s.windows()) << c.name;
         if (expect == "document") {
             EXPECT_EQ(s.active()->caption(), s.site + QLatin1Char('/') + c.name) << c.name;
         }
@@ -215,7 +215,7 @@ TEST(Documents, OpenFilterAndMultipleFiles)
               "(*.xml)|*.xml|Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
     // The file that fails ends the command quietly; the ones after it stay closed.
     EXPECT_EQ(s.windows(), 1);
-    EXPECT_EQ(s.counter(), "1");
+    EXPECT_EQ(s.counter(), 1);
     EXPECT_TRUE(messagesShown(answers).isEmpty());
 
     // With no entries at all the first pair still has a pattern.
@@ -229,12 +229,12 @@ TEST(Documents, UntitledNumbersAreNotReused)
     ASSERT_TRUE(s.w->openDocumentWindow());
     EXPECT_EQ(s.active()->caption(), "New 2");
     EXPECT_EQ(s.w->MDIArea->currentSubWindow()->windowTitle(), "New 2");
-    EXPECT_EQ(s.counter(), "2");
+    EXPECT_EQ(s.counter(), 2);
     ASSERT_TRUE(s.closeActive());
-    EXPECT_EQ(s.counter(), "1");
+    EXPECT_EQ(s.counter(), 1);
     ASSERT_TRUE(s.w->openDocumentWindow());
     EXPECT_EQ(s.active()->caption(), "New 3");
-    EXPECT_EQ(s.counter(), "2");
+    EXPECT_EQ(s.counter(), 2);
     EXPECT_EQ(s.windows(), 2);
 }
 
@@ -246,17 +246,17 @@ TEST(Documents, CounterFollowsTheWindows)
     ASSERT_TRUE(s.w->openDocumentWindow(page));
     ASSERT_TRUE(s.w->openDocumentWindow(page));
     EXPECT_EQ(s.active()->caption(), page);
-    EXPECT_TRUE(s.active()->Saver);
-    EXPECT_EQ(s.counter(), "2");
+    EXPECT_FALSE(s.active()->hasUnsavedChanges());
+    EXPECT_EQ(s.counter(), 2);
     // A failed load leaves no window behind.
     EXPECT_FALSE(s.w->openDocumentWindow(s.site + "/gone.htm"));
     EXPECT_EQ(s.windows(), 2);
-    EXPECT_EQ(s.counter(), "2");
+    EXPECT_EQ(s.counter(), 2);
     // Destroyed without a close request, the window still leaves the count.
     delete s.w->MDIArea->subWindowList().first();
-    EXPECT_EQ(s.counter(), "1");
+    EXPECT_EQ(s.counter(), 1);
     ASSERT_TRUE(s.closeActive());
-    EXPECT_EQ(s.counter(), "0");
+    EXPECT_EQ(s.counter(), 0);
     EXPECT_FALSE(s.w->toolsMenu->menuAction()->isEnabled());
 }
 
@@ -273,7 +273,7 @@ TEST(Documents, StatusPanelsEmptyOnceTheLastDocumentCloses)
 
     ASSERT_TRUE(s.w->onCloseAllTriggered());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(s.counter(), "0");
+    EXPECT_EQ(s.counter(), 0);
     EXPECT_EQ(s.w->mainStatusBar->panelText(2), QString());
     EXPECT_EQ(s.w->mainStatusBar->panelText(6), QString());
 }
@@ -294,7 +294,7 @@ TEST(Documents, DropsOpenDocumentsByFileName)
 
     EXPECT_EQ(answers.log, (QStringList{"Invalid Document Type. @1", "Unable to load file @1"}));
     EXPECT_EQ(s.windows(), 2);
-    EXPECT_EQ(s.counter(), "2");
+    EXPECT_EQ(s.counter(), 2);
     EXPECT_EQ(s.active()->caption(), c);
 
     QMimeData text;
@@ -326,7 +326,7 @@ TEST(Documents, ClosePrompt)
         const char* name;
         Doc doc;
         const char* text;
-        bool saver;
+        bool saved;
         QList<platform::Answer> answers;
         const char* saveAs;   // nullptr: no Save As expected; "" cancelled; else a name in the site
         bool asked;
@@ -359,7 +359,8 @@ TEST(Documents, ClosePrompt)
         ASSERT_TRUE(c.doc == Doc::Titled ? s.w->openDocumentWindow(page) : s.w->openDocumentWindow()) << c.name;
         EditorWindow* form = s.active();
         form->sourceEditor->setText(QString::fromUtf8(c.text));
-        form->Saver = c.saver;
+        if (c.saved)
+            form->markSaved();
         s.w->Canceler = false;
 
         platform::ScriptedDialogs answers;
@@ -370,7 +371,7 @@ TEST(Documents, ClosePrompt)
 
         EXPECT_EQ(closed, c.closes) << c.name;
         EXPECT_EQ(s.windows(), c.closes ? 0 : 1) << c.name;
-        EXPECT_EQ(s.counter(), c.closes ? "0" : "1") << c.name;
+        EXPECT_EQ(s.counter(), c.closes ? 0 : 1) << c.name;
         EXPECT_EQ(s.w->Canceler, c.canceler) << c.name;
         qsizetype asked = 0;
         for (const auto& shown : answers.shown)
@@ -409,7 +410,6 @@ TEST(Documents, FailedSaveOnCloseKeepsTheWindow)
     const QString page = testsupport::writeFile(folder + "/page.htm", "original");
     ASSERT_TRUE(s.w->openDocumentWindow(page));
     s.active()->sourceEditor->setText("changed");
-    s.active()->Saver = false;
     ASSERT_TRUE(QDir(folder).removeRecursively());
 
     platform::ScriptedDialogs answers;
@@ -417,7 +417,7 @@ TEST(Documents, FailedSaveOnCloseKeepsTheWindow)
     EXPECT_FALSE(s.closeActive());
     EXPECT_EQ(messagesShown(answers), QStringList{"Cannot save file.  It may be locked or read-only."});
     EXPECT_EQ(s.windows(), 1);
-    EXPECT_EQ(s.counter(), "1");
+    EXPECT_EQ(s.counter(), 1);
     EXPECT_TRUE(s.w->Canceler);
 }
 
@@ -439,7 +439,7 @@ TEST(Documents, OpenedAndSavedFilesComeBackByteForByte)
         Session s;
         const QString page = s.file("page.htm", c.bytes);
         ASSERT_TRUE(s.w->openDocumentWindow(page)) << c.name;
-        s.active()->Saver = false;
+        s.active()->markUnsaved();
         platform::ScriptedDialogs answers;
         answers.answers << platform::Answer::Yes;
         ASSERT_TRUE(s.closeActive()) << c.name;
@@ -464,7 +464,6 @@ TEST(Documents, TextTheFileEncodingLacksIsNotLost)
         const QString page = s.file(c.name, QByteArray("caf\xe9"));
         ASSERT_TRUE(s.w->openDocumentWindow(page)) << c.name;
         s.active()->sourceEditor->setText(QString::fromUtf8("caf\xc3\xa9 \xe4\xb8\xad"));
-        s.active()->Saver = false;
         platform::ScriptedDialogs answers;
         answers.answers << c.answers;
         ASSERT_TRUE(s.closeActive()) << c.name;

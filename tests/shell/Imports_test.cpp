@@ -248,9 +248,9 @@ TEST(ImportText, ToNewFileGivesTheSkeletonAroundTheConvertedText)
         ASSERT_EQ(s.windows(), 1) << c.file;
         EXPECT_EQ(s.text(), kHead + c.body + kTail) << c.file;
         EXPECT_EQ(s.active()->caption(), QStringLiteral("New 1"));
-        EXPECT_EQ(s.w->documentCounterEdit->text(), QStringLiteral("1"));
+        EXPECT_EQ(s.w->openDocumentCount(), 1);
         // The page exists nowhere on disk, so closing it must ask.
-        EXPECT_FALSE(s.active()->Saver) << c.file;
+        EXPECT_TRUE(s.active()->hasUnsavedChanges()) << c.file;
         EXPECT_EQ(s.status(), QString());
         ASSERT_EQ(s.dialogs.fileRequests.size(), 1);
         EXPECT_EQ(s.dialogs.fileRequests[0].filter, Imports::textFilter());
@@ -280,11 +280,11 @@ TEST(ImportText, UnreadableFileLeavesTheNewPageEmptyAndSaysNothing)
 
     // Into the current document: nothing changes.
     s.active()->sourceEditor->setText(QStringLiteral("<p>keep</p>"));
-    s.active()->Saver = true;
+    s.active()->markSaved();
     s.dialogs.openResults = {{s.w->fileList.Path + QStringLiteral("/vanished.rtf")}};
     s.w->onImportAtCaretTriggered();
     EXPECT_EQ(s.text(), QStringLiteral("<p>keep</p>"));
-    EXPECT_TRUE(s.active()->Saver);
+    EXPECT_FALSE(s.active()->hasUnsavedChanges());
     EXPECT_TRUE(messagesShown(s.dialogs).isEmpty());
 }
 
@@ -319,11 +319,11 @@ TEST(ImportText, ToCurrentDocumentReplacesTheSelectionAsOneUndoStep)
         ed->setText(QStringLiteral("ab<i>XY</i>cd"));
         ed->setSelStart(2);
         ed->setSelLength(9);
-        s.active()->Saver = true;
+        s.active()->markSaved();
         s.dialogs.openResults = {{fixture(c.file)}};
         s.w->onImportAtCaretTriggered();
         EXPECT_EQ(ed->Text(), QStringLiteral("ab") + c.inserted + QStringLiteral("cd")) << c.file;
-        EXPECT_FALSE(s.active()->Saver) << c.file;
+        EXPECT_TRUE(s.active()->hasUnsavedChanges()) << c.file;
         EXPECT_EQ(s.status(), QString());
         s.active()->HandleUndo();
         EXPECT_EQ(ed->Text(), QStringLiteral("ab<i>XY</i>cd")) << c.file;
@@ -335,12 +335,12 @@ TEST(ImportText, ToCurrentDocumentOfAnotherKindInsertsNothing)
     Session s;
     s.w->openDocumentWindow();
     s.active()->sourceEditor->setText(QStringLiteral("<p>keep</p>"));
-    s.active()->Saver = true;
+    s.active()->markSaved();
     const QString page = testsupport::writeFile(s.w->fileList.Path + QStringLiteral("/page.html"), "<p>x</p>");
     s.dialogs.openResults = {{page}};
     s.w->onImportAtCaretTriggered();
     EXPECT_EQ(s.text(), QStringLiteral("<p>keep</p>"));
-    EXPECT_TRUE(s.active()->Saver);
+    EXPECT_FALSE(s.active()->hasUnsavedChanges());
 }
 
 TEST(ImportTable, HandsTheChosenFileToTheImporter)
@@ -384,7 +384,7 @@ TEST(ImportFromAddress, PageSourceArrivesInANewUnsavedDocument)
     EXPECT_EQ(s.status(), QStringLiteral("Getting code from online web page."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.text().isEmpty(); }, 10000));
     EXPECT_EQ(s.text(), QStringLiteral("<html>\r\n<p>caf\u00e9</p>\r\n</html>"));
-    EXPECT_FALSE(s.active()->Saver);
+    EXPECT_TRUE(s.active()->hasUnsavedChanges());
     EXPECT_EQ(s.status(), QString());
     EXPECT_TRUE(messagesShown(s.dialogs).isEmpty());
     ASSERT_FALSE(s.dialogs.shown.isEmpty());

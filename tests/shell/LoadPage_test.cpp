@@ -49,7 +49,7 @@ TEST_F(LoadPage, TheManualWithNoDocumentOpensANewOneShowingIt)
 {
     start(true);
     main->onlineManualAction->trigger();
-    EXPECT_EQ(main->documentCounterEdit->text(), "1");
+    EXPECT_EQ(main->openDocumentCount(), 1);
     PreviewDocumentWindow* form = active();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->caption(), "New 1");
@@ -68,7 +68,7 @@ TEST_F(LoadPage, WithADocumentOpenItsPaneShowsThePage)
     form->firstPageTimer->stop();
 
     main->bugReportAction->trigger();
-    EXPECT_EQ(main->documentCounterEdit->text(), "1");
+    EXPECT_EQ(main->openDocumentCount(), 1);
     EXPECT_EQ(pane(form).navigations, QStringList{handOverFile()});
     EXPECT_TRUE(form->previewBrowser->isVisibleTo(form));
     EXPECT_EQ(testsupport::readFile(handOverFile()), (Documentation::contactPageText() + "\r\n").toUtf8());
@@ -103,7 +103,7 @@ TEST_F(LoadPage, OutsideTheProgramEachMenuItemOpensItsPage)
         EXPECT_EQ(shell.calls[0].program, "") << c.name;
         EXPECT_EQ(shell.calls[0].arguments, QStringList{c.page}) << c.name;
     }
-    EXPECT_EQ(main->documentCounterEdit->text(), "0");
+    EXPECT_EQ(main->openDocumentCount(), 0);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -135,7 +135,7 @@ TEST_F(LoadPage, AHandOverFileThatCannotBeWrittenShowsNothing)
     main->fileList.Path = site + "/gone";
     main->LoadPage("<p>comment</p>");
     EXPECT_EQ(dialogs.messages(), QStringList{"Unable to cache web page."});
-    EXPECT_EQ(main->documentCounterEdit->text(), "0");
+    EXPECT_EQ(main->openDocumentCount(), 0);
     EXPECT_TRUE(main->MDIArea->subWindowList().isEmpty());
 }
 

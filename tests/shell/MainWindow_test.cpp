@@ -97,7 +97,7 @@ TEST(MainWindow, FirstStartShowsNewOneMenusAndStatusBar)
     ASSERT_EQ(subs.size(), 1);
     EXPECT_EQ(subs[0]->windowTitle(), QStringLiteral("New 1"));
     EXPECT_TRUE(subs[0]->isMaximized());
-    EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->openDocumentCount(), 1);
     EXPECT_EQ(w->NewNum, 1);
 
     EXPECT_EQ(menuBarCaptions(*w), (QStringList{"&File", "&Edit", "&View", "&XHTML", "&Tools", "&MS Apps",
@@ -122,9 +122,9 @@ TEST(MainWindow, FirstStartShowsNewOneMenusAndStatusBar)
     // Untitled documents count on; closing one lowers the counter.
     ASSERT_TRUE(w->openDocumentWindow());
     EXPECT_EQ(w->MDIArea->subWindowList().last()->windowTitle(), QStringLiteral("New 2"));
-    EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->openDocumentCount(), 2);
     delete w->MDIArea->subWindowList().last();
-    EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->openDocumentCount(), 1);
 }
 
 TEST(MainWindow, EmptyStoreGivesEveryDefault)
@@ -310,7 +310,7 @@ TEST(MainWindow, CommandLineOpensTheFileWholeAndAMissingOneOpensNothing)
     w = startMainWindow(path + QStringLiteral(".gone"));
     EXPECT_EQ(dialogs.messages(), QStringList{"File Does Not Exist.\n" + path + ".gone"});
     EXPECT_TRUE(w->MDIArea->subWindowList().isEmpty());
-    EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->openDocumentCount(), 0);
     EXPECT_FALSE(w->toolsMenu->menuAction()->isEnabled());
     EXPECT_TRUE(w->isVisible());
 }
@@ -370,7 +370,7 @@ TEST(MainWindow, CommandLineRefusesWhatIsNoRegularFile)
         }
         EXPECT_EQ(answers.messages(), QStringList{QStringLiteral("Unable to load file")}) << c.name;
         EXPECT_TRUE(w->MDIArea->subWindowList().isEmpty()) << c.name;
-        EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0")) << c.name;
+        EXPECT_EQ(w->openDocumentCount(), 0) << c.name;
         EXPECT_TRUE(w->isVisible()) << c.name;
         // The window goes on: a new document opens as usual.
         EXPECT_TRUE(w->openDocumentWindow()) << c.name;

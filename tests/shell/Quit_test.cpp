@@ -39,7 +39,6 @@ struct Session : testsupport::MainWindowSession {
         EXPECT_TRUE(w->openDocumentWindow());
         DocumentWindow* doc = w->activeDocumentWindow();
         doc->sourceEditor->setText(text);
-        doc->Saver = false;
         return doc;
     }
     QStringList openCaptions() const
@@ -92,7 +91,7 @@ TEST(Quit, NoThenCancelClosesTheFirstKeepsTheSecondStoresNothing)
     EXPECT_EQ(questionsOf(dialogs), (QStringList{"yesNoCancel", "yesNoCancel"}));
     ASSERT_EQ(s.openCaptions().size(), 1);
     EXPECT_NE(s.openCaptions()[0], secondCaption);  // the active one was asked first and closed
-    EXPECT_EQ(s.w->documentCounterEdit->text(), QLatin1String("1"));
+    EXPECT_EQ(s.w->openDocumentCount(), 1);
     EXPECT_TRUE(s.w->isVisible());
     EXPECT_TRUE(s.w->Canceler);
     EXPECT_EQ(s.ended, 0);
@@ -241,12 +240,12 @@ TEST(Quit, FailedSaveInThePromptKeepsTheProgramOpen)
 // The loops follow the windows, whatever the counter says.
 TEST(Quit, CounterOutOfStepNeitherSkipsNorHangs)
 {
-    for (const char* counter : {"0", "7"}) {
+    for (const qint64 counter : {0, 7}) {
         SCOPED_TRACE(counter);
         Session s;
         platform::ScriptedDialogs dialogs;
         s.dirty(QStringLiteral("text"));
-        s.w->documentCounterEdit->setText(QLatin1String(counter));
+        s.w->setOpenDocumentCount(counter);
         dialogs.answers << platform::Answer::No;
 
         EXPECT_TRUE(s.w->close());
@@ -274,14 +273,14 @@ TEST(Quit, CloseAndCloseAll)
     EXPECT_FALSE(s.w->onCloseAllTriggered());
     s.settle();
     EXPECT_EQ(s.openCaptions().size(), 2);
-    EXPECT_EQ(s.w->documentCounterEdit->text(), QLatin1String("2"));
+    EXPECT_EQ(s.w->openDocumentCount(), 2);
     EXPECT_TRUE(s.w->isVisible());
 
     dialogs.answers << platform::Answer::No << platform::Answer::No;
     EXPECT_TRUE(s.w->onCloseAllTriggered());
     s.settle();
     EXPECT_TRUE(s.openCaptions().isEmpty());
-    EXPECT_EQ(s.w->documentCounterEdit->text(), QLatin1String("0"));
+    EXPECT_EQ(s.w->openDocumentCount(), 0);
     EXPECT_FALSE(s.w->closeAction->isEnabled());
     EXPECT_FALSE(s.w->saveAction->isEnabled());
     EXPECT_EQ(s.ended, 0);  // closing documents is not quitting

@@ -40,7 +40,7 @@ const SaveWindow saveWindows[] = {
     {"closing an untitled document", {platform::Answer::Yes},
      [](Session& s) {
          s.document(QStringLiteral("<p>new</p>"));
-         s.w->activeDocumentWindow()->Saver = false;
+         s.w->activeDocumentWindow()->markUnsaved();
          static_cast<EditorWindow*>(s.w->activeDocumentWindow())->beforeUnload();
      }},
     {"VRML site map", {},

@@ -39,7 +39,6 @@ struct Session : testsupport::MainWindowSession {
     void type(const QString& text) const
     {
         active()->sourceEditor->setText(text);
-        active()->Saver = false;
     }
 };
 
@@ -197,7 +196,7 @@ TEST(Saving, UntitledDocumentGoesThroughSaveAsOnce)
     EXPECT_EQ(dialogs.fileRequests[0].folder, s.site);
     EXPECT_TRUE(dialogs.fileRequests[0].filter.startsWith(QLatin1String("All Web Documents |")));
     EXPECT_EQ(s.active()->caption(), target);
-    EXPECT_TRUE(s.active()->Saver);
+    EXPECT_FALSE(s.active()->hasUnsavedChanges());
     EXPECT_EQ(s.w->RecentFiles.value(0), target);
     EXPECT_FALSE(QFileInfo::exists(target + QLatin1String(".htm")));
 
@@ -217,7 +216,7 @@ TEST(Saving, CancelledSaveAsWritesNothing)
 
     EXPECT_FALSE(s.w->onSaveTriggered());
     EXPECT_EQ(s.active()->caption(), caption);
-    EXPECT_FALSE(s.active()->Saver);
+    EXPECT_TRUE(s.active()->hasUnsavedChanges());
     EXPECT_TRUE(QDir(s.site).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(messagesShown(dialogs).isEmpty());
 }
@@ -241,7 +240,7 @@ TEST(Saving, SaveAsAsksBeforeReplacingAnotherFile)
         if (answer == platform::Answer::No) {
             EXPECT_FALSE(saved);
             EXPECT_EQ(testsupport::readFile(other), QByteArray("keep me"));
-            EXPECT_FALSE(s.active()->Saver);
+            EXPECT_TRUE(s.active()->hasUnsavedChanges());
         } else {
             EXPECT_TRUE(saved);
             EXPECT_EQ(testsupport::readFile(other), QByteArray("new\r\n"));
@@ -273,7 +272,7 @@ TEST(Saving, SaveAsToAnUnwritablePlaceFails)
 
         EXPECT_FALSE(s.w->onSaveAsTriggered());
         EXPECT_EQ(messagesShown(dialogs), QStringList{cannotSave});
-        EXPECT_FALSE(s.active()->Saver);
+        EXPECT_TRUE(s.active()->hasUnsavedChanges());
         EXPECT_EQ(s.active()->caption(), caption);
         EXPECT_FALSE(s.w->RecentFiles.contains(target));
     }
@@ -294,12 +293,12 @@ TEST(Saving, FullDiskLeavesTheOldFileWhole)
     }
     EXPECT_EQ(messagesShown(dialogs), QStringList{cannotSave});
     EXPECT_EQ(testsupport::readFile(s.page()), old);
-    EXPECT_FALSE(s.active()->Saver);
+    EXPECT_TRUE(s.active()->hasUnsavedChanges());
     EXPECT_EQ(QDir(s.site).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("page.htm")});
 
     // Room again: the same document saves.
     EXPECT_TRUE(s.w->onSaveTriggered());
-    EXPECT_TRUE(s.active()->Saver);
+    EXPECT_FALSE(s.active()->hasUnsavedChanges());
 }
 
 // Saving over a file keeps its permission bits. A file its user may not
@@ -422,7 +421,7 @@ TEST(Saving, CharacterOutsideTheFilesEncodingAsksFirst)
         if (answer == platform::Answer::No) {
             EXPECT_FALSE(saved);
             EXPECT_EQ(testsupport::readFile(file), old);
-            EXPECT_FALSE(s.active()->Saver);
+            EXPECT_TRUE(s.active()->hasUnsavedChanges());
         } else {
             EXPECT_TRUE(saved);
             EXPECT_EQ(testsupport::readFile(file), QByteArray("caf\xC3\xA9 \xCE\xA9\r\n"));
@@ -443,7 +442,7 @@ TEST(Saving, UnwritableColourCacheDoesNotFailTheSave)
     s.type(QStringLiteral("<b>y</b>\r\n"));
 
     EXPECT_TRUE(s.w->onSaveTriggered());
-    EXPECT_TRUE(s.active()->Saver);
+    EXPECT_FALSE(s.active()->hasUnsavedChanges());
     EXPECT_EQ(testsupport::readFile(file), QByteArray("<b>y</b>\r\n"));
     EXPECT_TRUE(messagesShown(dialogs).isEmpty());
     QFile::remove(cache);
@@ -502,7 +501,6 @@ TEST(Saving, SavedPageReadsByItsOwnDeclarationAsTheEditorShowsIt)
         const QString before = s.active()->sourceEditor->Text();
         const qsizetype at = before.indexOf(QStringLiteral("</p>"));
         s.active()->sourceEditor->setText(QString(before).insert(at, QString::fromUtf16(c.typed)));
-        s.active()->Saver = false;
 
         ASSERT_TRUE(s.w->onSaveTriggered());
         EXPECT_EQ(dialogs.shown.size(), c.answers.size());
@@ -539,5 +537,5 @@ TEST(Saving, DecliningUtf8LeavesThePageAndItsFileAlone)
     EXPECT_FALSE(s.w->onSaveTriggered());
     EXPECT_EQ(testsupport::readFile(s.page()), old);
     EXPECT_EQ(s.active()->sourceEditor->Text(), typed);
-    EXPECT_FALSE(s.active()->Saver);
+    EXPECT_TRUE(s.active()->hasUnsavedChanges());
 }

@@ -48,7 +48,7 @@ protected:
         EXPECT_TRUE(w->openDocumentWindow());
         DocumentWindow* form = w->activeDocumentWindow();
         form->sourceEditor->setText(text);
-        form->Saver = true;
+        form->markSaved();
         form->sourceEditor->select(start, length);
         return *form->sourceEditor;
     }
@@ -134,7 +134,7 @@ TEST_F(TagPaletteWindow, WrapAndBlockItemsAroundASelectionAndAtTheCaret)
             EXPECT_FALSE(anyTabChecked());
             // One insertion: one undo step brings the page back whole.
             DocumentWindow* form = w->activeDocumentWindow();
-            EXPECT_FALSE(form->Saver);
+            EXPECT_TRUE(form->hasUnsavedChanges());
             form->HandleUndo();
             EXPECT_EQ(editor.Text(), page);
         }
@@ -179,7 +179,7 @@ TEST_F(TagPaletteWindow, EachTabDropsItsOwnPopupAndIsClearedWhenItCloses)
         // Dismissed: nothing inserted, no tab left selected.
         EXPECT_FALSE(anyTabChecked());
         EXPECT_EQ(editor.Text(), QStringLiteral("<p>Hello</p>"));
-        EXPECT_TRUE(w->activeDocumentWindow()->Saver);
+        EXPECT_FALSE(w->activeDocumentWindow()->hasUnsavedChanges());
     }
 }
 
@@ -208,13 +208,13 @@ TEST_F(TagPaletteWindow, IndicesOutsideThePopupsDoNothing)
     w->onStyleMenuItemTriggered(3);
     w->onTablesMenuItemTriggered(8);
     EXPECT_EQ(editor.Text(), QStringLiteral("<p>Hello</p>"));
-    EXPECT_TRUE(w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(w->activeDocumentWindow()->hasUnsavedChanges());
     EXPECT_FALSE(anyTabChecked());
 }
 
 TEST_F(TagPaletteWindow, ThePaletteWorksOnlyWhileADocumentIsOpen)
 {
-    EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->openDocumentCount(), 0);
     EXPECT_FALSE(w->tagPaletteTabStrip->isEnabled());
     // Reached anyway, the items find no document and write nowhere.
     w->onFontMenuItemTriggered(2);
@@ -225,7 +225,7 @@ TEST_F(TagPaletteWindow, ThePaletteWorksOnlyWhileADocumentIsOpen)
     EXPECT_TRUE(w->tagPaletteTabStrip->isEnabled());
     w->MDIArea->currentSubWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(w->documentCounterEdit->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->openDocumentCount(), 0);
     EXPECT_FALSE(w->tagPaletteTabStrip->isEnabled());
 }
 

@@ -54,7 +54,7 @@ TEST(TextSurvives, OpenEditAndSaveKeepEveryCharacter)
     const Case cases[] = {
         {"open and save",
          [](Session& s, const QString& file) {
-             s.active()->Saver = false;
+             s.active()->markUnsaved();
              EXPECT_TRUE(s.w->onSaveTriggered());
              return file;
          }},
@@ -69,7 +69,7 @@ TEST(TextSurvives, OpenEditAndSaveKeepEveryCharacter)
                  s.active()->HandleUndo();
              }
              EXPECT_EQ(ed.Text().toUtf8(), bytes);
-             s.active()->Saver = false;
+             s.active()->markUnsaved();
              EXPECT_TRUE(s.w->onSaveTriggered());
              return file;
          }},
@@ -88,7 +88,7 @@ TEST(TextSurvives, OpenEditAndSaveKeepEveryCharacter)
                  QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
                  ed.defaultKeyPress(&back);
              }
-             s.active()->Saver = false;
+             s.active()->markUnsaved();
              EXPECT_TRUE(s.w->onSaveTriggered());
              return file;
          }},
@@ -96,7 +96,7 @@ TEST(TextSurvives, OpenEditAndSaveKeepEveryCharacter)
          [](Session& s, const QString& file) {
              // The first open wrote the cache; the second one reads it.
              EXPECT_TRUE(s.w->openDocumentWindow(file));
-             s.active()->Saver = false;
+             s.active()->markUnsaved();
              EXPECT_TRUE(s.w->onSaveTriggered());
              return file;
          }},

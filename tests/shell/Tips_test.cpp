@@ -236,7 +236,7 @@ TEST(Tips, OpenAnExistingWebpageClosesTheTipsAndOpens)
     const QString folder = testsupport::makeTempFolder();
     const QString page = testsupport::writeFile(folder + "/chosen.htm", "<p>chosen</p>\r\n");
     auto w = startMainWindow();
-    const int before = w->documentCounterEdit->text().toInt();
+    const int before = int(w->openDocumentCount());
 
     Person person;
     platform::ScriptedDialogs dialogs;
@@ -255,7 +255,7 @@ TEST(Tips, OpenAnExistingWebpageClosesTheTipsAndOpens)
     ASSERT_EQ(dialogs.fileRequests.size(), 1);
     EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Open"));
     EXPECT_FALSE(tipsVisibleAtOpen);
-    EXPECT_EQ(w->documentCounterEdit->text().toInt(), before + 1);
+    EXPECT_EQ(int(w->openDocumentCount()), before + 1);
 }
 
 } // namespace

@@ -57,9 +57,9 @@ TEST(Toolbar, ButtonsCarryTheirTooltipsAndNeedADocumentWhereTheyActOnOne)
     EXPECT_EQ(enabledButtons().size(), 15);
     EXPECT_TRUE(s.w->customBarTabStrip->isEnabled());
 
-    s.w->activeDocumentWindow()->Saver = true;
+    s.w->activeDocumentWindow()->markSaved();
     s.w->onCloseTriggered();
-    ASSERT_EQ(s.w->documentCounterEdit->text(), QStringLiteral("0"));
+    ASSERT_EQ(s.w->openDocumentCount(), 0);
     for (int i : needDocument)
         EXPECT_FALSE(enabledButtons().contains(i)) << i;
     EXPECT_EQ(enabledButtons(), (QList<int>{1, 2, 9, 10, 11, 12, 13}));
@@ -216,7 +216,7 @@ TEST(CustomBar, TabsInsertTheirStoredTexts)
         s.w->customBarTabs[c.tab - 1]->click();
         EXPECT_EQ(s.text(), QString::fromUtf8(c.expect)) << c.name;
         // Nothing inserted: the document stays unchanged and saved.
-        EXPECT_EQ(s.w->activeDocumentWindow()->Saver, !c.stored || !*c.stored) << c.name;
+        EXPECT_EQ(s.w->activeDocumentWindow()->hasUnsavedChanges(), c.stored && *c.stored) << c.name;
         for (QToolButton* tab : s.w->customBarTabs)
             EXPECT_FALSE(tab->isChecked()) << c.name;
     }

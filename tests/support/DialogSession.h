@@ -39,7 +39,7 @@ struct Session : testsupport::MainWindowSession {
         editor().setText(text);
         const qsizetype at = selected.isEmpty() ? text.size() : text.indexOf(selected);
         editor().select(at, selected.size());
-        w->activeDocumentWindow()->Saver = true;
+        w->activeDocumentWindow()->markSaved();
     }
 
     // The Tools menu entry with this caption, in either of its submenus.

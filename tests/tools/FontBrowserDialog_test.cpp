@@ -71,7 +71,7 @@ TEST_F(FontBrowserWindow, DoubleClickWritesTheBareNameAsOneUndoStep)
             EXPECT_FALSE(d.isVisible());
         });
         EXPECT_EQ(form->sourceEditor->Text(), QString::fromLatin1(c.after)) << c.name;
-        EXPECT_FALSE(form->Saver) << c.name;
+        EXPECT_TRUE(form->hasUnsavedChanges()) << c.name;
         main->onUndoTriggered();
         EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("ab XX cd")) << c.name;
     }
@@ -95,7 +95,7 @@ TEST_F(FontBrowserWindow, NothingHappensWithoutADocumentOrAName)
         EXPECT_TRUE(d.isVisible());
     });
     EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("keep this"));
-    EXPECT_TRUE(form->Saver);
+    EXPECT_FALSE(form->hasUnsavedChanges());
     EXPECT_EQ(shows, 2);
 }
 

@@ -263,7 +263,7 @@ TEST_F(OrganizerDialogTest, ImportClosesStoresAndInsertsTheAgendaAsXhtml)
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(main->activeDocumentWindow()->sourceEditor->Text(), QStringLiteral("<body>a &lt; b<br />\r\n&quot;x&quot;</body>"));
-    EXPECT_FALSE(main->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(main->activeDocumentWindow()->hasUnsavedChanges());
     EXPECT_EQ(stored("Data", QStringLiteral("A1")), QStringLiteral("a < b\r\n\"x\""));
 }
 

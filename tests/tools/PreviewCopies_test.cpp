@@ -118,7 +118,7 @@ TEST_F(PreviewCopies, ADocumentNamedLikeTheCopyKeepsWhatTheUserSaved)
         SCOPED_TRACE(w.name);
         PreviewDocumentWindow* form = openFile(document);
         form->sourceEditor->setText(QStringLiteral("<p>edited, not saved</p>"));
-        form->Saver = true;
+        form->markSaved();
         w.write(form);
         EXPECT_EQ(testsupport::readFile(document), mine);
         EXPECT_TRUE(QFile::exists(site + "/caching1.htm"));

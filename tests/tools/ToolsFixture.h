@@ -53,7 +53,7 @@ protected:
         form->firstPageTimer->stop();
         form->previewDelayTimer->stop();
         form->sourceEditor->setText(text);
-        form->Saver = true;
+        form->markSaved();
         return form;
     }
 

@@ -302,7 +302,7 @@ TEST_F(VisualEditWindow, NoLeavesTheDocumentAsItWas)
     closeWith(w, platform::Answer::No);
     EXPECT_EQ(dialogs.shown.back().text, kSaveQuestion);
     EXPECT_EQ(form->sourceEditor->Text(), text);
-    EXPECT_TRUE(form->Saver);
+    EXPECT_FALSE(form->hasUnsavedChanges());
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(VisualEditorWindow::instance(), nullptr);
 }
@@ -314,14 +314,14 @@ TEST_F(VisualEditWindow, YesWithNothingEditedLeavesTheDocumentAsItWas)
     // One step the user took before: Undo still reaches it afterwards.
     form->ProcessUndo();
     form->sourceEditor->setText(text);
-    form->Saver = true;
+    form->markSaved();
     VisualEditorWindow* w = openLoaded();
     ASSERT_NE(w, nullptr);
     fake(w).markup = QStringLiteral("<html><head></head><body><p>old \u20AC</p></body></html>");
     fake(w).loadedMarkup = fake(w).markup;
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(form->sourceEditor->Text(), text);
-    EXPECT_TRUE(form->Saver);
+    EXPECT_FALSE(form->hasUnsavedChanges());
     main->onUndoTriggered();
     EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("<P>older</P>"));
 }
@@ -335,7 +335,7 @@ TEST_F(VisualEditWindow, YesTakesThePageBackAsOneUndoStep)
     fake(w).markup = QStringLiteral("<html>\n<body><p><b>new</b> caf\u00E9</p></body>\n</html>");
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(form->sourceEditor->Text(), "<html>\r\n<body><p><b>new</b> caf\u00E9</p></body>\r\n</html>");
-    EXPECT_FALSE(form->Saver);
+    EXPECT_TRUE(form->hasUnsavedChanges());
     main->onUndoTriggered();
     EXPECT_EQ(form->sourceEditor->Text(), text);
 }
@@ -373,7 +373,7 @@ TEST_F(VisualEditWindow, YesBeforeThePageHasLoadedChangesNothingAndSaysWhy)
     w->onLoadTimeout();  // loading, not yet shown
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(form->sourceEditor->Text(), text);
-    EXPECT_TRUE(form->Saver);
+    EXPECT_FALSE(form->hasUnsavedChanges());
     EXPECT_EQ(dialogs.messages().back(), "The page has not loaded yet: the document is left as it was.");
 }
 
@@ -388,7 +388,7 @@ TEST_F(VisualEditWindow, YesWritesIntoTheDocumentItWasOpenedOn)
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(first->sourceEditor->Text(), "<p>edited</p>");
     EXPECT_EQ(second->sourceEditor->Text(), "<p>second</p>");
-    EXPECT_TRUE(second->Saver);
+    EXPECT_FALSE(second->hasUnsavedChanges());
     EXPECT_EQ(main->activeDocumentWindow(), first);
 }
 
@@ -402,12 +402,12 @@ TEST_F(VisualEditWindow, YesAfterTheDocumentWasClosedPutsThePageIntoANewDocument
     fake(w).markup = QStringLiteral("<p>edited</p>");
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(second->sourceEditor->Text(), "<p>second</p>");
-    EXPECT_TRUE(second->Saver);
+    EXPECT_FALSE(second->hasUnsavedChanges());
     DocumentWindow* fresh = main->activeDocumentWindow();
     ASSERT_NE(fresh, nullptr);
     ASSERT_NE(fresh, second);
     EXPECT_EQ(fresh->sourceEditor->Text(), "<p>edited</p>");
-    EXPECT_FALSE(fresh->Saver);
+    EXPECT_TRUE(fresh->hasUnsavedChanges());
     EXPECT_TRUE(fresh->caption().startsWith("New "));
 }
 
@@ -422,7 +422,7 @@ TEST_F(VisualEditWindow, AFailedSaveIsReportedAndTheDocumentKept)
     closeWith(w, platform::Answer::Yes);
     EXPECT_EQ(dialogs.messages().back(), "Cannot save file.  It may be locked or read-only.");
     EXPECT_EQ(form->sourceEditor->Text(), text);
-    EXPECT_TRUE(form->Saver);
+    EXPECT_FALSE(form->hasUnsavedChanges());
 }
 
 TEST_F(VisualEditWindow, TheMenuAgainRewritesTheFileButKeepsTheShownPage)

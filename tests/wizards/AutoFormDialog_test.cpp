@@ -101,7 +101,7 @@ TEST(AutoFormDialog, OkInsertsTheFormThroughToolsAndPalette)
     s.onShow<AutoFormDialog>([](AutoFormDialog& d) { d.cancelButton->click(); });
     AutoFormDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(AutoFormDialog, ReturnAfterTheFormNameKeepsTheBuilderOpen)

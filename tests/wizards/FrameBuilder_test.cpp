@@ -90,7 +90,7 @@ TEST(FrameBuilder, ColumnsFirstFromTheToolsMenu)
                             QStringLiteral("\r\n<frame src=\"\" name=\"Col1Row2\" ") + Plain +
                             QStringLiteral("\r\n</frameset>\r\n<frame src=\"\" name=\"Col2Row1\" ") + Plain +
                             QStringLiteral("\r\n</frameset></body>"));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(FrameBuilder, InvalidCountStaysOnStepOne)
@@ -238,7 +238,7 @@ TEST(FrameBuilder, CancelInsertsNothingAndGivesTheMainWindowBack)
         FrameBuilderDialog::showModalAndUnload();
         EXPECT_EQ(editorShown, !c.cancelFirst) << c.name;
         EXPECT_EQ(s.text(), QStringLiteral("keep")) << c.name;
-        EXPECT_TRUE(s.w->activeDocumentWindow()->Saver) << c.name;
+        EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges()) << c.name;
         EXPECT_TRUE(s.w->isEnabled()) << c.name;
     }
 }

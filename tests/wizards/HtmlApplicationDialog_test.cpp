@@ -29,7 +29,7 @@ TEST(HtmlApplicationDialog, DefaultsInsertTheSkeleton)
     HtmlApplicationDialog::showModalAndUnload();
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), generateHTA(HTAFields{}));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(HtmlApplicationDialog, TypedValuesAndSwitchesReachTheElement)

@@ -39,7 +39,7 @@ TEST(InTagScriptDialog, WritesOverTheSelectionAsAnUndoableChange)
         EXPECT_TRUE(s.shown) << c.name;
         EXPECT_EQ(s.text(), QString::fromUtf8(c.expect)) << c.name;
         // A direct write must not slip past the close prompt or the undo list.
-        EXPECT_FALSE(s.w->activeDocumentWindow()->Saver) << c.name;
+        EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges()) << c.name;
         s.w->activeDocumentWindow()->HandleUndo();
         EXPECT_EQ(s.text(), before) << c.name;
     }
@@ -72,6 +72,6 @@ TEST(InTagScriptDialog, EventAndCodeAreBothNeeded)
             << c.event << "/" << c.code;
         EXPECT_TRUE(open);
         EXPECT_EQ(s.text(), QStringLiteral("keep"));
-        EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+        EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
     }
 }

@@ -54,7 +54,7 @@ LauncherRun runLauncher(Session& s, std::function<QWidget*(NewDocumentDialog&)> 
     return run;
 }
 
-int openDocuments(const Session& s) { return s.w->documentCounterEdit->text().toInt(); }
+int openDocuments(const Session& s) { return int(s.w->openDocumentCount()); }
 
 } // namespace
 
@@ -142,7 +142,7 @@ TEST(NewDocumentDialog, StructuralTagsGoInAsOneUndoStep)
     EXPECT_EQ(openDocuments(s), 2);
     EXPECT_EQ(s.text(), structuralSkeleton());
     EXPECT_EQ(s.text().count(QStringLiteral("\r\n")), 8);
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
     s.w->onUndoTriggered();
     EXPECT_EQ(s.text(), QString());
 }
@@ -234,7 +234,7 @@ TEST(NewDocumentDialog, FrameBuilderStartsOnTheFramesetSkeleton)
                                                "<title>Title Goes Here</title>\r\n</head>\r\n\r\n"));
     EXPECT_EQ(text.mid(caret), QStringLiteral("\r\n\r\n<body>\r\n&nbsp\r\n</body>\r\n</html>"));
     // The skeleton was written without an undo step, but a close still asks.
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(NewDocumentDialog, FrameBuilderWritesItsFramesetOntoTheMiddleEmptyLine)

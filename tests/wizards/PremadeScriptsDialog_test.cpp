@@ -45,7 +45,7 @@ TEST(PremadeScriptsDialog, ToolsEntryInsertsASnippetAfterClosing)
     EXPECT_TRUE(closed);
     EXPECT_EQ(s.text(), QStringLiteral("<body>") +
                             generateScriptSnippet({ScriptSnippetFields::List::JavaScript, QStringLiteral("Frame Buster")}));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(PremadeScriptsDialog, PaletteItemOpensTheWizard)
@@ -69,7 +69,7 @@ TEST(PremadeScriptsDialog, DoubleClickWithNothingSelectedInsertsEmptyText)
     s.onShow<PremadeScriptsDialog>([](PremadeScriptsDialog& d) { d.onJavaScriptListDoubleClicked(); });
     PremadeScriptsDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("drop"));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(PremadeScriptsDialog, TabsShowOnePageEach)
@@ -101,7 +101,7 @@ TEST(PremadeScriptsDialog, CancelInsertsNothing)
     });
     PremadeScriptsDialog::showModalAndUnload();
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(PremadeScriptsDialog, EveryOpeningStartsFromThePagesFirstValues)

@@ -42,7 +42,7 @@ TEST(QuickStartDialog, ToolsEntryAndPaletteItemInsertTheFreshPage)
     s.toolsItem(QStringLiteral("&Quickstart..."))->trigger();
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), kFreshPage);
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 
     // Whatever the document holds, the page goes in at the caret.
     s.document(QStringLiteral("before|after"), QStringLiteral("|"));
@@ -222,7 +222,7 @@ TEST(QuickStartDialog, CancelInsertsNothingAndFocusesTheEditor)
     QuickStartDialog::showModalAndUnload();
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), s.w->activeDocumentWindow()->sourceEditor);
 }

@@ -36,7 +36,7 @@ TEST(ResumeDialog, OkInsertsThePageWithTheFilledSections)
                                              "<dt><b>References</b></dt>\r\n<dd>On request</dd><br><br />\r\n\r\n"
                                              "</dl>")))
         << text.toStdString();
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(ResumeDialog, CancelInsertsNothingAndNothingCarriesOver)

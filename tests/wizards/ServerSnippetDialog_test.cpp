@@ -71,5 +71,5 @@ TEST(ServerSnippetDialog, NothingChosenDoesNothing)
     EXPECT_TRUE(open);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(s.text(), QStringLiteral("ab"));
-    EXPECT_TRUE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_FALSE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }

@@ -116,7 +116,7 @@ TEST(SlideShowDialog, OkNeedsTwoEntriesThenInsertsThePage)
     EXPECT_TRUE(text.contains(QStringLiteral("var Captions = new Array(\"A\", \"B \\\"quoted\\\"\")\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral(" if(CurrentSlide == 1)\r\n")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("</body>\r\n</html>")));
-    EXPECT_FALSE(s.w->activeDocumentWindow()->Saver);
+    EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 }
 
 TEST(SlideShowDialog, EachOpeningStartsEmpty)
