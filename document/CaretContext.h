@@ -18,23 +18,43 @@ QChar serverSymbol(const QString& serverLanguage);
 // `intPosition` is the one judged.
 bool isInServer(QStringView Mainstring, qsizetype intPosition, QChar Symbol, qsizetype intStart = 0);
 
-// The caret-context code for 1-based `intPosition` (the character just after
-// the caret): "0\t-1", "1\t<pos>\t<offset>", "2\t<pos>", "3\t<pos>" or
-// "4\t<pos>", positions 1-based in the whole text. Past character 40,000 only a
-// window of the text is examined; the third field of a "1" result is that
-// window's offset.
-QString caretContextAt(QStringView Mainstring, qsizetype intPosition, const QString& serverLanguage);
+// What the caret stands in. A tag runs from its "<" to the ">" that ends it;
+// a script or style body from the ">" of its start tag to its end tag.
+enum class Kind {
+    Text,
+    Tag,
+    Comment,
+    ScriptOrStyleBody,
+    ServerBlock,
+};
+
+struct Context {
+    Kind kind = Kind::Text;
+    // 1-based position in the whole text of what opens the construct: the
+    // "<" of a tag, a comment's "<!--" or a server block's "<" + symbol; for
+    // a script or style body the ">" of its start tag. -1 in plain text.
+    qsizetype start = -1;
+    // In a tag: where the examined stretch of the text starts (0 up to
+    // character 40,000; see contextWindow).
+    qsizetype windowStart = 0;
+
+    bool operator==(const Context&) const = default;
+};
+
+// The caret context for 1-based `position` (the character just after the
+// caret). Past character 40,000 only a window of the text is examined.
+Context caretContextAt(QStringView text, qsizetype position, const QString& serverLanguage);
 
 // The stretch of a text of `textLength` characters that caretContextAt examines
-// for `intPosition`, and caretContextAt given only that stretch (read from
+// for `position`, and caretContextAt given only that stretch (read from
 // `windowStart`): an editor hands it over without reading the whole text.
 struct Window {
     qsizetype start = 0;
     qsizetype length = 0;
 };
-Window posInfoWindow(qsizetype textLength, qsizetype intPosition);
-QString caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
-                           const QString& serverLanguage);
+Window contextWindow(qsizetype textLength, qsizetype position);
+Context caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype position,
+                             const QString& serverLanguage);
 
 // What one query found in its window that the next query on the same text
 // takes over where the text has not changed since: the stretches holding no
@@ -56,8 +76,8 @@ struct ScanMemo {
 // `unchangedBefore` (the first place where the text may differ from the one
 // the memo was made from; -1 when that is not known) and leaving in it what
 // this query found. The answer is always that of the plain search.
-QString caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
-                           const QString& serverLanguage, ScanMemo& memo, qsizetype unchangedBefore);
+Context caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype position,
+                             const QString& serverLanguage, ScanMemo& memo, qsizetype unchangedBefore);
 
 // Script, style-sheet and plain-text documents are left uncoloured: true when
 // the window caption (a path, or "New n") ends in .js, .txt, .css or .vbs.

@@ -5,6 +5,8 @@
 // open-document count. Declared here, below every window that needs it, and
 // implemented by the main window, so that no lower folder has to include the
 // shell. One instance per run: MainWindowServices::instance().
+#include "document/CaretContext.h"
+
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -84,11 +86,11 @@ public:
     virtual void mnuCopyItem_Click() = 0;
     virtual void mnuItemPaste_Click() = 0;
 
-    // The editor's caret services: the caret context ("type\tstart\t..."),
+    // The editor's caret services: the caret context,
     // whether the caret is in a script, and the attribute completion popup:
     // the tag's attribute text, showing and hiding it, and an attribute
     // inserted from it.
-    virtual QString caretContextAt(const QString& Mainstring, qsizetype intPosition) = 0;
+    virtual CaretContext::Context caretContextAt(const QString& text, qsizetype position) = 0;
     virtual bool isScript() = 0;
     virtual QString attributeWordAt(qsizetype TagStart) = 0;
     virtual void showAttributeList(qsizetype TagStart) = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The keystroke logic of the document editor. Each document window forwards
 // its editor's key events here; the procedures work on the active document.
-// Key down and key press return the code to let the key through, 0 to cancel.
+// Key down returns false to stop the key there; key press returns the
+// character to let through, 0 to cancel it.
 #include "document/CaretContext.h"
 
 #include <QString>
@@ -12,9 +13,9 @@ class RichEditor;
 
 namespace Editor {
 
-int EditorKeyDown(int KeyCode, int Shift);
+bool EditorKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers);
 int EditorKeyPress(int KeyAscii);
-void EditorKeyUp(int KeyCode, int Shift);
+void EditorKeyUp(Qt::Key key, Qt::KeyboardModifiers modifiers);
 
 // True when the current document type (the bold root of the reference tree)
 // declares `name` EMPTY. Exact case; names of declarations ("!DOCTYPE") never
@@ -27,7 +28,8 @@ bool IsEmptyElement(const QString& name);
 // copies the page. With a memo, what an earlier query found in text
 // unchanged before `unchangedBefore` is taken over (see
 // CaretContext::ScanMemo).
-QString contextAt(const platform::RichEditor& editor, qsizetype position, const QString& serverLanguage,
-                  CaretContext::ScanMemo* memo = nullptr, qsizetype unchangedBefore = -1);
+CaretContext::Context contextAt(const platform::RichEditor& editor, qsizetype position,
+                                const QString& serverLanguage, CaretContext::ScanMemo* memo = nullptr,
+                                qsizetype unchangedBefore = -1);
 
 } // namespace Editor

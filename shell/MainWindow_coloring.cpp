@@ -182,9 +182,9 @@ void MainWindow::colourActiveDocument(bool compute, const std::function<platform
     editor->setFocus();
 }
 
-QString MainWindow::caretContextAt(const QString& Mainstring, qsizetype intPosition)
+CaretContext::Context MainWindow::caretContextAt(const QString& text, qsizetype position)
 {
-    return CaretContext::caretContextAt(Mainstring, intPosition, ServerLanguage);
+    return CaretContext::caretContextAt(text, position, ServerLanguage);
 }
 
 bool MainWindow::isScript()

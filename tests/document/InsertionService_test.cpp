@@ -10,13 +10,13 @@ TEST_F(InsertionService, AnInsertionIsOneUndoStepAndEmptiesRedo)
 {
     open(QStringLiteral("<p>ab</p>"));
     form->usingKeys = true;
-    form->TagType = QStringLiteral("1");
+    form->caretContext = CaretContext::Context{CaretContext::Kind::Tag, 1, 0};
     ed().setSelStart(4);
     main->insertMarkup(QStringLiteral("XY"));
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>aXYb</p>"));
     EXPECT_FALSE(form->Saver);
     EXPECT_FALSE(form->usingKeys);
-    EXPECT_EQ(form->TagType, QString());
+    EXPECT_EQ(form->caretContext, std::nullopt);
     EXPECT_EQ(main->TextStart, 0);
     EXPECT_EQ(main->TextLength, 0);
 
