@@ -63,22 +63,22 @@ bool isInServer(QStringView Mainstring, qsizetype intPosition, QChar Symbol, qsi
     return findWithin(s, QStringView(closer, 2), o, p - 1) == 0;
 }
 
-Window posInfoWindow(qsizetype textLength, qsizetype intPosition)
+Window contextWindow(qsizetype textLength, qsizetype position)
 {
     // The window keeps a keystroke's cost bounded on long documents.
-    if (intPosition <= 40000)
-        return {0, qMin(textLength, qMax<qsizetype>(intPosition + 20000, 0))};
-    const qsizetype offset = intPosition - 40000;
+    if (position <= 40000)
+        return {0, qMin(textLength, qMax<qsizetype>(position + 20000, 0))};
+    const qsizetype offset = position - 40000;
     if (offset >= textLength)
         return {offset, 0};
     return {offset, qMin<qsizetype>(45000, textLength - offset)};
 }
 
-QString caretContextAt(QStringView Mainstring, qsizetype intPosition, const QString& serverLanguage)
+Context caretContextAt(QStringView text, qsizetype position, const QString& serverLanguage)
 {
-    const Window w = posInfoWindow(Mainstring.size(), intPosition);
-    return caretContextInWindow(w.length > 0 ? Mainstring.sliced(w.start, w.length) : QStringView(), w.start,
-                              intPosition, serverLanguage);
+    const Window w = contextWindow(text.size(), position);
+    return caretContextInWindow(w.length > 0 ? text.sliced(w.start, w.length) : QStringView(), w.start, position,
+                                serverLanguage);
 }
 
 namespace {
@@ -376,24 +376,22 @@ qsizetype bodyStartIn(WindowScan& scan, QStringView t, qsizetype p, WindowScan::
 
 namespace {
 
-QString posInfo(WindowScan& scan, QStringView window, qsizetype windowStart, qsizetype intPosition, QChar sym)
+Context contextIn(WindowScan& scan, QStringView window, qsizetype windowStart, qsizetype position, QChar sym)
 {
-    static const QString plain = QStringLiteral("0\t-1");
-    if (intPosition < 1)
+    const Context plain;
+    if (position < 1)
         return plain;
 
     const qsizetype offset = windowStart;
-    const qsizetype p = intPosition - windowStart;
+    const qsizetype p = position - windowStart;
     // A position one past the end of the text lies inside it: no needle
     // ends in a blank, so the window is searched as it is.
     const QStringView tv = window;
-    const auto at = [offset](char code, qsizetype pos) {
-        return QString(QLatin1Char(code)) + u'\t' + QString::number(pos + offset);
-    };
+    const auto at = [offset](Kind kind, qsizetype pos) { return Context{kind, pos + offset, 0}; };
 
     if (const qsizetype q = scan.lastOpener(p)) {
         if (!scan.firstCloser(q + 2, p))
-            return at('4', q);
+            return at(Kind::ServerBlock, q);
     }
 
     qsizetype c = scan.lastTagOpener(WindowScan::Comment, p);
@@ -404,13 +402,13 @@ QString posInfo(WindowScan& scan, QStringView window, qsizetype windowStart, qsi
         while (e && scan.inServer(e, c))
             e = findWithin(tv, u"-->", e + 1, p - 1);
         if (!e)
-            return at('2', c);
+            return at(Kind::Comment, c);
     }
 
     if (const qsizetype s = bodyStartIn(scan, tv, p, WindowScan::Script, u"</script"))
-        return at('3', s);
+        return at(Kind::ScriptOrStyleBody, s);
     if (const qsizetype s = bodyStartIn(scan, tv, p, WindowScan::Style, u"</style"))
-        return at('3', s);
+        return at(Kind::ScriptOrStyleBody, s);
 
     if (p < 2)
         return plain;
@@ -423,23 +421,23 @@ QString posInfo(WindowScan& scan, QStringView window, qsizetype windowStart, qsi
         while (g && (pairAt(tv, g - 1, sym, u'>') || scan.inServer(g, t0)))
             g = findWithin(tv, u">", g + 1, p - 1);
         if (!g)
-            return at('1', t0) + u'\t' + QString::number(offset);
+            return Context{Kind::Tag, t0 + offset, offset};
     }
     return plain;
 }
 
 } // namespace
 
-QString caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
-                           const QString& serverLanguage)
+Context caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype position,
+                             const QString& serverLanguage)
 {
     const QChar sym = serverSymbol(serverLanguage);
     WindowScan scan(window, sym);
-    return posInfo(scan, window, windowStart, intPosition, sym);
+    return contextIn(scan, window, windowStart, position, sym);
 }
 
-QString caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
-                           const QString& serverLanguage, ScanMemo& memo, qsizetype unchangedBefore)
+Context caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype position,
+                             const QString& serverLanguage, ScanMemo& memo, qsizetype unchangedBefore)
 {
     const QChar sym = serverSymbol(serverLanguage);
     const qsizetype windowEnd = windowStart + window.size();
@@ -476,7 +474,7 @@ QString caretContextInWindow(QStringView window, qsizetype windowStart, qsizetyp
         }
     }
     WindowScan scan(window, sym, &reuse);
-    const QString answer = posInfo(scan, window, windowStart, intPosition, sym);
+    const Context answer = contextIn(scan, window, windowStart, position, sym);
 
     ScanMemo next;
     next.valid = scan.listed();

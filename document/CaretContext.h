@@ -3,6 +3,8 @@
 // a script or style body, or a server-script block. Plain functions on the
 // CR LF text, so the typing assistance, the insertion service and the popup
 // share one answer and tests need no window.
+#include "seams/CaretContextValue.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -18,23 +20,20 @@ QChar serverSymbol(const QString& serverLanguage);
 // `intPosition` is the one judged.
 bool isInServer(QStringView Mainstring, qsizetype intPosition, QChar Symbol, qsizetype intStart = 0);
 
-// The caret-context code for 1-based `intPosition` (the character just after
-// the caret): "0\t-1", "1\t<pos>\t<offset>", "2\t<pos>", "3\t<pos>" or
-// "4\t<pos>", positions 1-based in the whole text. Past character 40,000 only a
-// window of the text is examined; the third field of a "1" result is that
-// window's offset.
-QString caretContextAt(QStringView Mainstring, qsizetype intPosition, const QString& serverLanguage);
+// The caret context for 1-based `position` (the character just after the
+// caret). Past character 40,000 only a window of the text is examined.
+Context caretContextAt(QStringView text, qsizetype position, const QString& serverLanguage);
 
 // The stretch of a text of `textLength` characters that caretContextAt examines
-// for `intPosition`, and caretContextAt given only that stretch (read from
+// for `position`, and caretContextAt given only that stretch (read from
 // `windowStart`): an editor hands it over without reading the whole text.
 struct Window {
     qsizetype start = 0;
     qsizetype length = 0;
 };
-Window posInfoWindow(qsizetype textLength, qsizetype intPosition);
-QString caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
-                           const QString& serverLanguage);
+Window contextWindow(qsizetype textLength, qsizetype position);
+Context caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype position,
+                             const QString& serverLanguage);
 
 // What one query found in its window that the next query on the same text
 // takes over where the text has not changed since: the stretches holding no
@@ -56,8 +55,8 @@ struct ScanMemo {
 // `unchangedBefore` (the first place where the text may differ from the one
 // the memo was made from; -1 when that is not known) and leaving in it what
 // this query found. The answer is always that of the plain search.
-QString caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype intPosition,
-                           const QString& serverLanguage, ScanMemo& memo, qsizetype unchangedBefore);
+Context caretContextInWindow(QStringView window, qsizetype windowStart, qsizetype position,
+                             const QString& serverLanguage, ScanMemo& memo, qsizetype unchangedBefore);
 
 // Script, style-sheet and plain-text documents are left uncoloured: true when
 // the window caption (a path, or "New n") ends in .js, .txt, .css or .vbs.

@@ -3,6 +3,7 @@
 // PlainDocumentWindow without) expose to the rest of the program. Nothing keeps a pointer
 // to a document window: code reaches the document being worked on through
 // DocumentsHost::instance()->activeDocumentWindow() and uses these members by name.
+#include "document/CaretContext.h"
 #include "document/UndoHistory.h"
 #include "platform/TextFile.h"
 
@@ -27,10 +28,10 @@ public:
     bool Vertical = false;    // PreviewDocumentWindow: editor and preview side by side
     bool usingKeys = false;   // inside a typing run
     bool WordWrapper = false;
-    int16_t Shifter = 0;      // shift bits of the last key down
+    Qt::KeyboardModifiers keyModifiers;  // Shift, Ctrl and Alt held at the last key down
     QString strAtt;           // partial name typed for the popup
-    QString TagStart;         // last caret context: 1-based position of its "<", "-1" in text
-    QString TagType;          // last caret context code; "" = stale
+    // The caret context last read; none while it may be stale.
+    std::optional<CaretContext::Context> caretContext;
     int16_t KeyPass = 0;      // last character typed; -3 for none since the last key down
 
     // How the document's file was written (new documents: UTF-8, CR LF), so

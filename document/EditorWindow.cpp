@@ -223,9 +223,9 @@ EditorWindow::EditorWindow(QWidget* parent) : DocumentWindow(parent)
     connect(sourceEditor, &QPlainTextEdit::cursorPositionChanged, this, &EditorWindow::onEditorSelectionChanged);
 
     keys_ = std::make_unique<platform::KeyAdapter>(sourceEditor);
-    keys_->setKeyDown([this](int& code, int shift) { onEditorKeyDown(code, shift); });
+    keys_->setKeyDown([this](Qt::Key key, Qt::KeyboardModifiers modifiers) { return onEditorKeyDown(key, modifiers); });
     keys_->setKeyPress([this](int& ascii) { onEditorKeyPress(ascii); });
-    keys_->setKeyUp([this](int& code, int shift) { onEditorKeyUp(code, shift); });
+    keys_->setKeyUp([this](Qt::Key key, Qt::KeyboardModifiers modifiers) { onEditorKeyUp(key, modifiers); });
     keys_->setKeyBoundaries([this](const QKeyEvent& e) { beginKeyStep(e); }, [this] { endKeyStep(); });
 
     completionPopup = new QWidget(this);
@@ -345,16 +345,13 @@ void EditorWindow::onEditorMouseUp(Qt::MouseButton button)
     if (button != Qt::LeftButton || !main || !editorHost || main->isScript())
         return;
     PositionAttr();
-    lastContext_ = Editor::contextAt(*sourceEditor, sourceEditor->SelStart() + 1,
+    caretContext = Editor::contextAt(*sourceEditor, sourceEditor->SelStart() + 1,
                                      editorHost->typingPreferences().serverLanguage);
-    const QStringList fields = lastContext_.split(QLatin1Char('\t'));
-    TagStart = fields.value(1);
-    TagType = fields.value(0);
-    if (sourceEditor->SelLength() >= 1 || fields.value(0) != QLatin1String("1")) {
+    if (sourceEditor->SelLength() >= 1 || caretContext->kind != CaretContext::Kind::Tag) {
         main->hideAttributeList();
         return;
     }
-    const auto tagStart = qsizetype(numbertext::leadingNumber(fields.value(1)));
+    const qsizetype tagStart = caretContext->start;
     strAtt = main->attributeWordAt(tagStart);
     if (numbertext::leadingNumber(settings::read(settings::prefs::PopupTag)) == 1)
         main->showAttributeList(tagStart);
@@ -373,10 +370,9 @@ void EditorWindow::onEditorMouseUp(Qt::MouseButton button)
     }
 }
 
-void EditorWindow::onEditorKeyDown(int& KeyCode, int Shift)
+bool EditorWindow::onEditorKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    if (Editor::EditorKeyDown(*this, KeyCode, Shift) == 0)
-        KeyCode = 0;
+    return Editor::EditorKeyDown(*this, key, modifiers);
 }
 
 void EditorWindow::onEditorKeyPress(int& KeyAscii)
@@ -387,17 +383,17 @@ void EditorWindow::onEditorKeyPress(int& KeyAscii)
         KeyAscii = 0;
 }
 
-void EditorWindow::onEditorKeyUp(int KeyCode, int Shift) { Editor::EditorKeyUp(*this, KeyCode, Shift); }
+void EditorWindow::onEditorKeyUp(Qt::Key key, Qt::KeyboardModifiers modifiers) { Editor::EditorKeyUp(*this, key, modifiers); }
 
-void EditorWindow::onAttributesListKeyUp(int KeyCode)
+void EditorWindow::onAttributesListKeyUp(Qt::Key key)
 {
-    if (KeyCode == 13)
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
         onAttributesListDoubleClicked();
 }
 
-void EditorWindow::onTagsListKeyUp(int KeyCode)
+void EditorWindow::onTagsListKeyUp(Qt::Key key)
 {
-    if (KeyCode == 13)
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
         onTagsListDoubleClicked();
 }
 
@@ -568,11 +564,10 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* e)
     } else if ((watched == tagsList || watched == attributesList) && e->type() == QEvent::KeyRelease) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (!ke->isAutoRepeat()) {
-            const int code = platform::vbKeyCode(ke->key(), ke->modifiers());
             if (watched == tagsList)
-                onTagsListKeyUp(code);
+                onTagsListKeyUp(Qt::Key(ke->key()));
             else
-                onAttributesListKeyUp(code);
+                onAttributesListKeyUp(Qt::Key(ke->key()));
         }
     }
     return DocumentWindow::eventFilter(watched, e);

@@ -43,11 +43,12 @@ public:
     void onEditorSelectionChanged();
     void onEditorMouseDown(Qt::MouseButton button, const QPoint& globalPos);
     void onEditorMouseUp(Qt::MouseButton button);
-    void onEditorKeyDown(int& KeyCode, int Shift);
+    // False when the key stops here.
+    bool onEditorKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers);
     void onEditorKeyPress(int& KeyAscii);
-    void onEditorKeyUp(int KeyCode, int Shift);
-    void onAttributesListKeyUp(int KeyCode);
-    void onTagsListKeyUp(int KeyCode);
+    void onEditorKeyUp(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    void onAttributesListKeyUp(Qt::Key key);
+    void onTagsListKeyUp(Qt::Key key);
     // The close prompt; false keeps the window open.
     bool beforeUnload();
 
@@ -72,5 +73,4 @@ private:
     std::unique_ptr<platform::KeyAdapter> keys_;
     DocumentsHost* countedBy_ = nullptr;
     QPointer<QWidget> countedByWidget_;  // the same main window, watched for its end
-    QString lastContext_;  // the caret context onEditorMouseUp computed last
 };

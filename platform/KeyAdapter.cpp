@@ -20,14 +20,14 @@ int characterCode(const QKeyEvent* e)
     // Shift+Tab arrives as its own key, often without text: it still types
     // the Tab that the typing logic outdents with.
     if (e->key() == Qt::Key_Backtab)
-        return 9;
+        return '\t';
     const QString text = e->text();
     if (text.size() != 1)
         return 0;  // nothing typed, or a character beyond 16 bits
     const char16_t c = text[0].unicode();
     if (c == 0x7F)
         return 0;  // Delete edits but types no character
-    if (c < 0x20 && c != 8 && c != 9 && c != 13 && c != 27)
+    if (c < 0x20 && c != '\b' && c != '\t' && c != '\r' && c != 0x1B)
         return 0;
     return c;
 }
@@ -35,10 +35,10 @@ int characterCode(const QKeyEvent* e)
 int qtKeyForCharacter(int code, int originalKey)
 {
     switch (code) {
-    case 8: return Qt::Key_Backspace;
-    case 9: return Qt::Key_Tab;
-    case 13: return Qt::Key_Return;
-    case 27: return Qt::Key_Escape;
+    case '\b': return Qt::Key_Backspace;
+    case '\t': return Qt::Key_Tab;
+    case '\r': return Qt::Key_Return;
+    case 0x1B: return Qt::Key_Escape;
     default: break;
     }
     if (code >= 'a' && code <= 'z')
@@ -53,100 +53,46 @@ int qtKeyForCharacter(int code, int originalKey)
 
 } // namespace
 
-int vbShift(Qt::KeyboardModifiers m)
+bool reachesKeyHandlers(Qt::Key key)
 {
-    return ((m & Qt::ShiftModifier) ? ShiftMask : 0) | ((m & Qt::ControlModifier) ? CtrlMask : 0)
-           | ((m & Qt::AltModifier) ? AltMask : 0);
-}
-
-int vbKeyCode(int key, Qt::KeyboardModifiers modifiers)
-{
-    if (modifiers & Qt::KeypadModifier) {
-        if (key >= Qt::Key_0 && key <= Qt::Key_9)
-            return 96 + (key - Qt::Key_0);
-        switch (key) {
-        case Qt::Key_Asterisk: return 106;
-        case Qt::Key_Plus: return 107;
-        case Qt::Key_Minus: return 109;
-        case Qt::Key_Period: return 110;
-        case Qt::Key_Slash: return 111;
-        default: break;
-        }
-    }
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return 65 + (key - Qt::Key_A);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return 48 + (key - Qt::Key_0);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return 112 + (key - Qt::Key_F1);
+    if ((key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) || (key >= Qt::Key_F1 && key <= Qt::Key_F24))
+        return true;
     switch (key) {
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backspace:
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Clear: return 12;
+    case Qt::Key_Backtab:
+    case Qt::Key_Clear:
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
+    case Qt::Key_Enter:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
     case Qt::Key_Alt:
-    case Qt::Key_AltGr: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Select: return 41;
-    case Qt::Key_Printer: return 42;
-    case Qt::Key_Execute: return 43;
-    case Qt::Key_Print: return 44;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Help: return 47;
-    case Qt::Key_Meta: return 91;
-    case Qt::Key_Menu: return 93;
-    case Qt::Key_NumLock: return 144;
-    case Qt::Key_ScrollLock: return 145;
-    // Shifted digits keep the digit key's code.
-    case Qt::Key_ParenRight: return 48;
-    case Qt::Key_Exclam: return 49;
-    case Qt::Key_At: return 50;
-    case Qt::Key_NumberSign: return 51;
-    case Qt::Key_Dollar: return 52;
-    case Qt::Key_Percent: return 53;
-    case Qt::Key_AsciiCircum: return 54;
-    case Qt::Key_Ampersand: return 55;
-    case Qt::Key_Asterisk: return 56;
-    case Qt::Key_ParenLeft: return 57;
-    case Qt::Key_Semicolon:
-    case Qt::Key_Colon: return 186;
-    case Qt::Key_Equal:
-    case Qt::Key_Plus: return 187;
-    case Qt::Key_Comma:
-    case Qt::Key_Less: return 188;
-    case Qt::Key_Minus:
-    case Qt::Key_Underscore: return 189;
-    case Qt::Key_Period:
-    case Qt::Key_Greater: return 190;
-    case Qt::Key_Slash:
-    case Qt::Key_Question: return 191;
-    case Qt::Key_QuoteLeft:
-    case Qt::Key_AsciiTilde: return 192;
-    case Qt::Key_BracketLeft:
-    case Qt::Key_BraceLeft: return 219;
-    case Qt::Key_Backslash:
-    case Qt::Key_Bar: return 220;
-    case Qt::Key_BracketRight:
-    case Qt::Key_BraceRight: return 221;
-    case Qt::Key_Apostrophe:
-    case Qt::Key_QuoteDbl: return 222;
-    default: return 0;
+    case Qt::Key_AltGr:
+    case Qt::Key_Pause:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Escape:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Select:
+    case Qt::Key_Printer:
+    case Qt::Key_Execute:
+    case Qt::Key_Print:
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+    case Qt::Key_Help:
+    case Qt::Key_Meta:
+    case Qt::Key_Menu:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -196,23 +142,20 @@ void KeyAdapter::passToEditor(QKeyEvent* e)
 
 void KeyAdapter::handleKeyPress(QKeyEvent* e)
 {
-    int code = vbKeyCode(e->key(), e->modifiers());
-    int shift = vbShift(e->modifiers());
+    const auto key = Qt::Key(e->key());
+    Qt::KeyboardModifiers held = e->modifiers();
     // X11 reports the modifiers held before the key, so a modifier key's own
     // press lacks its bit; the typing logic tells Alt alone by it.
-    switch (e->key()) {
-    case Qt::Key_Shift: shift |= ShiftMask; break;
-    case Qt::Key_Control: shift |= CtrlMask; break;
+    switch (key) {
+    case Qt::Key_Shift: held |= Qt::ShiftModifier; break;
+    case Qt::Key_Control: held |= Qt::ControlModifier; break;
     case Qt::Key_Alt:
-    case Qt::Key_AltGr: shift |= AltMask; break;
+    case Qt::Key_AltGr: held |= Qt::AltModifier; break;
     default: break;
     }
-    if (code != 0 && m_keyDown) {
-        m_keyDown(code, shift);
-        if (code == 0) {
-            e->accept();
-            return;
-        }
+    if (reachesKeyHandlers(key) && m_keyDown && !m_keyDown(key, held)) {
+        e->accept();
+        return;
     }
     // Undo and redo are the document window's own.
     if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
@@ -249,11 +192,8 @@ void KeyAdapter::handleKeyPress(QKeyEvent* e)
 
 void KeyAdapter::keyRelease(QKeyEvent* e)
 {
-    if (!e->isAutoRepeat() && m_keyUp) {
-        int code = vbKeyCode(e->key(), e->modifiers());
-        if (code != 0)
-            m_keyUp(code, vbShift(e->modifiers()));
-    }
+    if (!e->isAutoRepeat() && m_keyUp && reachesKeyHandlers(Qt::Key(e->key())))
+        m_keyUp(Qt::Key(e->key()), e->modifiers());
     m_editor->defaultKeyRelease(e);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // Turns the editor's Qt key events into the sequence the typing logic is
-// written for: KeyDown (key code, shift bits) -> KeyPress (character code) ->
-// the editor's own handling -> KeyUp. Each handler may change its value; a key
-// code of 0 after KeyDown, or a character code of 0 after KeyPress, stops the
-// key there.
+// written for: KeyDown (key, modifiers) -> KeyPress (character code) -> the
+// editor's own handling -> KeyUp. KeyDown may stop the key there; KeyPress may
+// change the character, or stop the key with a character code of 0.
 #include <Qt>
 
 #include <functional>
@@ -15,29 +14,28 @@ namespace platform {
 
 class RichEditor;
 
-// Shift bits of the key events.
-enum KeyShift { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
-
-// The key code of a Qt key (0 for keys without one): vbKeyBack 8, Tab 9,
-// Return 13, Shift 16, Control 17, Menu (Alt) 18, Escape 27, Space 32,
-// PageUp 33 ... Down 40, Insert 45, Delete 46, digits 48-57, letters 65-90,
-// keypad 96-111, F1 112 ..., and the US-layout punctuation codes 186-222.
-int vbKeyCode(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-int vbShift(Qt::KeyboardModifiers modifiers);
+// True for the keys whose going down and coming up the typing logic hears
+// of: those of a US keyboard (every printable ASCII key, the editing, moving
+// and modifier keys, F1 to F24). Keys of other layouts, media keys and keys
+// Qt cannot name reach only KeyPress, through the character they type.
+bool reachesKeyHandlers(Qt::Key key);
 
 class KeyAdapter {
 public:
-    using KeyHandler = std::function<void(int& keyCode, int shift)>;
-    using PressHandler = std::function<void(int& keyAscii)>;
+    // Returns false to stop the key: it then reaches neither KeyPress nor the
+    // editor.
+    using KeyDownHandler = std::function<bool(Qt::Key key, Qt::KeyboardModifiers modifiers)>;
+    using PressHandler = std::function<void(int& character)>;
+    using KeyUpHandler = std::function<void(Qt::Key key, Qt::KeyboardModifiers modifiers)>;
 
     explicit KeyAdapter(RichEditor* editor);
     ~KeyAdapter();
     KeyAdapter(const KeyAdapter&) = delete;
     KeyAdapter& operator=(const KeyAdapter&) = delete;
 
-    void setKeyDown(KeyHandler handler) { m_keyDown = std::move(handler); }
+    void setKeyDown(KeyDownHandler handler) { m_keyDown = std::move(handler); }
     void setKeyPress(PressHandler handler) { m_keyPress = std::move(handler); }
-    void setKeyUp(KeyHandler handler) { m_keyUp = std::move(handler); }
+    void setKeyUp(KeyUpHandler handler) { m_keyUp = std::move(handler); }
     // Called before KeyDown of every key press, and after the press has been
     // handled, however far it went: a caller can see what the whole key did.
     void setKeyBoundaries(std::function<void(const QKeyEvent&)> started, std::function<void()> finished)
@@ -55,9 +53,9 @@ private:
     void inputMethod(QInputMethodEvent* e);
 
     RichEditor* m_editor;
-    KeyHandler m_keyDown;
+    KeyDownHandler m_keyDown;
     PressHandler m_keyPress;
-    KeyHandler m_keyUp;
+    KeyUpHandler m_keyUp;
     std::function<void(const QKeyEvent&)> m_keyStarted;
     std::function<void()> m_keyFinished;
 };

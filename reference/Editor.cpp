@@ -59,6 +59,7 @@ Active active(DocumentWindow& form)
 using CompletionPopup::listTag;
 using CompletionPopup::setListTag;
 using CompletionPopup::shown;
+using CaretContext::Kind;
 
 quint32 colorSetting(const settings::Key& key)
 {
@@ -85,8 +86,8 @@ private:
     bool m_was;
 };
 
-// The caret context at the caret, stored on the window; returns its fields.
-QStringList refreshContext(const Active& a)
+// The caret context at the caret, stored on the window and returned.
+CaretContext::Context refreshContext(const Active& a)
 {
     // A key asks for the context as it goes down and again as it comes up,
     // and the next key asks at the same place: the answer for one text, one
@@ -96,7 +97,7 @@ QStringList refreshContext(const Active& a)
         quint64 revision = 0;
         qsizetype position = -1;
         QString serverLanguage;
-        QStringList fields;
+        CaretContext::Context context;
         // What the search found, for the next one where the text is as it was.
         CaretContext::ScanMemo memo;
     };
@@ -105,16 +106,20 @@ QStringList refreshContext(const Active& a)
     if (last.editor != a.ed || last.revision != a.ed->textRevision() || last.position != position
         || last.serverLanguage != a.prefs().serverLanguage) {
         const qsizetype unchanged = last.editor == a.ed ? a.ed->unchangedSince(last.revision) : -1;
-        last.fields = contextAt(*a.ed, position, a.prefs().serverLanguage, &last.memo, unchanged)
-                          .split(QLatin1Char('\t'));
+        last.context = contextAt(*a.ed, position, a.prefs().serverLanguage, &last.memo, unchanged);
         last.editor = a.ed;
         last.revision = a.ed->textRevision();
         last.position = position;
         last.serverLanguage = a.prefs().serverLanguage;
     }
-    a.form->TagStart = last.fields.value(1);
-    a.form->TagType = last.fields.value(0);
-    return last.fields;
+    a.form->caretContext = last.context;
+    return last.context;
+}
+
+// A stale context is none of the kinds.
+bool isIn(const std::optional<CaretContext::Context>& context, Kind kind)
+{
+    return context && context->kind == kind;
 }
 
 // Start of the line holding `pos`: just after the last CR LF lying wholly
@@ -155,22 +160,29 @@ platform::TreeNode currentDocumentType(platform::TreeView* tree)
 
 // ---------------------------------------------------------------- key down
 
-bool endsTypingRun(int code)
+bool endsTypingRun(Qt::Key key)
 {
-    switch (code) {
-    case 17: case 19: case 20: case 27:
-    case 33: case 34: case 35: case 36: case 38: case 40:
-    case 41: case 42: case 44: case 47:
-    case 144:
+    switch (key) {
+    case Qt::Key_Control: case Qt::Key_Pause: case Qt::Key_CapsLock: case Qt::Key_Escape:
+    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End: case Qt::Key_Home:
+    case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_Select: case Qt::Key_Printer: case Qt::Key_Print: case Qt::Key_Help:
+    case Qt::Key_NumLock:
         return true;
     default:
-        return code >= 112 && code <= 123;
+        return key >= Qt::Key_F1 && key <= Qt::Key_F12;
     }
+}
+
+// The modifiers the shortcuts are told apart by.
+Qt::KeyboardModifiers shortcutModifiers(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
 
 // Moves the popup list's selection by one for Up and Down; true when a move
 // applied.
-bool movePopup(DocumentWindow& form, int code)
+bool movePopup(DocumentWindow& form, Qt::Key key)
 {
     bool moved = false;
     auto step = [&](QListWidget* list) {
@@ -178,9 +190,9 @@ bool movePopup(DocumentWindow& form, int code)
             return;
         const int row = list->currentRow();
         int to = row;
-        if (code == 38 && row > 0)
+        if (key == Qt::Key_Up && row > 0)
             to = row - 1;
-        else if (code == 40 && row < list->count() - 1)
+        else if (key == Qt::Key_Down && row < list->count() - 1)
             to = row + 1;
         if (to == row)
             return;
@@ -276,7 +288,7 @@ void newLineWithIndent(platform::RichEditor& ed)
 }
 
 // ">" that closes a tag: lower case, " />" or an end tag, coloured.
-int completeTag(const Active& a, const QString& code, qsizetype start, QChar marker)
+int completeTag(const Active& a, const std::optional<CaretContext::Context>& context, QChar marker)
 {
     platform::RichEditor& ed = *a.ed;
     const TypingPreferences& prefs = a.prefs();
@@ -284,15 +296,16 @@ int completeTag(const Active& a, const QString& code, qsizetype start, QChar mar
     // the highlighted end tag reach the editor as one caret move.
     platform::RichEditor::CaretBatch batch(ed);
     const qsizetype caret = ed.SelStart();
-    const int numericCode = int(numbertext::leadingNumber(code));
-    if (start == -1 || caret < 2 || numericCode == 0 || numericCode == 3 || start < 1 || start - 1 > caret) {
+    const Kind kind = context ? context->kind : Kind::Text;
+    const qsizetype start = context ? context->start : 0;
+    if (caret < 2 || kind == Kind::Text || kind == Kind::ScriptOrStyleBody || start < 1 || start - 1 > caret) {
         ed.setFocus();
         return '>';
     }
     // The two characters before the caret and the one after it.
     const QString around = ed.textRange(caret - 2, 3);
-    if ((code == QLatin1String("2") && QStringView(around).left(2) != QLatin1String("--"))
-        || (code == QLatin1String("4") && around[1] != marker)) {
+    if ((kind == Kind::Comment && QStringView(around).left(2) != QLatin1String("--"))
+        || (kind == Kind::ServerBlock && around[1] != marker)) {
         ed.setFocus();
         return '>';
     }
@@ -347,60 +360,64 @@ int completeTag(const Active& a, const QString& code, qsizetype start, QChar mar
 
 } // namespace
 
-int EditorKeyDown(DocumentWindow& window, int KeyCode, int Shift)
+bool EditorKeyDown(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const Active a = active(window);
     if (!a)
-        return KeyCode;
+        return true;
     DocumentWindow& form = *a.form;
-    form.Shifter = int16_t(Shift);
-    int result = KeyCode;
+    modifiers = shortcutModifiers(modifiers);
+    form.keyModifiers = modifiers;
+    bool goesOn = true;
     form.KeyPass = -3;
-    if (form.TagType.isEmpty())
+    if (!form.caretContext)
         refreshContext(a);
 
-    if (endsTypingRun(KeyCode)) {
+    if (endsTypingRun(key)) {
         form.usingKeys = false;
-        if (shown(form.completionPopup) && !form.strAtt.isEmpty() && (KeyCode == 38 || KeyCode == 40)
-            && movePopup(form, KeyCode)) {
-            result = 0;
+        if (shown(form.completionPopup) && !form.strAtt.isEmpty() && (key == Qt::Key_Up || key == Qt::Key_Down)
+            && movePopup(form, key)) {
+            goesOn = false;
             form.usingKeys = true;
         }
-        return result;
+        return goesOn;
     }
 
-    const bool undo = (KeyCode == 90 && Shift == 2) || (KeyCode == 8 && Shift == 4);
-    const bool redo = (KeyCode == 82 && Shift == 2) || (KeyCode == 45 && Shift == 4);
-    const bool cut = (KeyCode == 88 && Shift == 2) || (KeyCode == 46 && Shift == 1);
-    const bool copy = (KeyCode == 67 && Shift == 2) || (KeyCode == 45 && Shift == 2);
-    const bool paste = (KeyCode == 86 && Shift == 2) || (KeyCode == 45 && Shift == 1);
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    const bool alt = modifiers == Qt::AltModifier;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    const bool undo = (key == Qt::Key_Z && ctrl) || (key == Qt::Key_Backspace && alt);
+    const bool redo = (key == Qt::Key_R && ctrl) || (key == Qt::Key_Insert && alt);
+    const bool cut = (key == Qt::Key_X && ctrl) || (key == Qt::Key_Delete && shift);
+    const bool copy = (key == Qt::Key_C && ctrl) || (key == Qt::Key_Insert && ctrl);
+    const bool paste = (key == Qt::Key_V && ctrl) || (key == Qt::Key_Insert && shift);
     if (undo || redo) {
         if (undo)
             form.HandleUndo();
         else
             form.HandleRedo();
         a.caret->hideAttributeList();
-        return 0;
+        return false;
     }
     if (cut) {
         a.insertion->mnuCutItem_Click();
-        return 0;
+        return false;
     }
     if (copy) {
         a.insertion->mnuCopyItem_Click();
-        return 0;
+        return false;
     }
     if (paste) {
         a.insertion->mnuItemPaste_Click();
-        return 0;
+        return false;
     }
 
-    if (Shift < 2) {
+    if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
         if (!form.usingKeys)
             form.ProcessUndo();
         form.usingKeys = true;
     }
-    return result;
+    return goesOn;
 }
 
 int EditorKeyPress(DocumentWindow& window, int KeyAscii)
@@ -414,22 +431,19 @@ int EditorKeyPress(DocumentWindow& window, int KeyAscii)
     DocumentWindow& form = *a.form;
     platform::RichEditor& ed = *a.ed;
 
-    QString code = form.TagType;
-    QString startField = form.TagStart;
+    std::optional<CaretContext::Context> context = form.caretContext;
     switch (KeyAscii) {
-    case '<': case '>': case '%': case '?': case '-': case 8: {
-        const QStringList fields = refreshContext(a);
-        code = fields.value(0);
-        startField = fields.value(1);
+    case '<': case '>': case '%': case '?': case '-': case '\b':
+        context = refreshContext(a);
         break;
-    }
     default:
         break;
     }
+    const auto in = [&context](Kind kind) { return isIn(context, kind); };
 
     const QChar marker = CaretContext::serverSymbol(prefs.serverLanguage);
     int result = KeyAscii;
-    const auto start = qsizetype(numbertext::leadingNumber(startField));
+    const qsizetype start = context ? context->start : 0;
     form.KeyPass = int16_t(KeyAscii);
     const quint32 foreColor = colorSetting(prefs::ForeColor);
     // Every typed key counts as a change, one that types nothing too.
@@ -437,10 +451,11 @@ int EditorKeyPress(DocumentWindow& window, int KeyAscii)
     const bool colouringOff = numbertext::boolFromText(read(prefs::OnOff));
     const bool autoTab = numbertext::leadingNumber(read(prefs::AutoTab)) == 1;
     const bool script = services.isScript();
-    const bool inPlainText = code == QLatin1String("0");
+    const bool inPlainText = in(Kind::Text);
 
-    const bool indentBlock = KeyAscii == 9 && form.Shifter != 1 && autoTab && ed.SelText().contains(CrLf);
-    const bool outdentBlock = KeyAscii == 9 && form.Shifter == 1 && autoTab;
+    const bool indentBlock =
+        KeyAscii == '\t' && form.keyModifiers != Qt::ShiftModifier && autoTab && ed.SelText().contains(CrLf);
+    const bool outdentBlock = KeyAscii == '\t' && form.keyModifiers == Qt::ShiftModifier && autoTab;
 
     // Plain text. A selection about to be indented or outdented keeps its
     // colours: painting it plain would strip the colour of every tag in it.
@@ -453,12 +468,12 @@ int EditorKeyPress(DocumentWindow& window, int KeyAscii)
 
     // Colour of the context the character lands in.
     if (ed.SelLength() == 0 && !script) {
-        if (inPlainText && KeyAscii == 13 && shown(form.completionPopup) && shown(form.attributesList)
+        if (inPlainText && KeyAscii == '\r' && shown(form.completionPopup) && shown(form.attributesList)
             && listTag(form.attributesList) == CharacterSets && form.attributesList->currentRow() != -1) {
             form.onAttributesListDoubleClicked();
             return 0;
         }
-        if (code == QLatin1String("1")) {
+        if (in(Kind::Tag)) {
             const std::optional<quint32> now = ed.SelColor();
             if (differs(now, prefs.colors.tableTags) && differs(now, prefs.colors.frameTags) && differs(now, prefs.colors.linkTags)
                 && differs(now, prefs.colors.otherTags)) {
@@ -471,7 +486,7 @@ int EditorKeyPress(DocumentWindow& window, int KeyAscii)
                 if (tagColour)
                     ed.setSelColor(*tagColour);
             }
-            if (KeyAscii == 13) {
+            if (KeyAscii == '\r') {
                 if (shown(form.completionPopup) && !form.strAtt.isEmpty() && form.attributesList->currentRow() != -1) {
                     form.onAttributesListDoubleClicked();
                     return 0;
@@ -483,12 +498,12 @@ int EditorKeyPress(DocumentWindow& window, int KeyAscii)
             }
             if (ed.SelBold() == std::optional<bool>(true))
                 ed.setSelBold(false);
-        } else if (code == QLatin1String("2") || code == QLatin1String("3")) {
+        } else if (in(Kind::Comment) || in(Kind::ScriptOrStyleBody)) {
             if (!colouringOff && differs(ed.SelColor(), prefs.colors.commentsAndScripts))
                 ed.setSelColor(prefs.colors.commentsAndScripts);
             if (ed.SelBold() == std::optional<bool>(true))
                 ed.setSelBold(false);
-        } else if (code == QLatin1String("4")) {
+        } else if (in(Kind::ServerBlock)) {
             if (!colouringOff && differs(ed.SelColor(), prefs.colors.serverScripts))
                 ed.setSelColor(prefs.colors.serverScripts);
             const bool bold = read(prefs::AspBold) == QLatin1String("1");
@@ -507,7 +522,7 @@ int EditorKeyPress(DocumentWindow& window, int KeyAscii)
         ed.setFocus();
         return 0;
     }
-    if (KeyAscii == 13 && autoTab && ed.SelStart() != 0) {
+    if (KeyAscii == '\r' && autoTab && ed.SelStart() != 0) {
         newLineWithIndent(ed);
         result = 0;
     }
@@ -529,7 +544,7 @@ int EditorKeyPress(DocumentWindow& window, int KeyAscii)
         evenQuotes = ed.textRange(start - 1, typed).count(QLatin1Char('"')) % 2 == 0;
     }
 
-    if (KeyAscii == '-' && commentOpener && code != QLatin1String("3") && code != QLatin1String("4")) {
+    if (KeyAscii == '-' && commentOpener && !in(Kind::ScriptOrStyleBody) && !in(Kind::ServerBlock)) {
         ed.select(caret - 3, 3);
         ed.setSelColor(prefs.colors.commentsAndScripts);
         ed.select(caret, selLength);
@@ -551,7 +566,7 @@ int EditorKeyPress(DocumentWindow& window, int KeyAscii)
         ed.setSelBold(false);
     }
 
-    if (KeyAscii == '=' && code == QLatin1String("1") && differs(ed.SelColor(), foreColor)
+    if (KeyAscii == '=' && in(Kind::Tag) && differs(ed.SelColor(), foreColor)
         && prefs.xml.quoteAttributes == 1 && start >= 1) {
         if (evenQuotes) {
             ed.setSelText(QStringLiteral("=\"\""));
@@ -565,14 +580,14 @@ int EditorKeyPress(DocumentWindow& window, int KeyAscii)
         ed.setFocus();
         return result;
     }
-    return completeTag(a, code, start, marker);
+    return completeTag(a, context, marker);
 }
 
-void EditorKeyUp(DocumentWindow& window, int KeyCode, int)
+void EditorKeyUp(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers)
 {
     using namespace settings;
     const Active a = active(window);
-    if (!a || a.caret->isScript() || KeyCode == 16)
+    if (!a || a.caret->isScript() || key == Qt::Key_Shift)
         return;
     CaretServices& services = *a.caret;
     const TypingPreferences& prefs = a.prefs();
@@ -581,34 +596,31 @@ void EditorKeyUp(DocumentWindow& window, int KeyCode, int)
 
     const int keyPass = form.KeyPass;
     const QChar marker = CaretContext::serverSymbol(prefs.serverLanguage);
-    QString code = form.TagType;
-    QString startField = form.TagStart;
+    std::optional<CaretContext::Context> context = form.caretContext;
 
     switch (keyPass < 0 ? '>' : keyPass) {
-    case '<': case '>': case '%': case '?': case '-': case 8: case 13: case 10: {
-        const QStringList fields = refreshContext(a);
-        code = fields.value(0);
-        startField = fields.value(1);
+    case '<': case '>': case '%': case '?': case '-': case '\b': case '\r': case '\n':
+        context = refreshContext(a);
         break;
-    }
     default:
         break;
     }
+    const auto in = [&context](Kind kind) { return isIn(context, kind); };
 
     if (StatusBar* status = a.host->statusPanels())
         status->setPanelText(6, QString::number(ed.GetLineFromChar(ed.SelStart()) + 1));
 
-    if (code != QLatin1String("1")) {
-        const bool terminator = keyPass == 32 || keyPass == 9 || keyPass == 13 || keyPass == 8
-                                || keyPass == 34 || keyPass == 62 || keyPass == 59 || keyPass == 45
+    if (!in(Kind::Tag)) {
+        const bool terminator = keyPass == ' ' || keyPass == '\t' || keyPass == '\r' || keyPass == '\b'
+                                || keyPass == '"' || keyPass == '>' || keyPass == ';' || keyPass == '-'
                                 || keyPass == marker.unicode() || keyPass == -3;
         if (terminator && shown(form.completionPopup))
             services.hideAttributeList();
         if (!ed.SelText().isEmpty())
             return;
-        if (code == QLatin1String("0"))
+        if (in(Kind::Text))
             ed.setSelColor(colorSetting(prefs::ForeColor));
-        if (code == QLatin1String("0") && keyPass == '&') {
+        if (in(Kind::Text) && keyPass == '&') {
             QListWidget* list = form.attributesList;
             list->clear();
             // Without a document type "Character Sets" is the first root;
@@ -643,14 +655,14 @@ void EditorKeyUp(DocumentWindow& window, int KeyCode, int)
             selectByPrefix(form.attributesList, form.strAtt);
         }
     } else {
-        const auto start = qsizetype(numbertext::leadingNumber(startField));
+        const qsizetype start = context->start;
         form.strAtt = services.attributeWordAt(start);
         if (!ed.SelText().isEmpty()) {
             services.hideAttributeList();
             return;
         }
-        const bool reopening = keyPass == 32 || keyPass == 9 || keyPass == 13 || keyPass == 8
-                               || keyPass == 34 || keyPass == 62 || keyPass == 60 || keyPass == -3;
+        const bool reopening = keyPass == ' ' || keyPass == '\t' || keyPass == '\r' || keyPass == '\b'
+                               || keyPass == '"' || keyPass == '>' || keyPass == '<' || keyPass == -3;
         if (reopening && numbertext::leadingNumber(read(prefs::PopupTag)) == 1)
             services.showAttributeList(start);
         if (!form.strAtt.isEmpty()) {
@@ -668,12 +680,13 @@ void EditorKeyUp(DocumentWindow& window, int KeyCode, int)
         form.PositionAttr();
 }
 
-QString contextAt(const platform::RichEditor& editor, qsizetype position, const QString& serverLanguage,
-                  CaretContext::ScanMemo* memo, qsizetype unchangedBefore)
+CaretContext::Context contextAt(const platform::RichEditor& editor, qsizetype position,
+                                const QString& serverLanguage, CaretContext::ScanMemo* memo,
+                                qsizetype unchangedBefore)
 {
     // Only the stretch the caret context examines is read: reading the
     // whole text after an edit costs a move of all the text after it.
-    const CaretContext::Window w = CaretContext::posInfoWindow(editor.length(), position);
+    const CaretContext::Window w = CaretContext::contextWindow(editor.length(), position);
     const QStringView window = editor.textView(w.start, w.length);
     return memo ? CaretContext::caretContextInWindow(window, w.start, position, serverLanguage, *memo, unchangedBefore)
                 : CaretContext::caretContextInWindow(window, w.start, position, serverLanguage);

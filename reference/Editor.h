@@ -1,7 +1,8 @@
 #pragma once
 // The keystroke logic of the document editor. Each document window forwards
 // its editor's key events here, with itself.
-// Key down and key press return the code to let the key through, 0 to cancel.
+// Key down returns false to stop the key there; key press returns the
+// character to let through, 0 to cancel it.
 #include "document/CaretContext.h"
 
 #include <QString>
@@ -13,9 +14,9 @@ class RichEditor;
 
 namespace Editor {
 
-int EditorKeyDown(DocumentWindow& window, int KeyCode, int Shift);
+bool EditorKeyDown(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers);
 int EditorKeyPress(DocumentWindow& window, int KeyAscii);
-void EditorKeyUp(DocumentWindow& window, int KeyCode, int Shift);
+void EditorKeyUp(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers);
 
 // True when the current document type (the bold root of the reference tree)
 // declares `name` EMPTY. Exact case; names of declarations ("!DOCTYPE") never
@@ -28,7 +29,8 @@ bool IsEmptyElement(const QString& name);
 // copies the page. With a memo, what an earlier query found in text
 // unchanged before `unchangedBefore` is taken over (see
 // CaretContext::ScanMemo).
-QString contextAt(const platform::RichEditor& editor, qsizetype position, const QString& serverLanguage,
-                  CaretContext::ScanMemo* memo = nullptr, qsizetype unchangedBefore = -1);
+CaretContext::Context contextAt(const platform::RichEditor& editor, qsizetype position,
+                                const QString& serverLanguage, CaretContext::ScanMemo* memo = nullptr,
+                                qsizetype unchangedBefore = -1);
 
 } // namespace Editor

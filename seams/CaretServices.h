@@ -2,6 +2,7 @@
 // What the keystroke logic asks about the caret and offers there: the caret
 // context, whether the caret is in a script, the reference tree completion
 // reads its elements from, and the attribute completion popup.
+#include "seams/CaretContextValue.h"
 #include "seams/SingleInstance.h"
 
 #include <QString>
@@ -12,9 +13,9 @@ class TreeView;
 
 class CaretServices : public SingleInstance<CaretServices> {
 public:
-    // The caret context ("type\tstart\t..."), and whether the caret is in a
-    // script.
-    virtual QString caretContextAt(const QString& Mainstring, qsizetype intPosition) = 0;
+    // The caret context at 1-based `position` of `text`, and whether the
+    // caret is in a script.
+    virtual CaretContext::Context caretContextAt(const QString& text, qsizetype position) = 0;
     virtual bool isScript() = 0;
     // The tag's attribute text, showing and hiding the attribute list, and
     // an attribute inserted from it.

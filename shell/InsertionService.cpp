@@ -52,9 +52,8 @@ QString MainWindow::insertMarkup(const QString& Stringer)
     // A dialog that disabled the main window never leaves it disabled.
     setEnabled(true);
 
-    form->TagType.clear();
-    const QString context = Editor::contextAt(*editor, caret + 1, typing.serverLanguage);
-    const QString code = context.section(u'\t', 0, 0);
+    form->caretContext.reset();
+    const CaretContext::Context context = Editor::contextAt(*editor, caret + 1, typing.serverLanguage);
     const quint32 foreColor = quint32(std::clamp<double>(numbertext::leadingNumber(read(prefs::ForeColor)), 0, 0xFFFFFF));
     const bool coloringOff = numbertext::boolFromText(read(prefs::OnOff));
 
@@ -62,16 +61,16 @@ QString MainWindow::insertMarkup(const QString& Stringer)
     form->hideCompletionPopup();
 
     bool colourAfter = false;
-    if (code == QLatin1String("0")) {
+    if (context.kind == CaretContext::Kind::Text) {
         editor->setSelColor(foreColor);
         editor->setSelBold(false);
         colourAfter = true;
-    } else if (code == QLatin1String("1")) {
+    } else if (context.kind == CaretContext::Kind::Tag) {
         // Text typed into a tag takes the tag's colour, read from its "<".
         const std::optional<quint32> now = editor->SelColor();
         if (now && *now != typing.colors.tableTags && *now != typing.colors.frameTags && *now != typing.colors.linkTags
             && *now != typing.colors.otherTags) {
-            const qsizetype tagStart = context.section(u'\t', 1, 1).toLongLong();
+            const qsizetype tagStart = context.start;
             const qsizetype selLength = editor->SelLength();
             const bool painting = editor->updatesEnabled();
             editor->setUpdatesEnabled(false);
@@ -82,10 +81,10 @@ QString MainWindow::insertMarkup(const QString& Stringer)
                 editor->setSelColor(*tagColor);
             editor->setUpdatesEnabled(painting);
         }
-    } else if (code == QLatin1String("2") || code == QLatin1String("3")) {
+    } else if (context.kind == CaretContext::Kind::Comment || context.kind == CaretContext::Kind::ScriptOrStyleBody) {
         if (!coloringOff)
             editor->setSelColor(typing.colors.commentsAndScripts);
-    } else if (code == QLatin1String("4")) {
+    } else if (context.kind == CaretContext::Kind::ServerBlock) {
         if (!coloringOff)
             editor->setSelColor(typing.colors.serverScripts);
     }

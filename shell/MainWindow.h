@@ -245,7 +245,7 @@ public:
     // Moder "UCase" or "LCase"; Maintext is converted in place and returned.
     QString ChangeCase(const QString& Moder, QString& Maintext);
     void recolour(ColorRange range = {}) override;
-    QString caretContextAt(const QString& Mainstring, qsizetype intPosition) override;
+    CaretContext::Context caretContextAt(const QString& text, qsizetype position) override;
     QString attributeWordAt(qsizetype TagStart) override;
     bool isScript() override;
     void showAttributeList(qsizetype TagStart) override;

@@ -171,9 +171,9 @@ void MainWindow::colourActiveDocument(bool compute, ColorRange range,
     editor->setFocus();
 }
 
-QString MainWindow::caretContextAt(const QString& Mainstring, qsizetype intPosition)
+CaretContext::Context MainWindow::caretContextAt(const QString& text, qsizetype position)
 {
-    return CaretContext::caretContextAt(Mainstring, intPosition, typing.serverLanguage);
+    return CaretContext::caretContextAt(text, position, typing.serverLanguage);
 }
 
 bool MainWindow::isScript()

@@ -5,9 +5,24 @@
 #include <QRandomGenerator>
 
 using CaretContext::caretContextAt;
+using CaretContext::Context;
 using CaretContext::isInServer;
+using CaretContext::Kind;
+
+namespace CaretContext {
+// Readable failures: gtest finds this by argument lookup.
+inline void PrintTo(const Context& c, std::ostream* os)
+{
+    static const char* const names[] = {"text", "tag", "comment", "script or style body", "server block"};
+    *os << names[int(c.kind)] << " from " << c.start << " (window at " << c.windowStart << ")";
+}
+} // namespace CaretContext
 
 namespace {
+
+Context inText() { return {}; }
+Context inTag(qsizetype start, qsizetype windowStart = 0) { return {Kind::Tag, start, windowStart}; }
+Context in(Kind kind, qsizetype start) { return {kind, start, 0}; }
 
 // The caret context as first written: every search a plain QStringView
 // search over the whole window. The fast scan must give the same answers.
@@ -84,9 +99,9 @@ bool plainIsInServer(QStringView Mainstring, qsizetype intPosition, QChar Symbol
     return findWithin(s, QStringView(closer, 2), o, p - 1) == 0;
 }
 
-QString plainPosInfo(QStringView window, qsizetype windowStart, qsizetype intPosition, QChar sym)
+Context plainContext(QStringView window, qsizetype windowStart, qsizetype intPosition, QChar sym)
 {
-    static const QString plain = QStringLiteral("0\t-1");
+    const Context plain = inText();
     if (intPosition < 1)
         return plain;
 
@@ -96,9 +111,7 @@ QString plainPosInfo(QStringView window, qsizetype windowStart, qsizetype intPos
     // A position one past the end of the text then still lies inside it.
     t += u' ';
     const QStringView tv = t;
-    const auto at = [offset](char code, qsizetype pos) {
-        return QString(QLatin1Char(code)) + u'\t' + QString::number(pos + offset);
-    };
+    const auto at = [offset](Kind kind, qsizetype pos) { return in(kind, pos + offset); };
 
     const QChar opener[2] = {u'<', sym};
     const QChar closer[2] = {sym, u'>'};
@@ -106,7 +119,7 @@ QString plainPosInfo(QStringView window, qsizetype windowStart, qsizetype intPos
 
     if (const qsizetype q = lastWithin(tv, openerV, p)) {
         if (!findWithin(tv, closerV, q + 2, p))
-            return at('4', q);
+            return at(Kind::ServerBlock, q);
     }
 
     qsizetype c = lastWithin(tv, u"<!--", p);
@@ -117,13 +130,13 @@ QString plainPosInfo(QStringView window, qsizetype windowStart, qsizetype intPos
         while (e && plainIsInServer(tv, e, sym, c))
             e = findWithin(tv, u"-->", e + 1, p - 1);
         if (!e)
-            return at('2', c);
+            return at(Kind::Comment, c);
     }
 
     if (const qsizetype s = bodyStart(tv, p, sym, u"<script", u"</script"))
-        return at('3', s);
+        return at(Kind::ScriptOrStyleBody, s);
     if (const qsizetype s = bodyStart(tv, p, sym, u"<style", u"</style"))
-        return at('3', s);
+        return at(Kind::ScriptOrStyleBody, s);
 
     if (p < 2)
         return plain;
@@ -136,7 +149,7 @@ QString plainPosInfo(QStringView window, qsizetype windowStart, qsizetype intPos
         while (g && (pairAt(tv, g - 1, sym, u'>') || plainIsInServer(tv, g, sym, t0)))
             g = findWithin(tv, u">", g + 1, p - 1);
         if (!g)
-            return at('1', t0) + u'\t' + QString::number(offset);
+            return inTag(t0 + offset, offset);
     }
     return plain;
 }
@@ -167,7 +180,7 @@ QString stitchedPage(quint32 seed, qsizetype pieces)
 }
 
 // `|` marks the caret in the text; the position passed is the character after it.
-QString contextAt(const char* marked, const char* language = "ASP")
+Context contextAt(const char* marked, const char* language = "ASP")
 {
     QString text = QString::fromUtf8(marked);
     const qsizetype caret = text.indexOf(u'|');
@@ -180,49 +193,49 @@ QString contextAt(const char* marked, const char* language = "ASP")
 
 TEST(CaretContext, CodesAtTheCaret)
 {
-    const struct { const char* text; const char* language; const char* expected; } cases[] = {
-        {"|<b>x", "ASP", "0\t-1"},
-        {"ab <b|", "ASP", "1\t4\t0"},
-        {"ab <b>|x", "ASP", "0\t-1"},
-        {"ab <|", "ASP", "1\t4\t0"},
-        {"<b title=\"x|\">", "ASP", "1\t1\t0"},
-        {"a<% x = 1|", "ASP", "4\t2"},
-        {"a<% x = 1 %|>", "ASP", "0\t-1"},
-        {"a<% x = 1 %>|b", "ASP", "0\t-1"},
-        {"a<% x %|", "ASP", "4\t2"},
-        {"<? echo 1 |", "PHP", "4\t1"},
-        {"<? echo 1 |", "ASP", "1\t1\t0"},
-        {"<?xml version=\"1.0\" ?>|\\n<html>", "PHP", "0\t-1"},
-        {"<?xml version=\"1.0\" |?>", "PHP", "4\t1"},
-        {"x<!-- note <b> |", "ASP", "2\t2"},
-        {"x<!-- note --> |", "ASP", "0\t-1"},
+    const struct { const char* text; const char* language; Context expected; } cases[] = {
+        {"|<b>x", "ASP", inText()},
+        {"ab <b|", "ASP", inTag(4)},
+        {"ab <b>|x", "ASP", inText()},
+        {"ab <|", "ASP", inTag(4)},
+        {"<b title=\"x|\">", "ASP", inTag(1)},
+        {"a<% x = 1|", "ASP", in(Kind::ServerBlock, 2)},
+        {"a<% x = 1 %|>", "ASP", inText()},
+        {"a<% x = 1 %>|b", "ASP", inText()},
+        {"a<% x %|", "ASP", in(Kind::ServerBlock, 2)},
+        {"<? echo 1 |", "PHP", in(Kind::ServerBlock, 1)},
+        {"<? echo 1 |", "ASP", inTag(1)},
+        {"<?xml version=\"1.0\" ?>|\\n<html>", "PHP", inText()},
+        {"<?xml version=\"1.0\" |?>", "PHP", in(Kind::ServerBlock, 1)},
+        {"x<!-- note <b> |", "ASP", in(Kind::Comment, 2)},
+        {"x<!-- note --> |", "ASP", inText()},
         // A "-->" inside a server block does not end the comment.
-        {"x<!-- a <% s = \"-->\" %> b |--> c", "ASP", "2\t2"},
-        {"<script type=\"text/javascript\">\\nvar a = 1 < 2;|", "ASP", "3\t31"},
-        {"<SCRIPT>a|", "ASP", "3\t8"},
-        {"<StYlE>p { }|", "ASP", "3\t7"},
-        {"<script|>", "ASP", "1\t1\t0"},
-        {"<script>a</script>|b", "ASP", "0\t-1"},
+        {"x<!-- a <% s = \"-->\" %> b |--> c", "ASP", in(Kind::Comment, 2)},
+        {"<script type=\"text/javascript\">\\nvar a = 1 < 2;|", "ASP", in(Kind::ScriptOrStyleBody, 31)},
+        {"<SCRIPT>a|", "ASP", in(Kind::ScriptOrStyleBody, 8)},
+        {"<StYlE>p { }|", "ASP", in(Kind::ScriptOrStyleBody, 7)},
+        {"<script|>", "ASP", inTag(1)},
+        {"<script>a</script>|b", "ASP", inText()},
         // A self-closed start tag opens no body.
-        {"<script src=\"a.js\" />|x", "ASP", "0\t-1"},
-        {"<style />x <b|", "ASP", "1\t12\t0"},
+        {"<script src=\"a.js\" />|x", "ASP", inText()},
+        {"<style />x <b|", "ASP", inTag(12)},
         // "<script" written inside a server block is server code, not a script.
-        {"<% s = \"<script>\" %>x|", "ASP", "0\t-1"},
+        {"<% s = \"<script>\" %>x|", "ASP", inText()},
         // A "%>" inside an attribute value ends the block, not the tag.
-        {"<a href=\"<%=u%>\">|t</a>", "ASP", "0\t-1"},
-        {"<a href=\"<%=u%>\" |>", "ASP", "1\t1\t0"},
-        {"<a href=\"<%=u|", "ASP", "4\t10"},
+        {"<a href=\"<%=u%>\">|t</a>", "ASP", inText()},
+        {"<a href=\"<%=u%>\" |>", "ASP", inTag(1)},
+        {"<a href=\"<%=u|", "ASP", in(Kind::ServerBlock, 10)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(contextAt(c.text, c.language), QString::fromUtf8(c.expected)) << c.text;
+        EXPECT_EQ(contextAt(c.text, c.language), c.expected) << c.text;
 }
 
 TEST(CaretContext, PositionOneAndOutOfRange)
 {
-    EXPECT_EQ(caretContextAt(u"<b", 1, QStringLiteral("ASP")), QStringLiteral("0\t-1"));
-    EXPECT_EQ(caretContextAt(u"<b", 0, QStringLiteral("ASP")), QStringLiteral("0\t-1"));
-    EXPECT_EQ(caretContextAt(u"", 1, QStringLiteral("ASP")), QStringLiteral("0\t-1"));
-    EXPECT_EQ(caretContextAt(u"<b", 99, QStringLiteral("ASP")), QStringLiteral("1\t1\t0"));
+    EXPECT_EQ(caretContextAt(u"<b", 1, QStringLiteral("ASP")), inText());
+    EXPECT_EQ(caretContextAt(u"<b", 0, QStringLiteral("ASP")), inText());
+    EXPECT_EQ(caretContextAt(u"", 1, QStringLiteral("ASP")), inText());
+    EXPECT_EQ(caretContextAt(u"<b", 99, QStringLiteral("ASP")), inTag(1));
 }
 
 TEST(CaretContext, PositionsPastTheWindowCountFromTheDocumentStart)
@@ -232,17 +245,17 @@ TEST(CaretContext, PositionsPastTheWindowCountFromTheDocumentStart)
     const qsizetype caret = text.size() + 1;
     const qsizetype offset = caret - 40000;
     EXPECT_EQ(caretContextAt(text, caret, QStringLiteral("ASP")),
-              QStringLiteral("1\t%1\t%2").arg(50001).arg(offset));
+              inTag(50001, offset));
 
     // Constructs before the window are not seen: a comment opened 45,000
     // characters earlier no longer counts.
     const QString far = QStringLiteral("<!--") + QString(45000, u'y');
-    EXPECT_EQ(caretContextAt(far, far.size() + 1, QStringLiteral("ASP")), QStringLiteral("0\t-1"));
+    EXPECT_EQ(caretContextAt(far, far.size() + 1, QStringLiteral("ASP")), inText());
     const QString near = QString(45000, u'y') + QStringLiteral("<!--") + QString(100, u'y');
-    EXPECT_EQ(caretContextAt(near, near.size() + 1, QStringLiteral("ASP")), QStringLiteral("2\t45001"));
+    EXPECT_EQ(caretContextAt(near, near.size() + 1, QStringLiteral("ASP")), in(Kind::Comment, 45001));
 
     const QString script = QString(41000, u'z') + QStringLiteral("<script>var a;");
-    EXPECT_EQ(caretContextAt(script, script.size() + 1, QStringLiteral("ASP")), QStringLiteral("3\t41008"));
+    EXPECT_EQ(caretContextAt(script, script.size() + 1, QStringLiteral("ASP")), in(Kind::ScriptOrStyleBody, 41008));
 }
 
 TEST(CaretContext, IsInServer)
@@ -282,9 +295,9 @@ TEST(CaretContext, AnswersAsAPlainSearchOfTheWindowDoes)
             const QString lang = QString::fromUtf8(language);
             const QChar sym = CaretContext::serverSymbol(lang);
             for (qsizetype pos = 0; pos <= text.size() + 2; pos += page.step) {
-                const CaretContext::Window w = CaretContext::posInfoWindow(text.size(), pos);
+                const CaretContext::Window w = CaretContext::contextWindow(text.size(), pos);
                 const QStringView window = w.length > 0 ? QStringView(text).sliced(w.start, w.length) : QStringView();
-                ASSERT_EQ(caretContextAt(text, pos, lang), plainscan::plainPosInfo(window, w.start, pos, sym))
+                ASSERT_EQ(caretContextAt(text, pos, lang), plainscan::plainContext(window, w.start, pos, sym))
                     << "seed " << page.seed << ", " << language << ", position " << pos;
             }
         }
@@ -354,7 +367,7 @@ TEST(CaretContext, TakingOverFromTheQueryBeforeGivesThePlainAnswer)
                 break;
             }
             const qsizetype pos = caret + 1;
-            const CaretContext::Window w = CaretContext::posInfoWindow(text.size(), pos);
+            const CaretContext::Window w = CaretContext::contextWindow(text.size(), pos);
             const QStringView window = w.length > 0 ? QStringView(text).sliced(w.start, w.length) : QStringView();
             ASSERT_EQ(CaretContext::caretContextInWindow(window, w.start, pos, lang, memo, unchanged),
                       caretContextAt(text, pos, lang))

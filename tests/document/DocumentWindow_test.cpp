@@ -118,9 +118,7 @@ TEST(DocumentWindow, KeysReachTheEditorAndAreRecorded)
     EXPECT_EQ(form->sourceEditor->Text(), "<p");
     EXPECT_EQ(form->KeyPass, 'p');
 
-    int key = 'A';
-    form->onEditorKeyDown(key, 0);
-    EXPECT_EQ(key, 'A');
+    EXPECT_TRUE(form->onEditorKeyDown(Qt::Key_A, Qt::NoModifier));
     // A letter passes; ">" would complete the tag (the keystroke logic's own tests).
     int ascii = 'q';
     form->onEditorKeyPress(ascii);
@@ -162,9 +160,9 @@ TEST(DocumentWindow, ListsAcceptOnlyASelectedEntry)
     EXPECT_TRUE(form->completionPopup->isVisible());
 
     form->attributesList->setCurrentRow(0);
-    form->onAttributesListKeyUp(65);
+    form->onAttributesListKeyUp(Qt::Key_A);
     EXPECT_EQ(form->sourceEditor->Text(), "x &am");
-    form->onAttributesListKeyUp(13);
+    form->onAttributesListKeyUp(Qt::Key_Return);
     EXPECT_EQ(form->sourceEditor->Text(), "x &amp;");
     EXPECT_FALSE(form->usingKeys);
     EXPECT_FALSE(form->completionPopup->isVisible());

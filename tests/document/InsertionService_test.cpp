@@ -10,13 +10,13 @@ TEST_F(InsertionService, AnInsertionIsOneUndoStepAndEmptiesRedo)
 {
     open(QStringLiteral("<p>ab</p>"));
     form->usingKeys = true;
-    form->TagType = QStringLiteral("1");
+    form->caretContext = CaretContext::Context{CaretContext::Kind::Tag, 1, 0};
     ed().setSelStart(4);
     main->insertMarkup(QStringLiteral("XY"));
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>aXYb</p>"));
     EXPECT_TRUE(form->hasUnsavedChanges());
     EXPECT_FALSE(form->usingKeys);
-    EXPECT_EQ(form->TagType, QString());
+    EXPECT_EQ(form->caretContext, std::nullopt);
     // The insertion leaves no range behind: the next colouring is whole.
     main->recolour();
     EXPECT_EQ(colorAt(0), main->typing.colors.otherTags);

@@ -1,4 +1,4 @@
-// The caret context on any text and position: a code of the documented form.
+// The caret context on any text and position: a context of the documented form.
 #include "document/CaretContext.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -10,9 +10,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int position = in.below(70000) - 10;
     const int start = in.below(100) - 1;
     const QString text = in.restText();
-    const QString code = CaretContext::caretContextAt(text, position, language);
-    if (code.isEmpty() || code.at(0) < u'0' || code.at(0) > u'4' || (code.size() > 1 && code.at(1) != u'\t'))
-        fuzzsupport::fail("caretContextAt gave a code outside 0..4");
+    using CaretContext::Kind;
+    const CaretContext::Context context = CaretContext::caretContextAt(text, position, language);
+    const int kind = int(context.kind);
+    if (kind < int(Kind::Text) || kind > int(Kind::ServerBlock))
+        fuzzsupport::fail("caretContextAt gave a kind outside the known ones");
+    if (context.kind == Kind::Text ? context.start != -1 : context.start < 1)
+        fuzzsupport::fail("caretContextAt gave a start that opens nothing");
+    if (context.kind != Kind::Tag && context.windowStart != 0)
+        fuzzsupport::fail("caretContextAt gave a window outside a tag");
     CaretContext::isInServer(text, position, CaretContext::serverSymbol(language), start);
     return 0;
 }

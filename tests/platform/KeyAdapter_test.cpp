@@ -2,6 +2,7 @@
 #include "platform/RichEditor.h"
 
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,13 +17,28 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
 
 namespace {
 
+// "V/ctrl": the key as Qt names it and the modifiers that came with it.
+QString describe(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QStringList held;
+    if (modifiers & Qt::ShiftModifier)
+        held << "shift";
+    if (modifiers & Qt::ControlModifier)
+        held << "ctrl";
+    if (modifiers & Qt::AltModifier)
+        held << "alt";
+    if (modifiers & Qt::KeypadModifier)
+        held << "keypad";
+    const QString name = QKeySequence(key).toString(QKeySequence::PortableText);
+    return held.isEmpty() ? name : name + '/' + held.join('+');
+}
+
 struct Recorder {
     explicit Recorder(RichEditor& e) : adapter(&e)
     {
-        adapter.setKeyDown([this](int& code, int shift) {
-            log << QString("down %1/%2").arg(code).arg(shift);
-            if (code == cancelDown)
-                code = 0;
+        adapter.setKeyDown([this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            log << "down " + describe(key, modifiers);
+            return key != cancelDown;
         });
         adapter.setKeyPress([this](int& ascii) {
             log << QString("press %1").arg(ascii);
@@ -31,11 +47,13 @@ struct Recorder {
             else if (ascii == 'a' && upcase)
                 ascii = 'A';
         });
-        adapter.setKeyUp([this](int& code, int shift) { log << QString("up %1/%2").arg(code).arg(shift); });
+        adapter.setKeyUp([this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            log << "up " + describe(key, modifiers);
+        });
     }
     KeyAdapter adapter;
     QStringList log;
-    int cancelDown = -1;
+    Qt::Key cancelDown = Qt::Key_unknown;
     int cancelPress = -1;
     bool upcase = false;
 };
@@ -46,7 +64,7 @@ protected:
     RichEditor editor;
 };
 
-TEST_F(KeyAdapterTest, EventsComeInOrderWithCodesAndShiftBits)
+TEST_F(KeyAdapterTest, EventsComeInOrderWithKeysAndModifiers)
 {
     struct Case {
         const char* name;
@@ -55,19 +73,19 @@ TEST_F(KeyAdapterTest, EventsComeInOrderWithCodesAndShiftBits)
         QStringList log;
     };
     const Case cases[] = {
-        {"letter", Qt::Key_A, Qt::NoModifier, {"down 65/0", "press 97", "up 65/0"}},
-        {"return", Qt::Key_Return, Qt::NoModifier, {"down 13/0", "press 13", "up 13/0"}},
-        {"backspace", Qt::Key_Backspace, Qt::NoModifier, {"down 8/0", "press 8", "up 8/0"}},
-        {"tab", Qt::Key_Tab, Qt::NoModifier, {"down 9/0", "press 9", "up 9/0"}},
-        {"left arrow types nothing", Qt::Key_Left, Qt::NoModifier, {"down 37/0", "up 37/0"}},
-        {"delete types nothing", Qt::Key_Delete, Qt::NoModifier, {"down 46/0", "up 46/0"}},
+        {"letter", Qt::Key_A, Qt::NoModifier, {"down A", "press 97", "up A"}},
+        {"return", Qt::Key_Return, Qt::NoModifier, {"down Return", "press 13", "up Return"}},
+        {"backspace", Qt::Key_Backspace, Qt::NoModifier, {"down Backspace", "press 8", "up Backspace"}},
+        {"tab", Qt::Key_Tab, Qt::NoModifier, {"down Tab", "press 9", "up Tab"}},
+        {"left arrow types nothing", Qt::Key_Left, Qt::NoModifier, {"down Left", "up Left"}},
+        {"delete types nothing", Qt::Key_Delete, Qt::NoModifier, {"down Del", "up Del"}},
         // The modifier keys come as keys of their own, as a person presses them.
         {"ctrl+v", Qt::Key_V, Qt::ControlModifier,
-         {"down 17/2", "down 86/2", "press 22", "up 86/2", "up 17/0"}},
-        {"f3", Qt::Key_F3, Qt::NoModifier, {"down 114/0", "up 114/0"}},
-        {"page down", Qt::Key_PageDown, Qt::NoModifier, {"down 34/0", "up 34/0"}},
+         {"down Control/ctrl", "down V/ctrl", "press 22", "up V/ctrl", "up Control"}},
+        {"f3", Qt::Key_F3, Qt::NoModifier, {"down F3", "up F3"}},
+        {"page down", Qt::Key_PageDown, Qt::NoModifier, {"down PgDown", "up PgDown"}},
         // Alt with a key is a menu key: it types nothing.
-        {"alt+digit", Qt::Key_5, Qt::AltModifier, {"down 18/4", "down 53/4", "up 53/4", "up 18/0"}},
+        {"alt+digit", Qt::Key_5, Qt::AltModifier, {"down Alt/alt", "down 5/alt", "up 5/alt", "up Alt"}},
     };
     for (const Case& c : cases) {
         Recorder r(editor);
@@ -76,7 +94,7 @@ TEST_F(KeyAdapterTest, EventsComeInOrderWithCodesAndShiftBits)
     }
     Recorder r(editor);
     QTest::keyClick(&editor, 'B', Qt::ShiftModifier);
-    EXPECT_EQ(r.log, QStringList({"down 16/1", "down 66/1", "press 66", "up 66/1", "up 16/0"}));
+    EXPECT_EQ(r.log, QStringList({"down Shift/shift", "down B/shift", "press 66", "up B/shift", "up Shift"}));
 }
 
 TEST_F(KeyAdapterTest, HandlersCanCancelOrChangeTheKey)
@@ -97,12 +115,12 @@ TEST_F(KeyAdapterTest, HandlersCanCancelOrChangeTheKey)
 
     // A key cancelled at KeyDown reaches neither KeyPress nor the editor.
     r.log.clear();
-    r.cancelDown = 8;
+    r.cancelDown = Qt::Key_Backspace;
     QTest::keyClick(&editor, Qt::Key_Backspace);
     EXPECT_EQ(editor.Text(), "xaAy");
-    EXPECT_EQ(r.log, QStringList({"down 8/0", "up 8/0"}));
+    EXPECT_EQ(r.log, QStringList({"down Backspace", "up Backspace"}));
 
-    r.cancelDown = -1;
+    r.cancelDown = Qt::Key_unknown;
     QTest::keyClick(&editor, Qt::Key_Return);
     EXPECT_EQ(editor.Text(), "xaA\r\ny");
     EXPECT_EQ(editor.SelStart(), 5);
@@ -122,7 +140,7 @@ TEST_F(KeyAdapterTest, UndoShortcutsAndAutoRepeatReleasesAreIgnored)
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x", true);
     QApplication::sendEvent(&editor, &press);
     QApplication::sendEvent(&editor, &release);
-    EXPECT_EQ(r.log, QStringList({"down 88/0", "press 120"}));
+    EXPECT_EQ(r.log, QStringList({"down X", "press 120"}));
 }
 
 TEST_F(KeyAdapterTest, InputMethodCommitsGoThroughKeyPress)
@@ -137,22 +155,46 @@ TEST_F(KeyAdapterTest, InputMethodCommitsGoThroughKeyPress)
     EXPECT_EQ(editor.Text(), QString::fromUtf16(u"\u00E9a"));
 }
 
-TEST(KeyCodeTest, QtKeysMapToKeyCodes)
+TEST_F(KeyAdapterTest, KeysOfAUsKeyboardGoDownAndUpAsQtNamesThem)
 {
-    struct Case { int key; Qt::KeyboardModifiers mods; int code; };
+    // A key press and release that type nothing: only KeyDown and KeyUp hear
+    // of them, with the key and modifiers as they came (an event made for a
+    // modifier key carries that modifier).
+    struct Case { Qt::Key key; Qt::KeyboardModifiers mods; QStringList log; };
     const Case cases[] = {
-        {Qt::Key_Escape, {}, 27}, {Qt::Key_Space, {}, 32}, {Qt::Key_Home, {}, 36},
-        {Qt::Key_Down, {}, 40}, {Qt::Key_Insert, {}, 45}, {Qt::Key_0, {}, 48},
-        {Qt::Key_Z, {}, 90}, {Qt::Key_F1, {}, 112}, {Qt::Key_F12, {}, 123},
-        {Qt::Key_Shift, {}, 16}, {Qt::Key_Control, {}, 17}, {Qt::Key_Alt, {}, 18},
-        {Qt::Key_Less, {}, 188}, {Qt::Key_Greater, {}, 190}, {Qt::Key_Slash, {}, 191},
-        {Qt::Key_QuoteDbl, {}, 222}, {Qt::Key_Exclam, {}, 49},
-        {Qt::Key_7, Qt::KeypadModifier, 103}, {Qt::Key_Enter, Qt::KeypadModifier, 13},
-        {Qt::Key_unknown, {}, 0},
+        {Qt::Key_Escape, {}, {"down Esc", "up Esc"}},
+        {Qt::Key_Space, {}, {"down Space", "up Space"}},
+        {Qt::Key_Home, {}, {"down Home", "up Home"}},
+        {Qt::Key_Down, {}, {"down Down", "up Down"}},
+        {Qt::Key_Insert, {}, {"down Ins", "up Ins"}},
+        {Qt::Key_0, {}, {"down 0", "up 0"}},
+        {Qt::Key_Z, {}, {"down Z", "up Z"}},
+        {Qt::Key_F1, {}, {"down F1", "up F1"}},
+        {Qt::Key_F12, {}, {"down F12", "up F12"}},
+        {Qt::Key_Shift, {}, {"down Shift/shift", "up Shift/shift"}},
+        {Qt::Key_Control, {}, {"down Control/ctrl", "up Control/ctrl"}},
+        {Qt::Key_Alt, {}, {"down Alt/alt", "up Alt/alt"}},
+        {Qt::Key_Less, {}, {"down <", "up <"}},
+        {Qt::Key_Greater, {}, {"down >", "up >"}},
+        {Qt::Key_Slash, {}, {"down /", "up /"}},
+        {Qt::Key_QuoteDbl, {}, {"down \"", "up \""}},
+        {Qt::Key_Exclam, {}, {"down !", "up !"}},
+        {Qt::Key_7, Qt::KeypadModifier, {"down 7/keypad", "up 7/keypad"}},
+        {Qt::Key_Enter, Qt::KeypadModifier, {"down Enter/keypad", "up Enter/keypad"}},
+        {Qt::Key_B, Qt::ShiftModifier | Qt::AltModifier, {"down B/shift+alt", "up B/shift+alt"}},
+        // Keys of other layouts and keys Qt cannot name reach only KeyPress,
+        // by the character they type.
+        {Qt::Key_Eacute, {}, {}},
+        {Qt::Key_unknown, {}, {}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(vbKeyCode(c.key, c.mods), c.code) << std::hex << c.key;
-    EXPECT_EQ(vbShift(Qt::ShiftModifier | Qt::AltModifier), 5);
+    for (const Case& c : cases) {
+        Recorder r(editor);
+        QKeyEvent press(QEvent::KeyPress, c.key, c.mods);
+        QKeyEvent release(QEvent::KeyRelease, c.key, c.mods);
+        QApplication::sendEvent(&editor, &press);
+        QApplication::sendEvent(&editor, &release);
+        EXPECT_EQ(r.log, c.log) << std::hex << c.key;
+    }
 }
 
 } // namespace

@@ -360,25 +360,26 @@ TEST_F(CompletionPopupWindow, AttributeFromTheTreeAfterAnElementFromTheList)
 
 TEST_F(CompletionPopupWindow, LeftClickInTheEditor)
 {
+    using CaretContext::Kind;
     tinyTree();
     struct Case {
         const char* what;
         const char* popupTag;
         const char* marked;
         qsizetype selLength;
-        const char* tagType;
-        const char* tagStart;
+        CaretContext::Kind kind;
+        qsizetype start;
         const char* strAtt;
         bool shown;
         int currentRow;
     };
     const Case cases[] = {
-        {"inside a tag, a partial name", "1", "x <p cl|>", 0, "1", "3", "cl", true, 1},
-        {"inside a tag, no partial name", "1", "<p |>", 0, "1", "1", "", true, -1},
-        {"a partial name no entry begins with", "1", "<p zz|>", 0, "1", "1", "zz", true, -1},
-        {"popup turned off", "0", "<p cl|>", 0, "1", "1", "cl", false, -1},
-        {"outside a tag", "1", "<p>te|xt</p>", 0, "0", "-1", "", false, -1},
-        {"a drag selection", "1", "<p |class>", 2, "1", "1", "", false, -1},
+        {"inside a tag, a partial name", "1", "x <p cl|>", 0, Kind::Tag, 3, "cl", true, 1},
+        {"inside a tag, no partial name", "1", "<p |>", 0, Kind::Tag, 1, "", true, -1},
+        {"a partial name no entry begins with", "1", "<p zz|>", 0, Kind::Tag, 1, "zz", true, -1},
+        {"popup turned off", "0", "<p cl|>", 0, Kind::Tag, 1, "cl", false, -1},
+        {"outside a tag", "1", "<p>te|xt</p>", 0, Kind::Text, -1, "", false, -1},
+        {"a drag selection", "1", "<p |class>", 2, Kind::Tag, 1, "", false, -1},
     };
     for (const Case& c : cases) {
         main->hideAttributeList();
@@ -387,8 +388,9 @@ TEST_F(CompletionPopupWindow, LeftClickInTheEditor)
         put(QString::fromUtf8(c.marked));
         form->sourceEditor->setSelLength(c.selLength);
         form->onEditorMouseUp(Qt::LeftButton);
-        EXPECT_EQ(form->TagType, QString::fromUtf8(c.tagType)) << c.what;
-        EXPECT_EQ(form->TagStart, QString::fromUtf8(c.tagStart)) << c.what;
+        ASSERT_TRUE(form->caretContext) << c.what;
+        EXPECT_EQ(form->caretContext->kind, c.kind) << c.what;
+        EXPECT_EQ(form->caretContext->start, c.start) << c.what;
         EXPECT_EQ(form->strAtt, QString::fromUtf8(c.strAtt)) << c.what;
         EXPECT_EQ(popupShown(), c.shown) << c.what;
         EXPECT_EQ(form->attributesList->currentRow(), c.currentRow) << c.what;
@@ -397,13 +399,13 @@ TEST_F(CompletionPopupWindow, LeftClickInTheEditor)
     // Other buttons, and script documents, change nothing.
     settings::write(settings::prefs::PopupTag, QStringLiteral("1"));
     main->hideAttributeList();
-    form->TagType.clear();
+    form->caretContext.reset();
     put("<p |>");
     form->onEditorMouseUp(Qt::RightButton);
-    EXPECT_EQ(form->TagType, "");
+    EXPECT_EQ(form->caretContext, std::nullopt);
     form->setCaption(QStringLiteral("site/style.css"));
     form->onEditorMouseUp(Qt::LeftButton);
-    EXPECT_EQ(form->TagType, "");
+    EXPECT_EQ(form->caretContext, std::nullopt);
     EXPECT_FALSE(popupShown());
 }
 

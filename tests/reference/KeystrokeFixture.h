@@ -44,7 +44,7 @@ protected:
         main->recolour();
         ed().setSelStart(caret < 0 ? text.size() : caret);
         form->onEditorMouseDown(Qt::LeftButton, {});
-        form->TagType.clear();
+        form->caretContext.reset();
     }
 
     void type(const QString& keys) { QTest::keyClicks(form->sourceEditor, keys); }

@@ -129,18 +129,20 @@ TEST_F(KeystrokePopup, AClickReadsTheContextWhereTheCaretLands)
     const QString text = filler + QStringLiteral("<a href=\"x\">link</a>\r\n<!-- note -->\r\n") + filler;
     ed().setText(text);
     main->recolour();
-    const struct { const char* what; qsizetype at; const char* type; qsizetype start; } cases[] = {
-        {"inside the tag", filler.size() + 5, "1", filler.size() + 1},
-        {"in the comment", text.indexOf(QLatin1String("note")), "2", text.indexOf(QLatin1String("<!--")) + 1},
-        {"between tags", filler.size() + 13, "0", -1},
+    using CaretContext::Kind;
+    const struct { const char* what; qsizetype at; Kind kind; qsizetype start; } cases[] = {
+        {"inside the tag", filler.size() + 5, Kind::Tag, filler.size() + 1},
+        {"in the comment", text.indexOf(QLatin1String("note")), Kind::Comment, text.indexOf(QLatin1String("<!--")) + 1},
+        {"between tags", filler.size() + 13, Kind::Text, -1},
     };
     for (const auto& c : cases) {
         ed().setSelStart(c.at);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QApplication::sendEvent(form->sourceEditor->viewport(), &release);
-        EXPECT_EQ(form->TagType, c.type) << c.what;
-        EXPECT_EQ(form->TagStart, QString::number(c.start)) << c.what;
+        ASSERT_TRUE(form->caretContext) << c.what;
+        EXPECT_EQ(form->caretContext->kind, c.kind) << c.what;
+        EXPECT_EQ(form->caretContext->start, c.start) << c.what;
     }
     EXPECT_EQ(ed().Text(), text);
 }
