@@ -7,7 +7,7 @@
 #include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
-#include "reference/Editor.h"
+#include "document/KeystrokeLogic.h"
 #include "seams/DocumentsHost.h"
 #include "seams/EditorHost.h"
 
@@ -302,7 +302,7 @@ void StyleSheetEditorDialog::onOkClicked()
         InlineStyleFields fields;
         fields.element = inlineElementEdit->text();
         fields.values = boxValues();
-        fields.emptyElement = Editor::IsEmptyElement(fields.element);
+        fields.emptyElement = keystrokes::isEmptyElement(fields.element);
         if (!fields.emptyElement && form)
             fields.selection = form->sourceEditor->SelText();
         dialogs::acceptAndInsert(this, generateInlineStyle(fields));

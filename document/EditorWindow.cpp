@@ -10,7 +10,7 @@
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "platform/NumberText.h"
-#include "reference/Editor.h"
+#include "document/KeystrokeLogic.h"
 #include "seams/CaretServices.h"
 #include "seams/DocumentsHost.h"
 #include "seams/EditorHost.h"
@@ -345,7 +345,7 @@ void EditorWindow::onEditorMouseUp(Qt::MouseButton button)
     if (button != Qt::LeftButton || !main || !editorHost || main->isScript())
         return;
     PositionAttr();
-    caretContext = Editor::contextAt(*sourceEditor, sourceEditor->SelStart() + 1,
+    caretContext = keystrokes::contextAt(*sourceEditor, sourceEditor->SelStart() + 1,
                                      editorHost->typingPreferences().serverLanguage);
     if (sourceEditor->SelLength() >= 1 || caretContext->kind != CaretContext::Kind::Tag) {
         main->hideAttributeList();
@@ -372,18 +372,18 @@ void EditorWindow::onEditorMouseUp(Qt::MouseButton button)
 
 bool EditorWindow::onEditorKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    return Editor::EditorKeyDown(*this, key, modifiers);
+    return keystrokes::keyDown(*this, key, modifiers);
 }
 
 void EditorWindow::onEditorKeyPress(int& KeyAscii)
 {
-    const int result = Editor::EditorKeyPress(*this, KeyAscii);
+    const int result = keystrokes::keyPress(*this, KeyAscii);
     KeyPass = int16_t(KeyAscii);
     if (result == 0)
         KeyAscii = 0;
 }
 
-void EditorWindow::onEditorKeyUp(Qt::Key key, Qt::KeyboardModifiers modifiers) { Editor::EditorKeyUp(*this, key, modifiers); }
+void EditorWindow::onEditorKeyUp(Qt::Key key, Qt::KeyboardModifiers modifiers) { keystrokes::keyUp(*this, key, modifiers); }
 
 void EditorWindow::onAttributesListKeyUp(Qt::Key key)
 {

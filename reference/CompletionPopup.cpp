@@ -1,7 +1,6 @@
 // The tag and attribute completion popup.
 #include "reference/CompletionPopup.h"
 
-#include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "platform/TreeView.h"
 

@@ -4,7 +4,7 @@
 #include "document/DocumentWindow.h"
 #include "document/TextImport.h"
 #include "platform/RichEditor.h"
-#include "reference/Editor.h"
+#include "document/KeystrokeLogic.h"
 #include "platform/NumberText.h"
 #include "shell/MainWindow.h"
 #include "platform/SettingsKeys.h"
@@ -53,7 +53,7 @@ QString MainWindow::insertMarkup(const QString& Stringer)
     setEnabled(true);
 
     form->caretContext.reset();
-    const CaretContext::Context context = Editor::contextAt(*editor, caret + 1, typing.serverLanguage);
+    const CaretContext::Context context = keystrokes::contextAt(*editor, caret + 1, typing.serverLanguage);
     const quint32 foreColor = quint32(std::clamp<double>(numbertext::leadingNumber(read(prefs::ForeColor)), 0, 0xFFFFFF));
     const bool coloringOff = numbertext::boolFromText(read(prefs::OnOff));
 

@@ -1,5 +1,5 @@
 // Tag completion, attribute quotes and colours as the user types them.
-#include "reference/Editor.h"
+#include "document/KeystrokeLogic.h"
 #include "tests/reference/KeystrokeFixture.h"
 
 #include <functional>
@@ -77,23 +77,23 @@ TEST_F(KeystrokeCompletion, OtherDocumentTypeKeepsCaseAndItsOwnEmptyElements)
     load(QString());
     type(QStringLiteral("<BR>"));
     EXPECT_EQ(ed().Text(), "<BR></BR>");
-    EXPECT_FALSE(Editor::IsEmptyElement(QStringLiteral("br")));
-    EXPECT_FALSE(Editor::IsEmptyElement(QStringLiteral("BR")));
+    EXPECT_FALSE(keystrokes::isEmptyElement(QStringLiteral("br")));
+    EXPECT_FALSE(keystrokes::isEmptyElement(QStringLiteral("BR")));
 
     makeCurrent(QStringLiteral("XHTML1 Transitional"));
-    EXPECT_TRUE(Editor::IsEmptyElement(QStringLiteral("br")));
-    EXPECT_FALSE(Editor::IsEmptyElement(QStringLiteral("BR")));
-    EXPECT_FALSE(Editor::IsEmptyElement(QString()));
-    EXPECT_FALSE(Editor::IsEmptyElement(QStringLiteral("!DOCTYPE")));
-    EXPECT_FALSE(Editor::IsEmptyElement(QStringLiteral("p")));
+    EXPECT_TRUE(keystrokes::isEmptyElement(QStringLiteral("br")));
+    EXPECT_FALSE(keystrokes::isEmptyElement(QStringLiteral("BR")));
+    EXPECT_FALSE(keystrokes::isEmptyElement(QString()));
+    EXPECT_FALSE(keystrokes::isEmptyElement(QStringLiteral("!DOCTYPE")));
+    EXPECT_FALSE(keystrokes::isEmptyElement(QStringLiteral("p")));
     // A name is matched whole, not as part of another element's name.
     for (const char* name : {"col", "hr", "area"})
-        EXPECT_TRUE(Editor::IsEmptyElement(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(keystrokes::isEmptyElement(QString::fromLatin1(name))) << name;
     for (const char* name : {"colgroup", "b", "r", "co"})
-        EXPECT_FALSE(Editor::IsEmptyElement(QString::fromLatin1(name))) << name;
+        EXPECT_FALSE(keystrokes::isEmptyElement(QString::fromLatin1(name))) << name;
 
     makeCurrent(QString());  // no bold root at all
-    EXPECT_FALSE(Editor::IsEmptyElement(QStringLiteral("br")));
+    EXPECT_FALSE(keystrokes::isEmptyElement(QStringLiteral("br")));
 }
 
 TEST_F(KeystrokeCompletion, CompletedTagsAreColouredAsTags)

@@ -12,16 +12,16 @@ namespace platform {
 class RichEditor;
 }
 
-namespace Editor {
+namespace keystrokes {
 
-bool EditorKeyDown(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers);
-int EditorKeyPress(DocumentWindow& window, int KeyAscii);
-void EditorKeyUp(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers);
+bool keyDown(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers);
+int keyPress(DocumentWindow& window, int KeyAscii);
+void keyUp(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers);
 
 // True when the current document type (the bold root of the reference tree)
 // declares `name` EMPTY. Exact case; names of declarations ("!DOCTYPE") never
 // count as EMPTY.
-bool IsEmptyElement(const QString& name);
+bool isEmptyElement(const QString& name);
 
 // The caret context (as CaretContext::caretContextAt on the whole text) for
 // 1-based `position` in the editor's text, read from the stretch it
@@ -33,4 +33,4 @@ CaretContext::Context contextAt(const platform::RichEditor& editor, qsizetype po
                                 const QString& serverLanguage, CaretContext::ScanMemo* memo = nullptr,
                                 qsizetype unchangedBefore = -1);
 
-} // namespace Editor
+} // namespace keystrokes

@@ -2,7 +2,7 @@
 // completion and indentation on key press, the caret context and the
 // completion popup on key up. The module keeps no state: everything lives in
 // the document window the key reached and the services around it.
-#include "reference/Editor.h"
+#include "document/KeystrokeLogic.h"
 
 #include "reference/CompletionPopup.h"
 
@@ -24,7 +24,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace Editor {
+namespace keystrokes {
 
 namespace {
 
@@ -334,7 +334,7 @@ int completeTag(const Active& a, const std::optional<CaretContext::Context>& con
     if (name.size() > 1 && name.endsWith(QLatin1Char('/')))
         name.chop(1);
 
-    const bool empty = IsEmptyElement(name);
+    const bool empty = isEmptyElement(name);
     if (tagText.size() > 2 && prefs.xml.emptyTagSlash == 1 && empty && !tagText.endsWith(QLatin1String("/>"))) {
         tagText.chop(1);
         tagText += QStringLiteral(" />");
@@ -360,7 +360,7 @@ int completeTag(const Active& a, const std::optional<CaretContext::Context>& con
 
 } // namespace
 
-bool EditorKeyDown(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+bool keyDown(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const Active a = active(window);
     if (!a)
@@ -420,7 +420,7 @@ bool EditorKeyDown(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers mo
     return goesOn;
 }
 
-int EditorKeyPress(DocumentWindow& window, int KeyAscii)
+int keyPress(DocumentWindow& window, int KeyAscii)
 {
     using namespace settings;
     const Active a = active(window);
@@ -583,7 +583,7 @@ int EditorKeyPress(DocumentWindow& window, int KeyAscii)
     return completeTag(a, context, marker);
 }
 
-void EditorKeyUp(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers)
+void keyUp(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers)
 {
     using namespace settings;
     const Active a = active(window);
@@ -692,7 +692,7 @@ CaretContext::Context contextAt(const platform::RichEditor& editor, qsizetype po
                 : CaretContext::caretContextInWindow(window, w.start, position, serverLanguage);
 }
 
-bool IsEmptyElement(const QString& name)
+bool isEmptyElement(const QString& name)
 {
     if (name.isEmpty())
         return false;
@@ -719,4 +719,4 @@ bool IsEmptyElement(const QString& name)
     return false;
 }
 
-} // namespace Editor
+} // namespace keystrokes
