@@ -87,12 +87,12 @@ struct Session {
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> main;
 
-    explicit Session(bool useIE)
+    explicit Session(bool withPreviewPane)
     {
         privateFolder();
         platform::BrowserView::setFactory([](QWidget* parent) { return new platform::FakeBrowserView(parent); });
         main = std::make_unique<MainWindow>();
-        main->hasPreviewPane = useIE;
+        main->hasPreviewPane = withPreviewPane;
         main->show();
         // Sized once with an empty document window, whose maximized size
         // every later one takes: its editor shows the benchmarks' viewport.
@@ -189,12 +189,12 @@ double qscintillaSeconds(const QString& text)
 
 // Times one kind of open per iteration and the floors beside it (a reopen
 // also beside a first open).
-void timeOpen(benchmark::State& state, bool useIE, bool reopen)
+void timeOpen(benchmark::State& state, bool withPreviewPane, bool reopen)
 {
     const qsizetype bytes = state.range(0) * MB;
     const QString path = pagePath(bytes);
     const QString text = platform::TextFile::read(path).text;
-    Session s(useIE);
+    Session s(withPreviewPane);
 
     double ours = 0;
     double first = 0;

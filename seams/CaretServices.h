@@ -19,8 +19,8 @@ public:
     virtual bool isScript() = 0;
     // The tag's attribute text, showing and hiding the attribute list, and
     // an attribute inserted from it.
-    virtual QString attributeWordAt(qsizetype TagStart) = 0;
-    virtual void showAttributeList(qsizetype TagStart) = 0;
+    virtual QString attributeWordAt(qsizetype tagStart) = 0;
+    virtual void showAttributeList(qsizetype tagStart) = 0;
     virtual void hideAttributeList() = 0;
     virtual void insertAttribute(const QString& attrText) = 0;
     // The reference tree (nullptr until it is made).

@@ -246,9 +246,9 @@ public:
     QString ChangeCase(const QString& Moder, QString& Maintext);
     void recolour(ColorRange range = {}) override;
     CaretContext::Context caretContextAt(const QString& text, qsizetype position) override;
-    QString attributeWordAt(qsizetype TagStart) override;
+    QString attributeWordAt(qsizetype tagStart) override;
     bool isScript() override;
-    void showAttributeList(qsizetype TagStart) override;
+    void showAttributeList(qsizetype tagStart) override;
     void insertAttribute(const QString& attrText) override;
     void hideAttributeList() override;
     void LoadPage(const QString& Controller);

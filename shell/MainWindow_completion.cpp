@@ -21,7 +21,7 @@ bool hasPopup(const DocumentWindow* form)
 
 } // namespace
 
-QString MainWindow::attributeWordAt(qsizetype TagStart)
+QString MainWindow::attributeWordAt(qsizetype tagStart)
 {
     const DocumentWindow* form = activeDocumentWindow();
     if (!form || !form->sourceEditor)
@@ -30,16 +30,16 @@ QString MainWindow::attributeWordAt(qsizetype TagStart)
     // is read.
     const platform::RichEditor& ed = *form->sourceEditor;
     const qsizetype caret = ed.SelStart();
-    const qsizetype from = std::max<qsizetype>(TagStart, 1) - 1;
-    return partialWord(ed.textRange(from, std::min(caret, ed.length()) - from), caret - from, TagStart - from);
+    const qsizetype from = std::max<qsizetype>(tagStart, 1) - 1;
+    return partialWord(ed.textRange(from, std::min(caret, ed.length()) - from), caret - from, tagStart - from);
 }
 
-void MainWindow::showAttributeList(qsizetype TagStart)
+void MainWindow::showAttributeList(qsizetype tagStart)
 {
     DocumentWindow* form = activeDocumentWindow();
     if (!hasPopup(form) || !TreeView1)
         return;
-    const Decision d = decideAt(*form->sourceEditor, TagStart);
+    const Decision d = decideAt(*form->sourceEditor, tagStart);
     switch (d.action) {
     case Action::NoChange:
         return;

@@ -18,7 +18,7 @@ void MainWindow::LoadPage(const QString& Controller)
     PageDisplay::Request request;
     request.controller = Controller;
     request.websiteFolder = fileList.Path;
-    request.useIE = hasPreviewPane;
+    request.withPreviewPane = hasPreviewPane;
     request.programFolder = platform::programFolder();
     if (!hasPreviewPane)
         request.browser1 = readSetting(settings::prefs::Browser1.app, settings::prefs::Browser1.section,

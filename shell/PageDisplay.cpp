@@ -80,7 +80,7 @@ Plan plan(const Request& request)
             return result;
         }
     }
-    if (request.useIE) {
+    if (request.withPreviewPane) {
         result.where = Plan::Where::EmbeddedPreview;
     } else if (request.browser1 == QLatin1String("None") || request.browser1.isEmpty()) {
         result.where = Plan::Where::DefaultHandler;

@@ -23,7 +23,7 @@ bool isAddress(const QString& controller, const QString& programFolder);
 struct Request {
     QString controller;     // an address or a page text
     QString websiteFolder;  // the website manager's current folder
-    bool useIE = true;      // the embedded preview is in use
+    bool withPreviewPane = true;      // the embedded preview is in use
     QString browser1;       // the external browser setting; "None" or "" = the default handler
     QString programFolder;
 };

@@ -139,10 +139,10 @@ void StartScreen::onHandOverTimeout()
     handedOver_ = true;
     hide();
     handOverTimer.stop();
-    const bool useIE = firstrun::settlePreviewChoice();
+    const bool withPreviewPane = firstrun::settlePreviewChoice();
     mainWindow_ = new MainWindow;
     mainWindow_->setAttribute(Qt::WA_DeleteOnClose);
-    mainWindow_->hasPreviewPane = useIE;
+    mainWindow_->hasPreviewPane = withPreviewPane;
     connect(mainWindow_, &QObject::destroyed, qApp, &QCoreApplication::quit);
     mainWindow_->loadInitialState();
 }

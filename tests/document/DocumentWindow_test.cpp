@@ -23,10 +23,10 @@ namespace {
 
 struct Main {
     std::unique_ptr<MainWindow> w;
-    explicit Main(bool useIE)
+    explicit Main(bool withPreviewPane)
     {
         w = std::make_unique<MainWindow>();
-        w->hasPreviewPane = useIE;
+        w->hasPreviewPane = withPreviewPane;
         w->show();
     }
     EditorWindow* open()

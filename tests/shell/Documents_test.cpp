@@ -34,7 +34,7 @@ namespace {
 // A main window without the start-up's first document, its website manager
 // folder a fresh temporary one.
 struct Session : testsupport::MainWindowSession {
-    explicit Session(bool useIE = false) : MainWindowSession(useIE) {}
+    explicit Session(bool withPreviewPane = false) : MainWindowSession(withPreviewPane) {}
     qsizetype windows() const { return w->MDIArea->subWindowList().size(); }
     qint64 counter() const { return w->openDocumentCount(); }
     QString file(const QString& name, const QByteArray& bytes = "<p>x</p>")

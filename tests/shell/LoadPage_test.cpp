@@ -27,9 +27,9 @@ namespace {
 
 class LoadPage : public ::testing::Test {
 protected:
-    void start(bool useIE)
+    void start(bool withPreviewPane)
     {
-        main = testsupport::showMainWindow(useIE, site);
+        main = testsupport::showMainWindow(withPreviewPane, site);
     }
     PreviewDocumentWindow* active() const { return qobject_cast<PreviewDocumentWindow*>(main->activeDocumentWindow()); }
     static platform::FakeBrowserView& pane(PreviewDocumentWindow* form)

@@ -63,9 +63,9 @@ protected:
     platform::RecordingShell shell;
     QString site = testsupport::makeTempFolder();
 
-    PageDisplay::Request request(const QString& controller, bool useIE, const QString& browser = "None")
+    PageDisplay::Request request(const QString& controller, bool withPreviewPane, const QString& browser = "None")
     {
-        return {controller, site, useIE, browser, "/opt/lorvane/data"};
+        return {controller, site, withPreviewPane, browser, "/opt/lorvane/data"};
     }
 };
 

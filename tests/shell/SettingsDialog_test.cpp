@@ -42,7 +42,7 @@ struct Session : testsupport::MainWindowSession {
     std::unique_ptr<SettingsDialog> dlg;
     platform::ScriptedDialogs answers;
 
-    explicit Session(bool useIE = false) : MainWindowSession(useIE)
+    explicit Session(bool withPreviewPane = false) : MainWindowSession(withPreviewPane)
     {
         w->screenFontList = {"DejaVu Sans Mono", "Liberation Mono"};
         w->AddTags();
@@ -293,7 +293,7 @@ TEST(SettingsDialog, DisablingColourCodingLeavesTheDocumentInOneColour)
 
 TEST(SettingsDialog, EmbeddedPreviewTimerTakesTheNewRate)
 {
-    Session s(/*useIE=*/true);
+    Session s(/*withPreviewPane=*/true);
     auto* form = qobject_cast<PreviewDocumentWindow*>(s.w->activeDocumentWindow());
     ASSERT_NE(form, nullptr);
     s.dlg->previewPage->refreshRateEdit->setText("12");

@@ -37,7 +37,7 @@ TEST(FirstRun, PreviewChoiceFromStoreOrQuestion)
         const char* name;
         const char* stored;  // nullptr: key absent
         QList<Answer> answers;
-        bool useIE;
+        bool withPreviewPane;
         bool asked;
         const char* storedAfter;
     } cases[] = {
@@ -56,7 +56,7 @@ TEST(FirstRun, PreviewChoiceFromStoreOrQuestion)
             settings::write(settings::state::PreviewPane, QString::fromLatin1(c.stored));
         platform::ScriptedDialogs dialogs;
         dialogs.answers = c.answers;
-        EXPECT_EQ(firstrun::settlePreviewChoice(), c.useIE) << c.name;
+        EXPECT_EQ(firstrun::settlePreviewChoice(), c.withPreviewPane) << c.name;
         ASSERT_EQ(dialogs.shown.size(), c.asked ? 1 : 0) << c.name;
         if (c.asked) {
             EXPECT_EQ(dialogs.shown[0].kind, QStringLiteral("yesNo"));
