@@ -322,8 +322,8 @@ TEST(Saving, SavedFileKeepsItsMode)
         Session s;
         platform::ScriptedDialogs dialogs;
         const QByteArray old = "<p>old</p>\r\n";
-        const QString file = testsupport::writeFile(s.path(QStringLiteral("page.htm")), old);
-        ASSERT_TRUE(s.w->openDocumentWindow(file));
+        ASSERT_TRUE(s.openPage(old));
+        const QString file = s.page();
         ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
         s.type(QStringLiteral("<p>new</p>\r\n"));
 
