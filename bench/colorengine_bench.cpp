@@ -99,7 +99,7 @@ void BM_UndoSnapshotPush(benchmark::State& state)
     const UndoSnapshot snapshot{text, ColorEngine::computeColors(text, benchSettings()).runs, 1000};
     UndoHistory history(UndoHistory::Window::WithPreview);
     for (auto _ : state)
-        history.ProcessUndo(snapshot);
+        history.recordUndoStep(snapshot);
 }
 BENCHMARK(BM_UndoSnapshotPush)->Unit(benchmark::kMicrosecond);
 

@@ -28,8 +28,8 @@ public:
     bool hasPreviewPane() const override { return true; }
     QString caption() const override { return QStringLiteral("New 1"); }
     void setCaption(const QString&) override {}
-    void PositionAttr() override {}
-    void ResizeMe() override {}
+    void placeCompletionPopup() override {}
+    void fitPanes() override {}
     void onAttributesListDoubleClicked() override {}
     void onTagsListDoubleClicked() override {}
 };
@@ -123,7 +123,7 @@ void BM_UndoSnapshot(benchmark::State& state)
     Session s;
     s.openColoured();
     for (auto _ : state)
-        s.form->ProcessUndo();
+        s.form->recordUndoStep();
 }
 BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMicrosecond)->Iterations(40);
 

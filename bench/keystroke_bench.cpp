@@ -181,7 +181,7 @@ void BM_Keystroke(benchmark::State& state)
     QApplication::processEvents();
     ed->setSelStart(caretAt(text, percent));
     form->usingKeys = false;
-    form->KeyPass = -3;
+    form->keyFromPress = -3;
     ed->setFocus();
     QApplication::processEvents();
 

@@ -147,7 +147,7 @@ struct Session {
         QApplication::processEvents();
         ed->setSelStart(middle);
         form->usingKeys = false;
-        form->KeyPass = -3;
+        form->keyFromPress = -3;
         ed->setFocus();
         QApplication::processEvents();
         editors.push_back({main.get(), ed->viewport(), ed, [ed] { return ed->cursorRect(); }, {}});

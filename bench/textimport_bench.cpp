@@ -1,5 +1,5 @@
-// The text conversions on a whole page: the case commands run ChangeTagCase
-// over the document, the imports run TextToXHTML and RichTextToXHTML over a
+// The text conversions on a whole page: the case commands run changeTagCase
+// over the document, the imports run textToXhtml and RichTextToXHTML over a
 // whole file.
 #include "bench/BenchSupport.h"
 #include "document/TextImport.h"
@@ -19,7 +19,7 @@ void BM_ChangeTagCaseLower(benchmark::State& state)
 {
     const QString& text = page();
     for (auto _ : state)
-        benchmark::DoNotOptimize(TextImport::ChangeTagCase(text, false, QStringLiteral("ASP")));
+        benchmark::DoNotOptimize(TextImport::changeTagCase(text, false, QStringLiteral("ASP")));
     state.SetBytesProcessed(state.iterations() * text.size() * qsizetype(sizeof(QChar)));
 }
 BENCHMARK(BM_ChangeTagCaseLower)->Unit(benchmark::kMillisecond);
@@ -28,7 +28,7 @@ void BM_ChangeTagCaseUpper(benchmark::State& state)
 {
     const QString& text = page();
     for (auto _ : state)
-        benchmark::DoNotOptimize(TextImport::ChangeTagCase(text, true, QStringLiteral("ASP")));
+        benchmark::DoNotOptimize(TextImport::changeTagCase(text, true, QStringLiteral("ASP")));
     state.SetBytesProcessed(state.iterations() * text.size() * qsizetype(sizeof(QChar)));
 }
 BENCHMARK(BM_ChangeTagCaseUpper)->Unit(benchmark::kMillisecond);
@@ -37,7 +37,7 @@ void BM_TextToXHTML(benchmark::State& state)
 {
     const QString& text = page();
     for (auto _ : state)
-        benchmark::DoNotOptimize(TextImport::TextToXHTML(text));
+        benchmark::DoNotOptimize(TextImport::textToXhtml(text));
     state.SetBytesProcessed(state.iterations() * text.size() * qsizetype(sizeof(QChar)));
 }
 BENCHMARK(BM_TextToXHTML)->Unit(benchmark::kMillisecond);

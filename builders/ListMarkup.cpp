@@ -12,7 +12,7 @@ QString item(const QString& tag, const QString& text, quint32 color, bool colore
         return QStringLiteral("<%1>%2</%1>").arg(tag, text);
     // Colours come from the colour dialog and are always 24-bit; masking
     // keeps a damaged value from dropping the span.
-    const QString fg = Universal::ColorToHTML(color & 0xFFFFFF).value_or(QStringLiteral("#000000"));
+    const QString fg = Universal::htmlColorText(color & 0xFFFFFF).value_or(QStringLiteral("#000000"));
     return QStringLiteral("<%1><span style=\"color:%2\">%3</span></%1>").arg(tag, fg, text);
 }
 

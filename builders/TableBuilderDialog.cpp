@@ -516,13 +516,13 @@ void TableBuilderDialog::onPageTabClicked(int index)
 void TableBuilderDialog::onBorderColorClicked()
 {
     if (const std::optional<quint32> c = pickColor())
-        borderColorCombo->setEditText(Universal::ColorToHTML(*c).value_or(QString()));
+        borderColorCombo->setEditText(Universal::htmlColorText(*c).value_or(QString()));
 }
 
 void TableBuilderDialog::onGradientColorClicked()
 {
     if (const std::optional<quint32> c = pickColor())
-        gradientColorEdit->setText(Universal::ColorToHTML(*c).value_or(QString()));
+        gradientColorEdit->setText(Universal::htmlColorText(*c).value_or(QString()));
 }
 
 // ---- OK and Cancel

@@ -17,7 +17,7 @@ QString attribute(const char* name, const QString& value)
     return value.isEmpty() ? QString() : QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name), value);
 }
 
-QString colorText(quint32 value) { return Universal::ColorToHTML(value & 0xFFFFFF).value_or(QStringLiteral("#000000")); }
+QString colorText(quint32 value) { return Universal::htmlColorText(value & 0xFFFFFF).value_or(QStringLiteral("#000000")); }
 
 // (twips / 15) / totalPixels * 100 rounded down, in whole numbers: in
 // floating point 29 of 100 pixels came out as 28.999... and was written 28%.
@@ -110,7 +110,7 @@ QString generateTable(const TableFields& f)
             QString content;
             if (!cell.image.isEmpty())
                 content = QStringLiteral("<img src=\"%1\">").arg(cell.image);
-            content += TextImport::TextToXHTML(crlfLines(cell.text));
+            content += TextImport::textToXhtml(crlfLines(cell.text));
             out += content + CRLF;
             out += QStringLiteral("</span>") + CRLF + QStringLiteral("</td>") + CRLF;
         }

@@ -40,7 +40,7 @@ std::optional<QString> pickColor()
     const std::optional<quint32> value = platform::Dialogs::current().chooseColor(0);
     if (!value)
         return std::nullopt;
-    return Universal::ColorToHTML(*value);
+    return Universal::htmlColorText(*value);
 }
 
 std::optional<QString> pickColorFrom(quint32& lastColor)
@@ -48,7 +48,7 @@ std::optional<QString> pickColorFrom(quint32& lastColor)
     const std::optional<quint32> value = platform::Dialogs::current().chooseColor(lastColor);
     if (!value)
         return std::nullopt;
-    const std::optional<QString> html = Universal::ColorToHTML(*value);
+    const std::optional<QString> html = Universal::htmlColorText(*value);
     if (html)
         lastColor = *value;
     return html;

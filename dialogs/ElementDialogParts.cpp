@@ -77,8 +77,8 @@ void writeIntoDocument(DocumentWindow& form, const QString& text)
 {
     // Without its own undo step a direct write could not be undone.
     form.usingKeys = false;
-    form.ProcessUndo();
-    form.ResetRedo();
+    form.recordUndoStep();
+    form.clearRedo();
     form.hideCompletionPopup();
     form.sourceEditor->setSelText(text);
 }

@@ -24,7 +24,7 @@ QString decimal(double value)
 
 int component(quint32 color, int shift) { return int((color >> shift) & 0xFF); }
 
-QString html(quint32 color) { return Universal::ColorToHTML(color & 0xFFFFFF).value_or(QString()); }
+QString html(quint32 color) { return Universal::htmlColorText(color & 0xFFFFFF).value_or(QString()); }
 
 EffectResult refuse(const char* message) { return {QString(), QString::fromUtf8(message)}; }
 

@@ -66,38 +66,38 @@ void DocumentWindow::restore(const UndoSnapshot& step)
     sourceEditor->setUpdatesEnabled(true);
 }
 
-void DocumentWindow::ResetRedo()
+void DocumentWindow::clearRedo()
 {
-    history().ResetRedo();
+    history().clearRedo();
 }
 
-void DocumentWindow::ProcessUndo(int16_t Intent)
-{
-    if (!sourceEditor)
-        return;
-    history().ProcessUndo(snapshot(), Intent);
-}
-
-void DocumentWindow::ProcessRedo()
+void DocumentWindow::recordUndoStep(int16_t Intent)
 {
     if (!sourceEditor)
         return;
-    history().ProcessRedo(snapshot());
+    history().recordUndoStep(snapshot(), Intent);
 }
 
-void DocumentWindow::HandleUndo()
+void DocumentWindow::recordRedoStep()
+{
+    if (!sourceEditor)
+        return;
+    history().recordRedoStep(snapshot());
+}
+
+void DocumentWindow::undoStep()
 {
     if (!sourceEditor || !history().canUndo())
         return;
-    if (const auto step = history().HandleUndo(snapshot()))
+    if (const auto step = history().undoStep(snapshot()))
         restore(*step);
 }
 
-void DocumentWindow::HandleRedo()
+void DocumentWindow::redoStep()
 {
     if (!sourceEditor || !history().canRedo())
         return;
-    if (const auto step = history().HandleRedo(snapshot()))
+    if (const auto step = history().redoStep(snapshot()))
         restore(*step);
 }
 
@@ -136,7 +136,7 @@ void DocumentWindow::endKeyStep()
     m_keyStep.reset();
     if (!sourceEditor || sourceEditor->textRevision() == step.revision || history().changes() != step.historyChanges)
         return;
-    history().ProcessUndo(step.before);
-    ResetRedo();
+    history().recordUndoStep(step.before);
+    clearRedo();
     usingKeys = false;
 }

@@ -32,7 +32,7 @@ public:
     QString strAtt;           // partial name typed for the popup
     // The caret context last read; none while it may be stale.
     std::optional<CaretContext::Context> caretContext;
-    int16_t KeyPass = 0;      // last character typed; -3 for none since the last key down
+    int16_t keyFromPress = 0;      // last character typed; -3 for none since the last key down
 
     // How the document's file was written (new documents: UTF-8, CR LF), so
     // that saving writes it back the same way.
@@ -63,17 +63,17 @@ public:
     virtual void setCaption(const QString& caption) = 0;
 
     // ---- procedures of the contract
-    virtual void PositionAttr() = 0;
-    virtual void ResizeMe() = 0;
+    virtual void placeCompletionPopup() = 0;
+    virtual void fitPanes() = 0;
 
     // Undo and redo are the same for both classes but for the redo rule of
-    // ProcessUndo: PreviewDocumentWindow empties the redo stack unless Intent is 1, PlainDocumentWindow
+    // recordUndoStep: PreviewDocumentWindow empties the redo stack unless Intent is 1, PlainDocumentWindow
     // never touches it. Defined in DocumentWindow.cpp.
-    virtual void ResetRedo();
-    virtual void ProcessUndo(int16_t Intent = 0);
-    virtual void ProcessRedo();
-    virtual void HandleUndo();
-    virtual void HandleRedo();
+    virtual void clearRedo();
+    virtual void recordUndoStep(int16_t Intent = 0);
+    virtual void recordRedoStep();
+    virtual void undoStep();
+    virtual void redoStep();
     virtual void onAttributesListDoubleClicked() = 0;
     virtual void onTagsListDoubleClicked() = 0;
 

@@ -289,7 +289,7 @@ void EditorWindow::loadInitialState()
     WordWrapper = numbertext::leadingNumber(settings::read(settings::prefs::WordWrap)) == 1;
     if (main)
         main->setWordWrapChecked(WordWrapper);
-    ResetRedo();
+    clearRedo();
     completionPopup->move(twipsToPixels(2000), completionPopup->y());
     sourceEditor->setSelStart(0);
     if (main) {
@@ -334,7 +334,7 @@ void EditorWindow::onEditorMouseDown(Qt::MouseButton button, const QPoint& globa
             main->showEditorMenu(globalPos);
     } else if (button == Qt::LeftButton) {
         usingKeys = false;
-        KeyPass = -3;
+        keyFromPress = -3;
     }
 }
 
@@ -344,7 +344,7 @@ void EditorWindow::onEditorMouseUp(Qt::MouseButton button)
     EditorHost* editorHost = EditorHost::instance();
     if (button != Qt::LeftButton || !main || !editorHost || main->isScript())
         return;
-    PositionAttr();
+    placeCompletionPopup();
     caretContext = keystrokes::contextAt(*sourceEditor, sourceEditor->SelStart() + 1,
                                      editorHost->typingPreferences().serverLanguage);
     if (sourceEditor->SelLength() >= 1 || caretContext->kind != CaretContext::Kind::Tag) {
@@ -375,12 +375,12 @@ bool EditorWindow::onEditorKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return keystrokes::keyDown(*this, key, modifiers);
 }
 
-void EditorWindow::onEditorKeyPress(int& KeyAscii)
+void EditorWindow::onEditorKeyPress(int& typedChar)
 {
-    const int result = keystrokes::keyPress(*this, KeyAscii);
-    KeyPass = int16_t(KeyAscii);
+    const int result = keystrokes::keyPress(*this, typedChar);
+    keyFromPress = int16_t(typedChar);
     if (result == 0)
-        KeyAscii = 0;
+        typedChar = 0;
 }
 
 void EditorWindow::onEditorKeyUp(Qt::Key key, Qt::KeyboardModifiers modifiers) { keystrokes::keyUp(*this, key, modifiers); }
@@ -397,7 +397,7 @@ void EditorWindow::onTagsListKeyUp(Qt::Key key)
         onTagsListDoubleClicked();
 }
 
-void EditorWindow::PositionAttr()
+void EditorWindow::placeCompletionPopup()
 {
     const QRect caret = sourceEditor->caretRect();
     DocumentLayout::Box text1{platform::pixelsToTwips(sourceEditor->x()), platform::pixelsToTwips(sourceEditor->y()),
@@ -418,8 +418,8 @@ void EditorWindow::onAttributesListDoubleClicked()
     if (entry.contains(QLatin1Char('=')) && main)
         main->insertAttribute(entry + QStringLiteral("\"\""));
     if (entry.contains(QLatin1Char('&'))) {
-        ProcessUndo();
-        ResetRedo();
+        recordUndoStep();
+        clearRedo();
         if (sourceEditor->SelStart() != 0) {
             const qsizetype len = strAtt.size();
             sourceEditor->select(sourceEditor->SelStart() - len, len);

@@ -22,7 +22,7 @@ public:
     QString caption() const override;
     void setCaption(const QString& caption) override;
 
-    void PositionAttr() override;
+    void placeCompletionPopup() override;
     void onAttributesListDoubleClicked() override;
     void onTagsListDoubleClicked() override;
 
@@ -45,7 +45,7 @@ public:
     void onEditorMouseUp(Qt::MouseButton button);
     // False when the key stops here.
     bool onEditorKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers);
-    void onEditorKeyPress(int& KeyAscii);
+    void onEditorKeyPress(int& typedChar);
     void onEditorKeyUp(Qt::Key key, Qt::KeyboardModifiers modifiers);
     void onAttributesListKeyUp(Qt::Key key);
     void onTagsListKeyUp(Qt::Key key);

@@ -157,8 +157,8 @@ void FindDialog::onReplaceAllClicked()
     const QString replacement = replacementEdit->text();
 
     form->usingKeys = false;
-    form->ProcessUndo();
-    form->ResetRedo();
+    form->recordUndoStep();
+    form->clearRedo();
     // Counts as a change even when nothing was found.
     form->markUnsaved();
     form->hideCompletionPopup();

@@ -319,7 +319,7 @@ int completeTag(const Active& a, const std::optional<CaretContext::Context>& con
     const platform::TreeView* tree = a.caret->referenceTree();
     const platform::TreeNode first = tree ? tree->Nodes().Item(1) : platform::TreeNode();
     if (prefs.xml.lowerCaseTags == 1 && first && first.Bold() && !tagText.startsWith(QLatin1String("<!DOCTYPE")))
-        tagText = TextImport::ChangeTagCase(tagText, false, prefs.serverLanguage);
+        tagText = TextImport::changeTagCase(tagText, false, prefs.serverLanguage);
 
     qsizetype nameEnd = -1;
     for (QChar c : {QChar(u' '), QChar(u'\t'), QChar(u'\r')}) {
@@ -369,7 +369,7 @@ bool keyDown(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifier
     modifiers = shortcutModifiers(modifiers);
     form.keyModifiers = modifiers;
     bool goesOn = true;
-    form.KeyPass = -3;
+    form.keyFromPress = -3;
     if (!form.caretContext)
         refreshContext(a);
 
@@ -393,9 +393,9 @@ bool keyDown(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifier
     const bool paste = (key == Qt::Key_V && ctrl) || (key == Qt::Key_Insert && shift);
     if (undo || redo) {
         if (undo)
-            form.HandleUndo();
+            form.undoStep();
         else
-            form.HandleRedo();
+            form.redoStep();
         a.caret->hideAttributeList();
         return false;
     }
@@ -414,25 +414,25 @@ bool keyDown(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifier
 
     if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
         if (!form.usingKeys)
-            form.ProcessUndo();
+            form.recordUndoStep();
         form.usingKeys = true;
     }
     return goesOn;
 }
 
-int keyPress(DocumentWindow& window, int KeyAscii)
+int keyPress(DocumentWindow& window, int typedChar)
 {
     using namespace settings;
     const Active a = active(window);
     if (!a)
-        return KeyAscii;
+        return typedChar;
     CaretServices& services = *a.caret;
     const TypingPreferences& prefs = a.prefs();
     DocumentWindow& form = *a.form;
     platform::RichEditor& ed = *a.ed;
 
     std::optional<CaretContext::Context> context = form.caretContext;
-    switch (KeyAscii) {
+    switch (typedChar) {
     case '<': case '>': case '%': case '?': case '-': case '\b':
         context = refreshContext(a);
         break;
@@ -442,9 +442,9 @@ int keyPress(DocumentWindow& window, int KeyAscii)
     const auto in = [&context](Kind kind) { return isIn(context, kind); };
 
     const QChar marker = CaretContext::serverSymbol(prefs.serverLanguage);
-    int result = KeyAscii;
+    int result = typedChar;
     const qsizetype start = context ? context->start : 0;
-    form.KeyPass = int16_t(KeyAscii);
+    form.keyFromPress = int16_t(typedChar);
     const quint32 foreColor = colorSetting(prefs::ForeColor);
     // Every typed key counts as a change, one that types nothing too.
     form.markUnsaved();
@@ -454,8 +454,8 @@ int keyPress(DocumentWindow& window, int KeyAscii)
     const bool inPlainText = in(Kind::Text);
 
     const bool indentBlock =
-        KeyAscii == '\t' && form.keyModifiers != Qt::ShiftModifier && autoTab && ed.SelText().contains(CrLf);
-    const bool outdentBlock = KeyAscii == '\t' && form.keyModifiers == Qt::ShiftModifier && autoTab;
+        typedChar == '\t' && form.keyModifiers != Qt::ShiftModifier && autoTab && ed.SelText().contains(CrLf);
+    const bool outdentBlock = typedChar == '\t' && form.keyModifiers == Qt::ShiftModifier && autoTab;
 
     // Plain text. A selection about to be indented or outdented keeps its
     // colours: painting it plain would strip the colour of every tag in it.
@@ -468,7 +468,7 @@ int keyPress(DocumentWindow& window, int KeyAscii)
 
     // Colour of the context the character lands in.
     if (ed.SelLength() == 0 && !script) {
-        if (inPlainText && KeyAscii == '\r' && shown(form.completionPopup) && shown(form.attributesList)
+        if (inPlainText && typedChar == '\r' && shown(form.completionPopup) && shown(form.attributesList)
             && listTag(form.attributesList) == CharacterSets && form.attributesList->currentRow() != -1) {
             form.onAttributesListDoubleClicked();
             return 0;
@@ -486,7 +486,7 @@ int keyPress(DocumentWindow& window, int KeyAscii)
                 if (tagColour)
                     ed.setSelColor(*tagColour);
             }
-            if (KeyAscii == '\r') {
+            if (typedChar == '\r') {
                 if (shown(form.completionPopup) && !form.strAtt.isEmpty() && form.attributesList->currentRow() != -1) {
                     form.onAttributesListDoubleClicked();
                     return 0;
@@ -522,7 +522,7 @@ int keyPress(DocumentWindow& window, int KeyAscii)
         ed.setFocus();
         return 0;
     }
-    if (KeyAscii == '\r' && autoTab && ed.SelStart() != 0) {
+    if (typedChar == '\r' && autoTab && ed.SelStart() != 0) {
         newLineWithIndent(ed);
         result = 0;
     }
@@ -535,22 +535,22 @@ int keyPress(DocumentWindow& window, int KeyAscii)
     // What the rules below read of the text: the stretches they look at,
     // never the whole text.
     const bool commentOpener =
-        KeyAscii == '-' && caret > 2 && ed.textRange(caret - 3, 3) == QLatin1String("<!-");
+        typedChar == '-' && caret > 2 && ed.textRange(caret - 3, 3) == QLatin1String("<!-");
     const bool serverOpener =
-        KeyAscii == marker.unicode() && caret > 0 && ed.textRange(caret - 1, 1) == QLatin1String("<");
+        typedChar == marker.unicode() && caret > 0 && ed.textRange(caret - 1, 1) == QLatin1String("<");
     bool evenQuotes = false;
-    if (KeyAscii == '=' && start >= 1) {
+    if (typedChar == '=' && start >= 1) {
         const qsizetype typed = std::max(qsizetype(0), caret - start + 1);
         evenQuotes = ed.textRange(start - 1, typed).count(QLatin1Char('"')) % 2 == 0;
     }
 
-    if (KeyAscii == '-' && commentOpener && !in(Kind::ScriptOrStyleBody) && !in(Kind::ServerBlock)) {
+    if (typedChar == '-' && commentOpener && !in(Kind::ScriptOrStyleBody) && !in(Kind::ServerBlock)) {
         ed.select(caret - 3, 3);
         ed.setSelColor(prefs.colors.commentsAndScripts);
         ed.select(caret, selLength);
     }
 
-    if (KeyAscii == marker.unicode() && serverOpener) {
+    if (typedChar == marker.unicode() && serverOpener) {
         PaintPause pause(a.ed);
         ed.select(caret - 1, 1);
         if (!colouringOff)
@@ -560,13 +560,13 @@ int keyPress(DocumentWindow& window, int KeyAscii)
         ed.select(caret, selLength);
     }
 
-    if (KeyAscii == '<' && inPlainText) {
+    if (typedChar == '<' && inPlainText) {
         if (!colouringOff)
             ed.setSelColor(prefs.colors.otherTags);
         ed.setSelBold(false);
     }
 
-    if (KeyAscii == '=' && in(Kind::Tag) && differs(ed.SelColor(), foreColor)
+    if (typedChar == '=' && in(Kind::Tag) && differs(ed.SelColor(), foreColor)
         && prefs.xml.quoteAttributes == 1 && start >= 1) {
         if (evenQuotes) {
             ed.setSelText(QStringLiteral("=\"\""));
@@ -576,7 +576,7 @@ int keyPress(DocumentWindow& window, int KeyAscii)
         }
     }
 
-    if (KeyAscii != '>') {
+    if (typedChar != '>') {
         ed.setFocus();
         return result;
     }
@@ -594,7 +594,7 @@ void keyUp(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers)
     DocumentWindow& form = *a.form;
     platform::RichEditor& ed = *a.ed;
 
-    const int keyPass = form.KeyPass;
+    const int keyPass = form.keyFromPress;
     const QChar marker = CaretContext::serverSymbol(prefs.serverLanguage);
     std::optional<CaretContext::Context> context = form.caretContext;
 
@@ -638,7 +638,7 @@ void keyUp(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers)
                         list->addItem(entry);
                 }
             }
-            form.PositionAttr();
+            form.placeCompletionPopup();
             form.tagsList->hide();
             list->show();
             form.completionPopup->show();
@@ -677,7 +677,7 @@ void keyUp(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers)
     }
 
     if (shown(form.completionPopup))
-        form.PositionAttr();
+        form.placeCompletionPopup();
 }
 
 CaretContext::Context contextAt(const platform::RichEditor& editor, qsizetype position,

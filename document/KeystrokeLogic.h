@@ -15,7 +15,7 @@ class RichEditor;
 namespace keystrokes {
 
 bool keyDown(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers);
-int keyPress(DocumentWindow& window, int KeyAscii);
+int keyPress(DocumentWindow& window, int typedChar);
 void keyUp(DocumentWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers);
 
 // True when the current document type (the bold root of the reference tree)

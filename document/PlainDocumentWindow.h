@@ -9,7 +9,7 @@ public:
 
     bool hasPreviewPane() const override { return false; }
     void loadInitialState() override;
-    void ResizeMe() override { arrangePanes(); }
+    void fitPanes() override { arrangePanes(); }
     void arrangePanes();
 
 protected:

@@ -23,7 +23,7 @@ public:
 
     bool hasPreviewPane() const override { return true; }
     void loadInitialState() override;
-    void ResizeMe() override { arrangePanes(); }
+    void fitPanes() override { arrangePanes(); }
     void arrangePanes();
 
     float Percentage = 0;  // the editor's share of the window

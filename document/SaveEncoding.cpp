@@ -212,8 +212,8 @@ void showInEditor(DocumentWindow& doc, const QString& text)
     if (!editor || editor->Text() == text)
         return;
     doc.usingKeys = false;
-    doc.ProcessUndo();
-    doc.ResetRedo();
+    doc.recordUndoStep();
+    doc.clearRedo();
     doc.hideCompletionPopup();
     const qsizetype caret = editor->SelStart();
     const int firstLine = editor->firstVisibleLine();

@@ -31,7 +31,7 @@ bool hasNameAt(const QString& text, qsizetype at, QLatin1StringView name)
 
 } // namespace
 
-QString ChangeTagCase(const QString& text, bool upper, const QString& serverLanguage)
+QString changeTagCase(const QString& text, bool upper, const QString& serverLanguage)
 {
     const QChar symbol = serverLanguage == QLatin1String("ASP") ? u'%' : u'?';
     enum class State { Text, Tag, Quoted, Comment, Body, Server };
@@ -145,10 +145,10 @@ QString ChangeTagCase(const QString& text, bool upper, const QString& serverLang
     return out;
 }
 
-QString ChangeTagCase(const QString& text, bool upper)
+QString changeTagCase(const QString& text, bool upper)
 {
     const EditorHost* editorHost = EditorHost::instance();
-    return ChangeTagCase(text, upper, editorHost ? editorHost->typingPreferences().serverLanguage : QStringLiteral("ASP"));
+    return changeTagCase(text, upper, editorHost ? editorHost->typingPreferences().serverLanguage : QStringLiteral("ASP"));
 }
 
 namespace {
@@ -175,7 +175,7 @@ qsizetype copyableUntil(const QChar* s, qsizetype i, qsizetype end, qsizetype n)
 
 } // namespace
 
-QString TextToXHTML(const QString& text)
+QString textToXhtml(const QString& text)
 {
     QString out;
     out.reserve(text.size() + text.size() / 8);
@@ -363,7 +363,7 @@ private:
 
     // Only the 24 colour bits count: a stray high byte would otherwise make
     // more than six digits.
-    void appendColor(quint32 color) { out_ += *Universal::ColorToHTML(color & 0xFFFFFF); }
+    void appendColor(quint32 color) { out_ += *Universal::htmlColorText(color & 0xFFFFFF); }
 
     void closeItem()
     {

@@ -17,16 +17,16 @@ namespace TextImport {
 // of script and style elements, markup declarations ("<!DOCTYPE …>") and
 // processing instructions ("<?xml …?>"), and a "<" that cannot start a tag
 // ("a < b"). The result has the length of `text`, so positions stay valid.
-QString ChangeTagCase(const QString& text, bool upper, const QString& serverLanguage);
+QString changeTagCase(const QString& text, bool upper, const QString& serverLanguage);
 
 // The same with the server language of the main window ("ASP" when there is
 // no main window yet).
-QString ChangeTagCase(const QString& text, bool upper);
+QString changeTagCase(const QString& text, bool upper);
 
 // Plain text as XHTML text: "<" → "&lt;", ">" → "&gt;", each pair of blanks
 // (left to right, no overlap) → " &nbsp;", '"' → "&quot;", CR LF → "<br />"
 // CR LF. "&" and lone CR or LF characters are kept as they are.
-QString TextToXHTML(const QString& text);
+QString textToXhtml(const QString& text);
 
 // Formatted text as XHTML markup: an outer normal span, one div per line with
 // the line's alignment, weight, style, decoration, size, font and colour,

@@ -23,38 +23,38 @@ UndoSnapshot UndoHistory::pop(Stack& stack)
     return top;
 }
 
-void UndoHistory::ProcessUndo(const UndoSnapshot& current, int16_t Intent)
+void UndoHistory::recordUndoStep(const UndoSnapshot& current, int16_t Intent)
 {
     if (kind_ == Window::WithPreview && Intent != 1)
-        ResetRedo();
+        clearRedo();
     push(undo_, current);
 }
 
-void UndoHistory::ResetRedo()
+void UndoHistory::clearRedo()
 {
     redo_[0].reset();
 }
 
-void UndoHistory::ProcessRedo(const UndoSnapshot& current)
+void UndoHistory::recordRedoStep(const UndoSnapshot& current)
 {
     push(redo_, current);
 }
 
-std::optional<UndoSnapshot> UndoHistory::HandleUndo(const UndoSnapshot& current)
+std::optional<UndoSnapshot> UndoHistory::undoStep(const UndoSnapshot& current)
 {
     if (!canUndo())
         return std::nullopt;
-    ProcessRedo(current);
+    recordRedoStep(current);
     return pop(undo_);
 }
 
-std::optional<UndoSnapshot> UndoHistory::HandleRedo(const UndoSnapshot& current)
+std::optional<UndoSnapshot> UndoHistory::redoStep(const UndoSnapshot& current)
 {
     if (!canRedo())
         return std::nullopt;
     if (kind_ == Window::WithPreview)
-        ProcessUndo(current, 1);
+        recordUndoStep(current, 1);
     else
-        ProcessUndo(current);
+        recordUndoStep(current);
     return pop(redo_);
 }

@@ -34,24 +34,24 @@ public:
     static constexpr int Depth = 31;
 
     // PreviewDocumentWindow (with preview pane) empties the redo stack on every new step;
-    // PlainDocumentWindow leaves that to ResetRedo.
+    // PlainDocumentWindow leaves that to clearRedo.
     enum class Window { WithPreview, Plain };
 
     explicit UndoHistory(Window kind);
 
     // A new step: the state about to change. PreviewDocumentWindow empties the redo stack
     // first unless Intent is 1 (its own redo passes 1).
-    void ProcessUndo(const UndoSnapshot& current, int16_t Intent = 0);
+    void recordUndoStep(const UndoSnapshot& current, int16_t Intent = 0);
     // Empties the redo stack by clearing its newest slot only. The older
     // snapshots stay below it but are out of reach: Redo stops at an empty
     // newest slot, and later pushes go on top of it.
-    void ResetRedo();
-    void ProcessRedo(const UndoSnapshot& current);
+    void clearRedo();
+    void recordRedoStep(const UndoSnapshot& current);
 
     // Undo and Redo: the snapshot to restore, or nothing when the stack is
     // empty. `current` (the editor's state now) goes onto the other stack.
-    std::optional<UndoSnapshot> HandleUndo(const UndoSnapshot& current);
-    std::optional<UndoSnapshot> HandleRedo(const UndoSnapshot& current);
+    std::optional<UndoSnapshot> undoStep(const UndoSnapshot& current);
+    std::optional<UndoSnapshot> redoStep(const UndoSnapshot& current);
 
     bool canUndo() const { return undo_[0].has_value(); }
     bool canRedo() const { return redo_[0].has_value(); }

@@ -16,7 +16,7 @@
 
 namespace Universal {
 
-std::optional<QString> ColorToHTML(qint64 value)
+std::optional<QString> htmlColorText(qint64 value)
 {
     if (value < 0 || value > 0xFFFFFF)
         return std::nullopt;

@@ -15,7 +15,7 @@ namespace Universal {
 // and six upper-case hexadecimal digits, red, green, blue. Values outside
 // 0..16777215 are refused with nullopt rather than clipped, so a caller that
 // passes a damaged value notices instead of writing a wrong colour.
-std::optional<QString> ColorToHTML(qint64 value);
+std::optional<QString> htmlColorText(qint64 value);
 
 // The folder the operating system itself is installed in, without a trailing
 // "/". There is no Windows folder here; the host's system programs and their

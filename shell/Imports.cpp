@@ -120,7 +120,7 @@ std::optional<QString> convertFile(const QString& path)
     if (!box.LoadFile(path))
         return std::nullopt;
     if (kind == FileKind::PlainText)
-        return TextImport::TextToXHTML(box.Text());
+        return TextImport::textToXhtml(box.Text());
     return TextImport::RichTextToXHTML(box.richDocument());
 }
 

@@ -35,8 +35,8 @@ QString MainWindow::insertMarkup(const QString& Stringer)
         return inserted;
     platform::RichEditor* editor = form->sourceEditor;
 
-    form->ProcessUndo();
-    form->ResetRedo();
+    form->recordUndoStep();
+    form->clearRedo();
     // An empty insertion counts as a change as well.
     form->markUnsaved();
 
@@ -109,8 +109,8 @@ void MainWindow::wrapSelection(const QString& FirstTag, const QString& LastTag)
 QString MainWindow::ChangeCase(const QString& Moder, QString& Maintext)
 {
     if (Moder == QLatin1String("UCase"))
-        Maintext = TextImport::ChangeTagCase(Maintext, true, typing.serverLanguage);
+        Maintext = TextImport::changeTagCase(Maintext, true, typing.serverLanguage);
     else if (Moder == QLatin1String("LCase"))
-        Maintext = TextImport::ChangeTagCase(Maintext, false, typing.serverLanguage);
+        Maintext = TextImport::changeTagCase(Maintext, false, typing.serverLanguage);
     return Maintext;
 }

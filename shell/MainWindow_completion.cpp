@@ -55,7 +55,7 @@ void MainWindow::showAttributeList(qsizetype tagStart)
             form->tagsList->clear();
             form->tagsList->addItems(tagList(*TreeView1, docType));
         }
-        form->PositionAttr();
+        form->placeCompletionPopup();
         form->attributesList->hide();
         form->tagsList->setCurrentRow(-1);
         form->tagsList->clearSelection();
@@ -87,7 +87,7 @@ void MainWindow::showAttributeList(qsizetype tagStart)
             setListTag(form->attributesList, key);
         }
         if (form->attributesList->count() >= 1) {
-            form->PositionAttr();
+            form->placeCompletionPopup();
             form->attributesList->show();
             form->tagsList->hide();
             form->completionPopup->show();

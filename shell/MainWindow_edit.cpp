@@ -29,8 +29,8 @@ platform::RichEditor* editorOf(DocumentWindow* form) { return form ? form->sourc
 void beginCommandEdit(DocumentWindow& form)
 {
     form.usingKeys = false;
-    form.ProcessUndo();
-    form.ResetRedo();
+    form.recordUndoStep();
+    form.clearRedo();
     // Also when there was nothing to cut or delete.
     form.markUnsaved();
     form.hideCompletionPopup();
@@ -53,7 +53,7 @@ void changeAllTagCase(MainWindow& main, const QString& moder)
     const qsizetype caret = editor->SelStart();
     QString text = editor->Text();
     form->usingKeys = false;
-    form->ProcessUndo();
+    form->recordUndoStep();
     {
         WaitCursor wait;
         main.ChangeCase(moder, text);
@@ -117,7 +117,7 @@ void MainWindow::onUndoTriggered()
     DocumentWindow* form = activeDocumentWindow();
     if (!editorOf(form))
         return;
-    form->HandleUndo();
+    form->undoStep();
     hideAttributeList();
     form->sourceEditor->setFocus();
 }
@@ -127,7 +127,7 @@ void MainWindow::onRedoTriggered()
     DocumentWindow* form = activeDocumentWindow();
     if (!editorOf(form))
         return;
-    form->HandleRedo();
+    form->redoStep();
     hideAttributeList();
     form->sourceEditor->setFocus();
 }
@@ -185,7 +185,7 @@ void MainWindow::onWordWrapTriggered()
         return;
     form->setFocus();
     form->WordWrapper = mnuWrapItem->isChecked();
-    form->ResizeMe();
+    form->fitPanes();
 }
 
 void MainWindow::onGotoLineTriggered()
@@ -239,7 +239,7 @@ void MainWindow::clrbutton_Click()
     // Cancelling the chooser inserts nothing.
     if (const std::optional<quint32> chosen = platform::Dialogs::current().chooseColor(lastChosenColor)) {
         lastChosenColor = *chosen;
-        if (const std::optional<QString> html = Universal::ColorToHTML(*chosen)) {
+        if (const std::optional<QString> html = Universal::htmlColorText(*chosen)) {
             // Undoable, and closing the document asks to save it.
             beginCommandEdit(*form);
             form->sourceEditor->setSelText(*html);

@@ -128,8 +128,8 @@ void MainWindow::onOpenFromInternetTriggered()
         // document: what was typed stays one Undo away.
         if (form->sourceEditor->length() > 0) {
             form->usingKeys = false;
-            form->ProcessUndo();
-            form->ResetRedo();
+            form->recordUndoStep();
+            form->clearRedo();
         }
         form->sourceEditor->setText(result.text);
         // A Western or UTF-16 page saved, or copied for the preview, as UTF-8

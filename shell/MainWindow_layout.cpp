@@ -444,12 +444,12 @@ void MainWindow::picTools_MouseDown(int Index, int, int, double X, double Y)
     DocumentWindow* form = activeDocumentWindow();
     if (!form || !form->sourceEditor)
         return;
-    const auto html = Universal::ColorToHTML(ColorBar::swatchColor(*swatch));
+    const auto html = Universal::htmlColorText(ColorBar::swatchColor(*swatch));
     if (!html)
         return;
     form->usingKeys = false;
-    form->ProcessUndo();
-    form->ResetRedo();
+    form->recordUndoStep();
+    form->clearRedo();
     form->hideCompletionPopup();
     form->sourceEditor->setSelText(*html);
     form->sourceEditor->setFocus();

@@ -339,7 +339,7 @@ void OrganizerDialog::onPrintAgendaClicked()
 
 void OrganizerDialog::onImportIntoHtmlClicked()
 {
-    const QString text = TextImport::TextToXHTML(platform::plainTextBoxText(*agendaEdit));
+    const QString text = TextImport::textToXhtml(platform::plainTextBoxText(*agendaEdit));
     accept();
     DocumentsHost* host = DocumentsHost::instance();
     MarkupInsertion* insertion = MarkupInsertion::instance();

@@ -302,7 +302,7 @@ void VisualEditorWindow::onFormatButtonClicked(int index)
     const ToolRow& row = kTools[index];
     if (row.command == HtmlEditSurface::ForeColor) {
         const std::optional<quint32> colour = platform::Dialogs::current().chooseColor();
-        const std::optional<QString> html = colour ? Universal::ColorToHTML(*colour) : std::nullopt;
+        const std::optional<QString> html = colour ? Universal::htmlColorText(*colour) : std::nullopt;
         if (html)
             editSurface->execCommand(row.command, row.option, *html);
     } else {
@@ -450,8 +450,8 @@ void VisualEditorWindow::takeBackPage()
     }
     form->usingKeys = false;
     if (!fresh) {
-        form->ProcessUndo();
-        form->ResetRedo();
+        form->recordUndoStep();
+        form->clearRedo();
     }
     form->hideCompletionPopup();
     const bool loaded = form->sourceEditor->LoadFile(handOver_, platform::RichTextBox::FileFormat::Text);

@@ -26,7 +26,7 @@ QString multiLine(const QString& text)
             crlf += c;
         }
     }
-    return TextImport::TextToXHTML(crlf);
+    return TextImport::textToXhtml(crlf);
 }
 
 } // namespace

@@ -44,9 +44,9 @@ void addPlanet(QStringList& out, const SiteMapPlanet& planet, const RingPosition
 
 QString VRMLColor(quint32 Color)
 {
-    // ColorToHTML refuses values past 24 bits; the swatches never hold one,
+    // htmlColorText refuses values past 24 bits; the swatches never hold one,
     // so the low 24 bits are the colour meant.
-    const QString html = Universal::ColorToHTML(Color & 0xFFFFFF).value_or(QStringLiteral("#000000"));
+    const QString html = Universal::htmlColorText(Color & 0xFFFFFF).value_or(QStringLiteral("#000000"));
     QStringList parts;
     for (int at : {1, 3, 5})
         parts << sixDecimals(html.mid(at, 2).toInt(nullptr, 16) / 255.0);

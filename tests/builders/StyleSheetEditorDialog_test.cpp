@@ -242,7 +242,7 @@ TEST(StyleSheetEditorDialog, InTagWritesAtTheCaretAsOneUndoableChange)
     EXPECT_EQ(s.text(), QStringLiteral("<p style=\"\">x</p>"));
     EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
 
-    s.w->activeDocumentWindow()->HandleUndo();
+    s.w->activeDocumentWindow()->undoStep();
     EXPECT_EQ(s.text(), QStringLiteral("<p>x</p>"));
 
     s.document(QStringLiteral("<p class=\"a\">"), QStringLiteral(" class=\"a\""));

@@ -69,7 +69,7 @@ TEST(SearchEngineDialog, OkWithoutAChoiceInsertsNothingButTakesAnUndoStep)
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.text(), QStringLiteral("one "));
     EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges());
-    s.w->activeDocumentWindow()->HandleUndo();
+    s.w->activeDocumentWindow()->undoStep();
     EXPECT_EQ(s.text(), QStringLiteral("one two"));
 }
 

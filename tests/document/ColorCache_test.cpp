@@ -35,8 +35,8 @@ public:
     bool hasPreviewPane() const override { return false; }
     QString caption() const override { return windowTitle(); }
     void setCaption(const QString& c) override { setWindowTitle(c); }
-    void PositionAttr() override {}
-    void ResizeMe() override {}
+    void placeCompletionPopup() override {}
+    void fitPanes() override {}
     void onAttributesListDoubleClicked() override {}
     void onTagsListDoubleClicked() override {}
 };

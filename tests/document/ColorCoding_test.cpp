@@ -42,7 +42,7 @@ TEST_F(ColorCoding, ColouringAgainChangesNothingAndIsNoTextChangeNorUndoStep)
 
     // Colouring took no step: there is nothing to undo.
     const QString text = ed().Text();
-    form->HandleUndo();
+    form->undoStep();
     EXPECT_EQ(ed().Text(), text);
     EXPECT_FALSE(form->hasUnsavedChanges());
 }

@@ -32,8 +32,8 @@ public:
     bool hasPreviewPane() const override { return m_withPreview; }
     QString caption() const override { return m_caption; }
     void setCaption(const QString& caption) override { m_caption = caption; }
-    void PositionAttr() override {}
-    void ResizeMe() override {}
+    void placeCompletionPopup() override {}
+    void fitPanes() override {}
     void onAttributesListDoubleClicked() override {}
     void onTagsListDoubleClicked() override {}
 
@@ -62,7 +62,7 @@ protected:
         main->show();
         sub->showMaximized();
         main->MDIArea->setActiveSubWindow(sub);
-        form->ResetRedo();
+        form->clearRedo();
         ed().setDefaultFormat(QStringLiteral("Courier New"), 10, 0, 0xFFFFFF);
         ed().setText(text);
         form->markSaved();

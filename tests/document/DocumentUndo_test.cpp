@@ -8,9 +8,9 @@ using DocumentUndo = DocumentFixture;
 // new text.
 void change(DocumentWindow& w, const QString& text, bool resetRedo = true)
 {
-    w.ProcessUndo();
+    w.recordUndoStep();
     if (resetRedo)
-        w.ResetRedo();
+        w.clearRedo();
     w.sourceEditor->setText(text);
 }
 
@@ -19,8 +19,8 @@ void change(DocumentWindow& w, const QString& text, bool resetRedo = true)
 TEST_F(DocumentUndo, NothingToUndoOrRedoRightAfterOpening)
 {
     open(QStringLiteral("<p>start</p>"));
-    form->HandleUndo();
-    form->HandleRedo();
+    form->undoStep();
+    form->redoStep();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>start</p>"));
     EXPECT_FALSE(form->hasUnsavedChanges());
 }
@@ -35,14 +35,14 @@ TEST_F(DocumentUndo, UndoAndRedoRestoreTextColoursAndCaret)
 
     change(*form, QStringLiteral("plain"));
     ed().setSelStart(2);
-    form->HandleUndo();
+    form->undoStep();
     EXPECT_EQ(ed().Text(), QStringLiteral("<table>\r\n<td>a</td>\r\n</table>"));
     EXPECT_EQ(ed().colorRuns(), colours);
     EXPECT_EQ(ed().SelStart(), 9);
     EXPECT_TRUE(form->hasUnsavedChanges());
 
     form->markSaved();
-    form->HandleRedo();
+    form->redoStep();
     EXPECT_EQ(ed().Text(), QStringLiteral("plain"));
     EXPECT_EQ(ed().SelStart(), 2);
     EXPECT_TRUE(form->hasUnsavedChanges());
@@ -54,11 +54,11 @@ TEST_F(DocumentUndo, FortyStepsUndoneAndRedoneEndOnTheNewestText)
     for (int k = 1; k <= 40; ++k)
         change(*form, QStringLiteral("step %1").arg(k));
     for (int k = 0; k < 40; ++k)
-        form->HandleUndo();
+        form->undoStep();
     // 31 steps are kept.
     EXPECT_EQ(ed().Text(), QStringLiteral("step 9"));
     for (int k = 0; k < 40; ++k)
-        form->HandleRedo();
+        form->redoStep();
     EXPECT_EQ(ed().Text(), QStringLiteral("step 40"));
 }
 
@@ -70,9 +70,9 @@ TEST_F(DocumentUndo, NewStepAfterUndoEmptiesRedoOnlyWithPreviewPane)
         SCOPED_TRACE(withPreview ? "PreviewDocumentWindow" : "PlainDocumentWindow");
         open(QStringLiteral("one"), withPreview);
         change(*form, QStringLiteral("two"));
-        form->HandleUndo();
+        form->undoStep();
         change(*form, QStringLiteral("typed"), false);
-        form->HandleRedo();
+        form->redoStep();
         EXPECT_EQ(ed().Text(), withPreview ? QStringLiteral("typed") : QStringLiteral("two"));
         main.reset();
     }
@@ -88,10 +88,10 @@ TEST_F(DocumentUndo, RestoredCaretLineIsTheFifthVisibleLineOrTheFirstNearTheTop)
         SCOPED_TRACE(c.caretLine);
         open(numberedLines(200));
         ed().setSelStart(ed().lineStart(c.caretLine) + 2);
-        form->ProcessUndo();
+        form->recordUndoStep();
         ed().setSelStart(ed().length());
         ed().setFirstVisibleLine(150);
-        form->HandleUndo();
+        form->undoStep();
         EXPECT_EQ(ed().SelStart(), ed().lineStart(c.caretLine) + 2);
         EXPECT_EQ(ed().firstVisibleLine(), c.firstVisible);
         main.reset();

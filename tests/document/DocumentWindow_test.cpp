@@ -116,14 +116,14 @@ TEST(DocumentWindow, KeysReachTheEditorAndAreRecorded)
     form->sourceEditor->setFocus();
     QTest::keyClicks(form->sourceEditor, "<p");
     EXPECT_EQ(form->sourceEditor->Text(), "<p");
-    EXPECT_EQ(form->KeyPass, 'p');
+    EXPECT_EQ(form->keyFromPress, 'p');
 
     EXPECT_TRUE(form->onEditorKeyDown(Qt::Key_A, Qt::NoModifier));
     // A letter passes; ">" would complete the tag (the keystroke logic's own tests).
     int ascii = 'q';
     form->onEditorKeyPress(ascii);
     EXPECT_EQ(ascii, 'q');
-    EXPECT_EQ(form->KeyPass, 'q');
+    EXPECT_EQ(form->keyFromPress, 'q');
 }
 
 TEST(DocumentWindow, LeftClickEndsTheTypingRun)
@@ -132,13 +132,13 @@ TEST(DocumentWindow, LeftClickEndsTheTypingRun)
     Main m(false);
     EditorWindow* form = m.open();
     form->usingKeys = true;
-    form->KeyPass = 65;
+    form->keyFromPress = 65;
     form->onEditorMouseDown(Qt::MiddleButton, {});
     EXPECT_TRUE(form->usingKeys);
-    EXPECT_EQ(form->KeyPass, 65);
+    EXPECT_EQ(form->keyFromPress, 65);
     form->onEditorMouseDown(Qt::LeftButton, {});
     EXPECT_FALSE(form->usingKeys);
-    EXPECT_EQ(form->KeyPass, -3);
+    EXPECT_EQ(form->keyFromPress, -3);
 }
 
 TEST(DocumentWindow, ListsAcceptOnlyASelectedEntry)

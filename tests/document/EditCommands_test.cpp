@@ -150,7 +150,7 @@ TEST_F(EditCommandsCase, BothCaseCommandsKeepCaretServerCodeAndScriptsAndLeaveOn
         EXPECT_EQ(ed().SelStart(), 14);
         EXPECT_TRUE(form->hasUnsavedChanges());
         EXPECT_EQ(colorAt(c.expected.indexOf(QLatin1String("Response"))), main->typing.colors.serverScripts);
-        form->HandleUndo();
+        form->undoStep();
         EXPECT_EQ(ed().Text(), text);
         main.reset();
     }
@@ -180,9 +180,9 @@ TEST_F(EditCommandsClipboard, CutThenPasteRestoresTheTextAndColoursIt)
     EXPECT_EQ(colorAt(4), ed().defaultForeColor());
 
     // Paste and Cut are a step each.
-    form->HandleUndo();
+    form->undoStep();
     EXPECT_EQ(ed().Text(), QStringLiteral("<b>two</b>"));
-    form->HandleUndo();
+    form->undoStep();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>one</p>\r\n<b>two</b>"));
 }
 
@@ -204,7 +204,7 @@ TEST_F(EditCommandsClipboard, PasteOfAnEmptyClipboardDeletesTheSelectionAsAStep)
     main->mnuItemPaste_Click();
     EXPECT_EQ(ed().Text(), QStringLiteral("abc"));
     EXPECT_TRUE(form->hasUnsavedChanges());
-    form->HandleUndo();
+    form->undoStep();
     EXPECT_EQ(ed().Text(), QStringLiteral("abc def"));
 }
 
@@ -217,7 +217,7 @@ TEST_F(EditCommandsClipboard, BothDeletesAreUndoableAndMarkTheDocumentChanged)
         (fromPopup ? main->contextMenuActions[6] : main->deleteAction)->trigger();
         EXPECT_EQ(ed().Text(), QStringLiteral("keep"));
         EXPECT_TRUE(form->hasUnsavedChanges());
-        form->HandleUndo();
+        form->undoStep();
         EXPECT_EQ(ed().Text(), QStringLiteral("keep this"));
         main.reset();
     }
@@ -329,7 +329,7 @@ TEST_F(EditCommandsColorTab, AChosenColourIsInsertedAsAnUndoableChange)
     main->clrbutton_Click();
     EXPECT_EQ(ed().Text(), QStringLiteral("<font color=\"#FF000F\">"));
     EXPECT_TRUE(form->hasUnsavedChanges());
-    form->HandleUndo();
+    form->undoStep();
     EXPECT_EQ(ed().Text(), QStringLiteral("<font color=\"\">"));
 }
 

@@ -144,7 +144,7 @@ TEST_F(SearchDialog, ReplaceMovesOnToTheNextMatchAfterEachReplacement)
     EXPECT_EQ(ed().Text(), QStringLiteral("<strong>a</b> <strong>b</b>"));
     // The search starts one past the caret, so the match at the very start
     // came second. Each replacement is its own step.
-    form->HandleUndo();
+    form->undoStep();
     EXPECT_EQ(ed().Text(), QStringLiteral("<b>a</b> <strong>b</b>"));
 }
 
@@ -176,7 +176,7 @@ TEST_F(SearchDialog, ReplaceAllInTheSelectionOrTheWholeDocumentIsOneStep)
         EXPECT_TRUE(form->hasUnsavedChanges());
         // Recoloured: the new tags carry the tag colour.
         EXPECT_EQ(colorAt(c.expected.indexOf(QLatin1String("span"))), main->typing.colors.otherTags);
-        form->HandleUndo();
+        form->undoStep();
         EXPECT_EQ(ed().Text(), text);
         main.reset();
     }
@@ -191,7 +191,7 @@ TEST_F(SearchDialog, ReplaceAllWithAnEmptySearchTextStillTakesItsStep)
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>a</p>"));
     EXPECT_TRUE(form->hasUnsavedChanges());
     ed().setText(QStringLiteral("changed"));
-    form->HandleUndo();
+    form->undoStep();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>a</p>"));
 }
 

@@ -21,11 +21,11 @@ TEST_F(InsertionService, AnInsertionIsOneUndoStepAndEmptiesRedo)
     main->recolour();
     EXPECT_EQ(colorAt(0), main->typing.colors.otherTags);
 
-    form->HandleUndo();
+    form->undoStep();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>ab</p>"));
     main->insertMarkup(QStringLiteral("Z"));
     const QString after = ed().Text();
-    form->HandleRedo();
+    form->redoStep();
     EXPECT_EQ(ed().Text(), after);
 }
 
@@ -36,7 +36,7 @@ TEST_F(InsertionService, AnEmptyInsertionStillTakesItsStepAndDeletesTheSelection
     main->insertMarkup(QString());
     EXPECT_EQ(ed().Text(), QStringLiteral("<p></p>"));
     EXPECT_TRUE(form->hasUnsavedChanges());
-    form->HandleUndo();
+    form->undoStep();
     EXPECT_EQ(ed().Text(), QStringLiteral("<p>abc</p>"));
 }
 

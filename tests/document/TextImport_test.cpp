@@ -8,7 +8,7 @@ QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 
-TEST(TextToXHTML, EscapesAndBreaks)
+TEST(textToXhtml, EscapesAndBreaks)
 {
     const struct { const char* name; const char* text; const char* xhtml; } cases[] = {
         {"empty", "", ""},
@@ -26,10 +26,10 @@ TEST(TextToXHTML, EscapesAndBreaks)
         {"non-ASCII", "Grüße  €", "Grüße &nbsp;€"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TextImport::TextToXHTML(q(c.text)), q(c.xhtml)) << c.name;
+        EXPECT_EQ(TextImport::textToXhtml(q(c.text)), q(c.xhtml)) << c.name;
 }
 
-TEST(ChangeTagCase, Lower)
+TEST(changeTagCase, Lower)
 {
     const struct { const char* name; const char* text; const char* lower; } cases[] = {
         {"names, quoted value kept", "<P CLASS=\"Big\">Text</P>", "<p class=\"Big\">Text</p>"},
@@ -59,10 +59,10 @@ TEST(ChangeTagCase, Lower)
         {"unclosed tag", "<DIV CLASS", "<div class"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TextImport::ChangeTagCase(q(c.text), false, QStringLiteral("ASP")), q(c.lower)) << c.name;
+        EXPECT_EQ(TextImport::changeTagCase(q(c.text), false, QStringLiteral("ASP")), q(c.lower)) << c.name;
 }
 
-TEST(ChangeTagCase, Upper)
+TEST(changeTagCase, Upper)
 {
     const struct { const char* name; const char* text; const char* upper; } cases[] = {
         {"names and unquoted value", "<p class=\"big\" id=a>text</p>", "<P CLASS=\"big\" ID=A>text</P>"},
@@ -72,19 +72,19 @@ TEST(ChangeTagCase, Upper)
         {"script body kept", "<script>var a = b;</script>", "<SCRIPT>var a = b;</SCRIPT>"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TextImport::ChangeTagCase(q(c.text), true, QStringLiteral("ASP")), q(c.upper)) << c.name;
+        EXPECT_EQ(TextImport::changeTagCase(q(c.text), true, QStringLiteral("ASP")), q(c.upper)) << c.name;
 }
 
-TEST(ChangeTagCase, ServerLanguageChoosesTheBlockDelimiters)
+TEST(changeTagCase, ServerLanguageChoosesTheBlockDelimiters)
 {
     // PHP blocks are "<?" … "?>"; there "<%" is no block opener and no tag.
-    EXPECT_EQ(TextImport::ChangeTagCase(q("<?php ECHO \"<B>\"; ?><P>"), false, QStringLiteral("PHP")),
+    EXPECT_EQ(TextImport::changeTagCase(q("<?php ECHO \"<B>\"; ?><P>"), false, QStringLiteral("PHP")),
               q("<?php ECHO \"<B>\"; ?><p>"));
-    EXPECT_EQ(TextImport::ChangeTagCase(q("<?php if ($A < $B) ?> TEXT <P>"), false, QStringLiteral("PHP")),
+    EXPECT_EQ(TextImport::changeTagCase(q("<?php if ($A < $B) ?> TEXT <P>"), false, QStringLiteral("PHP")),
               q("<?php if ($A < $B) ?> TEXT <p>"));
-    EXPECT_EQ(TextImport::ChangeTagCase(q("<INPUT VALUE=<?=$X?>>"), false, QStringLiteral("PHP")),
+    EXPECT_EQ(TextImport::changeTagCase(q("<INPUT VALUE=<?=$X?>>"), false, QStringLiteral("PHP")),
               q("<input value=<?=$X?>>"));
-    EXPECT_EQ(TextImport::ChangeTagCase(q("<% X %><P>"), false, QStringLiteral("PHP")), q("<% X %><p>"));
+    EXPECT_EQ(TextImport::changeTagCase(q("<% X %><P>"), false, QStringLiteral("PHP")), q("<% X %><p>"));
     // Without a main window the language is ASP.
-    EXPECT_EQ(TextImport::ChangeTagCase(q("<% If A<B %> T <P>"), false), q("<% If A<B %> T <p>"));
+    EXPECT_EQ(TextImport::changeTagCase(q("<% If A<B %> T <P>"), false), q("<% If A<B %> T <p>"));
 }

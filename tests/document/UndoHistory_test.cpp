@@ -13,9 +13,9 @@ struct Editor {
     UndoHistory history;
     UndoSnapshot current = state(0);
     explicit Editor(UndoHistory::Window w) : history(w) {}
-    void change(int n) { history.ProcessUndo(current); current = state(n); }
-    bool undo() { auto r = history.HandleUndo(current); if (r) current = *r; return r.has_value(); }
-    bool redo() { auto r = history.HandleRedo(current); if (r) current = *r; return r.has_value(); }
+    void change(int n) { history.recordUndoStep(current); current = state(n); }
+    bool undo() { auto r = history.undoStep(current); if (r) current = *r; return r.has_value(); }
+    bool redo() { auto r = history.redoStep(current); if (r) current = *r; return r.has_value(); }
 };
 
 } // namespace
@@ -23,8 +23,8 @@ struct Editor {
 TEST(UndoHistory, NothingToUndoOrRedoAtFirst)
 {
     UndoHistory h(UndoHistory::Window::WithPreview);
-    EXPECT_FALSE(h.HandleUndo(state(0)));
-    EXPECT_FALSE(h.HandleRedo(state(0)));
+    EXPECT_FALSE(h.undoStep(state(0)));
+    EXPECT_FALSE(h.redoStep(state(0)));
 }
 
 TEST(UndoHistory, UndoThenRedoRestoresTextColoursAndCaret)
@@ -100,7 +100,7 @@ TEST(UndoHistory, NewStepEmptiesRedoOnlyWithPreviewPane)
     EXPECT_EQ(without.current.text, state(3).text);
 }
 
-// ResetRedo covers only the newest redo slot: snapshots below it stay out of
+// clearRedo covers only the newest redo slot: snapshots below it stay out of
 // reach even after new pushes go on top.
 TEST(UndoHistory, ResetRedoIsABarrier)
 {
@@ -109,7 +109,7 @@ TEST(UndoHistory, ResetRedoIsABarrier)
         e.change(i);
     e.undo();  // redo: 3
     e.undo();  // redo: 2 3
-    e.history.ResetRedo();  // redo: - 3
+    e.history.clearRedo();  // redo: - 3
     EXPECT_FALSE(e.history.canRedo());
     e.undo();  // redo: 1 - 3
     EXPECT_EQ(e.current.text, state(0).text);
@@ -125,23 +125,23 @@ TEST(UndoHistory, ADocumentReadingLikeTheMarkerIsKept)
 {
     UndoHistory h(UndoHistory::Window::WithPreview);
     const UndoSnapshot odd{QStringLiteral("No Undo Information!@#$%:"), {}, 3};
-    h.ProcessUndo(odd);
-    auto back = h.HandleUndo(state(1));
+    h.recordUndoStep(odd);
+    auto back = h.undoStep(state(1));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->text, odd.text);
-    EXPECT_TRUE(h.HandleRedo(*back));
+    EXPECT_TRUE(h.redoStep(*back));
     // An empty document is a state like any other.
     UndoHistory empty(UndoHistory::Window::WithPreview);
-    empty.ProcessUndo(UndoSnapshot{});
-    EXPECT_EQ(textOf(empty.HandleUndo(state(1))), QString());
+    empty.recordUndoStep(UndoSnapshot{});
+    EXPECT_EQ(textOf(empty.undoStep(state(1))), QString());
 }
 
 TEST(UndoHistory, SnapshotsShareTheText)
 {
     UndoHistory h(UndoHistory::Window::WithPreview);
     const QString big(100000, u'x');
-    h.ProcessUndo({big, {}, 0});
-    auto back = h.HandleUndo(state(1));
+    h.recordUndoStep({big, {}, 0});
+    auto back = h.undoStep(state(1));
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->text.isSharedWith(big));
 }

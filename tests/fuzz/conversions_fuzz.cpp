@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool upper = in.flag();
     const QByteArray bytes = in.rest();
     const QString text = fuzzsupport::Input::text(bytes);
-    if (TextImport::ChangeTagCase(text, upper, language).size() != text.size())
-        fuzzsupport::fail("ChangeTagCase changed the length of the text");
-    TextImport::TextToXHTML(text);
+    if (TextImport::changeTagCase(text, upper, language).size() != text.size())
+        fuzzsupport::fail("changeTagCase changed the length of the text");
+    TextImport::textToXhtml(text);
     TextImport::RichTextToXHTML(platform::readRtf(bytes));
     return 0;
 }

@@ -304,7 +304,7 @@ TEST_F(CompletionPopupWindow, AcceptingTagListEntries)
         EXPECT_FALSE(popupShown()) << c.what;
         // through the insertion service: an unsaved change with its undo step
         EXPECT_TRUE(form->hasUnsavedChanges()) << c.what;
-        form->HandleUndo();
+        form->undoStep();
         EXPECT_EQ(form->sourceEditor->Text(), QString(QString::fromUtf8(c.before)).remove(u'|')) << c.what;
     }
 }

@@ -150,7 +150,7 @@ TEST_F(TreeCommandsWindow, ElementEnclosesTheSelection)
     put(QStringLiteral("say hello\r\nworld now"), 4, 12);
     doubleClick(node({"XHTML1 Transitional", "p"}));
     EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("say <p>hello\r\nworld</p> now"));
-    form->HandleUndo();
+    form->undoStep();
     EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("say hello\r\nworld now"));
 }
 

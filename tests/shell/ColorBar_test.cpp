@@ -17,7 +17,7 @@
 
 namespace {
 
-QString html(int k) { return *Universal::ColorToHTML(ColorBar::swatchColor(k)); }
+QString html(int k) { return *Universal::htmlColorText(ColorBar::swatchColor(k)); }
 
 std::unique_ptr<MainWindow> mainWindowWithText(const QString& text)
 {
@@ -75,7 +75,7 @@ TEST(ColorBar, SwatchClickReplacesTheSelectionWithAnUndoStep)
     // The direct write counts as a change and can be undone.
     EXPECT_TRUE(form->hasUnsavedChanges());
     EXPECT_FALSE(form->usingKeys);
-    form->HandleUndo();
+    form->undoStep();
     EXPECT_EQ(form->sourceEditor->Text(), QStringLiteral("<p>red</p>"));
 }
 

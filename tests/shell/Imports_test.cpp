@@ -325,7 +325,7 @@ TEST(ImportText, ToCurrentDocumentReplacesTheSelectionAsOneUndoStep)
         EXPECT_EQ(ed->Text(), QStringLiteral("ab") + c.inserted + QStringLiteral("cd")) << c.file;
         EXPECT_TRUE(s.active()->hasUnsavedChanges()) << c.file;
         EXPECT_EQ(s.status(), QString());
-        s.active()->HandleUndo();
+        s.active()->undoStep();
         EXPECT_EQ(ed->Text(), QStringLiteral("ab<i>XY</i>cd")) << c.file;
     }
 }

@@ -135,7 +135,7 @@ TEST_F(TagPaletteWindow, WrapAndBlockItemsAroundASelectionAndAtTheCaret)
             // One insertion: one undo step brings the page back whole.
             DocumentWindow* form = w->activeDocumentWindow();
             EXPECT_TRUE(form->hasUnsavedChanges());
-            form->HandleUndo();
+            form->undoStep();
             EXPECT_EQ(editor.Text(), page);
         }
     }

@@ -63,10 +63,10 @@ TEST(TextSurvives, OpenEditAndSaveKeepEveryCharacter)
              platform::RichEditor& ed = s.ed();
              for (const char* needle : {"\xE2\x80\xA9", "\xEF\xB7\x90", "\xEF\xB7\x91"}) {
                  s.active()->usingKeys = false;
-                 s.active()->ProcessUndo();
+                 s.active()->recordUndoStep();
                  ed.setSelStart(ed.Text().indexOf(QString::fromUtf8(needle)) + 1);
                  ed.setSelText(QStringLiteral("x"));
-                 s.active()->HandleUndo();
+                 s.active()->undoStep();
              }
              EXPECT_EQ(ed.Text().toUtf8(), bytes);
              s.active()->markUnsaved();

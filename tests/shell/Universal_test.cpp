@@ -16,13 +16,13 @@ TEST(Universal, ColorToHTMLWritesRedGreenBlue)
         {16777215, "#FFFFFF"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Universal::ColorToHTML(c.value), QString::fromLatin1(c.html)) << c.value;
+        EXPECT_EQ(Universal::htmlColorText(c.value), QString::fromLatin1(c.html)) << c.value;
 }
 
 TEST(Universal, ColorToHTMLRefusesValuesOutsideTwentyFourBits)
 {
     for (qint64 value : {qint64(16777216), qint64(-1), qint64(0x7FFFFFFF), qint64(-16777215)})
-        EXPECT_EQ(Universal::ColorToHTML(value), std::nullopt) << value;
+        EXPECT_EQ(Universal::htmlColorText(value), std::nullopt) << value;
 }
 
 TEST(Universal, GetWindowsDirIsAnExistingFolderWithoutTrailingSlash)

@@ -312,7 +312,7 @@ TEST_F(VisualEditWindow, YesWithNothingEditedLeavesTheDocumentAsItWas)
     const QString text = QStringLiteral("<P>old &euro;</P>");
     PreviewDocumentWindow* form = open(QStringLiteral("<P>older</P>"));
     // One step the user took before: Undo still reaches it afterwards.
-    form->ProcessUndo();
+    form->recordUndoStep();
     form->sourceEditor->setText(text);
     form->markSaved();
     VisualEditorWindow* w = openLoaded();

@@ -40,7 +40,7 @@ TEST(InTagScriptDialog, WritesOverTheSelectionAsAnUndoableChange)
         EXPECT_EQ(s.text(), QString::fromUtf8(c.expect)) << c.name;
         // A direct write must not slip past the close prompt or the undo list.
         EXPECT_TRUE(s.w->activeDocumentWindow()->hasUnsavedChanges()) << c.name;
-        s.w->activeDocumentWindow()->HandleUndo();
+        s.w->activeDocumentWindow()->undoStep();
         EXPECT_EQ(s.text(), before) << c.name;
     }
 }
