@@ -17,7 +17,7 @@
 #include "bench/BenchSupport.h"
 #include "document/EditorWindow.h"
 #include "platform/BrowserView.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 #include "platform/TextFile.h"
 #include "shell/MainWindow.h"

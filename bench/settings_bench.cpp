@@ -4,11 +4,11 @@
 // while quit and the settings dialog's OK store their keys.
 #include "bench/BenchSupport.h"
 #include "platform/BrowserView.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/SettingsStore.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsDialogLogic.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "shell/StartupSettings.h"
 #include "tools/OrganizerDialog.h"
 #include "tools/Organizer.h"

@@ -3,7 +3,7 @@
 // thumbnail small against decoding each picture whole and then scaling it,
 // and the window from load to its last thumbnail.
 #include "bench/BenchSupport.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/Paths.h"
 #include "shell/MainWindow.h"
 #include "tools/ThumbnailSheet.h"

@@ -1,7 +1,7 @@
 #include "builders/FormBuilderDialog.h"
 
 #include "dialogs/ElementDialogParts.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 
 #include <QComboBox>
@@ -67,7 +67,7 @@ void FormBuilderDialog::onCancelClicked() { dialogs::rejectAndFocusEditor(this);
 
 void FormBuilderDialog::onUseEmailClicked()
 {
-    const QString address = platform::Dialogs::current().input(QStringLiteral("Enter E-mail address"));
+    const QString address = platform::StandardDialogs::current().input(QStringLiteral("Enter E-mail address"));
     FormFields f = fields();
     applyMailHandling(f, address);
     if (address.isEmpty())

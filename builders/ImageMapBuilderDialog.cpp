@@ -2,7 +2,7 @@
 
 #include "builders/ImageMapMarkup.h"
 #include "dialogs/ElementDialogParts.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
 #include "seams/WebsiteFolders.h"
@@ -174,7 +174,7 @@ void ImageMapBuilderDialog::onOpenImageTriggered()
     options.filter = QStringLiteral("Picture Files (*.BMP;*.GIF;*.JPG)|*.BMP;*.GIF;*.JPG| Bitmap Files (*.BMP)|*.BMP");
     if (WebsiteFolders* main = WebsiteFolders::instance())
         options.folder = main->managerFolder();
-    const QStringList chosen = platform::Dialogs::current().openFiles(options);
+    const QStringList chosen = platform::StandardDialogs::current().openFiles(options);
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;
     openPicture(chosen.first());

@@ -1,7 +1,7 @@
 #include "builders/ListBuilderDialog.h"
 
 #include "dialogs/ElementDialogParts.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "platform/Universal.h"
@@ -203,7 +203,7 @@ void ListBuilderDialog::onRemoveRowClicked()
 
 void ListBuilderDialog::onTextColorClicked()
 {
-    const std::optional<quint32> chosen = platform::Dialogs::current().chooseColor(m_lastColor);
+    const std::optional<quint32> chosen = platform::StandardDialogs::current().chooseColor(m_lastColor);
     if (!chosen)
         return;
     m_lastColor = *chosen;

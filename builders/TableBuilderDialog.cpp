@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
@@ -420,7 +420,7 @@ void TableBuilderDialog::onFontSizeChanged()
 
 std::optional<quint32> TableBuilderDialog::pickColor()
 {
-    const std::optional<quint32> c = platform::Dialogs::current().chooseColor(m_lastColor);
+    const std::optional<quint32> c = platform::StandardDialogs::current().chooseColor(m_lastColor);
     if (c)
         m_lastColor = *c;
     return c;
@@ -456,7 +456,7 @@ void TableBuilderDialog::onImageClicked()
     options.filter = QStringLiteral("Image Files (*.GIF;*.JPG;*.BMP)|*.GIF;*.JPG;*.BMP");
     if (WebsiteFolders* main = WebsiteFolders::instance())
         options.folder = main->managerFolder();
-    const QStringList chosen = platform::Dialogs::current().openFiles(options);
+    const QStringList chosen = platform::StandardDialogs::current().openFiles(options);
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;
     const QPixmap picture(chosen.first());

@@ -2,7 +2,7 @@
 
 #include "builders/DelimitedTable.h"
 #include "builders/TableBuilderDialog.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/TextFile.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/DialogPickers.h"
 
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "seams/WebsiteFolders.h"
 #include "platform/Universal.h"
 
@@ -29,7 +29,7 @@ std::optional<QString> pickFile(const QString& filter)
     options.filter = filter;
     if (WebsiteFolders* main = WebsiteFolders::instance())
         options.folder = main->managerFolder();
-    const QStringList chosen = platform::Dialogs::current().openFiles(options);
+    const QStringList chosen = platform::StandardDialogs::current().openFiles(options);
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return std::nullopt;
     return chosen.first();
@@ -37,7 +37,7 @@ std::optional<QString> pickFile(const QString& filter)
 
 std::optional<QString> pickColor()
 {
-    const std::optional<quint32> value = platform::Dialogs::current().chooseColor(0);
+    const std::optional<quint32> value = platform::StandardDialogs::current().chooseColor(0);
     if (!value)
         return std::nullopt;
     return Universal::htmlColorText(*value);
@@ -45,7 +45,7 @@ std::optional<QString> pickColor()
 
 std::optional<QString> pickColorFrom(quint32& lastColor)
 {
-    const std::optional<quint32> value = platform::Dialogs::current().chooseColor(lastColor);
+    const std::optional<quint32> value = platform::StandardDialogs::current().chooseColor(lastColor);
     if (!value)
         return std::nullopt;
     const std::optional<QString> html = Universal::htmlColorText(*value);

@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogPickers.h"
 #include "dialogs/ElementDialogParts.h"
-#include "platform/DocumentRouting.h"
+#include "document/DocumentRouting.h"
 
 #include <QCheckBox>
 #include <QComboBox>

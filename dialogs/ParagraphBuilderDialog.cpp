@@ -5,7 +5,7 @@
 #include "dialogs/RichBoxUndo.h"
 #include "document/TextImport.h"
 #include "platform/Cp1252.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
@@ -217,7 +217,7 @@ void ParagraphBuilderDialog::onAlignRightClicked()
 
 void ParagraphBuilderDialog::onFontColorClicked()
 {
-    const std::optional<quint32> color = platform::Dialogs::current().chooseColor();
+    const std::optional<quint32> color = platform::StandardDialogs::current().chooseColor();
     editBox([&] {
         if (color)
             paragraphEdit->setSelColor(*color);
@@ -267,7 +267,7 @@ void ParagraphBuilderDialog::onOpenTriggered()
 {
     platform::FileDialogOptions options;
     options.filter = FileFilter;
-    const QStringList chosen = platform::Dialogs::current().openFiles(options);
+    const QStringList chosen = platform::StandardDialogs::current().openFiles(options);
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;
     bool loaded = false;

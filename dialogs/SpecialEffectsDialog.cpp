@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogPickers.h"
 #include "dialogs/ElementDialogParts.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/NumberText.h"
 
 #include <QComboBox>
@@ -129,7 +129,7 @@ void SpecialEffectsDialog::onDividerStepsChanged()
 
 void SpecialEffectsDialog::onSwatchClicked(QLabel* swatch)
 {
-    if (const std::optional<quint32> value = platform::Dialogs::current().chooseColor(0))
+    if (const std::optional<quint32> value = platform::StandardDialogs::current().chooseColor(0))
         dialogs::setSwatchColor(swatch, *value & 0xFFFFFF);
 }
 

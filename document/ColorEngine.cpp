@@ -1,7 +1,7 @@
 #include "document/ColorEngine.h"
 
 #include "document/CaretContext.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>

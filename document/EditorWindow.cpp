@@ -3,7 +3,7 @@
 #include "document/DocumentLayout.h"
 #include "document/PreviewCopy.h"
 #include "document/SaveEncoding.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/KeyAdapter.h"
 #include "platform/RichEditor.h"
@@ -15,7 +15,7 @@
 #include "seams/DocumentsHost.h"
 #include "seams/EditorHost.h"
 #include "seams/WebsiteFolders.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "platform/StatusBar.h"
 
 #include <QAbstractItemModel>
@@ -467,7 +467,7 @@ bool EditorWindow::saveAndClose(const QString& path)
     // keeps the window open, as a cancelled Save As does.
     const std::optional<SaveEncoding::Plan> plan =
         SaveEncoding::plan(sourceEditor->Text(), path, FileEncoding, FileCharset, [](const QString& question) {
-            return platform::Dialogs::current().yesNo(question) == platform::Answer::Yes;
+            return platform::StandardDialogs::current().yesNo(question) == platform::Answer::Yes;
         });
     if (!plan || !platform::TextFile::write(path, plan->text, plan->encoding, FileLineEnds, plan->charset)) {
         if (plan)
@@ -495,7 +495,7 @@ bool EditorWindow::beforeUnload()
         lowerCounter();
         return true;
     }
-    const platform::Answer answer = platform::Dialogs::current().yesNoCancel(
+    const platform::Answer answer = platform::StandardDialogs::current().yesNoCancel(
         QStringLiteral("Do you want to save your document"), QStringLiteral("You have not saved your file"));
     if (answer == platform::Answer::Yes) {
         QString path = title;

@@ -12,7 +12,7 @@
 #include "platform/RichEditor.h"
 #include "platform/TreeView.h"
 #include "platform/NumberText.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "platform/StatusBar.h"
 #include "seams/CaretServices.h"
 #include "seams/EditorHost.h"

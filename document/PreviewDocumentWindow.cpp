@@ -2,7 +2,7 @@
 
 #include "document/PreviewCopy.h"
 #include "platform/BrowserView.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichBuffer.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
@@ -11,7 +11,7 @@
 #include "seams/EditorHost.h"
 #include "seams/PreviewTools.h"
 #include "seams/WebsiteFolders.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "platform/StatusBar.h"
 
 #include <QBoxLayout>

@@ -1,6 +1,6 @@
 #include "platform/FlexGrid.h"
 
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/Twips.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "platform/HtmlEditSurface.h"
 
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/ProgramFile.h"
 #include "platform/SafeWebPage.h"
 
@@ -289,7 +289,7 @@ bool WebHtmlEditSurface::execCommand(int id, int option, const QVariant& arg)
         return false;
     const std::optional<EditCall> call = editCallFor(
         id, option, arg, [](const QString& prompt, const QString& proposal) {
-            return Dialogs::current().input(prompt, Dialogs::appTitle(), proposal);
+            return StandardDialogs::current().input(prompt, StandardDialogs::appTitle(), proposal);
         });
     if (!call)
         return false;

@@ -1,7 +1,7 @@
 #include "platform/SafeWebPage.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Shell.h"
+#include "platform/StandardDialogs.h"
+#include "platform/DesktopLauncher.h"
 
 #include <QTimer>
 #include <QWebEnginePage>
@@ -97,8 +97,8 @@ public:
 
 void askToOpenOutside(const QUrl& url)
 {
-    if (Dialogs::current().yesNo(openOutsideQuestion(url)) == Answer::Yes)
-        Shell::current().open(url.toString(QUrl::FullyEncoded));
+    if (StandardDialogs::current().yesNo(openOutsideQuestion(url)) == Answer::Yes)
+        Launcher::current().open(url.toString(QUrl::FullyEncoded));
 }
 
 class SafeWebPage final : public QWebEnginePage {

@@ -1,6 +1,6 @@
 #include "platform/Universal.h"
 
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichTextBox.h"
 
 #include <QAbstractTextDocumentLayout>

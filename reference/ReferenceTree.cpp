@@ -2,7 +2,7 @@
 #include "reference/ReferenceTree.h"
 
 #include "platform/Paths.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "platform/TreeView.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"

@@ -1,7 +1,7 @@
 #include "shell/AboutDialog.h"
 
 #include "dialogs/DialogShow.h"
-#include "platform/Shell.h"
+#include "platform/DesktopLauncher.h"
 #include "shell/AboutTexts.h"
 #include "shell/SystemDescription.h"
 
@@ -82,7 +82,7 @@ void AboutDialog::loadInitialState()
 void AboutDialog::onHomePageClicked()
 {
     // Not being able to open the page is no error to the user.
-    platform::Shell::current().open(about::homePage());
+    platform::Launcher::current().open(about::homePage());
 }
 
 void AboutDialog::showModalAndUnload(QWidget* parent)

@@ -1,7 +1,7 @@
 #include "shell/FirstRun.h"
 
-#include "platform/Dialogs.h"
-#include "platform/SettingsKeys.h"
+#include "platform/StandardDialogs.h"
+#include "seams/SettingsKeys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -97,7 +97,7 @@ bool settlePreviewChoice()
     if (const auto stored = storedPreviewChoice())
         return *stored;
     const platform::Answer answer =
-        platform::Dialogs::current().yesNo(previewQuestion(), QStringLiteral("Important"));
+        platform::StandardDialogs::current().yesNo(previewQuestion(), QStringLiteral("Important"));
     if (answer == platform::Answer::Yes) {
         settings::write(settings::state::PreviewPane, QStringLiteral("Yes"));
         return true;

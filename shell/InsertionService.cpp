@@ -7,7 +7,7 @@
 #include "document/KeystrokeLogic.h"
 #include "platform/NumberText.h"
 #include "shell/MainWindow.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 
 namespace {
 

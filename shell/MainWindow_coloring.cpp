@@ -7,7 +7,7 @@
 #include "platform/NumberText.h"
 #include "shell/MainWindow.h"
 #include "shell/WaitCursor.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "platform/StatusBar.h"
 
 #include <QApplication>

@@ -7,11 +7,11 @@
 #include "dialogs/SoundDialog.h"
 #include "document/PreviewDocumentWindow.h"
 #include "document/PlainDocumentWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
 #include "platform/NumberText.h"
-#include "platform/DocumentRouting.h"
+#include "document/DocumentRouting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,7 +124,7 @@ void MainWindow::mnuOpenItem_Click()
     options.filter = DocumentRouting::openFilter(DocTypeList);
     options.folder = fileList.Path;
     options.multiSelect = true;
-    const QStringList files = platform::Dialogs::current().openFiles(options);
+    const QStringList files = platform::StandardDialogs::current().openFiles(options);
     for (const QString& file : files)
         if (!openDocumentWindow(file))
             return;

@@ -2,8 +2,8 @@
 // bar's "Other!" tab, acting on the active document.
 #include "document/DocumentWindow.h"
 #include "document/EditCommands.h"
-#include "document/FindDialog.h"
-#include "platform/Dialogs.h"
+#include "dialogs/FindDialog.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 #include "platform/Universal.h"
 #include "platform/NumberText.h"
@@ -195,7 +195,7 @@ void MainWindow::onGotoLineTriggered()
     if (!editor)
         return;
     const qsizetype caret = editor->SelStart();
-    const QString answer = platform::Dialogs::current().input(QStringLiteral("Goto Line..."));
+    const QString answer = platform::StandardDialogs::current().input(QStringLiteral("Goto Line..."));
     const std::optional<qint64> line = EditCommands::lineNumberFromAnswer(answer);
     if (!line)
         return;
@@ -237,7 +237,7 @@ void MainWindow::clrbutton_Click()
     if (!editorOf(form))
         return;
     // Cancelling the chooser inserts nothing.
-    if (const std::optional<quint32> chosen = platform::Dialogs::current().chooseColor(lastChosenColor)) {
+    if (const std::optional<quint32> chosen = platform::StandardDialogs::current().chooseColor(lastChosenColor)) {
         lastChosenColor = *chosen;
         if (const std::optional<QString> html = Universal::htmlColorText(*chosen)) {
             // Undoable, and closing the document asks to save it.

@@ -3,12 +3,12 @@
 
 #include "document/DocumentWindow.h"
 #include "document/SaveEncoding.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
 #include "platform/StatusBar.h"
 #include "shell/DocumentFile.h"
-#include "platform/DocumentRouting.h"
+#include "document/DocumentRouting.h"
 #include "platform/Universal.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ bool isUntitled(const QString& caption) { return caption.left(3) == QLatin1Strin
 
 bool agrees(const QString& question)
 {
-    return platform::Dialogs::current().yesNo(question) == platform::Answer::Yes;
+    return platform::StandardDialogs::current().yesNo(question) == platform::Answer::Yes;
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include "builders/TableImportDialog.h"
 #include "document/DocumentWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/Imports.h"
 #include "platform/StatusBar.h"
@@ -29,7 +29,7 @@ QString chooseImportFile(const QString& filter, const QString& folder)
     options.title = QStringLiteral("Open");
     options.filter = filter;
     options.folder = folder;
-    const QStringList files = platform::Dialogs::current().openFiles(options);
+    const QStringList files = platform::StandardDialogs::current().openFiles(options);
     return files.isEmpty() ? QString() : files.first();
 }
 
@@ -98,8 +98,8 @@ void MainWindow::onImportDelimitedTriggered()
 
 void MainWindow::onOpenFromInternetTriggered()
 {
-    const QString address = platform::Dialogs::current().input(
-        QStringLiteral("Enter URL (Must Be Connected to ISP)"), platform::Dialogs::appTitle(), QString());
+    const QString address = platform::StandardDialogs::current().input(
+        QStringLiteral("Enter URL (Must Be Connected to ISP)"), platform::StandardDialogs::appTitle(), QString());
     if (address.isEmpty())
         return;
     mainStatusBar->setPanelText(4, QStringLiteral("Getting code from online web page."));

@@ -12,7 +12,7 @@
 #include "platform/Twips.h"
 #include "shell/ColorBar.h"
 #include "shell/MouseSurface.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "platform/StatusBar.h"
 #include "platform/Universal.h"
 #include "shell/WindowArrange.h"

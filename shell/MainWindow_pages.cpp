@@ -5,11 +5,11 @@
 
 #include "document/PreviewDocumentWindow.h"
 #include "platform/BrowserView.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/Paths.h"
 #include "shell/Documentation.h"
 #include "shell/PageDisplay.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 
 #include <QLineEdit>
 

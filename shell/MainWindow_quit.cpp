@@ -7,7 +7,7 @@
 #include "document/PreviewCopy.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "shell/ShutdownState.h"
 #include "tools/VisualEditorWindow.h"
 

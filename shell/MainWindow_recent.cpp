@@ -1,7 +1,7 @@
 // The four recent files and their File menu items.
 #include "shell/MainWindow.h"
 
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #include "dialogs/DialogShow.h"
 #include "shell/TipsDialog.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "shell/Tips.h"
 #include "shell/AboutDialog.h"
 

@@ -5,11 +5,11 @@
 #include "dialogs/CommandLanguage.h"
 #include "document/DocumentWindow.h"
 #include "document/PreviewCopy.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/DriveListBox.h"
 #include "platform/RichEditor.h"
-#include "platform/Shell.h"
-#include "platform/SettingsKeys.h"
+#include "platform/DesktopLauncher.h"
+#include "seams/SettingsKeys.h"
 #include "shell/Toolbar.h"
 #include "tools/FileRetrieverDialog.h"
 #include "tools/FontBrowserDialog.h"
@@ -153,12 +153,12 @@ void MainWindow::browserPreview(int n)
     }
     if (browser.isEmpty()) {
         showMessage(runMessage("No specific browser specified in settings dialog box. Using default browser."));
-        platform::Shell::current().open(path);
+        platform::Launcher::current().open(path);
         return;
     }
     // The path goes as one argument, never through a command line, so
     // blanks in either path need no quoting.
-    if (!platform::Shell::current().start(browser, {path}))
+    if (!platform::Launcher::current().start(browser, {path}))
         showMessage(runMessage("Unable to start browser."));
 }
 
@@ -167,7 +167,7 @@ void MainWindow::onNewTriggered() { NewDocumentDialog::showModalAndUnload(); }
 void MainWindow::onFindFileTriggered()
 {
     const QString drive = driveList ? driveList->Drive() : QString();
-    platform::Shell& shell = platform::Shell::current();
+    platform::Launcher& shell = platform::Launcher::current();
     for (const QString& name : toolbar::fileSearchPrograms()) {
         const QString program = shell.findProgram(name);
         if (!program.isEmpty()) {
@@ -182,14 +182,14 @@ void MainWindow::onFindFileTriggered()
 
 void MainWindow::mnuQVSL_Click()
 {
-    QString line = platform::Dialogs::current().input(QStringLiteral("Enter an QVSL Command"),
+    QString line = platform::StandardDialogs::current().input(QStringLiteral("Enter an QVSL Command"),
                                                       QStringLiteral("Lorvane Scripting Language"));
     CommandLanguage::RunCommandLine(line);
 }
 
 void MainWindow::onMsAppsItemTriggered(int Index)
 {
-    platform::Shell& shell = platform::Shell::current();
+    platform::Launcher& shell = platform::Launcher::current();
     for (const QString& name : toolbar::systemToolPrograms(Index)) {
         const QString program = shell.findProgram(name);
         if (!program.isEmpty() && shell.start(program, {}))

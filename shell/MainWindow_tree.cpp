@@ -3,7 +3,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "platform/StatusBar.h"
 #include "platform/TreeView.h"
 #include "reference/ReferenceTree.h"

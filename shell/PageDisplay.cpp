@@ -2,10 +2,10 @@
 
 #include "document/PreviewCopy.h"
 #include "platform/BrowserView.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFile.h"
-#include "platform/Shell.h"
+#include "platform/DesktopLauncher.h"
 
 #include <QFileInfo>
 
@@ -96,17 +96,17 @@ bool showOutside(const Plan& plan)
     switch (plan.where) {
     case Plan::Where::Nothing:
         if (!plan.error.isEmpty())
-            platform::Dialogs::current().message(plan.error);
+            platform::StandardDialogs::current().message(plan.error);
         return true;
     case Plan::Where::EmbeddedPreview:
         return false;
     case Plan::Where::DefaultHandler:
         // A failure of the desktop's handler is not reported.
-        platform::Shell::current().open(plan.page);
+        platform::Launcher::current().open(plan.page);
         return true;
     case Plan::Where::ExternalBrowser:
-        if (!platform::Shell::current().start(plan.program, {plan.page}))
-            platform::Dialogs::current().message(QStringLiteral("Unable to load browser specified in Settings."));
+        if (!platform::Launcher::current().start(plan.program, {plan.page}))
+            platform::StandardDialogs::current().message(QStringLiteral("Unable to load browser specified in Settings."));
         return true;
     }
     return true;

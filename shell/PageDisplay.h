@@ -45,7 +45,7 @@ struct Plan {
 Plan plan(const Request& request);
 
 // Carries out a plan that is not for the embedded preview: shows its error,
-// or opens the page through platform::Shell. Returns false only for an
+// or opens the page through platform::Launcher. Returns false only for an
 // embedded-preview plan, which the caller shows in its document windows.
 bool showOutside(const Plan& plan);
 

@@ -4,7 +4,7 @@
 #include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
 #include "document/PreviewDocumentWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
 #include "shell/settings/CustomizationsPage.h"

@@ -2,7 +2,7 @@
 
 #include "platform/SettingsStore.h"
 #include "platform/NumberText.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "shell/SettingsWarning.h"
 
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/SettingsStore.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 
 #include <QDir>
 
@@ -26,7 +26,7 @@ void tellOnce(bool& told)
     if (told)
         return;
     told = true;
-    platform::Dialogs::current().message(message(platform::SettingsStore::folder()));
+    platform::StandardDialogs::current().message(message(platform::SettingsStore::folder()));
 }
 
 } // namespace settingswarning

@@ -1,6 +1,6 @@
 #include "shell/ShutdownState.h"
 
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 
 #include <algorithm>
 #include <cmath>

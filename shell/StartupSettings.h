@@ -3,7 +3,7 @@
 // layout. The store may hold anything (a hand-edited file, an older version's
 // values): a text that is not a usable value of its key gives the key's
 // default, so a damaged store never stops the program from starting.
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "shell/TipsDialog.h"
 
 #include "shell/MainWindow.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "shell/Tips.h"
 #include "wizards/NewDocumentDialog.h"
 

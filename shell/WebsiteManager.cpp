@@ -2,7 +2,7 @@
 // keep each other in step, their hints, their two popup menus and the file
 // commands behind them. The decisions live in tools/SiteFiles.
 #include "dialogs/LinkDialog.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/DirListBox.h"
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"
@@ -197,7 +197,7 @@ void MainWindow::onRenameFileTriggered()
     const QString name = selectedFile(*this);
     if (name.isEmpty())
         return;
-    const QString answer = platform::Dialogs::current().input(QStringLiteral("Enter the File's New Name"),
+    const QString answer = platform::StandardDialogs::current().input(QStringLiteral("Enter the File's New Name"),
                                                               QStringLiteral("Renaming The File"), name);
     if (answer.isEmpty())
         return;
@@ -219,7 +219,7 @@ void MainWindow::onDeleteFileTriggered()
     const QString name = selectedFile(*this);
     if (name.isEmpty())
         return;
-    if (platform::Dialogs::current().yesNo(QStringLiteral("                 Proceed?"), QStringLiteral("Delete File")) !=
+    if (platform::StandardDialogs::current().yesNo(QStringLiteral("                 Proceed?"), QStringLiteral("Delete File")) !=
         platform::Answer::Yes)
         return;
     if (sitefiles::deleteFile(fileList.Path, name) == sitefiles::Outcome::Done)
@@ -237,7 +237,7 @@ void MainWindow::onFilePropertiesTriggered()
 
 void MainWindow::onCreateDirectoryTriggered()
 {
-    const QString answer = platform::Dialogs::current().input(QStringLiteral("Enter Name of New Directory"));
+    const QString answer = platform::StandardDialogs::current().input(QStringLiteral("Enter Name of New Directory"));
     if (answer.isEmpty())
         return;
     if (sitefiles::createFolder(folderList->Path(), answer) == sitefiles::Outcome::Done)

@@ -1,9 +1,9 @@
 #include "tools/FilePropertiesDialog.h"
 
 #include "dialogs/DialogShow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FileListBox.h"
-#include "platform/Shell.h"
+#include "platform/DesktopLauncher.h"
 #include "platform/Twips.h"
 #include "seams/WebsiteFolders.h"
 
@@ -137,7 +137,7 @@ void FilePropertiesDialog::onPlayFileClicked()
 {
     // The desktop's own player for the file's type stands in for the media
     // player; the path goes as one argument, so blanks need no quoting.
-    if (!platform::Shell::current().open(props_.path))
+    if (!platform::Launcher::current().open(props_.path))
         showMessage(QStringLiteral("This Windows Application is not installed on your computer"));
 }
 

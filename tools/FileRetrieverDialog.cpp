@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/DirListBox.h"
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"
@@ -97,7 +97,7 @@ void FileRetrieverDialog::onCopyClicked()
     const QList<QListWidgetItem*> chosen = sourceFileList->selectedItems();
     const QString name = chosen.isEmpty() ? QString() : chosen.first()->text();
     const auto askReplace = [&name](const QString&) {
-        return platform::Dialogs::current().yesNo(retriever::replaceQuestion(name)) == platform::Answer::Yes;
+        return platform::StandardDialogs::current().yesNo(retriever::replaceQuestion(name)) == platform::Answer::Yes;
     };
     const auto outcome =
         retriever::copyIntoFolder(sourceFileList->folder(), name, siteFileList->folder(), askReplace);

@@ -1,12 +1,12 @@
 #include "tools/FtpUploadDialog.h"
 
 #include "dialogs/DialogShow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/FtpTransfer.h"
 #include "platform/Paths.h"
 #include "seams/WebsiteFolders.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "tools/UploadPlan.h"
 
 #include <QDir>

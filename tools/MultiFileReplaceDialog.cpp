@@ -1,7 +1,7 @@
 #include "tools/MultiFileReplaceDialog.h"
 
 #include "dialogs/DialogShow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/DirListBox.h"
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"

@@ -5,7 +5,7 @@
 #include "document/PreviewDocumentWindow.h"
 #include "document/PreviewCopy.h"
 #include "platform/BrowserView.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichBuffer.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"

@@ -2,9 +2,9 @@
 
 #include "dialogs/DialogShow.h"
 #include "document/TextImport.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/PlainTextBoxText.h"
-#include "platform/Shell.h"
+#include "platform/DesktopLauncher.h"
 #include "platform/NumberText.h"
 #include "seams/DocumentsHost.h"
 #include "seams/MarkupInsertion.h"
@@ -317,7 +317,7 @@ void OrganizerDialog::onAgendaChanged()
 
 void OrganizerDialog::onClearAppointmentsClicked()
 {
-    if (platform::Dialogs::current().yesNo(QStringLiteral("Are you sure"), QStringLiteral("Clear the Schedule"))
+    if (platform::StandardDialogs::current().yesNo(QStringLiteral("Are you sure"), QStringLiteral("Clear the Schedule"))
         != platform::Answer::Yes)
         return;
     organizer::deleteStoredAgenda();
@@ -393,6 +393,6 @@ void OrganizerDialog::onBookmarksListDoubleClicked()
         showMessage(QStringLiteral("Only http, https, ftp and mailto addresses can be opened."));
         return;
     }
-    if (!platform::Shell::current().open(address))
+    if (!platform::Launcher::current().open(address))
         showMessage(QStringLiteral("This Windows Application is not installed on your computer"));
 }

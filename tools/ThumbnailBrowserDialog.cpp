@@ -3,7 +3,7 @@
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
 #include "dialogs/ImageDialog.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/NumberText.h"
 #include "seams/DocumentsHost.h"

@@ -4,7 +4,7 @@
 #include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
 #include "document/PreviewCopy.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/HtmlEditSurface.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
@@ -301,7 +301,7 @@ void VisualEditorWindow::onFormatButtonClicked(int index)
         return;
     const ToolRow& row = kTools[index];
     if (row.command == HtmlEditSurface::ForeColor) {
-        const std::optional<quint32> colour = platform::Dialogs::current().chooseColor();
+        const std::optional<quint32> colour = platform::StandardDialogs::current().chooseColor();
         const std::optional<QString> html = colour ? Universal::htmlColorText(*colour) : std::nullopt;
         if (html)
             editSurface->execCommand(row.command, row.option, *html);
@@ -390,7 +390,7 @@ bool VisualEditorWindow::askAndClose(bool mayCancel)
     loadTimer->stop();
     fontBoxClearTimer->stop();
     asking_ = true;
-    platform::Dialogs& ask = platform::Dialogs::current();
+    platform::StandardDialogs& ask = platform::StandardDialogs::current();
     const platform::Answer answer = mayCancel ? ask.yesNoCancel(kSaveQuestion) : ask.yesNo(kSaveQuestion);
     asking_ = false;
     if (mayCancel && answer == platform::Answer::Cancel) {

@@ -3,7 +3,7 @@
 #include "dialogs/DialogPickers.h"
 #include "dialogs/DialogShow.h"
 #include "dialogs/ElementDialogParts.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"

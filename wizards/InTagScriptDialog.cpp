@@ -2,7 +2,7 @@
 
 #include "dialogs/ElementDialogParts.h"
 #include "document/DocumentWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 #include "seams/DocumentsHost.h"
 #include "wizards/InTagScript.h"

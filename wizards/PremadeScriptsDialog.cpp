@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogPickers.h"
 #include "dialogs/ElementDialogParts.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/GridEditor.h"
 #include "platform/RichEditor.h"
@@ -492,7 +492,7 @@ void PremadeScriptsDialog::showLabelColor(QLabel* label, quint32 value)
 
 void PremadeScriptsDialog::onFirstColorLabelClicked()
 {
-    if (const std::optional<quint32> value = platform::Dialogs::current().chooseColor(0)) {
+    if (const std::optional<quint32> value = platform::StandardDialogs::current().chooseColor(0)) {
         firstColor = *value & 0xFFFFFF;
         showLabelColor(firstColorLabel, firstColor);
     }
@@ -500,7 +500,7 @@ void PremadeScriptsDialog::onFirstColorLabelClicked()
 
 void PremadeScriptsDialog::onSecondColorLabelClicked()
 {
-    if (const std::optional<quint32> value = platform::Dialogs::current().chooseColor(0)) {
+    if (const std::optional<quint32> value = platform::StandardDialogs::current().chooseColor(0)) {
         secondColor = *value & 0xFFFFFF;
         showLabelColor(secondColorLabel, secondColor);
     }

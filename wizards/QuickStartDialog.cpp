@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogPickers.h"
 #include "dialogs/ElementDialogParts.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 
 #include <QCheckBox>

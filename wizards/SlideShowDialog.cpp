@@ -3,7 +3,7 @@
 #include "dialogs/DialogPickers.h"
 #include "dialogs/ElementDialogParts.h"
 #include "dialogs/PairedLists.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 
 #include <QFileInfo>
 #include <QFormLayout>

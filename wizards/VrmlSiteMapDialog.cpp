@@ -2,9 +2,9 @@
 
 #include "dialogs/DialogPickers.h"
 #include "dialogs/PairedLists.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FileListBox.h"
-#include "platform/Shell.h"
+#include "platform/DesktopLauncher.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -137,7 +137,7 @@ bool VrmlSiteMapDialog::eventFilter(QObject* watched, QEvent* event)
 
 void VrmlSiteMapDialog::pickSwatchColor(QLabel* swatch)
 {
-    if (const std::optional<quint32> chosen = platform::Dialogs::current().chooseColor())
+    if (const std::optional<quint32> chosen = platform::StandardDialogs::current().chooseColor())
         dialogs::setSwatchColor(swatch, *chosen);
 }
 
@@ -195,7 +195,7 @@ void VrmlSiteMapDialog::onPreviewClicked()
         showMessage(kSaveFailed);
         return;
     }
-    platform::Shell& shell = platform::Shell::current();
+    platform::Launcher& shell = platform::Launcher::current();
     for (const QString& name : vrmlViewerPrograms()) {
         const QString program = shell.findProgram(name);
         if (!program.isEmpty() && shell.start(program, {path}))

@@ -1,6 +1,6 @@
 #include "shell/settings/ColorSwatch.h"
 
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 
 ColorSwatch::ColorSwatch(QWidget* parent) : QToolButton(parent)
 {
@@ -16,6 +16,6 @@ void ColorSwatch::setColor(quint32 color)
 
 void ColorSwatch::chooseColor()
 {
-    if (const auto chosen = platform::Dialogs::current().chooseColor(color_))
+    if (const auto chosen = platform::StandardDialogs::current().chooseColor(color_))
         setColor(*chosen);
 }

@@ -1,6 +1,6 @@
 #include "shell/settings/PreviewSettingsPage.h"
 
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -62,7 +62,7 @@ void PreviewSettingsPage::onChooseBrowserClicked(int index)
     platform::FileDialogOptions options;
     // Programs here carry no ".EXE": any file may be the browser.
     options.filter = QStringLiteral("Executable Files|*");
-    const QStringList chosen = platform::Dialogs::current().openFiles(options);
+    const QStringList chosen = platform::StandardDialogs::current().openFiles(options);
     if (!chosen.isEmpty())
         browserEdits[index]->setText(chosen.first());
 }

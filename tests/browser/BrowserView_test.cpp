@@ -3,8 +3,8 @@
 #include "document/PreviewCopy.h"
 #include "document/SaveEncoding.h"
 #include "platform/BrowserView.h"
-#include "platform/Dialogs.h"
-#include "platform/Shell.h"
+#include "platform/StandardDialogs.h"
+#include "platform/DesktopLauncher.h"
 #include "platform/TextFile.h"
 #include "shell/DocumentFile.h"
 #include "tests/support/TestSupport.h"
@@ -230,7 +230,7 @@ window.onload = function () {
 
 TEST_F(EngineView, ALinkToAnotherProgramAsksFirstAndAScriptStartsNone)
 {
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     platform::ScriptedDialogs dialogs;
     DesktopHandler desktop;
     for (const char* scheme : {"mailto", "customscheme"})

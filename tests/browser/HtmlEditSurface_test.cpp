@@ -1,7 +1,7 @@
 // The visual editing surface on the real web engine: a page is loaded from a
 // file, edited by command with the page's own scripts off, and saved back.
 #include "document/DocumentWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/HtmlEditSurface.h"
 #include "platform/RichEditor.h"
 #include "platform/TextFile.h"

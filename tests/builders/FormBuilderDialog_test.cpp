@@ -1,5 +1,5 @@
 #include "builders/FormBuilderDialog.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "tests/support/DialogSession.h"
 
 #include <QComboBox>
@@ -55,7 +55,7 @@ TEST(FormBuilderDialog, MailButtonFillsItsFourFieldsEachTime)
     ASSERT_EQ(dialogs.shown.size(), 3);
     EXPECT_EQ(dialogs.shown[0].kind, QStringLiteral("input"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Enter E-mail address"));
-    EXPECT_EQ(dialogs.shown[0].title, platform::Dialogs::appTitle());
+    EXPECT_EQ(dialogs.shown[0].title, platform::StandardDialogs::appTitle());
     EXPECT_TRUE(s.text().contains(QStringLiteral(
         R"(<form name="MailForm" title="Contact" action="mailto:b@example.org?subject=Posted Data" method="POST" enctype="multipart/form-data">)")));
 }

@@ -1,6 +1,6 @@
 #include "builders/ImageMapMarkup.h"
 #include "builders/ImageMapBuilderDialog.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "tests/support/DialogSession.h"
 #include "tests/support/QtPrinters.h"
 

@@ -1,5 +1,5 @@
 #include "builders/ListBuilderDialog.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/DialogSession.h"
 

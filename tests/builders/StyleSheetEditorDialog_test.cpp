@@ -1,6 +1,6 @@
 #include "builders/StyleSheetEditorDialog.h"
 #include "builders/StyleCatalogue.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/TreeView.h"
 #include "tests/support/DialogSession.h"
 #include "tests/support/QtPrinters.h"

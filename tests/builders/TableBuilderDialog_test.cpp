@@ -1,7 +1,7 @@
 #include "builders/TableBuilderDialog.h"
 #include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"

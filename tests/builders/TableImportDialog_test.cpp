@@ -3,7 +3,7 @@
 #include "builders/TableImportDialog.h"
 #include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"

@@ -1,5 +1,5 @@
 #include "dialogs/CommandLanguage.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "tests/support/DialogSession.h"
 
 #include <gtest/gtest.h>

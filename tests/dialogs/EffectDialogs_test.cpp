@@ -1,7 +1,7 @@
 // The marquee and special effects dialogs driven through their controls.
 #include "dialogs/SpecialEffectsDialog.h"
 #include "dialogs/MarqueeDialog.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "tests/support/DialogSession.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ColorAnswers.h"

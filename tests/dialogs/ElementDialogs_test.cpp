@@ -7,7 +7,7 @@
 #include "dialogs/FloatingFrameDialog.h"
 #include "dialogs/ScriptElementDialog.h"
 #include "dialogs/ParameterDialog.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/DialogSession.h"
 #include "tests/support/QtPrinters.h"

@@ -1,5 +1,5 @@
 #include "dialogs/ImageDialog.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "tests/support/DialogSession.h"
 #include "tests/support/QtPrinters.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/ParagraphMarkup.h"
 #include "dialogs/ParagraphBuilderDialog.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 #include "tests/support/DialogSession.h"
 #include "tests/support/QtPrinters.h"

@@ -4,7 +4,7 @@
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "tests/support/ColorRuns.h"
 #include "tests/support/TestSupport.h"
 

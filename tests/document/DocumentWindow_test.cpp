@@ -4,7 +4,7 @@
 #include "platform/RichEditor.h"
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "platform/StatusBar.h"
 #include "tests/support/TestSupport.h"
 

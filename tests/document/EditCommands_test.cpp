@@ -1,5 +1,5 @@
 #include "document/EditCommands.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "tests/document/DocumentFixture.h"
 #include "tests/support/ShownMessages.h"
 

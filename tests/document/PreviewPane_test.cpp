@@ -3,7 +3,7 @@
 #include "document/PreviewDocumentWindow.h"
 #include "document/PreviewCopy.h"
 #include "platform/BrowserView.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
 #include "tests/support/MainWindowSession.h"

@@ -1,7 +1,7 @@
 // Message and input boxes as the program shows them: wide enough for their
 // title (written by the window manager in bold beside its buttons) and for
 // their text, and the input box's field wide enough for the proposed text.
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -1,7 +1,7 @@
 // The real file dialogs as a person meets them: the filter list as the
 // program writes its filters, and the files each filter lists, whatever the
 // case of their names.
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ TEST(Paths, ProgramFolderFollowsTheOverride)
     EXPECT_EQ(platform::programFolder(), QString::fromLocal8Bit(qgetenv("LORVANE_DATA_DIR")));
 }
 
-TEST(Dialogs, FilterConversion)
+TEST(StandardDialogs, FilterConversion)
 {
     const QStringList f = platform::convertFilter("Web Pages|*.htm;*.html|All Files (*.*)|*.*");
     ASSERT_EQ(f.size(), 2);
@@ -27,18 +27,18 @@ TEST(Dialogs, FilterConversion)
     EXPECT_TRUE(platform::convertFilter("").isEmpty());
 }
 
-TEST(Dialogs, ColourValuesHaveRedInTheLowByte)
+TEST(StandardDialogs, ColourValuesHaveRedInTheLowByte)
 {
     EXPECT_EQ(platform::colorToValue(QColor(255, 0, 0)), 255u);
     EXPECT_EQ(platform::valueToColor(8388736), QColor(128, 0, 128));
 }
 
-TEST(Dialogs, ScriptedAnswersAndRecords)
+TEST(StandardDialogs, ScriptedAnswersAndRecords)
 {
     platform::ScriptedDialogs d;
     d.answers = {platform::Answer::Yes};
-    EXPECT_EQ(platform::Dialogs::current().yesNo("Q?", "T"), platform::Answer::Yes);
-    EXPECT_EQ(platform::Dialogs::current().yesNoCancel("Q2?"), platform::Answer::Cancel);
+    EXPECT_EQ(platform::StandardDialogs::current().yesNo("Q?", "T"), platform::Answer::Yes);
+    EXPECT_EQ(platform::StandardDialogs::current().yesNoCancel("Q2?"), platform::Answer::Cancel);
     showMessage("Hello");
     EXPECT_EQ(d.messages(), (QStringList{"Q?", "Q2?", "Hello"}));
     EXPECT_EQ(d.shown[2].title, "Lorvane");

@@ -4,7 +4,7 @@
 // under X11 it covers the Linux ones (Ctrl+K, Ctrl+D, Ctrl+U ...), which the
 // offscreen platform does not have; CTest runs it under both.
 #include "tests/reference/KeystrokeFixture.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "platform/RichEditor.h"
 #include "platform/TreeView.h"
 #include "shell/MainWindow.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "platform/StatusBar.h"
 #include "tests/support/ColorRuns.h"
 #include "tests/support/MainWindowSession.h"

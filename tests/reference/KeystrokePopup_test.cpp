@@ -1,7 +1,7 @@
 // The popup following the typing, with the real popup services behind it.
 #include "dialogs/ElementDialogParts.h"
-#include "document/FindDialog.h"
-#include "platform/Dialogs.h"
+#include "dialogs/FindDialog.h"
+#include "platform/StandardDialogs.h"
 #include "tests/reference/KeystrokeFixture.h"
 
 #include <QApplication>

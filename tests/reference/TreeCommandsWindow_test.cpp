@@ -4,13 +4,13 @@
 #include "document/DocumentWindow.h"
 #include "platform/RichEditor.h"
 #include "platform/SettingsStore.h"
-#include "platform/Shell.h"
+#include "platform/DesktopLauncher.h"
 #include "platform/TreeModel.h"
 #include "platform/TreeView.h"
 #include "reference/CompletionPopup.h"
 #include "reference/ReferenceTreeCommands.h"
 #include "shell/MainWindow.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "platform/StatusBar.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestSupport.h"
@@ -369,7 +369,7 @@ TEST_F(TreeCommandsWindow, RightClickActsOnTheNodeUnderThePointer)
 
 TEST_F(TreeCommandsWindow, RightClickOnAPhpFunctionShowsItsManualPage)
 {
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     TreeNode(node({"Hypertext Preprocessor 4.0"})).setExpanded(true);
     rightClick(node({"Hypertext Preprocessor 4.0", "array_count_values()"}));
     ASSERT_EQ(shell.calls.size(), 1);

@@ -1,6 +1,6 @@
 #include "dialogs/DialogShow.h"
-#include "platform/Dialogs.h"
-#include "platform/Shell.h"
+#include "platform/StandardDialogs.h"
+#include "platform/DesktopLauncher.h"
 #include "shell/AboutTexts.h"
 #include "shell/MainWindow.h"
 #include "shell/SystemDescription.h"
@@ -157,7 +157,7 @@ TEST(About, CreditsHeadingAndBlocks)
 
 TEST(About, BoxShowsItsTextsAndOpensTheHomePage)
 {
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     platform::ScriptedDialogs dialogs;
     AboutDialog box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About..."));

@@ -10,7 +10,7 @@
 #include "dialogs/ImageDialog.h"
 #include "dialogs/FloatingFrameDialog.h"
 #include "dialogs/ParagraphBuilderDialog.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"

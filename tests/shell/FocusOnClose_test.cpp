@@ -2,8 +2,8 @@
 // person types next lands in the active document.
 #include "dialogs/DialogShow.h"
 #include "document/DocumentWindow.h"
-#include "document/FindDialog.h"
-#include "platform/Dialogs.h"
+#include "dialogs/FindDialog.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"

@@ -1,7 +1,7 @@
 #include "builders/TableImportDialog.h"
 #include "dialogs/DialogShow.h"
 #include "document/EditorWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/Imports.h"
 #include "shell/MainWindow.h"

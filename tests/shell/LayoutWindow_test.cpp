@@ -7,7 +7,7 @@
 #include "platform/FileSystemLists.h"
 #include "shell/CommandLine.h"
 #include "shell/MainWindow.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "shell/WindowArrange.h"
 #include "tests/support/TestSupport.h"
 

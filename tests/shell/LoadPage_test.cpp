@@ -2,13 +2,13 @@
 // references, in the preview pane or outside the program.
 #include "document/PreviewDocumentWindow.h"
 #include "platform/BrowserView.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
-#include "platform/Shell.h"
+#include "platform/DesktopLauncher.h"
 #include "shell/Documentation.h"
 #include "shell/MainWindow.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"
 
@@ -39,7 +39,7 @@ protected:
     QString handOverFile() const { return site + "/caching.htm"; }
 
     platform::ScriptedDialogs dialogs;
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     QString site = testsupport::makeTempFolder();
     QString program = platform::programFolder();
     std::unique_ptr<MainWindow> main;

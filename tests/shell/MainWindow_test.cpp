@@ -3,9 +3,9 @@
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
 #include "shell/CommandLine.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "platform/StatusBar.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>

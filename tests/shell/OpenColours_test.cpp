@@ -3,7 +3,7 @@
 #include "document/ColorCache.h"
 #include "document/ColorEngine.h"
 #include "document/DocumentWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
 #include "tests/support/MainWindowSession.h"

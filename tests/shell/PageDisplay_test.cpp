@@ -1,5 +1,5 @@
-#include "platform/Dialogs.h"
-#include "platform/Shell.h"
+#include "platform/StandardDialogs.h"
+#include "platform/DesktopLauncher.h"
 #include "shell/Documentation.h"
 #include "shell/PageDisplay.h"
 #include "tests/support/TestSupport.h"
@@ -60,7 +60,7 @@ TEST(PageDisplay, HandOverFileFollowsTheFolder)
 class PageDisplayPlan : public ::testing::Test {
 protected:
     platform::ScriptedDialogs dialogs;
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     QString site = testsupport::makeTempFolder();
 
     PageDisplay::Request request(const QString& controller, bool withPreviewPane, const QString& browser = "None")

@@ -1,4 +1,4 @@
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichBuffer.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"

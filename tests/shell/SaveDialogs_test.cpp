@@ -3,7 +3,7 @@
 // once in the website manager's list when it lands in the folder shown.
 #include "dialogs/ParagraphBuilderDialog.h"
 #include "document/EditorWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FileListBox.h"
 #include "platform/RichEditor.h"
 #include "platform/RichTextBox.h"

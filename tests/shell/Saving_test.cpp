@@ -1,5 +1,5 @@
 #include "document/EditorWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/Paths.h"
 #include "platform/RichEditor.h"
 #include "platform/CharsetDeclaration.h"

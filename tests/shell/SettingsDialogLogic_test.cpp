@@ -1,5 +1,5 @@
 #include "shell/SettingsDialogLogic.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "shell/StartupSettings.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 // The key table: names, sections and the default every reader passes. A
 // wrong letter here would silently lose a user's setting, so each key is
 // checked against the stored names it must address.
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/SettingsStore.h"
 #include "shell/CommandLine.h"
 #include "shell/MainWindow.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

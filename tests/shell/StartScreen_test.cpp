@@ -1,8 +1,8 @@
 #include "shell/FirstRun.h"
 #include "shell/MainWindow.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "shell/StartScreen.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>

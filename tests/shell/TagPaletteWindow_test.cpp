@@ -8,7 +8,7 @@
 #include "platform/PopupMenu.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
-#include "platform/SettingsKeys.h"
+#include "seams/SettingsKeys.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/MainWindowSession.h"
 #include "tests/support/TestSupport.h"

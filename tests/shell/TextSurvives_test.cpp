@@ -3,7 +3,7 @@
 // inside the text, NUL), go through opening, editing and saving unchanged:
 // the saved file holds the bytes the opened one did.
 #include "document/DocumentWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
 #include "tests/support/MainWindowSession.h"

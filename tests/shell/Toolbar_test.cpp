@@ -1,7 +1,7 @@
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/DriveListBox.h"
-#include "platform/Shell.h"
-#include "platform/SettingsKeys.h"
+#include "platform/DesktopLauncher.h"
+#include "seams/SettingsKeys.h"
 #include "shell/SettingsDialog.h"
 #include "tests/support/DialogSession.h"
 #include "wizards/NewDocumentDialog.h"
@@ -111,7 +111,7 @@ TEST(Toolbar, BrowserPreviewWritesItsCopyBesideTheDocument)
     for (const Case& c : cases) {
         Session s;
         platform::ScriptedDialogs script;
-        platform::RecordingShell shell;
+        platform::RecordingLauncher shell;
         settings::write(settings::prefs::Browser2, QStringLiteral("/opt/my browser/run"));
         const QString folder = QString::fromUtf8(c.folder).isEmpty()
             ? s.site : s.site + QLatin1Char('/') + QString::fromUtf8(c.folder);
@@ -135,7 +135,7 @@ TEST(Toolbar, BrowserPreviewOutcomes)
 {
     Session s;
     platform::ScriptedDialogs script;
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     const QString copy = s.site + QStringLiteral("/caching.htm");
 
     // Nothing to show: no file, no browser.
@@ -168,7 +168,7 @@ TEST(Toolbar, BrowserPreviewReportsACopyItCannotWrite)
 {
     Session s;
     platform::ScriptedDialogs script;
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     s.w->fileList.Path = s.site + QStringLiteral("/missing/folder");
     s.document(QStringLiteral("x"));
     s.w->onMainToolBarButtonClicked(14);
@@ -180,7 +180,7 @@ TEST(Toolbar, TheSeparatorAndIndexesOutsideTheBarDoNothing)
 {
     Session s;
     platform::ScriptedDialogs script;
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     s.document(QStringLiteral("x"));
     for (int index : {0, 8, 17})
         s.w->onMainToolBarButtonClicked(index);
@@ -248,7 +248,7 @@ TEST(Launchers, SystemToolsStartTheHostsEquivalentOrSayItIsMissing)
 {
     Session s;
     platform::ScriptedDialogs script;
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     shell.programsOnPath = {QStringLiteral("/usr/bin/kcalc"), QStringLiteral("/usr/bin/gucharmap")};
     const QList<QAction*> apps = s.w->msAppsMenu->actions();
     ASSERT_EQ(apps.size(), 3);
@@ -269,7 +269,7 @@ TEST(Launchers, SystemToolsStartTheHostsEquivalentOrSayItIsMissing)
 TEST(Launchers, FindFileSearchesTheWebsiteManagersDrive)
 {
     Session s;
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     const QString drive = s.w->driveList->Drive();
     menuItem(s.w->fileMenu, QStringLiteral("Find File..."))->trigger();
     shell.programsOnPath = {QStringLiteral("/usr/bin/catfish")};

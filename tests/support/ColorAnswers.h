@@ -1,6 +1,6 @@
 #pragma once
 // Scripted dialogs that also record the colour each colour dialog opened on.
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the OK-only message boxes a scripted run showed, in order,
 // without its questions, input boxes and file dialogs.
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 
 #include <QStringList>
 

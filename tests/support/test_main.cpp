@@ -3,8 +3,8 @@
 // that answer without a person (a test that expects a dialog installs its own
 // script), so that no test can hang on a modal window or open a browser.
 #include "dialogs/DialogShow.h"
-#include "platform/Dialogs.h"
-#include "platform/Shell.h"
+#include "platform/StandardDialogs.h"
+#include "platform/DesktopLauncher.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     // up whenever a main window starts on an empty document).
     dialogs::setShowHook([](QDialog&) {});
     platform::ScriptedDialogs dialogs;
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,5 @@
 #include "platform/SettingsStore.h"
-#include "platform/Shell.h"
+#include "platform/DesktopLauncher.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/OrganizerDialog.h"
 #include "tests/support/ListItems.h"
@@ -313,7 +313,7 @@ TEST_F(OrganizerDialogTest, BookmarksOpenOnlyWebFtpAndMailAddresses)
     writeSetting(App, QStringLiteral("URL"), QStringLiteral("URLS"), QString::number(entries.size()));
     for (int i = 0; i < entries.size(); ++i)
         writeSetting(App, QStringLiteral("URL"), QString::number(i), entries[i]);
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     organizer([&](OrganizerDialog& w) {
         w.onBookmarksListDoubleClicked();   // nothing selected
         for (int i = 0; i < 3; ++i) {

@@ -3,7 +3,7 @@
 // own document, and gone again when their document closes and at quit,
 // unless the user has changed them since.
 #include "platform/HtmlEditSurface.h"
-#include "platform/Shell.h"
+#include "platform/DesktopLauncher.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/MultiResolutionPreviewDialog.h"
 #include "tools/VisualEditorWindow.h"
@@ -107,7 +107,7 @@ protected:
         return QDir(folder).entryList(QDir::Files, QDir::Name);
     }
 
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
 };
 
 TEST_F(PreviewCopies, ADocumentNamedLikeTheCopyKeepsWhatTheUserSaved)

@@ -3,7 +3,7 @@
 // scripted dialogs, and modal windows handed to a hook instead of a loop.
 #include "dialogs/DialogShow.h"
 #include "document/PreviewDocumentWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 #include "shell/MainWindow.h"
 #include "tests/support/MainWindowSession.h"

@@ -3,7 +3,7 @@
 #include "platform/DriveListBox.h"
 #include "platform/FileListBox.h"
 #include "platform/PopupMenu.h"
-#include "platform/Shell.h"
+#include "platform/DesktopLauncher.h"
 #include "platform/StatusBar.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ShownMessages.h"
@@ -295,7 +295,7 @@ TEST_F(WebsiteManager, PropertiesOfASound)
     testsupport::writeFile(file(QStringLiteral("song.WAV")), "RIFF");
     main->fileList.Refresh();
     select(QStringLiteral("song.WAV"));
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     onModal = [&](QDialog& d) {
         auto* p = qobject_cast<FilePropertiesDialog*>(&d);
         ASSERT_NE(p, nullptr);

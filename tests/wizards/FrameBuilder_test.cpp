@@ -1,4 +1,4 @@
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/DialogSession.h"
 #include "wizards/ColumnsFirstFrameWizard.h"
@@ -113,7 +113,7 @@ TEST(FrameBuilder, InvalidCountStaysOnStepOne)
                    });
     FrameBuilderDialog::showModalAndUnload();
     EXPECT_EQ(answers.messages(), QStringList(4, QStringLiteral("Invalid Value")));
-    EXPECT_EQ(answers.shown.first().title, platform::Dialogs::appTitle());
+    EXPECT_EQ(answers.shown.first().title, platform::StandardDialogs::appTitle());
     EXPECT_EQ(s.text(), QStringLiteral("keep<frame src=\"\" name=\"Row1Col1\" ") + Plain + QStringLiteral("\r\n"));
 }
 

@@ -1,4 +1,4 @@
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/DialogSession.h"
 #include "tests/support/TestSupport.h"

@@ -1,6 +1,6 @@
 #include "wizards/QuickStartDialog.h"
 #include "dialogs/DialogPickers.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "tests/support/DialogSession.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "wizards/VrmlSiteMapDialog.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/Paths.h"
-#include "platform/Shell.h"
+#include "platform/DesktopLauncher.h"
 #include "tests/support/DialogSession.h"
 #include "tests/support/ShownMessages.h"
 
@@ -134,7 +134,7 @@ TEST(VrmlSiteMapDialog, PreviewWritesTheWorldAndStartsTheViewer)
 {
     Session s;
     platform::ScriptedDialogs script;
-    platform::RecordingShell shell;
+    platform::RecordingLauncher shell;
     shell.programsOnPath << QStringLiteral("/opt/bin/freewrl");
     QFile::remove(testerPath());
     VrmlSiteMapDialog& d = VrmlSiteMapDialog::instance();

@@ -1,8 +1,8 @@
-#include "document/FindDialog.h"
+#include "dialogs/FindDialog.h"
 
 #include "document/DocumentWindow.h"
 #include "document/SearchReplace.h"
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 #include "platform/RichEditor.h"
 #include "seams/DocumentsHost.h"
 #include "seams/MarkupInsertion.h"

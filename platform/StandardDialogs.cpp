@@ -1,4 +1,4 @@
-#include "platform/Dialogs.h"
+#include "platform/StandardDialogs.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -21,7 +21,7 @@
 namespace platform {
 namespace {
 
-Dialogs* g_current = nullptr;
+StandardDialogs* g_current = nullptr;
 QPointer<QWidget> g_parent;
 
 QtDialogs& realDialogs()
@@ -206,13 +206,13 @@ QFileDialog* makeFileDialog(const FileDialogOptions& o, QFileDialog::AcceptMode 
 
 } // namespace
 
-Dialogs& Dialogs::current() { return g_current ? *g_current : realDialogs(); }
-void Dialogs::setCurrent(Dialogs* dialogs) { g_current = dialogs; }
-void Dialogs::setParentWindow(QWidget* parent) { g_parent = parent; }
+StandardDialogs& StandardDialogs::current() { return g_current ? *g_current : realDialogs(); }
+void StandardDialogs::setCurrent(StandardDialogs* dialogs) { g_current = dialogs; }
+void StandardDialogs::setParentWindow(QWidget* parent) { g_parent = parent; }
 
 QString chooseSaveFile(const FileDialogOptions& options, const QString& current)
 {
-    Dialogs& dialogs = Dialogs::current();
+    StandardDialogs& dialogs = StandardDialogs::current();
     FileDialogOptions asked = options;
     for (;;) {
         const QString path = dialogs.saveFile(asked);

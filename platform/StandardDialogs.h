@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes, questions, the input box and the file and colour pickers,
-// behind one interface: the program asks Dialogs::current(), tests install a
+// behind one interface: the program asks StandardDialogs::current(), tests install a
 // ScriptedDialogs that answers from a script and records what was shown.
 #include <QColor>
 #include <QString>
@@ -22,9 +22,9 @@ struct FileDialogOptions {
     bool multiSelect = false;
 };
 
-class Dialogs {
+class StandardDialogs {
 public:
-    virtual ~Dialogs() = default;
+    virtual ~StandardDialogs() = default;
 
     // The application's title, used when a caller gives none.
     static QString appTitle() { return QStringLiteral("Lorvane"); }
@@ -43,15 +43,15 @@ public:
     // A 24-bit colour value (red in the low byte); nullopt when cancelled.
     virtual std::optional<quint32> chooseColor(quint32 initial = 0) = 0;
 
-    static Dialogs& current();
+    static StandardDialogs& current();
     // Installs `dialogs` (not owned); nullptr restores the real dialogs.
-    static void setCurrent(Dialogs* dialogs);
+    static void setCurrent(StandardDialogs* dialogs);
     // The window dialogs are centred on.
     static void setParentWindow(QWidget* parent);
 };
 
 // The real dialogs on Qt widgets.
-class QtDialogs : public Dialogs {
+class QtDialogs : public StandardDialogs {
 public:
     void message(const QString& text, const QString& title = appTitle()) override;
     Answer yesNo(const QString& text, const QString& title = appTitle()) override;
@@ -83,7 +83,7 @@ inline QColor valueToColor(quint32 v) { return QColor(int(v & 0xFF), int((v >> 8
 // Installs itself as the current dialogs for its lifetime; answers from
 // queues (a missing answer is Cancel / "" / nothing chosen) and records every
 // text shown, so tests run without a person.
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public StandardDialogs {
 public:
     ScriptedDialogs();
     ~ScriptedDialogs() override;
@@ -115,13 +115,13 @@ public:
     std::optional<quint32> chooseColor(quint32 initial = 0) override;
 
 private:
-    Dialogs* previous_;
+    StandardDialogs* previous_;
 };
 
 } // namespace platform
 
 // The names the program's code uses.
-inline void showMessage(const QString& text, const QString& title = platform::Dialogs::appTitle())
+inline void showMessage(const QString& text, const QString& title = platform::StandardDialogs::appTitle())
 {
-    platform::Dialogs::current().message(text, title);
+    platform::StandardDialogs::current().message(text, title);
 }

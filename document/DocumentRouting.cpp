@@ -1,4 +1,4 @@
-#include "platform/DocumentRouting.h"
+#include "document/DocumentRouting.h"
 
 namespace DocumentRouting {
 

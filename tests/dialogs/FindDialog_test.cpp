@@ -1,5 +1,5 @@
-#include "document/FindDialog.h"
-#include "platform/Dialogs.h"
+#include "dialogs/FindDialog.h"
+#include "platform/StandardDialogs.h"
 #include "tests/document/DocumentFixture.h"
 
 #include <QCheckBox>

@@ -1,35 +1,35 @@
 #pragma once
 // Opening files and addresses with the desktop's default handler, and starting
 // programs with arguments (never through a shell command line, so blanks and
-// quotes in paths are safe). Tests install a RecordingShell.
+// quotes in paths are safe). Tests install a RecordingLauncher.
 #include <QString>
 #include <QStringList>
 
 namespace platform {
 
-class Shell {
+class Launcher {
 public:
-    virtual ~Shell() = default;
+    virtual ~Launcher() = default;
     // A file path or an address, opened by its default handler.
     virtual bool open(const QString& pathOrAddress) = 0;
     virtual bool start(const QString& program, const QStringList& arguments) = 0;
     // The full path of a program found on the PATH, or "".
     virtual QString findProgram(const QString& name);
 
-    static Shell& current();
-    static void setCurrent(Shell* shell); // not owned; nullptr restores the real one
+    static Launcher& current();
+    static void setCurrent(Launcher* launcher); // not owned; nullptr restores the real one
 };
 
-class DesktopShell : public Shell {
+class DesktopLauncher : public Launcher {
 public:
     bool open(const QString& pathOrAddress) override;
     bool start(const QString& program, const QStringList& arguments) override;
 };
 
-class RecordingShell : public Shell {
+class RecordingLauncher : public Launcher {
 public:
-    RecordingShell();
-    ~RecordingShell() override;
+    RecordingLauncher();
+    ~RecordingLauncher() override;
     struct Call {
         QString program; // "" for open()
         QStringList arguments;
@@ -43,7 +43,7 @@ public:
     QString findProgram(const QString& name) override;
 
 private:
-    Shell* previous_;
+    Launcher* previous_;
 };
 
 } // namespace platform
