@@ -4,7 +4,6 @@
 #include "platform/StandardDialogs.h"
 #include "tests/support/DialogSession.h"
 #include "tests/support/QtPrinters.h"
-#include "tests/support/ColorAnswers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <gtest/gtest.h>
 
 using dialogtest::Session;
-using testsupport::ColorAnswers;
 
 namespace {
 
@@ -57,7 +55,7 @@ TEST(MarqueeDialog, BothSetColorButtonsShareTheLastColour)
 {
     Session s;
     s.document(QStringLiteral("keep"));
-    ColorAnswers answers;
+    platform::ScriptedDialogs answers;
     answers.colors << std::optional<quint32>(0x0000FF) << std::nullopt << std::optional<quint32>(0x00FF00);
     s.onShow<MarqueeDialog>([](MarqueeDialog& d) {
         d.onSetBackgroundColorClicked();
@@ -69,7 +67,7 @@ TEST(MarqueeDialog, BothSetColorButtonsShareTheLastColour)
         d.onCancelClicked();
     });
     MarqueeDialog::showModalAndUnload();
-    EXPECT_EQ(answers.startedOn, (QList<quint32>{0, 0x0000FF, 0x0000FF}));
+    EXPECT_EQ(answers.colorStarts, (QList<quint32>{0, 0x0000FF, 0x0000FF}));
     EXPECT_EQ(s.text(), QStringLiteral("keep"));
 }
 

@@ -11,7 +11,6 @@
 #include "platform/FlexGrid.h"
 #include "tests/support/DialogSession.h"
 #include "tests/support/QtPrinters.h"
-#include "tests/support/ColorAnswers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +20,6 @@
 #include <gtest/gtest.h>
 
 using dialogtest::Session;
-using testsupport::ColorAnswers;
 
 
 TEST(FontDialog, WrapsTheSelectionFromTheToolsMenu)
@@ -52,7 +50,7 @@ TEST(FontDialog, ChooseStartsFromTheLastColourAndCancelKeepsTheBox)
 {
     Session s;
     s.document(QStringLiteral("x"));
-    ColorAnswers answers;
+    platform::ScriptedDialogs answers;
     answers.colors << std::optional<quint32>(0x0000FF) << std::nullopt;
     s.onShow<FontDialog>([](FontDialog& d) {
         d.onChooseClicked();
@@ -62,7 +60,7 @@ TEST(FontDialog, ChooseStartsFromTheLastColourAndCancelKeepsTheBox)
         d.onCancelClicked();
     });
     FontDialog::showModalAndUnload();
-    EXPECT_EQ(answers.startedOn, (QList<quint32>{0, 0x0000FF}));
+    EXPECT_EQ(answers.colorStarts, (QList<quint32>{0, 0x0000FF}));
     EXPECT_EQ(s.text(), QStringLiteral("x")) << "Cancel inserts nothing";
 }
 
