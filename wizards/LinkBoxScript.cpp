@@ -19,8 +19,11 @@ QString generateLinkBox(const LinkBoxFields& f)
     t += QStringLiteral("</select>") + crlf + QStringLiteral("</form>") + crlf;
     t += scriptHeader();
     t += QStringLiteral("function ") + name + QStringLiteral("Script(form)") + crlf + QStringLiteral("{") + crlf;
+    // A list without a name is reached as the form's only element: "form..selectedIndex"
+    // would stop the whole script.
+    const QString list = name.isEmpty() ? QStringLiteral("form.elements[0]") : QStringLiteral("form.") + name;
     for (qsizetype i = 0; i < f.rows.size(); ++i)
-        t += QStringLiteral("if(form.") + name + QStringLiteral(".selectedIndex==") + QString::number(i + 1) +
+        t += QStringLiteral("if(") + list + QStringLiteral(".selectedIndex==") + QString::number(i + 1) +
              QStringLiteral(") location.href=\"") +
              scriptStringBody(f.rows[i].address, ScriptLanguage::JavaScript) + QStringLiteral("\"") + crlf;
     t += QStringLiteral("}") + crlf;

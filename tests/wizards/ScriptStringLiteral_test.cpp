@@ -357,7 +357,7 @@ TEST(ScriptIdentifier, GeneratedScriptsParseWithAwkwardNames)
         GTEST_SKIP() << "node is not installed (Debian package nodejs); the generated scripts were not parsed";
     static const QRegularExpression handler(QStringLiteral(R"~(onchange="([^"]*)")~"));
     for (const QString& name : awkwardTexts() + QStringList{QStringLiteral("my box"), QStringLiteral("2nd"),
-                                                            QStringLiteral("if")}) {
+                                                            QStringLiteral("if"), QString()}) {
         LinkBoxFields box;
         box.name = name;
         box.rows = {{QStringLiteral("Home"), QStringLiteral("index.htm")}};
@@ -367,7 +367,10 @@ TEST(ScriptIdentifier, GeneratedScriptsParseWithAwkwardNames)
         popup.endWidth = QStringLiteral("9");
         const QString boxPage = generateLinkBox(box);
         QStringList scripts{handler.match(boxPage).captured(1)};
-        for (const QString& page : {boxPage, generatePopupImage(popup)})
+        QStringList pages{boxPage};
+        if (popup.complete())  // the popup page refuses an empty id
+            pages << generatePopupImage(popup);
+        for (const QString& page : pages)
             for (const ScriptElement& element : scriptElements(page))
                 scripts << element.body;
         for (const QString& script : scripts)
