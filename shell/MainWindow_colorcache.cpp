@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 #include "shell/MainWindow.h"
 
+#include <atomic>
 #include <future>
 #include <optional>
 #include <system_error>
@@ -51,6 +52,9 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
         std::optional<ColorCache::Entry> entry;
         platform::ColorSnapshot colours;  // for the copy's text when it is the file's
     };
+    // Cleared once the file shows that the editor will not take the copy's
+    // text as it is read: its colours are then not made in advance.
+    std::atomic<bool> coloursWanted{true};
     std::future<Read> reading;
     // Declared after `reading`: a promise left unkept when this returns
     // early is broken before the reading is waited for.
@@ -58,13 +62,15 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
     const QByteArray peeked = ColorCache::peekStamp(strFile);
     if (!peeked.isEmpty() && peeked.startsWith(ColorCache::coloursStamp(settings, 0).chopped(1))) {
         try {
-            reading = std::async(std::launch::async, [strFile, fileText = fileTextGiven.get_future(),
+            reading = std::async(std::launch::async, [strFile, fileText = fileTextGiven.get_future(), &coloursWanted,
                                                       fore = doc->sourceEditor->defaultForeColor()]() mutable {
                 Read r;
                 std::optional<ColorCache::Entry> copy = ColorCache::readCopy(strFile);
                 if (!copy)
                     return r;
-                platform::ColorSnapshot colours = platform::TextDocumentBox::colorsFor(copy->text, copy->runs, fore);
+                platform::ColorSnapshot colours;
+                if (coloursWanted)
+                    colours = platform::TextDocumentBox::colorsFor(copy->text, copy->runs, fore);
                 const qsizetype copySize = copy->text.size();
                 QString text;
                 try {
@@ -82,8 +88,10 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
     }
     const platform::TextFileContent file = platform::TextFile::read(strFile);
     fileTextGiven.set_value(file.ok ? file.text : QString());
-    if (!file.ok)
+    if (!file.ok) {
+        coloursWanted = false;
         return false;
+    }
     doc->FileEncoding = file.encoding;
     doc->FileCharset = file.charset;
     doc->FileLineEnds = file.lineEnds;
@@ -106,6 +114,7 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
         // A fresh copy of that length holds that very text.
         editorHasIt = cached && cached->text.size() == likely.size();
     } else if (reading.valid()) {
+        coloursWanted = false;
         cached = reading.get().entry;
     } else {
         cached = ColorCache::read(strFile, file.text);
