@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -94,7 +95,7 @@ QString pageText(qsizetype bytes)
     return generatePage(bytes);
 }
 
-bool fitViewport(QWidget* window, QWidget* viewport, QSize size, const char* what)
+bool sizeViewport(QWidget* window, QWidget* viewport, QSize size)
 {
     if (!window->isVisible())
         window->show();
@@ -103,11 +104,27 @@ bool fitViewport(QWidget* window, QWidget* viewport, QSize size, const char* wha
         window->resize(window->size() + (size - viewport->size()));
         QApplication::processEvents();
     }
-    std::fprintf(stderr, "%s: viewport %dx%d px\n", what, viewport->width(), viewport->height());
     return viewport->size() == size;
 }
 
-bool fitDocumentWindow(MainWindow& main)
+bool fitViewport(QWidget* window, QWidget* viewport, QSize size, const char* what)
+{
+    const bool fitted = sizeViewport(window, viewport, size);
+    printViewport(what, viewport->size());
+    return fitted;
+}
+
+QSize emptyViewport(const QAbstractScrollArea* editor)
+{
+    return editorViewport + QSize(editor->verticalScrollBar()->sizeHint().width(), 0);
+}
+
+void printViewport(const char* what, QSize size)
+{
+    std::fprintf(stderr, "%s: viewport %dx%d px\n", what, size.width(), size.height());
+}
+
+bool sizeDocumentWindow(MainWindow& main, QSize size)
 {
     QMdiSubWindow* sub = main.MDIArea->currentSubWindow();
     DocumentWindow* form = main.activeDocumentWindow();
@@ -115,7 +132,15 @@ bool fitDocumentWindow(MainWindow& main)
         return false;
     main.show();
     sub->showMaximized();
-    return fitViewport(&main, form->sourceEditor->viewport(), editorViewport, "document window");
+    return sizeViewport(&main, form->sourceEditor->viewport(), size);
+}
+
+bool fitDocumentWindow(MainWindow& main)
+{
+    const bool fitted = sizeDocumentWindow(main, editorViewport);
+    if (const DocumentWindow* form = main.activeDocumentWindow())
+        printViewport("document window", form->sourceEditor->viewport()->size());
+    return fitted;
 }
 
 int runBenchmarks(int argc, char** argv)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class MainWindow;
+class QAbstractScrollArea;
 class QWidget;
 
 namespace benchsupport {
@@ -44,10 +45,25 @@ constexpr QSize editorViewport{1200, 600};
 // when it cannot be made that size. Prints the size measured, named after
 // `what`, so that every figure can be read against it.
 bool fitViewport(QWidget* window, QWidget* viewport, QSize size, const char* what);
+// The same without printing, for a benchmark that prints the size its
+// editor shows once the page is in (printViewport).
+bool sizeViewport(QWidget* window, QWidget* viewport, QSize size);
+
+// The text area to give an editor while it is empty so that it shows
+// editorViewport once a page taller than that is in: the vertical scroll bar
+// the page brings takes its width from the text area.
+QSize emptyViewport(const QAbstractScrollArea* editor);
+
+// Prints the text area an editor measured with, named after `what`: once
+// per editor, after the open, so that every figure is read against the
+// size the page was shown at.
+void printViewport(const char* what, QSize size);
 
 // Maximizes the active document window in `main`, as the start-up does, and
 // sizes `main` so that the document's editor shows editorViewport of text.
 bool fitDocumentWindow(MainWindow& main);
+// The same to a text area of `size`, without printing.
+bool sizeDocumentWindow(MainWindow& main, QSize size);
 
 // Summaries of a series of timings; each is 0 for an empty series. p95 is
 // the value 95 % of the series stays at or below (the largest for short ones).

@@ -53,9 +53,19 @@ struct Session {
         sub->showMaximized();
         main->MDIArea->setActiveSubWindow(sub);
         form->sourceEditor->setDefaultFormat(QStringLiteral("Courier New"), 10, 0, 0xFFFFFF);
-        benchsupport::fitViewport(main.get(), form->sourceEditor->viewport(), benchsupport::editorViewport,
-                                  "document window");
+        // Sized while empty so that the page, once in, shows in
+        // editorViewport beside the scroll bar it brings.
+        benchsupport::sizeViewport(main.get(), form->sourceEditor->viewport(),
+                                   benchsupport::emptyViewport(form->sourceEditor));
     }
+    // The text area measured, printed once, after the page is in.
+    void printViewport()
+    {
+        if (!viewportPrinted)
+            benchsupport::printViewport("document window", ed().viewport()->size());
+        viewportPrinted = true;
+    }
+    bool viewportPrinted = false;
     platform::RichEditor& ed() { return *form->sourceEditor; }
     // The page loaded and coloured once, the view painted.
     void openColoured()
@@ -63,6 +73,7 @@ struct Session {
         ed().setText(page());
         main->recolour();
         QApplication::processEvents();
+        printViewport();
     }
 };
 
@@ -72,6 +83,7 @@ void BM_LoadPageText(benchmark::State& state)
     for (auto _ : state) {
         s.ed().setText(page());
         QApplication::processEvents();
+        s.printViewport();
     }
     state.SetBytesProcessed(state.iterations() * page().size());
 }

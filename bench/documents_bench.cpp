@@ -11,6 +11,9 @@
 // document's own setPlainText of the text, without a widget, divided by
 // QScintilla's time, the least any open through that store can cost.
 //
+// Every editor compared shows the page in benchsupport::editorViewport of
+// text, printed once per editor after its open.
+//
 // Pages of 1, 5 and 20 MB are generated (CR LF); with --page FILE that one
 // file is used for every size argument. The cache and the settings go to a
 // private temporary folder, never the user's.
@@ -87,17 +90,22 @@ struct Session {
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> main;
 
-    explicit Session(bool withPreviewPane)
+    Session(bool withPreviewPane, const QString& path)
     {
         privateFolder();
         platform::BrowserView::setFactory([](QWidget* parent) { return new platform::FakeBrowserView(parent); });
         main = std::make_unique<MainWindow>();
         main->hasPreviewPane = withPreviewPane;
         main->show();
-        // Sized once with an empty document window, whose maximized size
-        // every later one takes: its editor shows the benchmarks' viewport.
-        if (main->openDocumentWindow())
-            benchsupport::fitDocumentWindow(*main);
+        // Sized with the page open, whose maximized size every later
+        // document window takes: its editor shows the benchmarks' viewport
+        // beside the scroll bars and panes that a page brings. A window with
+        // a preview pane lays its panes out from the size it opens at, so it
+        // is opened again until one opens at the size fitted.
+        for (int tries = 0; tries < 3 && open(path) && viewportSize() != benchsupport::editorViewport; ++tries) {
+            benchsupport::sizeDocumentWindow(*main, benchsupport::editorViewport);
+            closeAll();
+        }
         closeAll();
         QApplication::processEvents();
     }
@@ -131,26 +139,34 @@ struct Session {
     }
 };
 
-// The text area an editor paints after it took the text: a vertical scroll
-// bar, which every editor here gets for a large page, narrows it.
-void printViewportAfter(const char* what, QSize size)
+// The text area each editor painted the page in, printed after its first
+// open of a benchmark: every editor here is sized while empty so that the
+// page, once in, shows in benchsupport::editorViewport.
+struct ViewportsPrinted {
+    bool ours = false;
+    bool plain = false;
+    bool qscintilla = false;
+};
+void printViewportOnce(bool& printed, const char* what, QSize size)
 {
-    std::fprintf(stderr, "%s after the open: viewport %dx%d px\n", what, size.width(), size.height());
+    if (!printed)
+        benchsupport::printViewport(what, size);
+    printed = true;
 }
 
 // QPlainTextEdit given the text, shown and painted. Its text area is sized
 // while it is empty, as the document window's is.
-double plainTextSeconds(const QString& text)
+double plainTextSeconds(const QString& text, ViewportsPrinted& printed)
 {
     QPlainTextEdit edit;
     edit.setLineWrapMode(QPlainTextEdit::NoWrap);
-    benchsupport::fitViewport(&edit, edit.viewport(), benchsupport::editorViewport, "bare QPlainTextEdit");
+    benchsupport::sizeViewport(&edit, edit.viewport(), benchsupport::emptyViewport(&edit));
     QElapsedTimer t;
     t.start();
     edit.setPlainText(text);
     QApplication::processEvents();
     const double seconds = t.nsecsElapsed() / 1e9;
-    printViewportAfter("bare QPlainTextEdit", edit.viewport()->size());
+    printViewportOnce(printed.plain, "bare QPlainTextEdit", edit.viewport()->size());
     return seconds;
 }
 
@@ -169,19 +185,19 @@ double documentSeconds(const QString& text)
 #ifdef LORVANE_HAVE_QSCINTILLA
 // QScintilla with its HTML lexer given the text, coloured whole, painted;
 // its text area sized while it is empty.
-double qscintillaSeconds(const QString& text)
+double qscintillaSeconds(const QString& text, ViewportsPrinted& printed)
 {
     QsciScintilla edit;
     QsciLexerHTML lexer;
     edit.setLexer(&lexer);
-    benchsupport::fitViewport(&edit, edit.viewport(), benchsupport::editorViewport, "QScintilla");
+    benchsupport::sizeViewport(&edit, edit.viewport(), benchsupport::emptyViewport(&edit));
     QElapsedTimer t;
     t.start();
     edit.setText(text);
     edit.SendScintilla(QsciScintilla::SCI_COLOURISE, 0, -1);
     QApplication::processEvents();
     const double seconds = t.nsecsElapsed() / 1e9;
-    printViewportAfter("QScintilla", edit.viewport()->size());
+    printViewportOnce(printed.qscintilla, "QScintilla", edit.viewport()->size());
     edit.setLexer(nullptr);
     return seconds;
 }
@@ -194,13 +210,14 @@ void timeOpen(benchmark::State& state, bool withPreviewPane, bool reopen)
     const qsizetype bytes = state.range(0) * MB;
     const QString path = pagePath(bytes);
     const QString text = platform::TextFile::read(path).text;
-    Session s(withPreviewPane);
+    Session s(withPreviewPane, path);
 
     double ours = 0;
     double first = 0;
     double plain = 0;
     double document = 0;
     double qsci = 0;
+    ViewportsPrinted printed;
     // Adds the seconds of one open to `sum`; false when the page did not open.
     const auto timedOpen = [&](double& sum) {
         QElapsedTimer t;
@@ -225,12 +242,12 @@ void timeOpen(benchmark::State& state, bool withPreviewPane, bool reopen)
         if (!timedOpen(ours))
             break;
         state.PauseTiming();
-        printViewportAfter("document window", s.viewportSize());
+        printViewportOnce(printed.ours, "document window", s.viewportSize());
         s.closeAll();
-        plain += plainTextSeconds(text);
+        plain += plainTextSeconds(text, printed);
         document += documentSeconds(text);
 #ifdef LORVANE_HAVE_QSCINTILLA
-        qsci += qscintillaSeconds(text);
+        qsci += qscintillaSeconds(text, printed);
 #endif
         state.ResumeTiming();
     }

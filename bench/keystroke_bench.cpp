@@ -19,7 +19,9 @@
 // the timed ones: first_key_ms is its first key (the first after the open),
 // first_ms the whole round, max_ms the slowest key of all, first round
 // included (the same _bare figures for the bare editor). viewport_w and
-// viewport_h are the text area measured.
+// viewport_h are the document window's text area measured, viewport_bare_w
+// and viewport_bare_h the bare editor's; both are editorViewport with the
+// page in, printed once per editor before the keys.
 #include "bench/BenchSupport.h"
 #include "document/EditorWindow.h"
 #include "platform/RichEditor.h"
@@ -165,14 +167,16 @@ void BM_Keystroke(benchmark::State& state)
     }
     DocumentWindow* form = main->activeDocumentWindow();
     platform::RichEditor* ed = form->sourceEditor;
-    if (!benchsupport::fitDocumentWindow(*main)) {
-        state.SkipWithError("the document window's editor cannot take the viewport's size");
-        return;
-    }
     // The editor's own copy of the text, as after an open: the file's
     // text is let go once the editor has it.
     ed->setText(QString(text.constData(), text.size()));
     main->recolour();
+    // Sized with the page in, so that the text area measured is
+    // editorViewport beside the scroll bars the page brings.
+    if (!benchsupport::sizeDocumentWindow(*main, benchsupport::editorViewport)) {
+        state.SkipWithError("the document window's editor cannot take the viewport's size");
+        return;
+    }
     // Both editors show the top of the page before the caret goes into it,
     // as after an open. Which lines Qt has laid out decides how wide it
     // takes the page to be, and so which Return makes it measure every
@@ -190,7 +194,7 @@ void BM_Keystroke(benchmark::State& state)
     bare.setLineWrapMode(QPlainTextEdit::NoWrap);
     bare.setFont(ed->font());
     bare.setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    if (!benchsupport::fitViewport(&bare, bare.viewport(), ed->viewport()->size(), "bare QPlainTextEdit")) {
+    if (!benchsupport::sizeViewport(&bare, bare.viewport(), ed->viewport()->size())) {
         state.SkipWithError("the bare editor's viewport cannot take the document window's size");
         return;
     }
@@ -199,6 +203,8 @@ void BM_Keystroke(benchmark::State& state)
     c.setPosition(int(caret - QStringView(text).left(caret).count(QLatin1String("\r\n"))));
     bare.setTextCursor(c);
     QApplication::processEvents();
+    benchsupport::printViewport("document window", ed->viewport()->size());
+    benchsupport::printViewport("bare QPlainTextEdit", bare.viewport()->size());
 
     // The first keys after an open pay once for what typing then reuses
     // (the editor's room to grow its copy, Qt's buffers): timed apart, as
@@ -240,6 +246,8 @@ void BM_Keystroke(benchmark::State& state)
     state.counters["max_bare_ms"] = maxBare;
     state.counters["viewport_w"] = ed->viewport()->width();
     state.counters["viewport_h"] = ed->viewport()->height();
+    state.counters["viewport_bare_w"] = bare.viewport()->width();
+    state.counters["viewport_bare_h"] = bare.viewport()->height();
 }
 
 void registerBenchmarks(bool onePage)

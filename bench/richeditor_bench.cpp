@@ -39,7 +39,7 @@ const QString& page()
 std::unique_ptr<RichEditor> shownEditor()
 {
     auto e = std::make_unique<RichEditor>();
-    benchsupport::fitViewport(e.get(), e->viewport(), benchsupport::editorViewport, "RichEditor");
+    benchsupport::sizeViewport(e.get(), e->viewport(), benchsupport::editorViewport);
     return e;
 }
 
@@ -188,12 +188,18 @@ BENCHMARK(BM_ReadColorRuns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A bare QPlainTextEdit beside `e`: the same size, lines unwrapped, holding
 // `text` with LF line ends, shown and painted.
-std::unique_ptr<QPlainTextEdit> bareBeside(const RichEditor& e, const QString& text)
+std::unique_ptr<QPlainTextEdit> bareBeside(RichEditor& e, const QString& text)
 {
     auto bare = std::make_unique<QPlainTextEdit>();
     bare->setLineWrapMode(QPlainTextEdit::NoWrap);
-    benchsupport::fitViewport(bare.get(), bare->viewport(), e.viewport()->size(), "bare QPlainTextEdit");
+    // Both sized with their text in: the scroll bars a text brings (a
+    // vertical one for a page, a horizontal one for a long line) are then
+    // beside the text area, not in it.
     bare->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    benchsupport::sizeViewport(&e, e.viewport(), benchsupport::editorViewport);
+    benchsupport::sizeViewport(bare.get(), bare->viewport(), e.viewport()->size());
+    benchsupport::printViewport("RichEditor", e.viewport()->size());
+    benchsupport::printViewport("bare QPlainTextEdit", bare->viewport()->size());
     QApplication::processEvents();
     bare->viewport()->repaint();
     return bare;
@@ -290,9 +296,11 @@ void BM_PageMemory(benchmark::State& state)
     main->hasPreviewPane = false;
     main->AddTags();
     main->show();
-    // The editor of a document window shows the benchmarks' viewport; the
-    // next document window, maximized, takes the same size.
-    if (!main->openDocumentWindow() || !benchsupport::fitDocumentWindow(*main)) {
+    // The editor of a document window shows the benchmarks' viewport once
+    // the page is in; the next document window, maximized, takes the same
+    // size.
+    if (!main->openDocumentWindow()
+        || !benchsupport::sizeDocumentWindow(*main, benchsupport::emptyViewport(main->activeDocumentWindow()->sourceEditor))) {
         state.SkipWithError("the document window's editor cannot take the viewport's size");
         return;
     }
@@ -309,7 +317,9 @@ void BM_PageMemory(benchmark::State& state)
             QFile f(path);
             if (f.open(QIODevice::ReadOnly))
                 e->setPlainText(QString::fromUtf8(f.readAll()));
-            benchsupport::fitViewport(e, e->viewport(), benchsupport::editorViewport, "bare QPlainTextEdit");
+            benchsupport::sizeViewport(e, e->viewport(), benchsupport::editorViewport);
+            if (pass == 1)
+                benchsupport::printViewport("bare QPlainTextEdit", e->viewport()->size());
             e->viewport()->repaint();
             if (scroll)
                 scrollThrough(e);
@@ -317,7 +327,14 @@ void BM_PageMemory(benchmark::State& state)
         });
         const benchsupport::Footprint ours = benchsupport::footprint([&] {
             main->openDocumentWindow(path);
+            // Maximized, as the start-up leaves a document window: alone in
+            // the main window, it opens at a size of its own.
+            if (QMdiSubWindow* sub = main->MDIArea->currentSubWindow())
+                sub->showMaximized();
             main->activeDocumentWindow()->sourceEditor->viewport()->repaint();
+            if (pass == 1)
+                benchsupport::printViewport("document window",
+                                            main->activeDocumentWindow()->sourceEditor->viewport()->size());
             if (scroll)
                 scrollThrough(main->activeDocumentWindow()->sourceEditor);
             return std::function<void()>([&main] { delete main->MDIArea->activeSubWindow(); });

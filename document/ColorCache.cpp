@@ -134,7 +134,7 @@ bool write(const QString& documentPath, const QString& text, const platform::Col
     return true;
 }
 
-std::optional<Entry> read(const QString& documentPath, const QString& fileText)
+std::optional<Entry> readCopy(const QString& documentPath)
 {
     const QString path = cachePath(documentPath);
     if (path.isEmpty())
@@ -146,14 +146,26 @@ std::optional<Entry> read(const QString& documentPath, const QString& fileText)
     if (f.error() != QFileDevice::NoError || !bytes.startsWith("{\\rtf"))
         return std::nullopt;
     platform::ColorDocument doc = platform::readColorRtf(bytes);
+    return Entry{std::move(doc.text), std::move(doc.runs), std::move(doc.fontName), doc.fontSize, std::move(doc.stamp)};
+}
+
+std::optional<Entry> fresh(Entry copy, const QString& fileText)
+{
     // The text decides: a copy written for another document that flattens to
     // the same name, for an older state of the file, or cut short on disk
     // holds another text and is never shown.
-    if (!isFresh(doc.text, fileText))
+    if (!isFresh(copy.text, fileText))
         return std::nullopt;
     // The file's text, not the copy's: a copy without the line end a save
     // added would open the file one line short of what it holds.
-    return Entry{fileText, std::move(doc.runs), std::move(doc.fontName), doc.fontSize, std::move(doc.stamp)};
+    copy.text = fileText;
+    return copy;
+}
+
+std::optional<Entry> read(const QString& documentPath, const QString& fileText)
+{
+    std::optional<Entry> copy = readCopy(documentPath);
+    return copy ? fresh(std::move(*copy), fileText) : std::nullopt;
 }
 
 bool touch(const QString& documentPath)

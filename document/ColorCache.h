@@ -72,6 +72,12 @@ QByteArray peekStamp(const QString& documentPath);
 // fileText; nothing otherwise.
 std::optional<Entry> read(const QString& documentPath, const QString& fileText);
 
+// The cached copy of documentPath as it reads, its text the copy's own and
+// not yet checked against the file's: for reading it while the file itself
+// is read. Only fresh(copy, fileText) makes it an entry that can be shown.
+std::optional<Entry> readCopy(const QString& documentPath);
+std::optional<Entry> fresh(Entry copy, const QString& fileText);
+
 // Deletes the cache files whose last change lies more than 15 calendar days
 // from `now`, either way. Files that are read-only or cannot be deleted stay.
 // Returns how many were deleted.

@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 #include "shell/MainWindow.h"
 
+#include <atomic>
 #include <future>
 #include <optional>
 #include <system_error>
@@ -41,19 +42,64 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
     DocumentWindow* doc = activeDocumentWindow();
     if (!doc || !doc->sourceEditor)
         return false;
+    const ColorEngine::ColorSettings settings = colorSettings();
+
+    // A copy stamped under the present settings is likely to hold the
+    // file's text: it is read, and its colours made as the editor holds
+    // them, while the file itself is read and the editor takes its text.
+    // Only the file's text, handed over once read, makes the copy usable.
+    struct Read {
+        std::optional<ColorCache::Entry> entry;
+        platform::ColorSnapshot colours;  // for the copy's text when it is the file's
+    };
+    // Cleared once the file shows that the editor will not take the copy's
+    // text as it is read: its colours are then not made in advance.
+    std::atomic<bool> coloursWanted{true};
+    std::future<Read> reading;
+    // Declared after `reading`: a promise left unkept when this returns
+    // early is broken before the reading is waited for.
+    std::promise<QString> fileTextGiven;
+    const QByteArray peeked = ColorCache::peekStamp(strFile);
+    if (!peeked.isEmpty() && peeked.startsWith(ColorCache::coloursStamp(settings, 0).chopped(1))) {
+        try {
+            reading = std::async(std::launch::async, [strFile, fileText = fileTextGiven.get_future(), &coloursWanted,
+                                                      fore = doc->sourceEditor->defaultForeColor()]() mutable {
+                Read r;
+                std::optional<ColorCache::Entry> copy = ColorCache::readCopy(strFile);
+                if (!copy)
+                    return r;
+                platform::ColorSnapshot colours;
+                if (coloursWanted)
+                    colours = platform::TextDocumentBox::colorsFor(copy->text, copy->runs, fore);
+                const qsizetype copySize = copy->text.size();
+                QString text;
+                try {
+                    text = fileText.get();
+                } catch (const std::future_error&) {
+                    return r;
+                }
+                r.entry = ColorCache::fresh(std::move(*copy), text);
+                if (r.entry && copySize == text.size())
+                    r.colours = std::move(colours);
+                return r;
+            });
+        } catch (const std::system_error&) {
+        }
+    }
     const platform::TextFileContent file = platform::TextFile::read(strFile);
-    if (!file.ok)
+    fileTextGiven.set_value(file.ok ? file.text : QString());
+    if (!file.ok) {
+        coloursWanted = false;
         return false;
+    }
     doc->FileEncoding = file.encoding;
     doc->FileCharset = file.charset;
     doc->FileLineEnds = file.lineEnds;
-    const ColorEngine::ColorSettings settings = colorSettings();
 
     // A copy stamped for a text of the file's length is likely to hold the
-    // file's text: the editor takes it while the copy is read.
+    // file's text: the editor takes it while the copy is checked.
     QString likely;
-    const QByteArray peeked = ColorCache::peekStamp(strFile);
-    if (!peeked.isEmpty() && peeked == ColorCache::coloursStamp(settings, file.text.size()))
+    if (reading.valid() && peeked == ColorCache::coloursStamp(settings, file.text.size()))
         likely = file.text;
     std::optional<ColorCache::Entry> cached;
     bool editorHasIt = false;
@@ -61,27 +107,15 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
     // for the text the editor takes meanwhile.
     platform::ColorSnapshot prepared;
     if (!likely.isNull()) {
-        struct Read {
-            std::optional<ColorCache::Entry> entry;
-            platform::ColorSnapshot colours;
-        };
-        std::future<Read> reading;
-        try {
-            reading = std::async(std::launch::async, [strFile, text = file.text, likely,
-                                                      fore = doc->sourceEditor->defaultForeColor()] {
-                Read r{ColorCache::read(strFile, text), {}};
-                if (r.entry && r.entry->text.size() == likely.size())
-                    r.colours = platform::TextDocumentBox::colorsFor(likely, r.entry->runs, fore);
-                return r;
-            });
-        } catch (const std::system_error&) {
-        }
         doc->sourceEditor->setText(likely);
-        Read read = reading.valid() ? reading.get() : Read{ColorCache::read(strFile, file.text), {}};
+        Read read = reading.get();
         cached = std::move(read.entry);
         prepared = read.colours;
         // A fresh copy of that length holds that very text.
         editorHasIt = cached && cached->text.size() == likely.size();
+    } else if (reading.valid()) {
+        coloursWanted = false;
+        cached = reading.get().entry;
     } else {
         cached = ColorCache::read(strFile, file.text);
     }
@@ -129,10 +163,24 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
                 present.append(platform::ColorRun{0, text.size(), fore, false});
             Early out;
             out.runs = ColorEngine::computeColors(text, settings, present).runs;
-            out.colours = platform::TextDocumentBox::colorsFor(text, out.runs, fore);
+            const platform::ColorRuns& runs = out.runs;
+            const auto writeCache = [&] {
+                return ColorCache::write(strFile, text, runs, fontName, fontSize,
+                                         ColorCache::coloursStamp(settings, text.size()));
+            };
+            // The copy is written while the colours are made into the
+            // editor's form: on a 1 MB page either costs a quarter of the
+            // editor's taking the text.
+            std::future<bool> writing;
+            if (cacheAsOpened) {
+                try {
+                    writing = std::async(std::launch::async, writeCache);
+                } catch (const std::system_error&) {
+                }
+            }
+            out.colours = platform::TextDocumentBox::colorsFor(text, runs, fore);
             if (cacheAsOpened)
-                out.cached = ColorCache::write(strFile, text, out.runs, fontName, fontSize,
-                                               ColorCache::coloursStamp(settings, text.size()));
+                out.cached = writing.valid() ? writing.get() : writeCache();
             return out;
         });
     } catch (const std::system_error&) {

@@ -289,4 +289,25 @@ TEST(OpenColours, ReopenDatesTheCacheAsWrittenNow)
     EXPECT_TRUE(QFileInfo::exists(cache));
 }
 
+// A file that cannot be read any more fails its open, whatever its cache
+// holds: the cached copy, read beside the file, is never shown in its stead.
+TEST(OpenColours, UnreadableFileFailsItsOpenBesideItsCache)
+{
+    Session s;
+    const QString path = testsupport::writeFile(s.site + QStringLiteral("/page.htm"), page);
+    ASSERT_TRUE(s.w->openDocumentWindow(path));
+    s.closeActive();
+    ASSERT_FALSE(ColorCache::peekStamp(path).isEmpty());
+    const int windows = int(s.w->MDIArea->subWindowList().size());
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(s.w->openDocumentWindow(path));
+    EXPECT_EQ(s.w->MDIArea->subWindowList().size(), windows);
+
+    // Back as it was, it reopens through the same copy.
+    testsupport::writeFile(path, page);
+    ASSERT_TRUE(s.w->openDocumentWindow(path));
+    EXPECT_EQ(s.editor().Text(), QString::fromLatin1(page));
+}
+
 } // namespace
