@@ -139,9 +139,39 @@ constexpr int keptBesideScreen = 256;
 // Lines longer than this are drawn from what the view shows of them.
 constexpr int longLine = 16384;
 
+// The most stretches of colour or weight a long line's layout holds. Qt
+// splits the line's runs at each stretch's ends one by one, moving all the
+// runs after each split: a key in a minified page of 4 MB, every colour
+// in its layout, took 20 s. Past these the line shows its text
+// plain, or, where the view draws the colours itself, not bold.
+constexpr qsizetype longLineRanges = 2048;
+
+// Whether the font's bold glyphs are as wide as its others: then a long
+// line's layout, whose glyphs the view draws itself, needs no weights.
+bool boldKeepsWidth(const QFont& font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF regular(font);
+    const QFontMetricsF heavy(bold);
+    for (QChar c : QStringView(u"M<i.\u00e9"))
+        if (regular.horizontalAdvance(c) != heavy.horizontalAdvance(c))
+            return false;
+    return true;
+}
+
 bool drawsAsWritten(QStringView text);
 
 } // namespace
+
+// What of a long line's formats its layout holds: its colours and weights
+// up to a point, or (see colorsFromStretch) its weights alone, or nothing.
+qsizetype RichEditor::rangesKept(const QTextBlock& block, bool weightOnly) const
+{
+    if (block.length() <= longLine)
+        return -1;
+    return weightOnly && m_boldKeepsWidth ? 0 : longLineRanges;
+}
 
 bool RichEditor::drawsLongLinesFromStretch() const
 {
@@ -169,6 +199,11 @@ void RichEditor::paintEvent(QPaintEvent* e)
     // colours by Qt: its formats are given again when how lines are drawn
     // changes.
     const bool weightOnly = drawsLongLinesFromStretch() && QFontInfo(font()).fixedPitch();
+    if (font() != m_measuredFont) {
+        m_measuredFont = font();
+        m_boldKeepsWidth = boldKeepsWidth(m_measuredFont);
+        redrawAllColors();
+    }
     if (weightOnly != m_weightOnlyLongLines) {
         m_weightOnlyLongLines = weightOnly;
         redrawAllColors();
@@ -214,7 +249,7 @@ void RichEditor::drawVisibleColors()
         const qreal height = blockBoundingRect(block).height();
         m_longLineOnScreen = m_longLineOnScreen || block.length() > longLine;
         const bool weightOnly = !colorsDrawn(last + 1) && colorsFromStretch(block);
-        if (drawColors(block, last + 1, weightOnly)) {
+        if (drawColors(block, last + 1, weightOnly, rangesKept(block, weightOnly))) {
             if (from < 0)
                 from = block.position();
             to = block.position() + block.length();
@@ -318,6 +353,21 @@ int runStartBefore(const QList<QTextLayout::FormatRange>& formats, int pos)
     return boundary + (pos - boundary) / longestRun * longestRun;
 }
 
+// The formats of [from, to) among a layout's, counted from `from`.
+QList<QTextLayout::FormatRange> formatsWithin(const QList<QTextLayout::FormatRange>& formats, int from, int to)
+{
+    QList<QTextLayout::FormatRange> within;
+    auto it = std::upper_bound(formats.begin(), formats.end(), from,
+                               [](int p, const QTextLayout::FormatRange& f) { return p < f.start + f.length; });
+    for (; it != formats.end() && it->start < to; ++it) {
+        const int a = std::max(it->start, from);
+        const int b = std::min(it->start + it->length, to);
+        if (a < b)
+            within.append(QTextLayout::FormatRange{a - from, b - a, it->format});
+    }
+    return within;
+}
+
 // Right-to-left text is shown in another order than it is stored, and a
 // tab's width depends on all the line before it.
 bool drawsAsWritten(QStringView text)
@@ -379,9 +429,7 @@ bool RichEditor::layOutVisibleStretch(const QTextBlock& block, qreal left)
         QTextOption option = layout->textOption();
         option.setWrapMode(QTextOption::NoWrap);
         stretch->setTextOption(option);
-        // The colours from the lines' model: the line's layout may hold its
-        // weights alone.
-        stretch->setFormats(colorFormats(block.blockNumber(), from, to));
+        stretch->setFormats(stretchFormats(block, formats, from, to));
         stretch->setCacheEnabled(true);
         stretch->beginLayout();
         QTextLine l = stretch->createLine();
@@ -400,6 +448,29 @@ bool RichEditor::layOutVisibleStretch(const QTextBlock& block, qreal left)
             return true;
         }
     }
+}
+
+// The formats of the stretch [from, to) of a long line, counted from `from`:
+// the glyphs must stand where they stand in the line. A layout holding
+// colours is drawn as it is. One holding weights alone has its colours
+// from the lines' model, bold only as far as the layout holds weights.
+QList<QTextLayout::FormatRange> RichEditor::stretchFormats(const QTextBlock& block,
+                                                           const QList<QTextLayout::FormatRange>& formats,
+                                                           int from, int to)
+{
+    const bool colored = std::any_of(formats.begin(), formats.end(), [](const QTextLayout::FormatRange& f) {
+        return f.format.hasProperty(QTextFormat::ForegroundBrush);
+    });
+    if (colored)
+        return formatsWithin(formats, from, to);
+    QList<QTextLayout::FormatRange> ranges = colorFormats(block.blockNumber(), from, to);
+    if (formats.size() < longLineRanges)
+        return ranges;
+    const int weightsEnd = formats.back().start + formats.back().length;
+    for (QTextLayout::FormatRange& r : ranges)
+        if (from + r.start >= weightsEnd && r.format.hasProperty(QTextFormat::FontWeight))
+            r.format.clearProperty(QTextFormat::FontWeight);
+    return ranges;
 }
 
 // A line of one block longer than the screen, drawn from the stretch the
@@ -553,8 +624,10 @@ void RichEditor::followBlockChange(int position, int added)
     if (const QTextBlock block = doc->findBlock(position);
         block.isValid() && block.length() > longLine && block.contains(position + added)) {
         const int number = block.blockNumber();
-        if (!colorsDrawn(number))
-            drawColors(block, number, colorsFromStretch(block));
+        if (!colorsDrawn(number)) {
+            const bool weightOnly = colorsFromStretch(block);
+            drawColors(block, number, weightOnly, rangesKept(block, weightOnly));
+        }
     }
     const int count = doc->blockCount();
     const int moved = count - m_blockCount;
