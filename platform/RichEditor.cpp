@@ -13,6 +13,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -336,13 +337,15 @@ void RichEditor::paintWithLongLines(QPaintEvent* e)
 
 namespace {
 
-// Qt begins a new run of glyphs where a colour changes and every 4096
-// characters of one colour; each run is shaped on its own. The last such
-// start at or before `pos`: the stretch drawn begins there, so that it is
-// shaped as the whole line is.
-int runStartBefore(const QList<QTextLayout::FormatRange>& formats, int pos)
+constexpr int longestRun = 4096;
+
+// Qt begins a new run of glyphs where a colour changes, after a tab and
+// every 4096 characters of one colour; each run is shaped on its own. The
+// last such start at or before `pos` (`afterTab` is where the last tab
+// within a run's length before it ends, or 0): the stretch drawn begins
+// there, so that it is shaped as the whole line is.
+int runStartBefore(const QList<QTextLayout::FormatRange>& formats, int pos, int afterTab)
 {
-    constexpr int longestRun = 4096;
     int boundary = 0;
     auto it = std::upper_bound(formats.begin(), formats.end(), pos,
                                [](int p, const QTextLayout::FormatRange& f) { return p < f.start; });
@@ -350,7 +353,22 @@ int runStartBefore(const QList<QTextLayout::FormatRange>& formats, int pos)
         --it;
         boundary = pos < it->start + it->length ? it->start : it->start + it->length;
     }
+    boundary = std::max(boundary, afterTab);
     return boundary + (pos - boundary) / longestRun * longestRun;
+}
+
+// Tab stops for a stretch of a line that begins `offset` pixels after the
+// line's start and is at most `width` wide: Qt measures the stops from the
+// line's start, and would measure the stretch's from the stretch's.
+QList<QTextOption::Tab> tabStopsFrom(qreal offset, qreal distance, qreal width)
+{
+    if (distance <= 0)
+        distance = 80;  // Qt's own when none is set
+    QList<QTextOption::Tab> stops;
+    for (qreal stop = std::floor(offset / distance + 1) * distance; stop - offset <= width + distance;
+         stop += distance)
+        stops.append(QTextOption::Tab(stop - offset, QTextOption::LeftTab));
+    return stops;
 }
 
 // The formats of [from, to) among a layout's, counted from `from`.
@@ -368,13 +386,10 @@ QList<QTextLayout::FormatRange> formatsWithin(const QList<QTextLayout::FormatRan
     return within;
 }
 
-// Right-to-left text is shown in another order than it is stored, and a
-// tab's width depends on all the line before it.
+// Right-to-left text is shown in another order than it is stored.
 bool drawsAsWritten(QStringView text)
 {
     for (QChar c : text) {
-        if (c == u'\t')
-            return false;
         if (c.unicode() >= 0x590) {
             switch (c.direction()) {
             case QChar::DirR:
@@ -413,10 +428,15 @@ bool RichEditor::layOutVisibleStretch(const QTextBlock& block, qreal left)
     const int textLength = block.length() - 1;
     const int first = line.xToCursor(left, QTextLine::CursorBetweenCharacters);
     const QList<QTextLayout::FormatRange> formats = layout->formats();
-    const int from = runStartBefore(formats, std::max(0, first - beside));
+    const int start = std::max(0, first - beside);
+    QTextCursor c(QPlainTextEdit::document());
+    c.setPosition(block.position() + std::max(0, start - longestRun));
+    c.setPosition(block.position() + start, QTextCursor::KeepAnchor);
+    const int tab = int(c.selectedText().lastIndexOf(u'\t'));
+    const int from = runStartBefore(formats, start, tab < 0 ? 0 : std::max(0, start - longestRun) + tab + 1);
     const qreal x = line.cursorToX(from);
     const qreal right = left + viewport()->width();
-    QTextCursor c(QPlainTextEdit::document());
+    const QFontMetricsF metrics(QPlainTextEdit::document()->defaultFont());
     // At least a character a pixel is shown; the stretch grows if not.
     for (int length = viewport()->width() + 2 * beside;; length *= 2) {
         const int to = std::min(textLength, std::max(first, from) + length);
@@ -428,6 +448,12 @@ bool RichEditor::layOutVisibleStretch(const QTextBlock& block, qreal left)
         auto stretch = std::make_unique<QTextLayout>(text, QPlainTextEdit::document()->defaultFont());
         QTextOption option = layout->textOption();
         option.setWrapMode(QTextOption::NoWrap);
+        if (text.contains(u'\t')) {
+            if (!option.tabs().isEmpty())
+                return false;
+            option.setTabs(tabStopsFrom(x - line.x(), option.tabStopDistance(),
+                                        2 * (to - from) * std::max(metrics.maxWidth(), option.tabStopDistance())));
+        }
         stretch->setTextOption(option);
         stretch->setFormats(stretchFormats(block, formats, from, to));
         stretch->setCacheEnabled(true);

@@ -1226,6 +1226,7 @@ ColorRuns tagRuns(const QString& text)
 TEST(RichEditorTest, ALongLineLooksAsQtDrawsIt)
 {
     const QString dense = QStringLiteral("<a href=\"x.htm\">word</a> text <b>bold</b>, ").repeated(1500);
+    const QString denseTabbed = QStringLiteral("<a href=\"x.htm\">word</a>\ttext <b>bold</b>,\t ").repeated(1500);
     // Fewer colours: where the line's layout holds them, it holds them all.
     const QString prose = QStringLiteral("Text of a paragraph, We Are AVAILABLE To you. ").repeated(4);
     const QString sparse = (QStringLiteral("<a href=\"x.htm\">word</a> ") + prose).repeated(120);
@@ -1236,9 +1237,12 @@ TEST(RichEditorTest, ALongLineLooksAsQtDrawsIt)
         QString font;
     } pages[] = {
         {"tags", dense, QStringLiteral("DejaVu Sans Mono")},
-        {"tags and tabs", tabbed, QStringLiteral("DejaVu Sans Mono")},
+        {"tags and tabs", denseTabbed, QStringLiteral("DejaVu Sans Mono")},
         {"a proportional font", sparse, QStringLiteral("DejaVu Sans")},
         {"tabs in a proportional font", tabbed, QStringLiteral("DejaVu Sans")},
+        // A colour begins between a tab and the next.
+        {"tabs within colours", QStringLiteral("<b>word\tsome text of a paragraph <i>more\ttext of it ").repeated(400),
+         QStringLiteral("DejaVu Sans")},
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.page);
