@@ -577,8 +577,9 @@ namespace {
 // glyphs) is kept too. Without its glyphs a line is shaped whole at every
 // paint, the caret's blink included, as Qt does: a 1.7 MB line took 0.5 s
 // a paint, and a page on one 8 MB line kept the program busy for good.
-// Lines past what is left are shaped afresh as before.
-constexpr qsizetype shapedCharacters = 4 * 1024 * 1024;
+// Lines past what is left are shaped afresh as before. A line counts its
+// end too, and a page of 4 MB on one line has a few short lines beside it.
+constexpr qsizetype shapedCharacters = 4 * 1024 * 1024 + longLine;
 
 void dropShapes(QTextLayout* layout)
 {
