@@ -4,7 +4,10 @@
 // lexer holding the same line. Every editor shows benchsupport::editorViewport
 // of text, the caret in the middle of the line and in view.
 //
-// BM_OneLineBlink: the caret's blink, a repaint of the caret's place.
+// BM_OneLineBlink: the caret's blink, a repaint of the caret's place. An
+// editor that cannot show the caret's place (Qt's line positions end past
+// 2^25 pixels: a line of 8 MB is wider, and its view does not scroll)
+// repaints its whole text area instead, and reports *_caret_shown 0.
 // BM_OneLineKey: a letter typed in the middle of the line until the editor is
 // quiet (its paint done and nothing left for the event loop, the caret's
 // blink off so that it does not count).
@@ -114,6 +117,7 @@ struct Editor {
     QWidget* keys = nullptr;
     std::function<QRect()> caret;
     std::vector<double> ms;
+    bool caretShown = true;
 };
 
 // The document window, the bare editor and QScintilla, each holding the page.
@@ -212,6 +216,7 @@ void report(benchmark::State& state, const Session& s)
         state.counters[name + "_mean"] = mean(ms);
         state.counters[name + "_p95"] = p95(ms);
         state.counters[name + "_max"] = maxOf(ms);
+        state.counters[name + "_caret_shown"] = s.editors[i].caretShown ? 1 : 0;
     }
     const double ours = mean(s.editors[0].ms);
     if (s.editors.size() > 1 && mean(s.editors[1].ms) > 0)
@@ -242,7 +247,10 @@ void measure(benchmark::State& state, const std::function<double(Editor&)>& step
 void BM_OneLineBlink(benchmark::State& state)
 {
     measure(state, [](Editor& e) {
-        const QRect r = e.caret().adjusted(-1, 0, 1, 0);
+        QRect r = e.caret().adjusted(-1, 0, 1, 0);
+        e.caretShown = e.viewport->rect().intersects(r);
+        if (!e.caretShown)
+            r = e.viewport->rect();
         return timedMs([&] { e.viewport->repaint(r); });
     });
 }

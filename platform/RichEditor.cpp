@@ -13,6 +13,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -139,9 +140,39 @@ constexpr int keptBesideScreen = 256;
 // Lines longer than this are drawn from what the view shows of them.
 constexpr int longLine = 16384;
 
+// The most stretches of colour or weight a long line's layout holds. Qt
+// splits the line's runs at each stretch's ends one by one, moving all the
+// runs after each split: a key in a minified page of 4 MB, every colour
+// in its layout, took 20 s. Past these the line shows its text
+// plain, or, where the view draws the colours itself, not bold.
+constexpr qsizetype longLineRanges = 2048;
+
+// Whether the font's bold glyphs are as wide as its others: then a long
+// line's layout, whose glyphs the view draws itself, needs no weights.
+bool boldKeepsWidth(const QFont& font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF regular(font);
+    const QFontMetricsF heavy(bold);
+    for (QChar c : QStringView(u"M<i.\u00e9"))
+        if (regular.horizontalAdvance(c) != heavy.horizontalAdvance(c))
+            return false;
+    return true;
+}
+
 bool drawsAsWritten(QStringView text);
 
 } // namespace
+
+// What of a long line's formats its layout holds: its colours and weights
+// up to a point, or (see colorsFromStretch) its weights alone, or nothing.
+qsizetype RichEditor::rangesKept(const QTextBlock& block, bool weightOnly) const
+{
+    if (block.length() <= longLine)
+        return -1;
+    return weightOnly && m_boldKeepsWidth ? 0 : longLineRanges;
+}
 
 bool RichEditor::drawsLongLinesFromStretch() const
 {
@@ -169,6 +200,11 @@ void RichEditor::paintEvent(QPaintEvent* e)
     // colours by Qt: its formats are given again when how lines are drawn
     // changes.
     const bool weightOnly = drawsLongLinesFromStretch() && QFontInfo(font()).fixedPitch();
+    if (font() != m_measuredFont) {
+        m_measuredFont = font();
+        m_boldKeepsWidth = boldKeepsWidth(m_measuredFont);
+        redrawAllColors();
+    }
     if (weightOnly != m_weightOnlyLongLines) {
         m_weightOnlyLongLines = weightOnly;
         redrawAllColors();
@@ -214,7 +250,7 @@ void RichEditor::drawVisibleColors()
         const qreal height = blockBoundingRect(block).height();
         m_longLineOnScreen = m_longLineOnScreen || block.length() > longLine;
         const bool weightOnly = !colorsDrawn(last + 1) && colorsFromStretch(block);
-        if (drawColors(block, last + 1, weightOnly)) {
+        if (drawColors(block, last + 1, weightOnly, rangesKept(block, weightOnly))) {
             if (from < 0)
                 from = block.position();
             to = block.position() + block.length();
@@ -301,13 +337,15 @@ void RichEditor::paintWithLongLines(QPaintEvent* e)
 
 namespace {
 
-// Qt begins a new run of glyphs where a colour changes and every 4096
-// characters of one colour; each run is shaped on its own. The last such
-// start at or before `pos`: the stretch drawn begins there, so that it is
-// shaped as the whole line is.
-int runStartBefore(const QList<QTextLayout::FormatRange>& formats, int pos)
+constexpr int longestRun = 4096;
+
+// Qt begins a new run of glyphs where a colour changes, after a tab and
+// every 4096 characters of one colour; each run is shaped on its own. The
+// last such start at or before `pos` (`afterTab` is where the last tab
+// within a run's length before it ends, or 0): the stretch drawn begins
+// there, so that it is shaped as the whole line is.
+int runStartBefore(const QList<QTextLayout::FormatRange>& formats, int pos, int afterTab)
 {
-    constexpr int longestRun = 4096;
     int boundary = 0;
     auto it = std::upper_bound(formats.begin(), formats.end(), pos,
                                [](int p, const QTextLayout::FormatRange& f) { return p < f.start; });
@@ -315,16 +353,43 @@ int runStartBefore(const QList<QTextLayout::FormatRange>& formats, int pos)
         --it;
         boundary = pos < it->start + it->length ? it->start : it->start + it->length;
     }
+    boundary = std::max(boundary, afterTab);
     return boundary + (pos - boundary) / longestRun * longestRun;
 }
 
-// Right-to-left text is shown in another order than it is stored, and a
-// tab's width depends on all the line before it.
+// Tab stops for a stretch of a line that begins `offset` pixels after the
+// line's start and is at most `width` wide: Qt measures the stops from the
+// line's start, and would measure the stretch's from the stretch's.
+QList<QTextOption::Tab> tabStopsFrom(qreal offset, qreal distance, qreal width)
+{
+    if (distance <= 0)
+        distance = 80;  // Qt's own when none is set
+    QList<QTextOption::Tab> stops;
+    for (qreal stop = std::floor(offset / distance + 1) * distance; stop - offset <= width + distance;
+         stop += distance)
+        stops.append(QTextOption::Tab(stop - offset, QTextOption::LeftTab));
+    return stops;
+}
+
+// The formats of [from, to) among a layout's, counted from `from`.
+QList<QTextLayout::FormatRange> formatsWithin(const QList<QTextLayout::FormatRange>& formats, int from, int to)
+{
+    QList<QTextLayout::FormatRange> within;
+    auto it = std::upper_bound(formats.begin(), formats.end(), from,
+                               [](int p, const QTextLayout::FormatRange& f) { return p < f.start + f.length; });
+    for (; it != formats.end() && it->start < to; ++it) {
+        const int a = std::max(it->start, from);
+        const int b = std::min(it->start + it->length, to);
+        if (a < b)
+            within.append(QTextLayout::FormatRange{a - from, b - a, it->format});
+    }
+    return within;
+}
+
+// Right-to-left text is shown in another order than it is stored.
 bool drawsAsWritten(QStringView text)
 {
     for (QChar c : text) {
-        if (c == u'\t')
-            return false;
         if (c.unicode() >= 0x590) {
             switch (c.direction()) {
             case QChar::DirR:
@@ -363,10 +428,15 @@ bool RichEditor::layOutVisibleStretch(const QTextBlock& block, qreal left)
     const int textLength = block.length() - 1;
     const int first = line.xToCursor(left, QTextLine::CursorBetweenCharacters);
     const QList<QTextLayout::FormatRange> formats = layout->formats();
-    const int from = runStartBefore(formats, std::max(0, first - beside));
+    const int start = std::max(0, first - beside);
+    QTextCursor c(QPlainTextEdit::document());
+    c.setPosition(block.position() + std::max(0, start - longestRun));
+    c.setPosition(block.position() + start, QTextCursor::KeepAnchor);
+    const int tab = int(c.selectedText().lastIndexOf(u'\t'));
+    const int from = runStartBefore(formats, start, tab < 0 ? 0 : std::max(0, start - longestRun) + tab + 1);
     const qreal x = line.cursorToX(from);
     const qreal right = left + viewport()->width();
-    QTextCursor c(QPlainTextEdit::document());
+    const QFontMetricsF metrics(QPlainTextEdit::document()->defaultFont());
     // At least a character a pixel is shown; the stretch grows if not.
     for (int length = viewport()->width() + 2 * beside;; length *= 2) {
         const int to = std::min(textLength, std::max(first, from) + length);
@@ -378,10 +448,14 @@ bool RichEditor::layOutVisibleStretch(const QTextBlock& block, qreal left)
         auto stretch = std::make_unique<QTextLayout>(text, QPlainTextEdit::document()->defaultFont());
         QTextOption option = layout->textOption();
         option.setWrapMode(QTextOption::NoWrap);
+        if (text.contains(u'\t')) {
+            if (!option.tabs().isEmpty())
+                return false;
+            option.setTabs(tabStopsFrom(x - line.x(), option.tabStopDistance(),
+                                        2 * (to - from) * std::max(metrics.maxWidth(), option.tabStopDistance())));
+        }
         stretch->setTextOption(option);
-        // The colours from the lines' model: the line's layout may hold its
-        // weights alone.
-        stretch->setFormats(colorFormats(block.blockNumber(), from, to));
+        stretch->setFormats(stretchFormats(block, formats, from, to));
         stretch->setCacheEnabled(true);
         stretch->beginLayout();
         QTextLine l = stretch->createLine();
@@ -400,6 +474,29 @@ bool RichEditor::layOutVisibleStretch(const QTextBlock& block, qreal left)
             return true;
         }
     }
+}
+
+// The formats of the stretch [from, to) of a long line, counted from `from`:
+// the glyphs must stand where they stand in the line. A layout holding
+// colours is drawn as it is. One holding weights alone has its colours
+// from the lines' model, bold only as far as the layout holds weights.
+QList<QTextLayout::FormatRange> RichEditor::stretchFormats(const QTextBlock& block,
+                                                           const QList<QTextLayout::FormatRange>& formats,
+                                                           int from, int to)
+{
+    const bool colored = std::any_of(formats.begin(), formats.end(), [](const QTextLayout::FormatRange& f) {
+        return f.format.hasProperty(QTextFormat::ForegroundBrush);
+    });
+    if (colored)
+        return formatsWithin(formats, from, to);
+    QList<QTextLayout::FormatRange> ranges = colorFormats(block.blockNumber(), from, to);
+    if (formats.size() < longLineRanges)
+        return ranges;
+    const int weightsEnd = formats.back().start + formats.back().length;
+    for (QTextLayout::FormatRange& r : ranges)
+        if (from + r.start >= weightsEnd && r.format.hasProperty(QTextFormat::FontWeight))
+            r.format.clearProperty(QTextFormat::FontWeight);
+    return ranges;
 }
 
 // A line of one block longer than the screen, drawn from the stretch the
@@ -480,8 +577,9 @@ namespace {
 // glyphs) is kept too. Without its glyphs a line is shaped whole at every
 // paint, the caret's blink included, as Qt does: a 1.7 MB line took 0.5 s
 // a paint, and a page on one 8 MB line kept the program busy for good.
-// Lines past what is left are shaped afresh as before.
-constexpr qsizetype shapedCharacters = 4 * 1024 * 1024;
+// Lines past what is left are shaped afresh as before. A line counts its
+// end too, and a page of 4 MB on one line has a few short lines beside it.
+constexpr qsizetype shapedCharacters = 4 * 1024 * 1024 + longLine;
 
 void dropShapes(QTextLayout* layout)
 {
@@ -553,8 +651,10 @@ void RichEditor::followBlockChange(int position, int added)
     if (const QTextBlock block = doc->findBlock(position);
         block.isValid() && block.length() > longLine && block.contains(position + added)) {
         const int number = block.blockNumber();
-        if (!colorsDrawn(number))
-            drawColors(block, number, colorsFromStretch(block));
+        if (!colorsDrawn(number)) {
+            const bool weightOnly = colorsFromStretch(block);
+            drawColors(block, number, weightOnly, rangesKept(block, weightOnly));
+        }
     }
     const int count = doc->blockCount();
     const int moved = count - m_blockCount;

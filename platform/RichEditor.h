@@ -72,11 +72,14 @@ protected:
 
 private:
     bool drawsLongLinesFromStretch() const;
+    qsizetype rangesKept(const QTextBlock& block, bool weightOnly) const;
     bool colorsFromStretch(const QTextBlock& block) const;
     void paintWithLongLines(QPaintEvent* e);
     bool drawLongLine(QPainter& painter, const QTextBlock& block, const QPointF& offset,
                       const QList<QTextLayout::FormatRange>& selections, const QRect& clip);
     bool layOutVisibleStretch(const QTextBlock& block, qreal left);
+    QList<QTextLayout::FormatRange> stretchFormats(const QTextBlock& block,
+                                                   const QList<QTextLayout::FormatRange>& formats, int from, int to);
     void drawVisibleColors();
     void keepShapedLines(const QTextBlock& firstBlock, int first, int last);
     void followBlockChange(int position, int added);
@@ -96,6 +99,9 @@ private:
     bool m_longLineOnScreen = false;
     // Long lines' layouts hold their weights only (see colorsFromStretch).
     bool m_weightOnlyLongLines = false;
+    // Whether bold moves no glyph in the editor's font, measured for it.
+    QFont m_measuredFont;
+    bool m_boldKeepsWidth = false;
     // The stretch of a long line that the view shows, laid out on its own
     // (see drawLongLine), and what it was made for.
     struct VisibleStretch {

@@ -135,7 +135,9 @@ protected:
     // With weightOnly the layout gets only the bold stretches, which set
     // where the glyphs stand; the view then draws the colours itself (see
     // colorFormats), and a change of colour alone lays nothing out again.
-    bool drawColors(const QTextBlock& block, qsizetype number, bool weightOnly = false);
+    // With mostRanges at or above zero, the layout gets at most that many
+    // stretches, the first ones; the rest of the line has none.
+    bool drawColors(const QTextBlock& block, qsizetype number, bool weightOnly = false, qsizetype mostRanges = -1);
     // The formats of [from, to) of line `number`, counted from `from`.
     QList<QTextLayout::FormatRange> colorFormats(qsizetype number, int from, int to);
     // Every line gives its layout its formats again when next shown: the

@@ -212,7 +212,7 @@ const QTextCharFormat& TextDocumentBox::drawFormat(ColorModel::Format format)
     return *it;
 }
 
-bool TextDocumentBox::drawColors(const QTextBlock& block, qsizetype number, bool weightOnly)
+bool TextDocumentBox::drawColors(const QTextBlock& block, qsizetype number, bool weightOnly, qsizetype mostRanges)
 {
     if (number < 0 || number >= m_colors.lineCount() || m_colors.drawn(number))
         return false;
@@ -246,6 +246,8 @@ bool TextDocumentBox::drawColors(const QTextBlock& block, qsizetype number, bool
             continue;  // the palette's colour, the font's weight
         ranges.append(QTextLayout::FormatRange{from, to - from, drawFormat(s.format)});
     }
+    if (mostRanges >= 0 && ranges.size() > mostRanges)
+        ranges.resize(mostRanges);
     // New formats lay the block out again: the same ones need not.
     if (ranges == layout->formats())
         return false;

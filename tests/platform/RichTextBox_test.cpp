@@ -940,14 +940,15 @@ int pixelsOf(RichEditor& e, QColor color)
     return count;
 }
 
-// A shown editor, 300 by 200, in a 14 pt monospace font, holding `lines`
-// copies of `line`.
-std::unique_ptr<RichEditor> shownEditor(const QString& line, int lines)
+// A shown editor, 300 by 200, in a 14 pt font (monospace unless named),
+// holding `lines` copies of `line`.
+std::unique_ptr<RichEditor> shownEditor(const QString& line, int lines,
+                                        const QString& font = QStringLiteral("DejaVu Sans Mono"))
 {
     auto e = std::make_unique<RichEditor>();
     e->resize(300, 200);
     e->show();
-    e->setDefaultFormat("DejaVu Sans Mono", 14, 0, 0xFFFFFF);
+    e->setDefaultFormat(font, 14, 0, 0xFFFFFF);
     e->setText(line.repeated(lines));
     return e;
 }
@@ -1224,64 +1225,86 @@ ColorRuns tagRuns(const QString& text)
 // in its middle and at its end, and scrolled sideways from there.
 TEST(RichEditorTest, ALongLineLooksAsQtDrawsIt)
 {
-    const QString line = QStringLiteral("<a href=\"x.htm\">word</a> text <b>bold</b>, ").repeated(1500);
-    const auto shown = shownEditor(line, 1);
-    RichEditor& e = *shown;
-    e.applyColorRuns(tagRuns(line));
-    QCoreApplication::processEvents();
-    e.viewport()->grab();  // gives the line its colours
-
-    // Qt's own editor, drawing the whole line with the colours ours has.
-    QPlainTextEdit qt;
-    qt.setLineWrapMode(QPlainTextEdit::NoWrap);
-    qt.setFont(e.font());
-    qt.setPalette(e.palette());
-    qt.resize(e.size());
-    qt.setPlainText(line);
-    qt.show();
-    QList<QTextLayout::FormatRange> formats;
-    for (const ColorRun& r : tagRuns(line)) {
-        QTextCharFormat f;
-        f.setForeground(QColor(int(r.color & 0xFF), int((r.color >> 8) & 0xFF), int((r.color >> 16) & 0xFF)));
-        if (r.bold)
-            f.setFontWeight(QFont::Bold);
-        formats.append(QTextLayout::FormatRange{int(r.start), int(r.length), f});
-    }
-    QTextLayout* layout = qt.document()->firstBlock().layout();
-    layout->setFormats(formats);
-    qt.document()->markContentsDirty(0, int(line.size()));
-    QCoreApplication::processEvents();
-
+    const QString dense = QStringLiteral("<a href=\"x.htm\">word</a> text <b>bold</b>, ").repeated(1500);
+    const QString denseTabbed = QStringLiteral("<a href=\"x.htm\">word</a>\ttext <b>bold</b>,\t ").repeated(1500);
+    // Fewer colours: where the line's layout holds them, it holds them all.
+    const QString prose = QStringLiteral("Text of a paragraph, We Are AVAILABLE To you. ").repeated(4);
+    const QString sparse = (QStringLiteral("<a href=\"x.htm\">word</a> ") + prose).repeated(120);
+    const QString tabbed = (QStringLiteral("<a href=\"x.htm\">word</a>\t") + prose + QStringLiteral("\t")).repeated(120);
     const struct {
-        const char* where;
-        qsizetype caret;
-        qsizetype selection;
-    } cases[] = {
-        {"start", 5, 0},
-        {"middle, caret", line.size() / 2 + 3, 0},
-        {"middle, selection from the left", line.size() / 2 - 5000, 5010},
-        {"middle, selection to the right", line.size() / 2 + 7, 4000},
-        {"end, selection to the line end", line.size() - 30, 30},
+        const char* page;
+        QString line;
+        QString font;
+    } pages[] = {
+        {"tags", dense, QStringLiteral("DejaVu Sans Mono")},
+        {"tags and tabs", denseTabbed, QStringLiteral("DejaVu Sans Mono")},
+        {"a proportional font", sparse, QStringLiteral("DejaVu Sans")},
+        {"tabs in a proportional font", tabbed, QStringLiteral("DejaVu Sans")},
+        // A colour begins between a tab and the next.
+        {"tabs within colours", QStringLiteral("<b>word\tsome text of a paragraph <i>more\ttext of it ").repeated(400),
+         QStringLiteral("DejaVu Sans")},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.where);
-        e.select(c.caret, c.selection);
-        QTextCursor cursor(qt.document());
-        cursor.setPosition(int(c.caret));
-        cursor.setPosition(int(c.caret + c.selection), QTextCursor::KeepAnchor);
-        qt.setTextCursor(cursor);
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.page);
+        const QString& line = page.line;
+        const auto shown = shownEditor(line, 1, page.font);
+        RichEditor& e = *shown;
+        e.applyColorRuns(tagRuns(line));
         QCoreApplication::processEvents();
-        ASSERT_EQ(e.horizontalScrollBar()->maximum(), qt.horizontalScrollBar()->maximum());
-        qt.horizontalScrollBar()->setValue(e.horizontalScrollBar()->value());
-        EXPECT_EQ(e.horizontalScrollBar()->value() > 0, c.caret > 100);
-        const QImage ours = e.viewport()->grab().toImage();
-        const QImage theirs = qt.viewport()->grab().toImage();
-        EXPECT_EQ(ours, theirs);
-        // Scrolled a little sideways as a person drags the bar.
-        for (int step : {3, 97}) {
-            e.horizontalScrollBar()->setValue(e.horizontalScrollBar()->value() - step);
+        e.viewport()->grab();  // gives the line its colours
+
+        // Qt's own editor, drawing the whole line with the colours ours has.
+        QPlainTextEdit qt;
+        qt.setLineWrapMode(QPlainTextEdit::NoWrap);
+        qt.setFont(e.font());
+        qt.setPalette(e.palette());
+        qt.resize(e.size());
+        qt.setPlainText(line);
+        qt.show();
+        QList<QTextLayout::FormatRange> formats;
+        for (const ColorRun& r : tagRuns(line)) {
+            QTextCharFormat f;
+            f.setForeground(QColor(int(r.color & 0xFF), int((r.color >> 8) & 0xFF), int((r.color >> 16) & 0xFF)));
+            if (r.bold)
+                f.setFontWeight(QFont::Bold);
+            formats.append(QTextLayout::FormatRange{int(r.start), int(r.length), f});
+        }
+        QTextLayout* layout = qt.document()->firstBlock().layout();
+        layout->setFormats(formats);
+        qt.document()->markContentsDirty(0, int(line.size()));
+        QCoreApplication::processEvents();
+
+        const struct {
+            const char* where;
+            qsizetype caret;
+            qsizetype selection;
+        } cases[] = {
+            {"start", 5, 0},
+            {"middle, caret", line.size() / 2 + 3, 0},
+            {"middle, selection from the left", line.size() / 2 - 5000, 5010},
+            {"middle, selection to the right", line.size() / 2 + 7, 4000},
+            {"end, selection to the line end", line.size() - 30, 30},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.where);
+            e.select(c.caret, c.selection);
+            QTextCursor cursor(qt.document());
+            cursor.setPosition(int(c.caret));
+            cursor.setPosition(int(c.caret + c.selection), QTextCursor::KeepAnchor);
+            qt.setTextCursor(cursor);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(e.horizontalScrollBar()->maximum(), qt.horizontalScrollBar()->maximum());
             qt.horizontalScrollBar()->setValue(e.horizontalScrollBar()->value());
-            EXPECT_EQ(e.viewport()->grab().toImage(), qt.viewport()->grab().toImage()) << "scrolled by " << step;
+            EXPECT_EQ(e.horizontalScrollBar()->value() > 0, c.caret > 100);
+            const QImage ours = e.viewport()->grab().toImage();
+            const QImage theirs = qt.viewport()->grab().toImage();
+            EXPECT_EQ(ours, theirs);
+            // Scrolled a little sideways as a person drags the bar.
+            for (int step : {3, 97}) {
+                e.horizontalScrollBar()->setValue(e.horizontalScrollBar()->value() - step);
+                qt.horizontalScrollBar()->setValue(e.horizontalScrollBar()->value());
+                EXPECT_EQ(e.viewport()->grab().toImage(), qt.viewport()->grab().toImage()) << "scrolled by " << step;
+            }
         }
     }
 }
