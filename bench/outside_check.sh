@@ -35,8 +35,9 @@ chmod 700 "$work"
 xvfb_pid=""
 program_pid=""
 finish() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && sleep 1 && kill -9 "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    # A program that already ended makes kill fail; the check's outcome stands.
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && sleep 1 && kill -9 "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap finish EXIT
