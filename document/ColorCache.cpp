@@ -182,7 +182,7 @@ bool touch(const QString& documentPath)
     return f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
 }
 
-QByteArray coloursStamp(const ColorEngine::ColorSettings& s, qsizetype textSize)
+QByteArray coloursStampPrefix(const ColorEngine::ColorSettings& s)
 {
     // Everything a whole colouring reads besides the text and its present
     // colours. The version counts changes to the colouring rules.
@@ -193,8 +193,12 @@ QByteArray coloursStamp(const ColorEngine::ColorSettings& s, qsizetype textSize)
                                     QString::number(s.ForeColor), QString::number(int(s.OnOff)),
                                     QString::number(int(s.aspBold)), s.ServerLanguage}
                             .join(QLatin1Char('|'));
-    return QCryptographicHash::hash(all.toUtf8(), QCryptographicHash::Sha1).toHex().left(20) + '.'
-        + QByteArray::number(textSize);
+    return QCryptographicHash::hash(all.toUtf8(), QCryptographicHash::Sha1).toHex().left(20) + '.';
+}
+
+QByteArray coloursStamp(const ColorEngine::ColorSettings& s, qsizetype textSize)
+{
+    return coloursStampPrefix(s) + QByteArray::number(textSize);
 }
 
 QByteArray peekStamp(const QString& documentPath)

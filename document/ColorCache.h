@@ -62,6 +62,9 @@ bool touch(const QString& documentPath);
 // colouring under the same settings unchanged, so an open that finds this
 // stamp needs none.
 QByteArray coloursStamp(const ColorEngine::ColorSettings& settings, qsizetype textSize);
+// The stamp's part that depends on the settings alone: every stamp made
+// under `settings` starts with it, whatever the text's size.
+QByteArray coloursStampPrefix(const ColorEngine::ColorSettings& settings);
 
 // The stamp the cache of documentPath carries, read from the head of the
 // file alone; "" when there is none. Only a read() tells whether the copy

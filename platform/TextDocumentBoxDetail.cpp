@@ -74,11 +74,6 @@ QString paragraphsToCrLf(QString text)
     return out;
 }
 
-QColor toQColor(quint32 bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
 Alignment toAlignment(Qt::Alignment a)
 {
     const Qt::Alignment h = a & Qt::AlignHorizontal_Mask;

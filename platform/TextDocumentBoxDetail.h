@@ -4,7 +4,6 @@
 #include "platform/RichTextBox.h"
 
 #include <QChar>
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -55,7 +54,6 @@ QString toBoxText(const QString& text);
 // The document's paragraph separators and line feeds as CR LF.
 QString paragraphsToCrLf(QString text);
 
-QColor toQColor(quint32 bgr);
 Alignment toAlignment(Qt::Alignment a);
 Qt::Alignment toQtAlignment(Alignment a);
 QString familyOf(const QTextCharFormat& f);

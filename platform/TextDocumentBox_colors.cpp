@@ -1,6 +1,7 @@
 // The colour layer: colour and weight per line, laid over runs and drawn
 // through the block layouts' formats.
 #include "platform/TextDocumentBox.h"
+#include "platform/StandardDialogs.h"
 #include "platform/TextDocumentBoxDetail.h"
 
 #include <QTextBlock>
@@ -204,7 +205,7 @@ const QTextCharFormat& TextDocumentBox::drawFormat(ColorModel::Format format)
     if (it == m_drawFormats.end()) {
         QTextCharFormat f;
         if (format.color != ColorModel::NoColor)
-            f.setForeground(toQColor(format.color));
+            f.setForeground(valueToColor(format.color));
         if (format.bold)
             f.setFontWeight(QFont::Bold);
         it = m_drawFormats.insert(key, f);

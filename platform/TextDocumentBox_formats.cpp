@@ -11,6 +11,18 @@ namespace platform {
 
 using namespace boxdetail;
 
+namespace {
+
+// A format change that sets one of the character's on-off properties.
+QTextCharFormat changeOf(void (QTextCharFormat::*set)(bool), bool on)
+{
+    QTextCharFormat f;
+    (f.*set)(on);
+    return f;
+}
+
+} // namespace
+
 QTextCharFormat TextDocumentBox::charFormatAt(int qtPos) const
 {
     QTextCharFormat result;
@@ -152,9 +164,7 @@ std::optional<bool> TextDocumentBox::SelItalic() const
 
 void TextDocumentBox::setSelItalic(bool on)
 {
-    QTextCharFormat f;
-    f.setFontItalic(on);
-    changeCharFormat(f);
+    changeCharFormat(changeOf(&QTextCharFormat::setFontItalic, on));
 }
 
 std::optional<bool> TextDocumentBox::SelUnderline() const
@@ -164,9 +174,7 @@ std::optional<bool> TextDocumentBox::SelUnderline() const
 
 void TextDocumentBox::setSelUnderline(bool on)
 {
-    QTextCharFormat f;
-    f.setFontUnderline(on);
-    changeCharFormat(f);
+    changeCharFormat(changeOf(&QTextCharFormat::setFontUnderline, on));
 }
 
 std::optional<bool> TextDocumentBox::SelStrike() const
@@ -176,9 +184,7 @@ std::optional<bool> TextDocumentBox::SelStrike() const
 
 void TextDocumentBox::setSelStrike(bool on)
 {
-    QTextCharFormat f;
-    f.setFontStrikeOut(on);
-    changeCharFormat(f);
+    changeCharFormat(changeOf(&QTextCharFormat::setFontStrikeOut, on));
 }
 
 std::optional<QString> TextDocumentBox::SelFontName() const

@@ -60,7 +60,7 @@ bool MainWindow::openThroughColorCache(const QString& strFile, OpenedColours& co
     // early is broken before the reading is waited for.
     std::promise<QString> fileTextGiven;
     const QByteArray peeked = ColorCache::peekStamp(strFile);
-    if (!peeked.isEmpty() && peeked.startsWith(ColorCache::coloursStamp(settings, 0).chopped(1))) {
+    if (!peeked.isEmpty() && peeked.startsWith(ColorCache::coloursStampPrefix(settings))) {
         try {
             reading = std::async(std::launch::async, [strFile, fileText = fileTextGiven.get_future(), &coloursWanted,
                                                       fore = doc->sourceEditor->defaultForeColor()]() mutable {
